@@ -1,0 +1,51 @@
+#include "numeric.h"
+
+#include <limits>
+
+namespace sorvo {
+
+std::int64_t RoundHalfEven(double x) {
+    if (!std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    const double lower = std::floor(x);
+    const double frac = x - lower;
+    double r = lower;
+    if (frac > 0.5) {
+        r = lower + 1.0;
+    } else if (frac == 0.5) {
+        r = (std::fmod(lower, 2.0) == 0.0) ? lower : lower + 1.0;
+    }
+    if (r >= 9.2e18 || r <= -9.2e18) throw CalcError(kInvalidFloatOp);
+    return static_cast<std::int64_t>(r);
+}
+
+double CheckFinite(double x) {
+    if (!std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    return x;
+}
+
+double CheckedDiv(double a, double b) {
+    if (b == 0.0) throw CalcError(kDivisionByZero);
+    return CheckFinite(a / b);
+}
+
+double CheckedLog10(double x) {
+    if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    return std::log10(x);
+}
+
+double CheckedLn(double x) {
+    if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    return std::log(x);
+}
+
+double CheckedSqrt(double x) {
+    if (!(x >= 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    return std::sqrt(x);
+}
+
+double CheckedPow(double base, double exponent) {
+    if (base == 0.0 && exponent < 0.0) throw CalcError(kDivisionByZero);
+    return CheckFinite(std::pow(base, exponent));
+}
+
+} // namespace sorvo

@@ -1,0 +1,200 @@
+#include "numtext.h"
+
+#include "numeric.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace sorvo {
+
+namespace {
+
+constexpr int kMaxDigits = 15;
+
+// Decimal digits of |v| rounded half away from zero to `n` significant digits, starting
+// from its fifteen-digit representation. `exp10` is the power of ten of the first digit.
+struct Decimal {
+    std::string digits; // without leading zeros; "" means zero
+    int exp10 = 0;
+    bool negative = false;
+};
+
+Decimal ToDecimal(double v) {
+    Decimal d;
+    d.negative = std::signbit(v);
+    v = std::fabs(v);
+    if (v == 0.0) return d;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*e", kMaxDigits - 1, v);
+    // buf: d.dddddddddddddde[+-]XX
+    d.digits.push_back(buf[0]);
+    const char* p = buf + 2;
+    while (*p && *p != 'e') d.digits.push_back(*p++);
+    d.exp10 = std::atoi(p + 1);
+    return d;
+}
+
+// Keep n significant digits (n may be <= 0), rounding half away from zero.
+void RoundDigits(Decimal& d, int n) {
+    if (d.digits.empty()) return;
+    if (n < 0) {
+        d.digits.clear();
+        d.exp10 = 0;
+        return;
+    }
+    if (n >= static_cast<int>(d.digits.size())) n = static_cast<int>(d.digits.size());
+    const bool up = n < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(n)] >= '5';
+    d.digits.resize(static_cast<size_t>(n));
+    if (up) {
+        int i = n - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+            d.digits[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[static_cast<size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exp10 += 1;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.exp10 = 0;
+}
+
+char DigitAt(const Decimal& d, int power) {
+    // Digit of the given power of ten.
+    const int idx = d.exp10 - power;
+    if (idx < 0 || idx >= static_cast<int>(d.digits.size())) return '0';
+    return d.digits[static_cast<size_t>(idx)];
+}
+
+std::string Scientific(const Decimal& d, char sep) {
+    std::string s;
+    if (d.negative) s += '-';
+    s += d.digits[0];
+    if (d.digits.size() > 1) {
+        s += sep;
+        s.append(d.digits, 1, std::string::npos);
+    }
+    s += 'E';
+    s += FormatInt(d.exp10);
+    return s;
+}
+
+std::string FixedFromDecimal(const Decimal& d, int decimals, char sep) {
+    std::string s;
+    if (d.negative && !d.digits.empty()) s += '-';
+    if (d.digits.empty() || d.exp10 < 0) {
+        s += '0';
+    } else {
+        for (int p = d.exp10; p >= 0; --p) s += DigitAt(d, p);
+    }
+    if (decimals > 0) {
+        s += sep;
+        for (int p = -1; p >= -decimals; --p) s += d.digits.empty() ? '0' : DigitAt(d, p);
+    }
+    return s;
+}
+
+} // namespace
+
+std::string FormatGeneral(double value, int precision, char sep) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (precision < 1) precision = 1;
+    if (precision > kMaxDigits) precision = kMaxDigits;
+    Decimal d = ToDecimal(value);
+    RoundDigits(d, precision);
+    if (d.digits.empty()) return "0";
+    const int intDigits = d.exp10 + 1;
+    const bool tiny = d.exp10 < -5; // below 1e-5 after rounding
+    if (intDigits > precision || tiny) return Scientific(d, sep);
+    const int decimals = std::max(0, static_cast<int>(d.digits.size()) - intDigits);
+    return FixedFromDecimal(d, decimals, sep);
+}
+
+std::string FormatFixed(double value, int precision, int decimals, char sep) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (precision < 1) precision = 1;
+    if (precision > kMaxDigits) precision = kMaxDigits;
+    if (decimals < 0) decimals = 0;
+    Decimal d = ToDecimal(value);
+    if (!d.digits.empty() && d.exp10 + 1 > precision) return FormatGeneral(value, precision, sep);
+    // Significant digits kept: limited by the precision and by the decimals.
+    if (!d.digits.empty()) RoundDigits(d, std::min(precision, d.exp10 + 1 + decimals));
+    return FixedFromDecimal(d, decimals, sep);
+}
+
+std::optional<double> TryParseFloat(std::string_view text, char sep) {
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string_view t = text.substr(b, e - b);
+    std::string norm;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') norm += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        norm += t[i++];
+        ++mantissaDigits;
+    }
+    if (i < t.size() && t[i] == sep) {
+        norm += '.';
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            norm += t[i++];
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        norm += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) norm += t[i++];
+        int expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            norm += t[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0.0;
+    const auto res = std::from_chars(norm.data(), norm.data() + norm.size(), v);
+    if (res.ec != std::errc() || res.ptr != norm.data() + norm.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double ParseFloat(std::string_view text, char sep) {
+    if (auto v = TryParseFloat(text, sep)) return *v;
+    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+double ParseFloatAnySep(std::string_view text) {
+    if (auto v = TryParseFloat(text, '.')) return *v;
+    if (auto v = TryParseFloat(text, ',')) return *v;
+    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+std::string FormatInt(long long value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld", value); // integers need no rounding rule
+    return buf;
+}
+
+std::string PadLeft(std::string_view text, int width) {
+    std::string s;
+    if (static_cast<int>(text.size()) < width) s.assign(static_cast<size_t>(width) - text.size(), ' ');
+    s += text;
+    return s;
+}
+
+} // namespace sorvo

@@ -1,0 +1,40 @@
+// The one place where numbers become text and text becomes numbers. The decimal separator
+// is always passed in by the caller (the user's number format for windows and project
+// files, '.' for the library lists); nothing here reads a global locale.
+//
+// Formatting rounds halves away from zero in the decimal digits of the value as it is
+// shown with fifteen significant digits (1.625 to two decimals is "1.63", 12.5 to two
+// significant digits is "13"). This deliberately differs from printf.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvo {
+
+// Fixed notation: at most `precision` significant digits, exactly `decimals` decimals.
+// A value with more integer digits than `precision` falls back to the general form.
+std::string FormatFixed(double value, int precision, int decimals, char sep);
+
+// General form: at most `precision` significant digits, trailing zeros removed; fixed
+// notation when the integer digits fit the precision and |value| >= 1e-5, otherwise
+// scientific ("1.5E20", "1E-6").
+std::string FormatGeneral(double value, int precision, char sep);
+
+// Strict parse: blanks around the number are allowed; a sign, digits, one decimal
+// separator `sep` and an exponent; anything else throws ConvertError
+// "'<text>' is not a valid floating point value".
+double ParseFloat(std::string_view text, char sep);
+std::optional<double> TryParseFloat(std::string_view text, char sep);
+
+// For files that may have been written with either separator: accepts '.' or ','.
+double ParseFloatAnySep(std::string_view text);
+
+// An integer in decimal.
+std::string FormatInt(long long value);
+
+// Right-align text in a field of `width` characters (no cut when longer).
+std::string PadLeft(std::string_view text, int width);
+
+} // namespace sorvo

@@ -1,0 +1,66 @@
+// The data folders and the path of every library list file.
+//
+// Three families of list files are kept apart:
+//  - the shared lists ("Sorvo Materials.xml", ...): the factory library the program uses,
+//    at fixed paths in the shared materials folder;
+//  - the factory reference copies ("Program files/Factory Materials.xml", ...): pristine
+//    copies the materials editor restores from; their paths may be moved in the settings;
+//  - the user lists ("User Materials.xml", ...) and the backups; movable in the settings.
+#pragma once
+
+#include <QString>
+
+namespace sorvo {
+
+// Environment variables that move the data folders (tests, portable installs).
+inline constexpr const char* kUserDataEnv = "SORVO_USER_DATA_DIR";
+inline constexpr const char* kSharedDataEnv = "SORVO_SHARED_DATA_DIR";
+
+inline constexpr const char* AppDataSubfolder = "/Fernhold Vale Partners/Sorvo70";
+
+struct TFileLocations {
+    QString ProgramSubfolder;
+    QString UserAppDataFolder;
+    QString CommonAppDataFolder;
+    QString UserMaterialsFolder;
+    QString CommonMaterialsFolder;
+    QString BackUpFolder;
+
+    // Shared factory lists, fixed paths.
+    QString LibraryMaterialsFile;
+    QString LibraryProfileFile;
+    QString LibraryGlazingFile;
+    QString LibraryFlooringFile;
+    QString LibraryAbsorptionFile;
+    QString LibraryCoresFile;
+
+    QString UserMaterialsFile;
+    QString UserProfileFile;
+    QString UserGlazingFile;
+    QString UserFlooringFile;
+    QString UserAbsorptionFile;
+
+    // Factory reference copies.
+    QString FactoryMaterialsFile;
+    QString FactoryProfileFile;
+    QString FactoryGlazingFile;
+    QString FactoryFlooringFile;
+    QString FactoryAbsorptionFile;
+
+    QString BackUpUserMaterialsFile;
+    QString BackUpLibraryMaterialsFile;
+    QString BackUpUserProfileFile;
+    QString BackUpLibraryProfileFile;
+    QString BackUpUserGlazingFile;
+    QString BackUpLibraryGlazingFile;
+    QString BackUpUserFlooringFile;
+    QString BackUpLibraryFlooringFile;
+    QString BackUpUserAbsorptionFile;
+    QString BackUpLibraryAbsorptionFile;
+};
+
+// Fills every field: the folders from the platform (or the environment variables above),
+// the movable paths from the settings when present, else their defaults.
+void InitFileLocations(TFileLocations& locations);
+
+} // namespace sorvo

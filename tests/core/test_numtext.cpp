@@ -1,0 +1,75 @@
+#include "numeric.h"
+#include "numtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+class NumText : public ::testing::TestWithParam<char> {
+protected:
+    std::string S(std::string t) const {
+        for (char& c : t)
+            if (c == '.') c = GetParam();
+        return t;
+    }
+};
+
+TEST_P(NumText, FixedRoundsHalvesAwayFromZero) {
+    const char sep = GetParam();
+    struct Case {
+        double v;
+        int p, d;
+        const char* out;
+    } cases[] = {
+        {1.625, 15, 2, "1.63"},  {-1.625, 15, 2, "-1.63"}, {1.005, 15, 2, "1.01"},
+        {12.5, 15, 0, "13"},     {0.0, 15, 1, "0.0"},      {-0.04, 15, 1, "0.0"},
+        {2.25, 15, 1, "2.3"},    {47.0, 15, 1, "47.0"},    {1234.5678, 4, 2, "1235.00"},
+        {0.05, 15, 1, "0.1"},    {99.96, 15, 1, "100.0"},  {0.1016, 7, 2, "0.10"},
+        {39.999, 7, 2, "40.00"}, {3, 15, 3, "3.000"},      {0.000004, 15, 2, "0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.v, c.p, c.d, sep), S(c.out)) << c.v;
+}
+
+TEST_P(NumText, GeneralForm) {
+    const char sep = GetParam();
+    struct Case {
+        double v;
+        int p;
+        const char* out;
+    } cases[] = {
+        {12.5, 2, "13"},    {0.1, 15, "0.1"},        {100.0, 15, "100"},
+        {1.5e20, 15, "1.5E20"}, {1e-6, 15, "1E-6"},  {0.00001, 15, "0.00001"},
+        {123456, 3, "1.23E5"}, {-2.5, 15, "-2.5"},   {0.0, 15, "0"},
+        {1.0 / 3.0, 15, "0.333333333333333"},        {2700, 4, "2700"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v, c.p, sep), S(c.out)) << c.v;
+}
+
+TEST_P(NumText, StrictParse) {
+    const char sep = GetParam();
+    const std::pair<std::string, double> good[] = {
+        {"12.5", 12.5}, {"  12.5  ", 12.5}, {"-3", -3}, {"+4.", 4}, {".5", 0.5},
+        {"1.5E3", 1500}, {"2e-2", 0.02},
+    };
+    for (const auto& [t, v] : good) EXPECT_DOUBLE_EQ(ParseFloat(S(t), sep), v) << t;
+    const char* bad[] = {"", " ", "abc", "1.2.3", "12 5", "1e", "--1", "1,000.5x", "inf", "nan"};
+    for (const char* t : bad) EXPECT_THROW(ParseFloat(S(t), sep), ConvertError) << t;
+    try {
+        ParseFloat("x1", sep);
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'x1' is not a valid floating point value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, NumText, ::testing::Values('.', ','));
+
+TEST(NumTextMixed, OtherSeparatorIsRejectedUnlessAnySep) {
+    EXPECT_THROW(ParseFloat("1.5", ','), ConvertError);
+    EXPECT_THROW(ParseFloat("1,5", '.'), ConvertError);
+    EXPECT_DOUBLE_EQ(ParseFloatAnySep("1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(ParseFloatAnySep("1.5"), 1.5);
+    EXPECT_EQ(PadLeft("12", 5), "   12");
+    EXPECT_EQ(PadLeft("123456", 5), "123456");
+    EXPECT_EQ(FormatInt(-42), "-42");
+}

@@ -1,0 +1,63 @@
+#include "filelocations.h"
+#include "jobdate.h"
+#include "settingskeys.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+// Points the settings and data folders at a temporary folder for one test.
+class TempEnvironment {
+public:
+    TempEnvironment() {
+        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
+    }
+    ~TempEnvironment() {
+        qunsetenv(kSettingsFileEnv);
+        qunsetenv(kUserDataEnv);
+        qunsetenv(kSharedDataEnv);
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+} // namespace
+
+TEST(FileLocations, DefaultsAndOverrides) {
+    TempEnvironment env;
+    TFileLocations l;
+    InitFileLocations(l);
+    const QString shared = env.path() + "/shared/Fernhold Vale Partners/Sorvo70/Materials";
+    const QString user = env.path() + "/user/Fernhold Vale Partners/Sorvo70/Materials";
+    EXPECT_EQ(l.LibraryMaterialsFile, shared + "/Sorvo Materials.xml");
+    EXPECT_EQ(l.LibraryCoresFile, shared + "/Sorvo Cores.xml");
+    EXPECT_EQ(l.FactoryGlazingFile, shared + "/Program files/Factory Glazing.xml");
+    EXPECT_EQ(l.UserAbsorptionFile, user + "/User Absorption.xml");
+    EXPECT_EQ(l.BackUpLibraryFlooringFile, shared + "/Back up/SORVO Flooring Backup.xml");
+    EXPECT_EQ(l.BackUpUserProfileFile, shared + "/Back up/User Profile Backup.xml");
+
+    {
+        auto s = OpenSettings();
+        s->setValue(keys::FileLocationUserMaterials, "/somewhere/else/mine.xml");
+        s->setValue(keys::FileLocationFactoryProfile, "/factory/p.xml");
+    }
+    InitFileLocations(l);
+    EXPECT_EQ(l.UserMaterialsFile, "/somewhere/else/mine.xml");
+    EXPECT_EQ(l.FactoryProfileFile, "/factory/p.xml");
+    EXPECT_EQ(l.UserProfileFile, user + "/User Profile.xml");
+}
+
+TEST(JobDate, FitsNineCharactersWithoutCuttingDigits) {
+    const QDate d(2026, 12, 31);
+    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "pl_PL", "zh_TW", "es_ES"}) {
+        const QString t = FormatJobDate(d, QLocale(QString::fromLatin1(name)));
+        EXPECT_LE(t.size(), kJobDateLength) << name << " " << t.toStdString();
+        EXPECT_TRUE(t.contains("26")) << name << " " << t.toStdString();
+        EXPECT_TRUE(t.contains("31")) << name << " " << t.toStdString();
+    }
+}
