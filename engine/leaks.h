@@ -45,7 +45,6 @@ inline constexpr double kSlitHeightCapped = 0.02; // m, what an oversize slit is
 
 inline constexpr int kLeakFineCount = 87;
 using LeakFineArray = std::array<double, kLeakFineCount>;
-using ComplexSpectrum = std::array<ComplexZ, kBandCount>;
 
 // Three frequencies per one-third-octave band from the 16 Hz band to the 10 kHz band; group
 // g (entries 3g..3g+2) belongs to band g-1 of a spectrum, so group 0 (16 Hz) is not used.

@@ -29,8 +29,6 @@
 
 namespace sorvo {
 
-// One complex value per one-third-octave band.
-using ComplexSpectrum = std::array<ComplexZ, kBandCount>;
 
 // Porous-layer model of one absorber.
 struct TPorousMaterial {

@@ -8,6 +8,10 @@
 // Cset/Cadd/...: the plain procedural set of the porous models: no snapping, no checks.
 #pragma once
 
+#include "bands.h"
+
+#include <array>
+
 namespace sorvo {
 
 inline constexpr double kComplexZeroTolerance = 1e-12;
@@ -50,6 +54,9 @@ ComplexZ SqrtOfComplex(const ComplexZ& a);
 ComplexZ CosOfComplex(const ComplexZ& a);
 ComplexZ CoshOfComplex(const ComplexZ& a);
 ComplexZ SinhOfComplex(const ComplexZ& a);
+
+// One complex value per one-third-octave band.
+using ComplexSpectrum = std::array<ComplexZ, kBandCount>;
 
 // Procedural set (result first, except Csqrt).
 void Cset(ComplexZ& z, double re, double im);
