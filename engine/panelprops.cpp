@@ -162,15 +162,20 @@ double ShearFrequency(const TLayerRecord& layer) {
 }
 
 double EffectiveBendingWaveSpeed(const TLayerRecord& layer, double f) {
-    const double cs = ShearWaveSpeed(layer);
-    const double fs = ShearFrequency(layer);
+    return BendingWaveSpeed(ShearWaveSpeed(layer), ShearFrequency(layer), f);
+}
+
+double BendingWaveSpeed(double cs, double fs, double f) {
     const double x = CheckedDiv(2.0 * fs, f);
     const double inner = 0.5 * CheckedSqrt(1.0 + x * x) - 0.5;
     return CheckedSqrt(inner) * CheckedDiv(f * cs, fs);
 }
 
 double RadiationEfficiency(const TLayerRecord& layer, double f, double a, double b) {
-    const double fc = CriticalFrequency(layer);
+    return PlateRadiationEfficiency(CriticalFrequency(layer), f, a, b);
+}
+
+double PlateRadiationEfficiency(double fc, double f, double a, double b) {
     double sigma = 0;
     if (f < fc) {
         const double lambdaC = CheckedDiv(kSpeedOfSound, fc);

@@ -51,9 +51,13 @@ double ShearFrequency(const TLayerRecord& layer);
 // Bending wave speed of a thick plate: thin-plate speed well below the shear frequency,
 // shear speed well above it.
 double EffectiveBendingWaveSpeed(const TLayerRecord& layer, double f);
+// The same from the shear wave speed cs and the shear frequency fs.
+double BendingWaveSpeed(double cs, double fs, double f);
 
 // Radiation efficiency of a baffled a x b plate (corner and edge modes below fc), at most 2.
 double RadiationEfficiency(const TLayerRecord& layer, double f, double a, double b);
+// The same for a plate of critical frequency fc.
+double PlateRadiationEfficiency(double fc, double f, double a, double b);
 
 // Radiation efficiency of the forced wave on the element held in `partition`.
 double ForcedRadiationEfficiency(double f, const TPartitionRecord& partition);

@@ -28,6 +28,36 @@ double Sinc(double a) {
     return a == 0.0 ? 1.0 : std::sin(a) / a;
 }
 
+// What the single-angle model reads of a layer, computed once per spectrum.
+struct TLeafQuantities {
+    double m = 0;   // surface mass
+    double fc = 0;  // critical frequency
+    double fs = 0;  // shear frequency
+    double cs = 0;  // shear wave speed
+    double eta = 0; // material loss factor
+};
+
+TLeafQuantities LeafQuantities(const TLayerRecord& layer) {
+    TLeafQuantities q;
+    q.m = SurfaceMass(layer);
+    q.fc = CriticalFrequency(layer);
+    q.cs = ShearWaveSpeed(layer);
+    q.fs = ShearFrequency(layer);
+    q.eta = layer.eta;
+    return q;
+}
+
+// Resonant transmission at one angle: free bending waves excited through the coupling
+// factor and radiated with the plate's radiation efficiency.
+double PlateAngleResonantTL(const TLeafQuantities& q, double f, double theta, double kD, double D) {
+    const double Q =
+        f < q.fs / 2.0 ? kPi * q.fc / kCSquared : CheckedDiv(2.0 * kPi * f, q.cs * q.cs);
+    const double sigma = PlateRadiationEfficiency(q.fc, f, D, D);
+    const double C = AngleCouplingFactor(theta, kD, BendingWaveSpeed(q.cs, q.fs, f));
+    const double A = 20.0 * CheckedLog10(kPi * f * q.m / kRhoC);
+    return A + 10.0 * CheckedLog10(CheckedDiv(10.0 * q.eta * f, kCSquared * Q * sigma * C));
+}
+
 } // namespace
 
 void ApplySewellCorrection(const TLayerRecord& layer, const TPartitionRecord& partition,
@@ -78,20 +108,7 @@ double AngleCouplingFactor(double theta, double kD, double wB) {
 }
 
 double AngleResonantTL(const TLayerRecord& layer, double f, double theta, double kD, double D) {
-    const double m = SurfaceMass(layer);
-    const double fc = CriticalFrequency(layer);
-    const double fs = ShearFrequency(layer);
-    double Q = 0;
-    if (f < fs / 2.0) {
-        Q = kPi * fc / kCSquared;
-    } else {
-        const double cs = ShearWaveSpeed(layer);
-        Q = CheckedDiv(2.0 * kPi * f, cs * cs);
-    }
-    const double sigma = RadiationEfficiency(layer, f, D, D);
-    const double C = AngleCouplingFactor(theta, kD, EffectiveBendingWaveSpeed(layer, f));
-    const double A = 20.0 * CheckedLog10(kPi * f * m / kRhoC);
-    return A + 10.0 * CheckedLog10(CheckedDiv(10.0 * layer.eta * f, kCSquared * Q * sigma * C));
+    return PlateAngleResonantTL(LeafQuantities(layer), f, theta, kD, D);
 }
 
 void CalcAngleIncidenceTL(const TLayerRecord& layer, spectrum& R, double theta,
@@ -99,9 +116,7 @@ void CalcAngleIncidenceTL(const TLayerRecord& layer, spectrum& R, double theta,
     const double H = partition.Height;
     const double L = partition.Length;
     const double D = CheckedDiv(4.0 * H * L, 2.0 * (H + L));
-    const double m = SurfaceMass(layer);
-    const double fc = CriticalFrequency(layer);
-    const double eta = layer.eta;
+    const TLeafQuantities q = LeafQuantities(layer);
     const double sin2 = std::sin(theta) * std::sin(theta);
 
     // Transmitted power of the fine points that make bands 1 to 24 (points 2 to 97).
@@ -111,12 +126,12 @@ void CalcAngleIncidenceTL(const TLayerRecord& layer, spectrum& R, double theta,
     for (int k = kFirstPoint; k <= kLastPoint; ++k) {
         const double f = FineFrequencies[k];
         const double kD = 2.0 * kPi * f / kSpeedOfSound * D;
-        const double A = 20.0 * CheckedLog10(kPi * f * m / kRhoC);
-        const double ratio = CheckedDiv(f, fc);
+        const double A = 20.0 * CheckedLog10(kPi * f * q.m / kRhoC);
+        const double ratio = CheckedDiv(f, q.fc);
         const double b = 1.0 - ratio * ratio * sin2 * sin2;
-        const double forced = A + 10.0 * CheckedLog10(b * b + (15.0 * eta) * (15.0 * eta)) -
+        const double forced = A + 10.0 * CheckedLog10(b * b + (15.0 * q.eta) * (15.0 * q.eta)) -
                               10.0 * CheckedLog10(2.0 * AngleRadiationEfficiency(theta, kD));
-        const double resonant = AngleResonantTL(layer, f, theta, kD, D);
+        const double resonant = PlateAngleResonantTL(q, f, theta, kD, D);
         tau[k] = DbToPower(-forced) + DbToPower(-resonant);
     }
     for (int i = 1; i <= kLastShownBand; ++i) {
