@@ -176,7 +176,7 @@ void LamWindleBaseTL(const TLayerRecord& layer, spectrum& R) {
     const double ln4 = std::log(4.0);
     const double below =
         5.0 - 10.0 * CheckedLog10(CheckedDiv(ln4 * ln4 * kRhoCOverPi, 2.0 * kPi * fc1 * m));
-    for (int i = kFirstShownBand; i <= i1 && i <= kLastShownBand; ++i)
+    for (int i = kFirstShownBand; i <= i1; ++i)
         R[i] = below + 13.288 * CheckedLog10(BandCentres[i] / fc1);
     for (int i = i1; i <= kLastShownBand; ++i) {
         const double f = BandCentres[i];

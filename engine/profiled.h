@@ -32,7 +32,8 @@ double ProfileRegression(int k, double x);
 double CrownModeFrequency(const TLayerRecord& layer, double rk);
 // Share of crown-mode correction k (0 to 4) that falls on the band e bands from its centre.
 double CrownModeShare(int k, int e);
-// Base curve of the empirical trapezoidal model, bands 4 to 24.
+// Base curve of the empirical trapezoidal model from band 4: a rising line up to the band of
+// fc1, the resonant curve from there to band 24.
 void LamWindleBaseTL(const TLayerRecord& layer, spectrum& R);
 
 // Profiled sheet: the empirical crown-mode model for trapezoidal sheets of crown-to-web
