@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <array>
 #include <memory>
 
 namespace sorvo {
@@ -42,6 +43,37 @@ inline constexpr const char* FileLocationBackUpSorvoProfile = "FileLocationBackU
 inline constexpr const char* FileLocationBackUpSorvoGlazing = "FileLocationBackUpSorvoGlazing";
 inline constexpr const char* FileLocationBackUpSorvoFlooring = "FileLocationBackUpSorvoFlooring";
 inline constexpr const char* FileLocationBackUpSorvoAbsorption = "FileLocationBackUpSorvoAbsorption";
+
+// Region choice: whether all regions are offered, a flag kept beside it, and one flag per
+// region ("Region" + the region's name). "RegionAll" exists once a choice was stored.
+inline constexpr const char* RegionCustom = "RegionCustom";
+inline constexpr const char* RegionAll = "RegionAll";
+inline constexpr const char* RegionAustralia = "RegionAustralia";
+inline constexpr const char* RegionBelgium = "RegionBelgium";
+inline constexpr const char* RegionChile = "RegionChile";
+inline constexpr const char* RegionChina = "RegionChina";
+inline constexpr const char* RegionFrance = "RegionFrance";
+inline constexpr const char* RegionGermany = "RegionGermany";
+inline constexpr const char* RegionHongKong = "RegionHongKong";
+inline constexpr const char* RegionIndia = "RegionIndia";
+inline constexpr const char* RegionItaly = "RegionItaly";
+inline constexpr const char* RegionKorea = "RegionKorea";
+inline constexpr const char* RegionTheNetherlands = "RegionTheNetherlands";
+inline constexpr const char* RegionNewZealand = "RegionNewZealand";
+inline constexpr const char* RegionPoland = "RegionPoland";
+inline constexpr const char* RegionSpain = "RegionSpain";
+inline constexpr const char* RegionSweden = "RegionSweden";
+inline constexpr const char* RegionUK = "RegionUK";
+inline constexpr const char* RegionUSA = "RegionUSA";
+// The region values in the order of CountrySetting.
+inline constexpr std::array<const char*, 17> RegionKeys = {
+    RegionAustralia, RegionBelgium, RegionChile,          RegionChina,
+    RegionFrance,    RegionGermany, RegionHongKong,       RegionIndia,
+    RegionItaly,     RegionKorea,   RegionTheNetherlands, RegionNewZealand,
+    RegionPoland,    RegionSpain,   RegionSweden,         RegionUK,
+    RegionUSA,
+};
+
 } // namespace keys
 
 } // namespace sorvo

@@ -1,0 +1,18 @@
+#include "regionsettingslogic.h"
+
+namespace sorvo {
+
+TRegionChoice RegionChoiceFromState(const TRegionState& state) {
+    TRegionChoice c;
+    c.ViewAll = state.RegionAll;
+    c.Ticks = state.RegionFlags;
+    return c;
+}
+
+bool AcceptRegionChoice(const TRegionChoice& choice, TRegionState& state, QSettings& settings) {
+    state.RegionAll = choice.ViewAll;
+    state.RegionFlags = choice.Ticks;
+    return WriteRegionFlags(settings, state);
+}
+
+} // namespace sorvo

@@ -1,0 +1,116 @@
+#include "platforminfo.h"
+
+#include "numtext.h"
+
+#include <array>
+#include <utility>
+
+#ifdef _WIN32
+#include <QSettings>
+#include <windows.h>
+#endif
+
+namespace sorvo {
+
+namespace {
+
+struct TLocaleId {
+    QLocale::Language Language;
+    QLocale::Territory Territory;
+    int Identifier;
+};
+
+// The Windows identifiers of the locales the region tables know.
+constexpr std::array<TLocaleId, 17> LocaleIds = {{
+    {QLocale::German, QLocale::Germany, 1031},
+    {QLocale::English, QLocale::UnitedStates, 1033},
+    {QLocale::French, QLocale::France, 1036},
+    {QLocale::Italian, QLocale::Italy, 1040},
+    {QLocale::Korean, QLocale::SouthKorea, 1042},
+    {QLocale::Dutch, QLocale::Netherlands, 1043},
+    {QLocale::Polish, QLocale::Poland, 1045},
+    {QLocale::Swedish, QLocale::Sweden, 1053},
+    {QLocale::English, QLocale::UnitedKingdom, 2057},
+    {QLocale::French, QLocale::Belgium, 2060},
+    {QLocale::Dutch, QLocale::Belgium, 2067},
+    {QLocale::English, QLocale::Australia, 3081},
+    {QLocale::Spanish, QLocale::Spain, 3082},
+    {QLocale::English, QLocale::NewZealand, 5129},
+    {QLocale::Spanish, QLocale::Chile, 13322},
+    {QLocale::English, QLocale::HongKong, 15369},
+    {QLocale::English, QLocale::India, 16393},
+}};
+
+struct TGeoId {
+    QLocale::Territory Territory;
+    int Nation;
+};
+
+// The Windows geographical-location identifiers of the territories the region tables know.
+constexpr std::array<TGeoId, 17> GeoIds = {{
+    {QLocale::Australia, 12},
+    {QLocale::Belgium, 21},
+    {QLocale::China, 45},
+    {QLocale::Chile, 46},
+    {QLocale::France, 84},
+    {QLocale::Germany, 94},
+    {QLocale::HongKong, 104},
+    {QLocale::India, 113},
+    {QLocale::Italy, 118},
+    {QLocale::SouthKorea, 134},
+    {QLocale::Netherlands, 176},
+    {QLocale::NewZealand, 183},
+    {QLocale::Poland, 191},
+    {QLocale::Spain, 217},
+    {QLocale::Sweden, 221},
+    {QLocale::UnitedKingdom, 242},
+    {QLocale::UnitedStates, 244},
+}};
+
+} // namespace
+
+int LocaleIdentifierOf(QLocale::Language language, QLocale::Territory territory) {
+    for (const TLocaleId& l : LocaleIds) {
+        if (l.Language == language && l.Territory == territory) return l.Identifier;
+    }
+    return 0;
+}
+
+int GeoNationOf(QLocale::Territory territory) {
+    for (const TGeoId& g : GeoIds) {
+        if (g.Territory == territory) return g.Nation;
+    }
+    return 0;
+}
+
+TSystemPlatformInfo::TSystemPlatformInfo(QLocale locale) : locale_(std::move(locale)) {}
+
+#ifdef _WIN32
+
+int TSystemPlatformInfo::LocaleIdentifier() const {
+    return static_cast<int>(GetUserDefaultLCID());
+}
+
+QString TSystemPlatformInfo::GeoNation() const {
+    // Read as the system stores it; reading does not create the key.
+    QSettings geo(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\Geo"),
+                  QSettings::NativeFormat);
+    const QVariant v = geo.value(QStringLiteral("Nation"));
+    return v.isValid() ? v.toString() : QString();
+}
+
+#else
+
+int TSystemPlatformInfo::LocaleIdentifier() const {
+    return LocaleIdentifierOf(locale_.language(), locale_.territory());
+}
+
+QString TSystemPlatformInfo::GeoNation() const {
+    const int nation = GeoNationOf(locale_.territory());
+    if (nation == 0) return {};
+    return QString::fromStdString(FormatInt(nation));
+}
+
+#endif
+
+} // namespace sorvo
