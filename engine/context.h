@@ -8,7 +8,10 @@
 #pragma once
 
 #include "bands.h"
+#include "porous.h"
 #include "records.h"
+
+#include <array>
 
 namespace sorvo {
 
@@ -23,6 +26,12 @@ struct TEngineContext {
     bool UseLamWindle = false;
     // Single-angle transmission loss of the last single leaf, bands 1 to 24 (written).
     spectrum AngleResultSpectrum{};
+    // Porous models of the cavities (0-3), the glazing gaps (4, 5) and the facing, with the
+    // tables of the last porous layer computed (read and written by the cavity models).
+    TPorousState Porous;
+    // [0] bridge terms of the steel-stud and point models, [1] radiation terms of the
+    // connected models; a triple system writes its improvement here (written).
+    std::array<spectrum, 2> BridgeSpectra{};
 };
 
 } // namespace sorvo
