@@ -60,6 +60,10 @@ void TInputDevice::SetDeliver(TAudioInput::TDeliver deliver) {
     pending_.clear();
 }
 
+void TInputDevice::Append(const char* data, qint64 size) {
+    writeData(data, size);
+}
+
 qint64 TInputDevice::writeData(const char* data, qint64 size) {
     std::lock_guard guard(lock_);
     pending_.append(data, size);
@@ -160,13 +164,17 @@ bool TQtAudioInput::Start(TDeliver deliver, QString& error) {
     source_ = std::make_unique<QAudioSource>(device, format);
     source_->setBufferSize(5 * 2 * kListenSampleRate * kPlayerBufferMs / 1000);
     device_.SetDeliver(std::move(deliver));
-    if (!device_.isOpen()) device_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    source_->start(&device_);
-    if (source_->error() != QAudio::NoError) {
+    // The source's own device, read whenever it has data: every sample arrives.
+    QIODevice* from = source_->start();
+    if (from == nullptr || source_->error() != QAudio::NoError) {
         error = Tr("The sound input could not be started.");
         Stop();
         return false;
     }
+    QObject::connect(from, &QIODevice::readyRead, source_.get(), [this, from] {
+        const QByteArray bytes = from->readAll();
+        device_.Append(bytes.constData(), bytes.size());
+    });
     return true;
 }
 

@@ -44,6 +44,7 @@ class TInputDevice : public QIODevice {
 public:
     explicit TInputDevice(QObject* parent = nullptr) : QIODevice(parent) {}
     void SetDeliver(TAudioInput::TDeliver deliver);
+    void Append(const char* data, qint64 size);
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
