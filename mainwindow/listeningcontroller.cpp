@@ -94,6 +94,24 @@ int TListeningController::ReceiverButtonImage() const {
     return s_.Playing && s_.ListeningToReceiver ? 6 : 7;
 }
 
+void TListeningController::SourceButtonMouseUp(Qt::MouseButton button, QWidget* parent) {
+    if (button == Qt::LeftButton) SourceButtonClicked();
+    if (button == Qt::RightButton) SetSourceProperties(parent);
+}
+
+void TListeningController::ReceiverButtonMouseUp(Qt::MouseButton button, QWidget* parent) {
+    if (button == Qt::LeftButton) ReceiverButtonClicked();
+    if (button == Qt::RightButton) SetReceiveProperties(parent);
+}
+
+QString TListeningController::SourceButtonHint() {
+    return tr("left click to hear the source, right click for properties");
+}
+
+QString TListeningController::ReceiverButtonHint() {
+    return tr("left click to hear the receive room, right click for properties");
+}
+
 void TListeningController::SourceButtonClicked() {
     if (s_.Playing && !s_.ListeningToReceiver) {
         StopPlayback();

@@ -46,6 +46,13 @@ public:
     bool SetSourceProperties(QWidget* parent);
     bool SetReceiveProperties(QWidget* parent);
 
+    // The buttons' mouse-up handlers: the left button plays, the right opens the dialog.
+    void SourceButtonMouseUp(Qt::MouseButton button, QWidget* parent);
+    void ReceiverButtonMouseUp(Qt::MouseButton button, QWidget* parent);
+    // The buttons' hints.
+    static QString SourceButtonHint();
+    static QString ReceiverButtonHint();
+
     void StartPlayback();
     void StopPlayback();
 

@@ -160,7 +160,7 @@ TEST(ListenButtons, LineInputStreamsThroughTheFilter) {
 
 TEST(ListenButtons, OpeningADialogStopsThePlayback) {
     Rig r;
-    r.c->SourceButtonClicked();
+    r.c->SourceButtonMouseUp(Qt::LeftButton, nullptr);
     ASSERT_TRUE(r.c->IsPlaying());
     TFormAudioSource& dialog = r.c->SourceDialog();
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -177,6 +177,8 @@ TEST(ListenButtons, OpeningADialogStopsThePlayback) {
         ASSERT_NE(w, nullptr);
         w->findChild<QPushButton*>(QStringLiteral("BbClose"))->click();
     });
-    EXPECT_TRUE(r.c->SetReceiveProperties(nullptr));
+    r.c->ReceiverButtonMouseUp(Qt::RightButton, nullptr);
     EXPECT_FALSE(r.c->IsPlaying());
+    EXPECT_EQ(TListeningController::SourceButtonHint(),
+              QStringLiteral("left click to hear the source, right click for properties"));
 }

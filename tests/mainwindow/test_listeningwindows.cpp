@@ -2,6 +2,7 @@
 // them where possible, and through their buttons where the decision is the window's.
 #include "aboutbox.h"
 #include "audiosourcedialog.h"
+#include "numeric.h"
 #include "progresswindow.h"
 #include "receiverdialog.h"
 #include "testapp.h"
@@ -46,7 +47,7 @@ QString WriteSine(const QTemporaryDir& dir, const char* name, int rate, sf_count
     std::vector<short> x(static_cast<size_t>(frames));
     for (sf_count_t i = 0; i < frames; ++i)
         x[static_cast<size_t>(i)] =
-            static_cast<short>(8000 * std::sin(0.05 * static_cast<double>(i)));
+            static_cast<short>(RoundInt(8000 * std::sin(0.05 * static_cast<double>(i))));
     sf_writef_short(f, x.data(), frames);
     sf_close(f);
     return path;
