@@ -7,11 +7,13 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's settings or data folders.
 export SORVO_TEST_HOME="$(mktemp -d)"
-trap 'rm -rf "$SORVO_TEST_HOME"' EXIT
 export XDG_CONFIG_HOME="$SORVO_TEST_HOME/config"
 export XDG_DATA_HOME="$SORVO_TEST_HOME/data"
 export XDG_RUNTIME_DIR="$SORVO_TEST_HOME/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-scripts/start-audio.sh
+# The audio tests play through a private sound server; they fail when it cannot be reached.
+trap 'scripts/start-audio.sh stop; rm -rf "$SORVO_TEST_HOME"' EXIT
+export SORVO_REQUIRE_AUDIO=1
+scripts/start-audio.sh || echo "test: no sound server, so the audio tests will fail" >&2
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -26,18 +26,17 @@ TEST(Bands, TablesAndLabels) {
 }
 
 TEST(Bands, FineFrequencies) {
-    const std::pair<int, double> cases[] = {{0, 20.0},    {1, 21.2},     {3, 23.8},
-                                            {20, 63.2},   {40, 200.0},   {60, 632.5},
-                                            {68, 1002.4}, {80, 2000.0},  {100, 6324.6},
-                                            {120, 20000.0}};
+    const std::pair<int, double> cases[] = {
+        {0, 20.0},   {1, 21.2},    {3, 23.8},    {20, 63.2},    {40, 200.0},
+        {60, 632.5}, {68, 1002.4}, {80, 2000.0}, {100, 6324.6}, {120, 20000.0}};
     for (auto [k, f] : cases) EXPECT_DOUBLE_EQ(FineFrequencies[k], f) << "k=" << k;
 }
 
 TEST(Bands, FreqToBandIndex) {
     const std::tuple<double, int, int> cases[] = {
         // f, clamped, raw
-        {20, 1, 0},      {50, 4, 4},       {1000, 17, 17}, {5000, 24, 24},
-        {20000, 27, 30}, {10, 1, -3},      {14000, 27, 28}, {63, 5, 5},
+        {20, 1, 0},      {50, 4, 4},  {1000, 17, 17},  {5000, 24, 24},
+        {20000, 27, 30}, {10, 1, -3}, {14000, 27, 28}, {63, 5, 5},
     };
     EXPECT_EQ(FreqToBandIndex(20), 1);
     for (auto [f, clamped, raw] : cases) {
@@ -84,4 +83,6 @@ TEST(Bands, CommaToPoint) {
     EXPECT_EQ(CommaToPoint("15"), "15");
 }
 
-TEST(Bands, UserName) { EXPECT_FALSE(GetWindowsUserName().empty()); }
+TEST(Bands, UserName) {
+    EXPECT_FALSE(GetWindowsUserName().empty());
+}

@@ -39,9 +39,11 @@ TEST(ComplexZ, Division) {
 }
 
 TEST(ComplexZ, SquareRoots) {
-    const std::tuple<ComplexZ, double, double> cases[] = {
-        {ComplexZ(-4, 0), 0, 2}, {ComplexZ(3, -4), 2, -1}, {ComplexZ(3, 4), 2, 1},
-        {ComplexZ(-3, -4), 1, -2}, {ComplexZ(4, 0), 2, 0}};
+    const std::tuple<ComplexZ, double, double> cases[] = {{ComplexZ(-4, 0), 0, 2},
+                                                          {ComplexZ(3, -4), 2, -1},
+                                                          {ComplexZ(3, 4), 2, 1},
+                                                          {ComplexZ(-3, -4), 1, -2},
+                                                          {ComplexZ(4, 0), 2, 0}};
     for (const auto& [a, re, im] : cases) {
         const ComplexZ r = SqrtOfComplex(a);
         EXPECT_NEAR(r.re, re, 1e-12);

@@ -7,8 +7,8 @@
 using namespace sorvo;
 
 TEST(Fourier, Helpers) {
-    const std::pair<int, bool> pow2[] = {{1, false}, {2, true},       {4096, true}, {524288, true},
-                                         {1048576, false}, {6, false}, {0, false},  {-4, false}};
+    const std::pair<int, bool> pow2[] = {{1, false},       {2, true},  {4096, true}, {524288, true},
+                                         {1048576, false}, {6, false}, {0, false},   {-4, false}};
     for (auto [n, r] : pow2) EXPECT_EQ(IsPowerOfTwo(n), r) << n;
     EXPECT_EQ(ReverseBits(1, 3), 4);
     EXPECT_EQ(ReverseBits(6, 3), 3);

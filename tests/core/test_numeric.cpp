@@ -7,8 +7,8 @@ using namespace sorvo;
 
 TEST(Numeric, RoundHalfEven) {
     const std::pair<double, long long> cases[] = {
-        {2.5, 2},   {3.5, 4},   {-0.5, 0},  {-1.5, -2}, {-2.5, -2}, {0.49999999, 0},
-        {0.5, 0},   {1.5, 2},   {2.4, 2},   {2.6, 3},   {-2.6, -3}, {1e15 + 0.5, 1000000000000000LL}};
+        {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {0.49999999, 0},
+        {0.5, 0}, {1.5, 2}, {2.4, 2},  {2.6, 3},   {-2.6, -3}, {1e15 + 0.5, 1000000000000000LL}};
     for (auto [x, r] : cases) EXPECT_EQ(RoundHalfEven(x), r) << x;
     EXPECT_THROW(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), CalcError);
     EXPECT_THROW(RoundHalfEven(std::numeric_limits<double>::infinity()), CalcError);

@@ -43,8 +43,9 @@ TEST(Records, LayerThicknessByKind) {
     m.Core.SkinT2 = 0.0005;
     m.Core.T = 0.05;
     const std::pair<MatType, double> cases[] = {
-        {MatType::Isotropic, 0.0125},  {MatType::Orthotropic, 0.0125}, {MatType::ElasticCore, 0.051},
-        {MatType::InElasticCore, 0.051}, {MatType::Trapezoidal, 0.0125}, {MatType::Corrugated, 0.0125}};
+        {MatType::Isotropic, 0.0125},   {MatType::Orthotropic, 0.0125},
+        {MatType::ElasticCore, 0.051},  {MatType::InElasticCore, 0.051},
+        {MatType::Trapezoidal, 0.0125}, {MatType::Corrugated, 0.0125}};
     for (auto [kind, t] : cases) {
         m.Sort = static_cast<std::uint8_t>(kind);
         EXPECT_DOUBLE_EQ(LayerThickness(m), t);
@@ -125,10 +126,10 @@ TEST(Records, CavityDefaultsKeepAbsorberName) {
 }
 
 TEST(Records, MatTypeNames) {
-    const std::pair<int, const char*> cases[] = {{0, "Isotropic"},     {1, "Orthotropic"},
-                                                 {2, "Elastic Core"},  {3, "InElastic Core"},
-                                                 {4, "Trapezoidal profile"}, {5, "Corrugated profile"},
-                                                 {7, "unchanged"},     {255, "unchanged"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "Isotropic"},      {1, "Orthotropic"},         {2, "Elastic Core"},
+        {3, "InElastic Core"}, {4, "Trapezoidal profile"}, {5, "Corrugated profile"},
+        {7, "unchanged"},      {255, "unchanged"}};
     for (auto [k, name] : cases) {
         std::string t = "unchanged";
         MatTypeName(static_cast<std::uint8_t>(k), t);

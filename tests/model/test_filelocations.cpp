@@ -54,7 +54,8 @@ TEST(FileLocations, DefaultsAndOverrides) {
 
 TEST(JobDate, FitsNineCharactersWithoutCuttingDigits) {
     const QDate d(2026, 12, 31);
-    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "pl_PL", "zh_TW", "es_ES"}) {
+    for (const char* name :
+         {"en_US", "en_GB", "de_DE", "fr_FR", "sv_SE", "pl_PL", "zh_TW", "es_ES"}) {
         const QString t = FormatJobDate(d, QLocale(QString::fromLatin1(name)));
         EXPECT_LE(t.size(), kJobDateLength) << name << " " << t.toStdString();
         EXPECT_TRUE(t.contains("26")) << name << " " << t.toStdString();
