@@ -72,6 +72,7 @@ constexpr std::array<AdaptationRange, kFreqRangeCount> AdaptationRanges = {{
 
 // The deficiency sums are unrounded sums of dB values usually given to 0.1 dB; their
 // binary rounding noise (far below 1e-9 dB) must not push an exact 32.0 over the limit.
+// The same margin decides the halves of values formed from decibel sums.
 constexpr double kSumTolerance = 1e-9;
 // Contour positions are whole numbers held in doubles; beyond this they no longer fit the
 // 32-bit ratings.
@@ -84,7 +85,12 @@ int PositionToRating(double position) {
     return static_cast<int>(position);
 }
 
+// [x] of a value formed from decibel sums. Their binary rounding noise (far below 1e-9 dB)
+// must not decide a half: a value that is x.5 in exact arithmetic, such as the level
+// difference of a flat x.5 dB spectrum, rounds to even.
 int RoundRating(double x) {
+    const double half = std::floor(x) + 0.5;
+    if (std::fabs(x - half) < kSumTolerance) x = half;
     const std::int64_t r = RoundHalfEven(x);
     if (r > INT_MAX || r < INT_MIN) throw CalcError(kInvalidFloatOp);
     return static_cast<int>(r);
