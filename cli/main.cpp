@@ -1,0 +1,81 @@
+// sorvo-calc: a command-line harness over the headless engine, for tests and benchmarks.
+//     sorvo-calc <command> [arguments]
+// A command is a function in cli/cmd_<name>.cpp, declared in commands.h, with one line in
+// the table below.
+#include "commands.h"
+#include "numeric.h"
+
+#include <array>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+namespace sorvo::cli {
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    CommandFunction run;
+    std::string_view usage;
+};
+
+constexpr std::array kCommands = {
+    Command{"rate", RunRate,
+            "rate airborne [--range R]  Rw, C, Ctr (R 0..4), STC, OITC, DnTA of a TL\n"
+            "rate impact [--ci-range R] IIC, Ln,w, CI (R 0..1) of an impact level\n"
+            "rate level                 A level, NC, PNC, NR of a sound pressure level\n"
+            "    standard input: 21 one-third-octave values, 50 Hz to 5 kHz"},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: sorvo-calc <command> [arguments]\n\ncommands:\n";
+    for (const Command& c : kCommands) out << c.usage << '\n';
+    out << "\nexit codes: 0 done, 1 the calculation failed, 2 bad command line or input\n";
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    for (const Command& c : kCommands) {
+        if (c.name != name) continue;
+        CommandContext context{{argv + 2, argv + argc}, std::cin, std::cout};
+        try {
+            const int code = c.run(context);
+            std::cout.flush();
+            return std::cout ? code : kExitCalcFailed;
+        } catch (const UsageError& e) {
+            std::cerr << "sorvo-calc " << name << ": " << e.what() << '\n';
+            return kExitUsage;
+        } catch (const ConvertError& e) {
+            std::cerr << "sorvo-calc " << name << ": " << e.what() << '\n';
+            return kExitUsage;
+        } catch (const CalcError& e) {
+            std::cerr << "sorvo-calc " << name << ": calculation failed: " << e.what() << '\n';
+            return kExitCalcFailed;
+        }
+    }
+    std::cerr << "sorvo-calc: unknown command '" << name << "'\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}
+
+} // namespace
+
+} // namespace sorvo::cli
+
+int main(int argc, char** argv) {
+    try {
+        return sorvo::cli::Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "sorvo-calc: " << e.what() << '\n';
+        return sorvo::cli::kExitCalcFailed;
+    }
+}
