@@ -134,7 +134,8 @@ bool LnwFails(const spectrum& level, double lnw) {
     return false;
 }
 
-// Unfavourable deviations of `r` (bands first.. of `ref`) from the reference at `rw`.
+// Whether the unfavourable deviations of `r` (bands first.. of `ref`) from the reference
+// curve at `rw` sum to more than `limit`.
 template <size_t N, class Spectrum>
 bool RwFails(const Spectrum& r, int first, const std::array<double, N>& ref, double rw,
              double limit) {
