@@ -130,8 +130,8 @@ struct Rib {
 // A material as a factory entry: protected, offered in `regions`. The core and side B of a
 // plain sheet are those a new entry starts with (a soft core, side B a copy of side A), so
 // that changing the entry's kind in the editor starts from sensible values.
-TMaterialEntry Entry(std::string_view name, MatType kind, const Sheet& a, unsigned regions) {
-    const TMaterialEntry& tmpl = DefaultEntries().MaterialTemplate;
+TMaterialEntry Entry(std::string_view name, MatType kind, const Sheet& a, unsigned regions,
+                     const TMaterialEntry& tmpl = DefaultEntries().MaterialTemplate) {
     TMaterialEntry m;
     SetText(m.Name, name);
     m.Sort = static_cast<std::uint8_t>(kind);
@@ -164,6 +164,11 @@ TMaterialEntry Entry(std::string_view name, MatType kind, const Sheet& a, unsign
 
 TMaterialEntry Plain(std::string_view name, const Sheet& a, unsigned regions) {
     return Entry(name, MatType::Isotropic, a, regions);
+}
+
+// A single pane: its core is the glazing template's interlayer, ready for a laminate.
+TMaterialEntry Pane(std::string_view name, const Sheet& a, unsigned regions) {
+    return Entry(name, MatType::Isotropic, a, regions, DefaultEntries().GlazingTemplate);
 }
 
 TMaterialEntry Orthotropic(std::string_view name, const Sheet& a, double ratio, unsigned regions) {
@@ -634,7 +639,7 @@ std::vector<TMaterialEntry> Glazing() {
     auto add = [&](TMaterialEntry m) { v.push_back(std::move(m)); };
     constexpr unsigned G = METRIC;
     auto flt = [&](const char* name, double t, unsigned regions) {
-        add(Plain(name, Thick(kGlass, t), regions));
+        add(Pane(name, Thick(kGlass, t), regions));
     };
     // The usual pane first, as it becomes the default pane.
     flt("6 mm Float glass", 0.006, G);
