@@ -4,6 +4,7 @@
 #include "numeric.h"
 #include "numtext.h"
 #include "records.h"
+#include "regions.h"
 #include "xmllib.h"
 
 #include <array>
@@ -18,10 +19,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kMatTypeNames = {
     "Isotropic", "Orthotropic", "ElasticCore", "InElasticCore", "Trapezoidal", "Corrugated"};
 constexpr std::array<std::string_view, 3> kBaseFloorNames = {"HeavyWeight", "LightWeight", "All"};
-constexpr std::array<std::string_view, kRegionCount> kRegionNames = {
-    "Australia", "Belgium", "Chile", "China",          "France",     "Germany", "HongKong",
-    "India",     "Italy",   "Korea", "TheNetherlands", "NewZealand", "Poland",  "Spain",
-    "Sweden",    "UK",      "USA"};
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -106,7 +103,7 @@ public:
         custom = Boolean("Region/Custom");
         allRegions = Boolean("Region/AllRegions");
         for (int r = 0; r < kRegionCount; ++r) {
-            const std::string path = "Region/" + std::string(kRegionNames[r]);
+            const std::string path = "Region/" + std::string(RegionElementName(r));
             // An absent or empty flag keeps the fresh record's value (false).
             if (!Text(path).empty()) flags[r] = Boolean(path);
         }
@@ -196,7 +193,7 @@ void WriteRegion(pugi::xml_node entry, bool custom, bool allRegions, const Regio
     pugi::xml_node region = AddXMLElement(entry, "Region");
     AddBoolean(region, "Custom", custom);
     AddBoolean(region, "AllRegions", allRegions);
-    for (int r = 0; r < kRegionCount; ++r) AddBoolean(region, kRegionNames[r], flags[r]);
+    for (int r = 0; r < kRegionCount; ++r) AddBoolean(region, RegionElementName(r), flags[r]);
 }
 
 // Source, Lab and 28 band values: the measurement block of materials and absorbers (fixed
@@ -308,7 +305,9 @@ std::string_view BaseFloorListName(std::uint8_t cover) {
 }
 
 std::string_view RegionElementName(int region) {
-    return region >= 0 && region < kRegionCount ? kRegionNames[region] : std::string_view{};
+    return region >= 0 && region < kRegionCount
+               ? std::string_view(RegionIdentifier(static_cast<CountrySetting>(region)))
+               : std::string_view{};
 }
 
 std::string_view BandElementName(int band) {

@@ -46,7 +46,7 @@ std::uint8_t ParseMatTypeName(std::string_view text);
 std::string_view MatTypeListName(std::uint8_t kind);
 std::uint8_t ParseBaseFloorName(std::string_view text);
 std::string_view BaseFloorListName(std::uint8_t cover);
-// "Australia" .. "USA" in CountrySetting order; region is 0..16.
+// "Australia" .. "USA" in CountrySetting order (RegionIdentifier); region is 0..16.
 std::string_view RegionElementName(int region);
 // "Hz20", "Hz25", "Hz31.5" .. "Hz10000" for bands 0..27.
 std::string_view BandElementName(int band);

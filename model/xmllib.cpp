@@ -89,6 +89,14 @@ void NewXMLDocument(pugi::xml_document& doc) {
     decl.append_attribute("version") = "1.0";
 }
 
+pugi::xml_node AddXMLProcessingInstruction(pugi::xml_node parent, std::string_view target,
+                                           std::string_view data) {
+    pugi::xml_node pi = parent.append_child(pugi::node_pi);
+    pi.set_name(std::string(target).c_str());
+    pi.set_value(std::string(data).c_str());
+    return pi;
+}
+
 pugi::xml_node AddXMLElement(pugi::xml_node parent, std::string_view name) {
     pugi::xml_node e = parent.append_child(pugi::node_element);
     e.set_name(std::string(name).c_str());

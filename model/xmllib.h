@@ -10,9 +10,9 @@
 //  - children taken by position count elements only (comments, processing instructions and
 //    the blanks of the indentation are not children); a position past the last one is an
 //    XmlIndexError.
-// Writers build a document with NewXMLDocument, AddXMLElement, AddXMLTextElement and
-// AddXMLAttribute, and save it re-indented through SaveXMLFile, which writes a temporary
-// file and renames it, so a failed save leaves the previous file as it was.
+// Writers build a document with NewXMLDocument, AddXMLProcessingInstruction, AddXMLElement,
+// AddXMLTextElement and AddXMLAttribute, and save it re-indented through SaveXMLFile, which writes
+// a temporary file and renames it, so a failed save leaves the previous file as it was.
 #pragma once
 
 #include <QString>
@@ -60,6 +60,9 @@ void SaveXMLFile(const pugi::xml_document& doc, const QString& path);
 // Building. NewXMLDocument empties the document and appends the declaration
 // <?xml version="1.0"?> (no encoding named: the files are UTF-8).
 void NewXMLDocument(pugi::xml_document& doc);
+// Appends a processing instruction such as <?mso-application progid="Excel.Sheet"?>.
+pugi::xml_node AddXMLProcessingInstruction(pugi::xml_node parent, std::string_view target,
+                                           std::string_view data);
 // Appends an element without content (a group such as "Region") and returns it.
 pugi::xml_node AddXMLElement(pugi::xml_node parent, std::string_view name);
 // Appends an element holding one text node and returns it.

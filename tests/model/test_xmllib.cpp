@@ -77,6 +77,7 @@ TEST(XmlLib, BuildsDocumentsWithDeclarationAndReplacesAttributes) {
     pugi::xml_document doc;
     LoadXMLText(doc, "<Old/>");
     NewXMLDocument(doc);
+    AddXMLProcessingInstruction(doc, "mso-application", "progid=\"Excel.Sheet\"");
     pugi::xml_node root = AddXMLElement(doc, "Root");
     AddXMLAttribute(root, "xmlns", "urn:a");
     AddXMLAttribute(root, "xmlns", "urn:b");
@@ -84,6 +85,7 @@ TEST(XmlLib, BuildsDocumentsWithDeclarationAndReplacesAttributes) {
     AddXMLTextElement(group, "Name", "Plâtre & <co>");
     AddXMLTextElement(group, "Empty", "");
     EXPECT_EQ(XMLToText(doc), "<?xml version=\"1.0\"?>\n"
+                              "<?mso-application progid=\"Excel.Sheet\"?>\n"
                               "<Root xmlns=\"urn:b\">\n"
                               "  <Group>\n"
                               "    <Name>Plâtre &amp; &lt;co&gt;</Name>\n"
