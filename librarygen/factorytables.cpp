@@ -265,6 +265,13 @@ constexpr Sheet kFibreCementCorrugated{0, 1500, 1.0e10, 0.015, 0.2, colCementGre
 constexpr Sheet kGlass{0, 2500, 7.0e10, 0.01, 0.22, colGlass, kClear};
 constexpr Sheet kGlassLaminated{0, 2500, 7.0e10, 0.01, 0.22, colLaminatedGlass, kClear};
 
+// The loss factor of a bonded panel: the adhesive and the core damp it well above the metal.
+Sheet Bonded(Sheet s, double t, double eta) {
+    s.t = t;
+    s.eta = eta;
+    return s;
+}
+
 Sheet With(Sheet s, double t, double density, double E) {
     s.t = t;
     s.density = density;
@@ -581,18 +588,20 @@ std::vector<TMaterialEntry> Materials() {
     add(Sandwich("6 1/2\" SIP, OSB/EPS", MatType::ElasticCore, Thick(kOsb, 0.0111), kEpsCore,
                  0.1429, "EPS foam", Thick(kOsb, 0.0111), US));
     add(Sandwich("10 mm Aluminium honeycomb panel", MatType::InElasticCore,
-                 Thick(kAluminium, 0.0005), kAluHoneycomb, 0.009, "Aluminium honeycomb",
-                 Thick(kAluminium, 0.0005), METRIC));
+                 Bonded(kAluminium, 0.0005, 0.01), kAluHoneycomb, 0.009, "Aluminium honeycomb",
+                 Bonded(kAluminium, 0.0005, 0.01), METRIC));
     add(Sandwich("20 mm Aluminium honeycomb panel", MatType::InElasticCore,
-                 Thick(kAluminium, 0.001), kAluHoneycomb, 0.018, "Aluminium honeycomb",
-                 Thick(kAluminium, 0.001), METRIC));
-    add(Sandwich("25 mm Steel-faced honeycomb panel", MatType::InElasticCore, steel06,
-                 kAluHoneycombDense, 0.0238, "Aluminium honeycomb", steel06, METRIC));
+                 Bonded(kAluminium, 0.001, 0.01), kAluHoneycomb, 0.018, "Aluminium honeycomb",
+                 Bonded(kAluminium, 0.001, 0.01), METRIC));
+    add(Sandwich("25 mm Steel-faced honeycomb panel", MatType::InElasticCore,
+                 Bonded(kSteel, 0.0006, 0.01), kAluHoneycombDense, 0.0238, "Aluminium honeycomb",
+                 Bonded(kSteel, 0.0006, 0.01), METRIC));
     add(Sandwich("40 mm Paper honeycomb panel, 3 mm hardboard", MatType::InElasticCore,
-                 Thick(kHardboard, 0.003), kPaperHoneycomb, 0.034, "Paper honeycomb",
-                 Thick(kHardboard, 0.003), METRIC));
-    add(Sandwich("1\" Aluminum honeycomb panel", MatType::InElasticCore, Thick(kAluminium, 0.001),
-                 kAluHoneycomb, 0.0234, "Aluminium honeycomb", Thick(kAluminium, 0.001), US));
+                 Bonded(kHardboard, 0.003, 0.03), kPaperHoneycomb, 0.034, "Paper honeycomb",
+                 Bonded(kHardboard, 0.003, 0.03), METRIC));
+    add(Sandwich("1\" Aluminum honeycomb panel", MatType::InElasticCore,
+                 Bonded(kAluminium, 0.001, 0.01), kAluHoneycomb, 0.0234, "Aluminium honeycomb",
+                 Bonded(kAluminium, 0.001, 0.01), US));
 
     // Profiled sheets.
     add(Profiled("0.5 mm Steel trapezoidal sheet 20/125", steel05, kTr20_125, EU | ASIA | CL));
