@@ -1,0 +1,99 @@
+#include "factorylibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+#include <vector>
+
+// Registers the built-in lists; harmless when the linker has already done it.
+static void InitFactoryLibraryResources() {
+    Q_INIT_RESOURCE(sorvo_factory_library);
+}
+
+namespace sorvo {
+
+namespace {
+
+QString FileText(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Writes `data` to `path` through a temporary file, creating the folder. Empty on success,
+// else the message.
+QString InstallFile(const QString& path, const QByteArray& data) {
+    if (data.isEmpty()) return FileText(path) + ": the built-in list is missing from the program";
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) return FileText(path) + ": the folder cannot be created";
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return FileText(path) + ": the file cannot be written: " + f.errorString();
+    if (f.write(data) != data.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return FileText(path) + ": the file cannot be written: " + why;
+    }
+    if (!f.commit()) return FileText(path) + ": the file cannot be written: " + f.errorString();
+    return {};
+}
+
+} // namespace
+
+QString ShippedListFileName(ListKind kind) {
+    switch (kind) {
+    case ListKind::Materials:
+        return "Sorvo Materials.xml";
+    case ListKind::Profiles:
+        return "Sorvo Profile.xml";
+    case ListKind::Glazing:
+        return "Sorvo Glazing.xml";
+    case ListKind::FloorCovers:
+        return "Sorvo Flooring.xml";
+    case ListKind::Absorption:
+        return "Sorvo Absorption.xml";
+    case ListKind::Cores:
+        return "Sorvo Cores.xml";
+    }
+    return {};
+}
+
+QByteArray ShippedListData(ListKind kind) {
+    InitFactoryLibraryResources();
+    QFile f(":/library/" + ShippedListFileName(kind));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+TInstallResult InstallFactoryLibrary(const TFileLocations& l) {
+    const std::vector<std::pair<ListKind, const QString*>> targets = {
+        {ListKind::Materials, &l.LibraryMaterialsFile},
+        {ListKind::Profiles, &l.LibraryProfileFile},
+        {ListKind::Glazing, &l.LibraryGlazingFile},
+        {ListKind::FloorCovers, &l.LibraryFlooringFile},
+        {ListKind::Absorption, &l.LibraryAbsorptionFile},
+        {ListKind::Cores, &l.LibraryCoresFile},
+        {ListKind::Materials, &l.FactoryMaterialsFile},
+        {ListKind::Profiles, &l.FactoryProfileFile},
+        {ListKind::Glazing, &l.FactoryGlazingFile},
+        {ListKind::FloorCovers, &l.FactoryFlooringFile},
+        {ListKind::Absorption, &l.FactoryAbsorptionFile},
+    };
+    TInstallResult result;
+    for (const auto& [kind, path] : targets) {
+        if (path->isEmpty()) {
+            result.Messages << ShippedListFileName(kind) + ": no place is set for this list";
+            continue;
+        }
+        if (QFileInfo::exists(*path)) continue;
+        const QString error = InstallFile(*path, ShippedListData(kind));
+        if (error.isEmpty())
+            result.Installed << *path;
+        else
+            result.Messages << error;
+    }
+    return result;
+}
+
+} // namespace sorvo

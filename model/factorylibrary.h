@@ -1,0 +1,31 @@
+// The factory library Sorvo ships: the six shared list files built into the program, and
+// their installation into the shared data folder on the first start.
+#pragma once
+
+#include "filelocations.h"
+#include "liststore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sorvo {
+
+// "Sorvo Materials.xml", "Sorvo Profile.xml", "Sorvo Glazing.xml", "Sorvo Flooring.xml",
+// "Sorvo Absorption.xml", "Sorvo Cores.xml".
+QString ShippedListFileName(ListKind kind);
+// The shipped list as built into the program (empty only if the build lost it).
+QByteArray ShippedListData(ListKind kind);
+
+struct TInstallResult {
+    QStringList Installed; // the files written
+    QStringList Messages;  // one per file that could not be written, naming it and why
+    bool Ok() const { return Messages.isEmpty(); }
+};
+
+// Writes every shipped list whose shared list file is missing, and every factory reference
+// copy (the editor restores from them) that is missing, creating their folders. Existing
+// files are never touched. Each file is written whole or not at all.
+TInstallResult InstallFactoryLibrary(const TFileLocations& locations);
+
+} // namespace sorvo
