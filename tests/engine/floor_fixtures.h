@@ -28,9 +28,13 @@ inline TLayerRecord Isotropic(const char* name, double rho, double E, double t, 
 }
 
 // 150 mm concrete slab (fc about 120 Hz).
-inline TLayerRecord Concrete150() { return Isotropic("Concrete", 2400, 3e10, 0.15, 0.01); }
+inline TLayerRecord Concrete150() {
+    return Isotropic("Concrete", 2400, 3e10, 0.15, 0.01);
+}
 // 19 mm chipboard deck (fc about 1380 Hz).
-inline TLayerRecord Chipboard19() { return Isotropic("Chipboard", 650, 4e9, 0.019, 0.02); }
+inline TLayerRecord Chipboard19() {
+    return Isotropic("Chipboard", 650, 4e9, 0.019, 0.02);
+}
 
 inline TLayerRecord NoLining() {
     TLayerRecord l = Board();
@@ -91,14 +95,15 @@ inline TFloorSystem MakeFloor(const TFloorPanels& p, const TEngineContext& ctx,
 inline TRainRoofSystem MakeRoof(const TFloorPanels& p, const TEngineContext& ctx,
                                 double D = kCavityDepth) {
     TRainRoofSystem rs;
-    MakeRainRoofSystem(rs, p.Floor, p.Middle, p.Ceiling, D, kJoistSpacing,
-                       ctx.PartitionDimensions);
+    MakeRainRoofSystem(rs, p.Floor, p.Middle, p.Ceiling, D, kJoistSpacing, ctx.PartitionDimensions);
     return rs;
 }
 
 inline TFloorPanels LightweightFloor() {
     return FloorPanels(PanelOf(Chipboard19()), PanelOf(Board()));
 }
-inline TFloorPanels HeavyFloor() { return FloorPanels(PanelOf(Concrete150()), PanelOf(Board())); }
+inline TFloorPanels HeavyFloor() {
+    return FloorPanels(PanelOf(Concrete150()), PanelOf(Board()));
+}
 
 } // namespace sorvo::testing

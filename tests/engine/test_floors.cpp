@@ -124,8 +124,9 @@ TEST(FloorSizeCorrection, AreaFromThePartitionAndBandsSmallerThanTheWavelengthLe
     EXPECT_EQ(Z[4], 0);
     const double k = 2 * kPi * 63 / 343;
     ASSERT_GT(k, 1);
-    EXPECT_NEAR(Z[5], 5 - 10 * std::log10(std::log(k)) +
-                          20 * std::log10(1 - std::pow(63 / fs.FloorLeaf.Panel.CriticalFreq, 2)),
+    EXPECT_NEAR(Z[5],
+                5 - 10 * std::log10(std::log(k)) +
+                    20 * std::log10(1 - std::pow(63 / fs.FloorLeaf.Panel.CriticalFreq, 2)),
                 1e-12);
 }
 
@@ -213,9 +214,9 @@ TEST(BridgeTransmissionTerm, FixingTermInBand0AndAboveTheResonanceShapedByIncrem
     EXPECT_NE(B1[n], -5.0);
 
     // The step shapes by themselves: the same term without them is smooth across n.
-    const double massTerm = 10 * std::abs(std::log10(
-                                     fs.FloorLeaf.Panel.Mass /
-                                     (fs.FloorLeaf.Panel.Mass + fs.CeilingLeaf.Panel.Mass)));
+    const double massTerm =
+        10 * std::abs(std::log10(fs.FloorLeaf.Panel.Mass /
+                                 (fs.FloorLeaf.Panel.Mass + fs.CeilingLeaf.Panel.Mass)));
     EXPECT_GT(massTerm, 0);
     EXPECT_NEAR((B1[n - 1] + 2.5) - (B1[n] + 5), (B1[n] + 5) - (B1[n + 1] + 2.5), 1.0);
 }

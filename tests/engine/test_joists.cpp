@@ -126,8 +126,8 @@ TEST(CalcJoistBeamProperties, SecondMomentBendingWavesAndMobility) {
     const double zI =
         zW * D * D * D / 12 + 2 * (zF * zW * zW * zW / 12 + zF * zW * std::pow((D - zW) / 2, 2));
     // A custom joist is a rectangle like timber, never a stale value.
-    const Case cases[] = {{BeamTimber, D * D * D * W / 12}, {BeamZGirt, zI},
-                          {BeamCustom, D * D * D * W / 12}};
+    const Case cases[] = {
+        {BeamTimber, D * D * D * W / 12}, {BeamZGirt, zI}, {BeamCustom, D * D * D * W / 12}};
     for (const Case& c : cases) {
         TJoist j;
         j.Beam = c.beam;
@@ -235,8 +235,7 @@ TEST(FloorRadiationEfficiency, AboveCoincidenceOneOrTheLowFrequencyLimitThenTheC
     for (const Case c : {Case{12, 14}, Case{3.6, 16.9}, Case{0.25, 2}}) {
         spectrum sigma{};
         FloorRadiationEfficiency(leaf, sigma, fc, c.S, c.U);
-        const double f1 =
-            344.4 * 344.4 / (2 * c.S * fc) * (c.U * c.U / (8 * c.S) - 1);
+        const double f1 = 344.4 * 344.4 / (2 * c.S * fc) * (c.U * c.U / (8 * c.S) - 1);
         const double cap = c.U > 2 * lambdaC ? 5 * std::log10(c.U / (2 * lambdaC)) : 1e300;
         for (int i = 0; i < kBandCount; ++i) {
             const double f = BandCentres[i];
@@ -263,9 +262,8 @@ TEST(FloorRadiationEfficiency, CornerAndEdgeModesBelowCoincidence) {
     const double lc = 344.4 / fc;
     auto below = [&](double f) {
         const double l = std::sqrt(f / fc);
-        const double d2 = f < fc / 2 ? 8 / std::pow(kPi, 4) * (1 - 2 * l * l) /
-                                           (l * std::sqrt(1 - l * l))
-                                     : 0.0;
+        const double d2 =
+            f < fc / 2 ? 8 / std::pow(kPi, 4) * (1 - 2 * l * l) / (l * std::sqrt(1 - l * l)) : 0.0;
         const double d1 = ((1 - l * l) * std::log((1 + l) / (1 - l)) + 2 * l) /
                           (4 * kPi * kPi * std::pow(1 - l * l, 1.5));
         return lc * lc * d2 / S + U * lc * d1 / S;

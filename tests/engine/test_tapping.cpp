@@ -70,8 +70,8 @@ TEST(ContactTerms, DampingFactorHeldAt1p1ForTopLiningsUnderAbout12mm) {
         const double cL = QuasiLongitudinalSpeed(c.t, p.CriticalFreq);
         EXPECT_NEAR(ContactDampingTopLayer(p), 2.3 * 650 * cL * c.t * c.t / c.g, 1e-6)
             << "t " << c.t;
-        EXPECT_NEAR(ContactDampingFloor(p),
-                    2.3 * p.EquivalentLayer.Density * cL * c.t * c.t / c.g, 1e-6);
+        EXPECT_NEAR(ContactDampingFloor(p), 2.3 * p.EquivalentLayer.Density * cL * c.t * c.t / c.g,
+                    1e-6);
     }
     EXPECT_GT(1.0955 * std::log(0.0123) + 5.9269, 1.1);
     EXPECT_LT(1.0955 * std::log(0.0121) + 5.9269, 1.1);
@@ -112,8 +112,8 @@ TEST(CalcHammerForceSpectrum, OverCriticalDeckAndThePass2Frequency) {
 
     // Pass 2 of the top layer decides the frequency.
     const double a = K2 / (2 * R2);
-    const double w2 = 0.5 * K2 - 4 * R2 * R2 >= 0 ? a - std::sqrt(a * a - K2 / 0.5)
-                                                  : std::sqrt(K2 / 0.5 - a * a);
+    const double w2 =
+        0.5 * K2 - 4 * R2 * R2 >= 0 ? a - std::sqrt(a * a - K2 / 0.5) : std::sqrt(K2 / 0.5 - a * a);
     const double fh = w2 / (2 * kPi);
     EXPECT_NEAR(ctx.FloorRoof.HammerFrequency, fh, 1e-9 * fh);
     EXPECT_EQ(ctx.FloorRoof.HammerDampingText, "OC" + FormatFixed(fh, 4, 0, '.'));
@@ -127,8 +127,7 @@ TEST(IdealHammerForcePower, FourTimesTheExactBandWidth) {
     IdealHammerForcePower(P);
     EXPECT_NEAR(P[17], 926.2533, 1e-3); // 1 kHz
     for (int i = 0; i < kBandCount; ++i) {
-        EXPECT_NEAR(P[i], 4 * BandCentres[i] * (std::cbrt(2.0) - 1) / std::pow(2.0, 1.0 / 6),
-                    1e-9);
+        EXPECT_NEAR(P[i], 4 * BandCentres[i] * (std::cbrt(2.0) - 1) / std::pow(2.0, 1.0 / 6), 1e-9);
     }
 }
 
