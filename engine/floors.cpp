@@ -2,9 +2,11 @@
 
 #include "joists.h"
 #include "numeric.h"
+#include "numtext.h"
 #include "panelprops.h"
 #include "porous.h"
 #include "profiled.h"
+#include "ratings.h"
 #include "singlepanel.h"
 #include "tapping.h"
 
@@ -374,6 +376,21 @@ bool CalcImpactFloorCeiling(TFloorSystem& floor, std::uint8_t frameCode, double 
         break;
     }
     return false;
+}
+
+int RateImpactImprovement(int ratingKind, const spectrum& dL, std::string& text) {
+    if (ratingKind != kRatingIIC && ratingKind != kRatingLnw) return 0;
+    const spectrum& reference = HeavyweightReferenceFloor();
+    spectrum covered{};
+    for (int i = 0; i < kBandCount; ++i) covered[i] = reference[i] - dL[i];
+    if (ratingKind == kRatingIIC) {
+        const int d = RateIIC(covered) - RateIIC(reference);
+        text = "IIC  " + FormatInt(d);
+        return d;
+    }
+    const int d = RateLnw(reference) - RateLnw(covered);
+    text = "Lw  " + FormatInt(d);
+    return d;
 }
 
 } // namespace sorvo

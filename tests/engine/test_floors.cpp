@@ -2,13 +2,16 @@
 #include "floors.h"
 #include "joists.h"
 #include "numeric.h"
+#include "numtext.h"
 #include "panelprops.h"
 #include "porous.h"
+#include "ratings.h"
 #include "tapping.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -369,4 +372,54 @@ TEST(CalcImpactFloorCeiling, DispatchesByFrameCodeAndLeavesTheLevelForOtherCodes
     EXPECT_EQ(fs.ImpactLevel, expected.ImpactLevel);
     EXPECT_FALSE(CalcImpactFloorCeiling(fs, 5, kJoistSpacing, none, ctx));
     EXPECT_EQ(fs.ImpactLevel, expected.ImpactLevel);
+}
+
+TEST(RateImpactImprovement, ImprovementOnTheHeavyweightReferenceFloor) {
+    const spectrum& ref = HeavyweightReferenceFloor();
+    EXPECT_EQ(ref[6], 0);
+    EXPECT_EQ(ref[7], 67);
+    EXPECT_EQ(ref[17], 72);
+    EXPECT_EQ(ref[22], 72);
+    EXPECT_EQ(ref[23], 0);
+    EXPECT_EQ(RateLnw(ref), 78); // the reference floor rates 78 dB
+
+    struct Case {
+        int kind;
+        double uniform;
+        int expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kRatingIIC, 0, 0, "IIC  0"},    {kRatingLnw, 0, 0, "Lw  0"},
+        {kRatingIIC, 10, 10, "IIC  10"}, {kRatingLnw, 10, 10, "Lw  10"},
+        {kRatingLnw, -3, -3, "Lw  -3"},
+    };
+    for (const Case& c : cases) {
+        spectrum dL{};
+        dL.fill(c.uniform);
+        std::string text = "before";
+        EXPECT_EQ(RateImpactImprovement(c.kind, dL, text), c.expected) << c.text;
+        EXPECT_EQ(text, c.text);
+    }
+
+    // A covering that improves only the high bands.
+    spectrum dL{};
+    for (int i = 7; i <= 22; ++i) dL[i] = std::max(0.0, 2.0 * (i - 12));
+    std::string text;
+    const int lw = RateImpactImprovement(kRatingLnw, dL, text);
+    spectrum covered = ref;
+    for (int i = 0; i < kBandCount; ++i) covered[i] -= dL[i];
+    EXPECT_EQ(lw, 78 - RateLnw(covered));
+    EXPECT_GT(lw, 0);
+    EXPECT_EQ(text, "Lw  " + FormatInt(lw));
+}
+
+TEST(RateImpactImprovement, OtherRatingKindsReturn0AndKeepTheText) {
+    spectrum dL{};
+    dL.fill(12);
+    for (int kind : {0, 1, 4, 5, 6, 7, -1, 300}) {
+        std::string text = "Lw  17";
+        EXPECT_EQ(RateImpactImprovement(kind, dL, text), 0) << kind;
+        EXPECT_EQ(text, "Lw  17");
+    }
 }
