@@ -76,7 +76,9 @@ void BayResonantMobility(const TFloorLeaf& leaf, spectrum& B, double fc, const T
 double ClampedPlateModeParameter(double s, double L, int p, int q);
 
 // Drive-point mobility of a floor on joists (bay modes 2, 3 and 4) and of a roof (modes 2 and
-// 3, weighted lower). Both compute the beam properties of ctx.FloorRoof.Joists[0].
+// 3, weighted lower). A bay mode below fc sets its band and averages into its neighbours (a mode
+// in the top band has only the one below). Both compute the beam properties of
+// ctx.FloorRoof.Joists[0].
 void JoistFloorMobility(const TFloorLeaf& leaf, spectrum& Y, double fc, TEngineContext& ctx);
 void RoofPointMobility(const TFloorLeaf& leaf, spectrum& Y, double fc, TEngineContext& ctx);
 
