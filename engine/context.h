@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bands.h"
+#include "floorstate.h"
 #include "porous.h"
 #include "records.h"
 
@@ -32,6 +33,9 @@ struct TEngineContext {
     // [0] bridge terms of the steel-stud and point models, [1] radiation terms of the
     // connected models; a triple system writes its improvement here (written).
     std::array<spectrum, 2> BridgeSpectra{};
+    // Floors and roofs: joists, rain inputs and room, rain-model states and the impact texts
+    // (read and written by the impact and rain models).
+    TFloorRoofState FloorRoof;
 };
 
 } // namespace sorvo
