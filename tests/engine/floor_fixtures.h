@@ -36,13 +36,13 @@ inline TLayerRecord Chipboard19() {
     return Isotropic("Chipboard", 650, 4e9, 0.019, 0.02);
 }
 
-inline TLayerRecord NoLining() {
+inline TLayerRecord FloorNoLining() {
     TLayerRecord l = Board();
     l.NumberOfLinings = 0;
     return l;
 }
 
-inline TPanelRecord PanelOf(const TLayerRecord& l1, const TLayerRecord& l2 = NoLining()) {
+inline TPanelRecord FloorPanelOf(const TLayerRecord& l1, const TLayerRecord& l2 = FloorNoLining()) {
     TPanelRecord p;
     MakePanelRecord(p, l1, l2);
     MakeEquivalentLayer(p);
@@ -100,10 +100,10 @@ inline TRainRoofSystem MakeRoof(const TFloorPanels& p, const TEngineContext& ctx
 }
 
 inline TFloorPanels LightweightFloor() {
-    return FloorPanels(PanelOf(Chipboard19()), PanelOf(Board()));
+    return FloorPanels(FloorPanelOf(Chipboard19()), FloorPanelOf(Board()));
 }
 inline TFloorPanels HeavyFloor() {
-    return FloorPanels(PanelOf(Concrete150()), PanelOf(Board()));
+    return FloorPanels(FloorPanelOf(Concrete150()), FloorPanelOf(Board()));
 }
 
 } // namespace sorvo::testing

@@ -75,7 +75,7 @@ spectrum FloorLevel(const TFloorCase& f, int frameCode, bool covered, bool sewel
     TEngineContext ctx = FloorContext(sewell);
     ApplyJoistRule(ctx.FloorRoof.Joists[0], frameCode < 0 ? 1 : frameCode, kJoistDepth,
                    kJoistSpacing, ctx.PartitionDimensions);
-    const TFloorPanels p = FloorPanels(PanelOf(f.top), PanelOf(Board()));
+    const TFloorPanels p = FloorPanels(FloorPanelOf(f.top), FloorPanelOf(Board()));
     TFloorSystem fs = MakeFloor(p, ctx);
     const spectrum dL = covered ? CoveringImprovement(f.heavy) : spectrum{};
     if (frameCode < 0) {
@@ -138,7 +138,7 @@ TEST(RoofTable, EveryRoofRainTypeOutputAndFrameGivesAPlausibleLevel) {
                     ApplyJoistRule(ctx.FloorRoof.Joists[0], frame < 0 ? 1 : frame, kJoistDepth,
                                    kJoistSpacing, ctx.PartitionDimensions);
                     TRainRoofSystem rs =
-                        MakeRoof(FloorPanels(PanelOf(r.top), PanelOf(RoofCeiling())), ctx);
+                        MakeRoof(FloorPanels(FloorPanelOf(r.top), FloorPanelOf(RoofCeiling())), ctx);
                     spectrum R{};
                     if (frame < 0) {
                         CalcRainSingleRoof(rs, R, ctx);

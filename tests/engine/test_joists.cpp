@@ -180,7 +180,7 @@ TEST(BendingShearWaveSpeeds, BendingBelowShearAboveAndTheThickPlateFactor) {
 }
 
 TEST(EdgeLossFactors, FullEdgeLossBelowTheBandThenThreeTaperedBands) {
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     const double eta = leaf.Panel.LossFactor;
     const double m = leaf.Panel.Mass;
     spectrum e{};
@@ -206,7 +206,7 @@ TEST(EdgeLossFactors, FullEdgeLossBelowTheBandThenThreeTaperedBands) {
 }
 
 TEST(RadiationLossFactors, FromTheRadiationEfficiency) {
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     spectrum sigma{};
     spectrum rad{};
     spectrum total{};
@@ -224,7 +224,7 @@ TEST(RadiationLossFactors, FromTheRadiationEfficiency) {
 }
 
 TEST(FloorRadiationEfficiency, AboveCoincidenceOneOrTheLowFrequencyLimitThenTheCap) {
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     const double fc = 200;
     const double lambdaC = 344.4 / fc;
     struct Case {
@@ -253,7 +253,7 @@ TEST(FloorRadiationEfficiency, AboveCoincidenceOneOrTheLowFrequencyLimitThenTheC
 }
 
 TEST(FloorRadiationEfficiency, CornerAndEdgeModesBelowCoincidence) {
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     const double fc = 2000;
     const double S = 12;
     const double U = 14;
@@ -300,7 +300,7 @@ TEST(JoistFloorMobility, HeavySlabIsThePlateWithBand0TheMeanOfPlateAndJoist) {
     // The timber joist is far more mobile than the slab, so it never takes over, and the
     // slab's bay modes lie above its critical frequency.
     TEngineContext ctx = FloorContext();
-    const TFloorLeaf leaf = LeafOf(PanelOf(Concrete150()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Concrete150()));
     const double fc = leaf.Panel.CriticalFreq;
     for (int n = 2; n <= 4; ++n) ASSERT_GE(BayModeFrequency(leaf, n, kJoistSpacing, 4), fc);
     spectrum Y{};
@@ -319,7 +319,7 @@ TEST(JoistFloorMobility, HeavySlabIsThePlateWithBand0TheMeanOfPlateAndJoist) {
 
 TEST(JoistFloorMobility, DeckOnJoistsTakesTheJoistAtLowFrequencyAndEachBayModeChangesThreeBands) {
     TEngineContext ctx = FloorContext();
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     const double fc = leaf.Panel.CriticalFreq;
     const double s = kJoistSpacing;
     spectrum Y{};
@@ -385,7 +385,7 @@ TEST(JoistFloorMobility, ZeroOrNegativeJoistSpacingStopsWithAMessage) {
     for (double s : {0.0, -0.4}) {
         TEngineContext ctx = FloorContext();
         ctx.FloorRoof.Joists[0].Spacing = s;
-        const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+        const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
         spectrum Y{};
         try {
             JoistFloorMobility(leaf, Y, leaf.Panel.CriticalFreq, ctx);
@@ -399,7 +399,7 @@ TEST(JoistFloorMobility, ZeroOrNegativeJoistSpacingStopsWithAMessage) {
 
 TEST(FloorRadiatedPower, ResonantFieldPlusNearField) {
     TEngineContext ctx = FloorContext();
-    const TFloorLeaf leaf = LeafOf(PanelOf(Chipboard19()));
+    const TFloorLeaf leaf = LeafOf(FloorPanelOf(Chipboard19()));
     spectrum W{};
     spectrum v2{};
     spectrum near{};

@@ -109,7 +109,7 @@ TEST(RainDropForceSpectra, TendToTheDropsMomentumAtLowFrequency) {
 }
 
 TEST(RainNearFieldPower, FromTheForceAndTheMass) {
-    const TRainLeaf leaf = RainLeafOf(PanelOf(Chipboard19()));
+    const TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
     spectrum F2{};
     F2.fill(2.0);
     spectrum W{};
@@ -120,7 +120,7 @@ TEST(RainNearFieldPower, FromTheForceAndTheMass) {
 
 TEST(RainModels, LeaveTheirSpectraInTheLeaf) {
     TEngineContext ctx = FloorContext();
-    TRainLeaf leaf = RainLeafOf(PanelOf(Chipboard19()));
+    TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
     spectrum W{};
     CalcRainFixedDrop(leaf, W, 12, 14, ctx);
     EXPECT_EQ(ctx.FloorRoof.FixedDropState.DropRate, 190);
@@ -158,7 +158,7 @@ TEST(RainModels, FixedDropIgnoresTheRainfallRateAndTheRainArea) {
     b.FloorRoof.RainParameters.RainAreaKind = 2;
     b.FloorRoof.RainParameters.RainArea = 0;
     b.FloorRoof.RainParameters.RainfallRate = 0;
-    TRainLeaf la = RainLeafOf(PanelOf(Chipboard19()));
+    TRainLeaf la = RainLeafOf(FloorPanelOf(Chipboard19()));
     TRainLeaf lb = la;
     spectrum Wa{};
     spectrum Wb{};
@@ -169,7 +169,7 @@ TEST(RainModels, FixedDropIgnoresTheRainfallRateAndTheRainArea) {
 
 TEST(CalcRainNatural, SumsTheDropClassesUpToTheLargestDrop) {
     TEngineContext ctx = FloorContext();
-    TRainLeaf leaf = RainLeafOf(PanelOf(Chipboard19()));
+    TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
     leaf.InjectedPower.fill(5); // starts again from 0
     spectrum W{};
     CalcRainNatural(leaf, W, 12, 14, ctx);
@@ -205,7 +205,7 @@ TEST(CalcRainNatural, ZeroOrNegativeRateStopsWithAMessage) {
     for (double R : {0.0, -5.0}) {
         TEngineContext ctx = FloorContext();
         ctx.FloorRoof.NaturalRainState.RainfallRate = R;
-        TRainLeaf leaf = RainLeafOf(PanelOf(Chipboard19()));
+        TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
         spectrum W{};
         try {
             CalcRainNatural(leaf, W, 12, 14, ctx);
@@ -229,7 +229,7 @@ TEST(CalcRainISO, RainAreaByKindAndDropsOverIt) {
         ctx.FloorRoof.RainParameters.RainArea = 2.5;
         ctx.FloorRoof.ISORainState.RainArea = 9.0; // an unknown kind keeps it
         SetISORainIntensity(ctx.FloorRoof.ISORainState, 3);
-        TRainLeaf leaf = RainLeafOf(PanelOf(Chipboard19()));
+        TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
         spectrum W{};
         CalcRainISO(leaf, W, 12, 14, ctx);
         const TISORainState& s = ctx.FloorRoof.ISORainState;
@@ -242,7 +242,7 @@ TEST(CalcRainISO, RainAreaByKindAndDropsOverIt) {
 
 TEST(RainModels, ProfiledRoofDrivenByTheStiffDirectionRadiatingByTheBetterOfBoth) {
     TEngineContext ctx = FloorContext();
-    TRainLeaf leaf = RainLeafOf(PanelOf(TrapezoidalSheet()));
+    TRainLeaf leaf = RainLeafOf(FloorPanelOf(TrapezoidalSheet()));
     spectrum W{};
     CalcRainFixedDrop(leaf, W, 12, 14, ctx);
     const double fcs = CriticalFrequencyStiff(leaf.Panel.Lining1);

@@ -44,7 +44,7 @@ TEST(ImpactBandIndex, NearestBandLimitedToOneTo27) {
 }
 
 TEST(ContactTerms, StiffnessFromTheEquivalentLayerAndTheTopLining) {
-    const TPanelRecord p = PanelOf(Chipboard19());
+    const TPanelRecord p = FloorPanelOf(Chipboard19());
     const double Eq = p.EquivalentLayer.YoungsModulus;
     EXPECT_NEAR(Eq, 4e9, 1e3);
     EXPECT_DOUBLE_EQ(ContactStiffnessFloor(p), 0.03 * Eq / 0.91);
@@ -66,7 +66,7 @@ TEST(ContactTerms, DampingFactorHeldAt1p1ForTopLiningsUnderAbout12mm) {
         TLayerRecord top = Chipboard19();
         top.thickness = c.t;
         top.FcM = CalcFcM(top.Density, top.YoungsModulus);
-        const TPanelRecord p = PanelOf(top);
+        const TPanelRecord p = FloorPanelOf(top);
         const double cL = QuasiLongitudinalSpeed(c.t, p.CriticalFreq);
         EXPECT_NEAR(ContactDampingTopLayer(p), 2.3 * 650 * cL * c.t * c.t / c.g, 1e-6)
             << "t " << c.t;
@@ -81,7 +81,7 @@ TEST(CalcHammerForceSpectrum, UnderCriticalSlabDoublesTheForceBelowTheTopLayerBa
     // A concrete slab: the plate contact is under-critical, so pass 1 keeps T = 0 and its
     // bracket 1 + exp(0) doubles the over-critical force.
     TEngineContext ctx = FloorContext();
-    const TPanelRecord p = PanelOf(Concrete150());
+    const TPanelRecord p = FloorPanelOf(Concrete150());
     const double K1 = ContactStiffnessFloor(p);
     const double R1 = ContactDampingFloor(p);
     ASSERT_LT(0.5 * K1 - 4 * R1 * R1, 0.0);
@@ -101,7 +101,7 @@ TEST(CalcHammerForceSpectrum, UnderCriticalSlabDoublesTheForceBelowTheTopLayerBa
 
 TEST(CalcHammerForceSpectrum, OverCriticalDeckAndThePass2Frequency) {
     TEngineContext ctx = FloorContext();
-    const TPanelRecord p = PanelOf(Chipboard19());
+    const TPanelRecord p = FloorPanelOf(Chipboard19());
     const double K1 = ContactStiffnessFloor(p);
     const double R1 = ContactDampingFloor(p);
     const double K2 = ContactStiffnessTopLayer(p);
@@ -133,7 +133,7 @@ TEST(IdealHammerForcePower, FourTimesTheExactBandWidth) {
 
 TEST(TopLayerAttenuation, OneUpToTheResonanceThenTwoThirdsOfADecibelStepsPerBand) {
     TFloorLeaf leaf;
-    leaf.Panel = PanelOf(Chipboard19());
+    leaf.Panel = FloorPanelOf(Chipboard19());
     const double f0 = TopLayerResonance(leaf);
     EXPECT_NEAR(f0, std::sqrt(0.0014 * 4e9 / 0.019) / (2 * kPi), 1e-9);
     const int b0 = ImpactBandIndex(f0);
@@ -150,7 +150,7 @@ TEST(FloorForcePower, TheSmallerOfTheAttenuatedLimitAndTheHammer) {
     // On concrete the hammer governs at low and the limit at high frequencies.
     TEngineContext ctx = FloorContext();
     TFloorLeaf leaf;
-    leaf.Panel = PanelOf(Concrete150());
+    leaf.Panel = FloorPanelOf(Concrete150());
     spectrum F2{};
     spectrum ideal{};
     spectrum A{};
@@ -172,7 +172,7 @@ TEST(FloorForcePower, TheSmallerOfTheAttenuatedLimitAndTheHammer) {
 
 TEST(CalcHammerForceSpectrum, ZeroTopLiningThicknessIsACalculationError) {
     TEngineContext ctx = FloorContext();
-    TPanelRecord p = PanelOf(Chipboard19());
+    TPanelRecord p = FloorPanelOf(Chipboard19());
     p.Lining1.thickness = 0;
     spectrum P{};
     EXPECT_THROW(CalcHammerForceSpectrum(p, P, ctx), CalcError);
