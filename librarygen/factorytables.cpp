@@ -357,34 +357,34 @@ std::vector<TMaterialEntry> Materials() {
     auto add = [&](TMaterialEntry m) { v.push_back(std::move(m)); };
 
     // Plasterboard: the usual board of each region first, as it becomes the default layer.
-    add(Plain("12.5 mm Standard plasterboard", Thick(kGypsumStd, 0.0125), GYP125));
-    add(Plain("13 mm Standard plasterboard", With(kGypsumStd, 0.013, 655, 2.0e9), ANZ));
+    add(Plain("Standard plasterboard 12.5 mm", Thick(kGypsumStd, 0.0125), GYP125));
+    add(Plain("Standard plasterboard 13 mm", With(kGypsumStd, 0.013, 655, 2.0e9), ANZ));
     add(Plain("1/2\" Gypsum board", With(kGypsumStd, 0.0127, 640, 2.0e9), US));
-    add(Plain("12 mm Standard plasterboard", With(kGypsumStd, 0.012, 700, 2.0e9), CN));
-    add(Plain("9.5 mm Standard plasterboard", With(kGypsumStd, 0.0095, 700, 2.0e9),
+    add(Plain("Standard plasterboard 12 mm", With(kGypsumStd, 0.012, 700, 2.0e9), CN));
+    add(Plain("Standard plasterboard 9.5 mm", With(kGypsumStd, 0.0095, 700, 2.0e9),
               EU | ASIA | CL));
-    add(Plain("15 mm Standard plasterboard", With(kGypsumStd, 0.015, 700, 2.1e9), EU | ASIA | CL));
-    add(Plain("25 mm Standard plasterboard", With(kGypsumStd, 0.025, 800, 2.5e9), EU));
-    add(Plain("10 mm Standard plasterboard", With(kGypsumStd, 0.01, 650, 2.0e9), ANZ | CL));
-    add(Plain("16 mm Standard plasterboard", With(kGypsumStd, 0.016, 690, 2.1e9), ANZ));
-    add(Plain("6.5 mm Flexible plasterboard", With(kGypsumStd, 0.0065, 650, 1.9e9), ANZ | EU));
-    add(Plain("12.5 mm Fire-rated plasterboard", Thick(kGypsumFire, 0.0125), GYP125));
-    add(Plain("15 mm Fire-rated plasterboard", With(kGypsumFire, 0.015, 830, 2.7e9), GYP125 | CN));
-    add(Plain("12 mm Fire-rated plasterboard", With(kGypsumFire, 0.012, 820, 2.6e9), CN));
-    add(Plain("13 mm Fire-rated plasterboard", With(kGypsumFire, 0.013, 810, 2.6e9), ANZ));
-    add(Plain("16 mm Fire-rated plasterboard", With(kGypsumFire, 0.016, 820, 2.7e9), ANZ));
-    add(Plain("25 mm Fire-rated shaft liner", With(kGypsumFire, 0.025, 800, 2.6e9), ANZ));
-    add(Plain("12.5 mm High-density plasterboard", Thick(kGypsumDense, 0.0125), GYP125));
-    add(Plain("15 mm High-density plasterboard", With(kGypsumDense, 0.015, 970, 3.6e9),
+    add(Plain("Standard plasterboard 15 mm", With(kGypsumStd, 0.015, 700, 2.1e9), EU | ASIA | CL));
+    add(Plain("Standard plasterboard 25 mm", With(kGypsumStd, 0.025, 800, 2.5e9), EU));
+    add(Plain("Standard plasterboard 10 mm", With(kGypsumStd, 0.01, 650, 2.0e9), ANZ | CL));
+    add(Plain("Standard plasterboard 16 mm", With(kGypsumStd, 0.016, 690, 2.1e9), ANZ));
+    add(Plain("Flexible plasterboard 6.5 mm", With(kGypsumStd, 0.0065, 650, 1.9e9), ANZ | EU));
+    add(Plain("Fire-rated plasterboard 12.5 mm", Thick(kGypsumFire, 0.0125), GYP125));
+    add(Plain("Fire-rated plasterboard 15 mm", With(kGypsumFire, 0.015, 830, 2.7e9), GYP125 | CN));
+    add(Plain("Fire-rated plasterboard 12 mm", With(kGypsumFire, 0.012, 820, 2.6e9), CN));
+    add(Plain("Fire-rated plasterboard 13 mm", With(kGypsumFire, 0.013, 810, 2.6e9), ANZ));
+    add(Plain("Fire-rated plasterboard 16 mm", With(kGypsumFire, 0.016, 820, 2.7e9), ANZ));
+    add(Plain("Fire-rated shaft liner 25 mm", With(kGypsumFire, 0.025, 800, 2.6e9), ANZ));
+    add(Plain("High-density plasterboard 12.5 mm", Thick(kGypsumDense, 0.0125), GYP125));
+    add(Plain("High-density plasterboard 15 mm", With(kGypsumDense, 0.015, 970, 3.6e9),
               EU | HK | KR | CL));
-    add(Plain("10 mm High-density plasterboard", With(kGypsumDense, 0.01, 950, 3.4e9), ANZ));
-    add(Plain("13 mm High-density plasterboard", Thick(kGypsumDense, 0.013), ANZ));
-    add(Plain("12.5 mm Moisture-resistant plasterboard", Thick(kGypsumMoisture, 0.0125),
+    add(Plain("High-density plasterboard 10 mm", With(kGypsumDense, 0.01, 950, 3.4e9), ANZ));
+    add(Plain("High-density plasterboard 13 mm", Thick(kGypsumDense, 0.013), ANZ));
+    add(Plain("Moisture-resistant plasterboard 12.5 mm", Thick(kGypsumMoisture, 0.0125),
               EU | ASIA | CL));
-    add(Plain("13 mm Moisture-resistant plasterboard", Thick(kGypsumMoisture, 0.013), ANZ));
-    add(Plain("12.5 mm Impact-resistant plasterboard", Thick(kGypsumImpact, 0.0125), EU | HK | CL));
-    add(Plain("13 mm Impact-resistant plasterboard", With(kGypsumImpact, 0.013, 890, 3.2e9), ANZ));
-    add(Plain("12.5 mm Glass-mat gypsum board", With(kGypsumMoisture, 0.0125, 700, 2.4e9), EU));
+    add(Plain("Moisture-resistant plasterboard 13 mm", Thick(kGypsumMoisture, 0.013), ANZ));
+    add(Plain("Impact-resistant plasterboard 12.5 mm", Thick(kGypsumImpact, 0.0125), EU | HK | CL));
+    add(Plain("Impact-resistant plasterboard 13 mm", With(kGypsumImpact, 0.013, 890, 3.2e9), ANZ));
+    add(Plain("Glass-mat gypsum board 12.5 mm", With(kGypsumMoisture, 0.0125, 700, 2.4e9), EU));
     add(Plain("1/4\" Gypsum board", With(kGypsumStd, 0.0064, 650, 2.0e9), US));
     add(Plain("3/8\" Gypsum board", With(kGypsumStd, 0.0095, 680, 2.0e9), US));
     add(Plain("5/8\" Gypsum board", With(kGypsumStd, 0.0159, 660, 2.1e9), US));
@@ -396,167 +396,167 @@ std::vector<TMaterialEntry> Materials() {
     add(Plain("1/2\" Glass-mat gypsum sheathing", With(kGypsumMoisture, 0.0127, 690, 2.4e9), US));
     add(Plain("1\" Shaftliner gypsum panel", With(kGypsumFire, 0.0254, 800, 2.6e9), US));
     // Fibre-reinforced gypsum.
-    add(Plain("10 mm Gypsum fibreboard", Thick(kGypsumFibre, 0.01), EU));
-    add(Plain("12.5 mm Gypsum fibreboard", Thick(kGypsumFibre, 0.0125), EU | KR));
-    add(Plain("15 mm Gypsum fibreboard", Thick(kGypsumFibre, 0.015), EU));
-    add(Plain("18 mm Gypsum fibreboard", Thick(kGypsumFibre, 0.018), EU));
+    add(Plain("Gypsum fibreboard 10 mm", Thick(kGypsumFibre, 0.01), EU));
+    add(Plain("Gypsum fibreboard 12.5 mm", Thick(kGypsumFibre, 0.0125), EU | KR));
+    add(Plain("Gypsum fibreboard 15 mm", Thick(kGypsumFibre, 0.015), EU));
+    add(Plain("Gypsum fibreboard 18 mm", Thick(kGypsumFibre, 0.018), EU));
 
     // Cement-based and mineral boards.
-    add(Plain("4.5 mm Fibre cement sheet", Thick(kFibreCement, 0.0045), ANZ));
-    add(Plain("6 mm Fibre cement sheet", Thick(kFibreCement, 0.006), ANZ | ASIA | CL));
-    add(Plain("9 mm Fibre cement sheet", Thick(kFibreCement, 0.009), ANZ | ASIA | CL));
-    add(Plain("18 mm Compressed fibre cement sheet", Thick(kFibreCementDense, 0.018), ANZ));
-    add(Plain("8 mm Fibre cement board", Thick(kFibreCementDense, 0.008), EU));
-    add(Plain("12 mm Fibre cement board", With(kFibreCement, 0.012, 1400, 6.5e9), EU | ASIA | CL));
+    add(Plain("Fibre cement sheet 4.5 mm", Thick(kFibreCement, 0.0045), ANZ));
+    add(Plain("Fibre cement sheet 6 mm", Thick(kFibreCement, 0.006), ANZ | ASIA | CL));
+    add(Plain("Fibre cement sheet 9 mm", Thick(kFibreCement, 0.009), ANZ | ASIA | CL));
+    add(Plain("Compressed fibre cement sheet 18 mm", Thick(kFibreCementDense, 0.018), ANZ));
+    add(Plain("Fibre cement board 8 mm", Thick(kFibreCementDense, 0.008), EU));
+    add(Plain("Fibre cement board 12 mm", With(kFibreCement, 0.012, 1400, 6.5e9), EU | ASIA | CL));
     add(Plain("1/4\" Fiber cement board", Thick(kFibreCement, 0.0064), US));
     add(Plain("1/2\" Cement backer board", With(kCementBoard, 0.0127, 1200, 4.0e9), US));
-    add(Plain("12.5 mm Cement board", Thick(kCementBoard, 0.0125), EU | ANZ));
-    add(Plain("12 mm Cement-bonded particleboard", Thick(kCementParticle, 0.012), EU | ASIA));
-    add(Plain("18 mm Cement-bonded particleboard", Thick(kCementParticle, 0.018), EU | ASIA));
-    add(Plain("9 mm Calcium silicate board", Thick(kCalciumSilicateBoard, 0.009), ASIA));
-    add(Plain("12 mm Calcium silicate board", Thick(kCalciumSilicateBoard, 0.012), ASIA));
-    add(Plain("12 mm Magnesium oxide board", Thick(kMagnesiumBoard, 0.012), CN | HK | KR));
+    add(Plain("Cement board 12.5 mm", Thick(kCementBoard, 0.0125), EU | ANZ));
+    add(Plain("Cement-bonded particleboard 12 mm", Thick(kCementParticle, 0.012), EU | ASIA));
+    add(Plain("Cement-bonded particleboard 18 mm", Thick(kCementParticle, 0.018), EU | ASIA));
+    add(Plain("Calcium silicate board 9 mm", Thick(kCalciumSilicateBoard, 0.009), ASIA));
+    add(Plain("Calcium silicate board 12 mm", Thick(kCalciumSilicateBoard, 0.012), ASIA));
+    add(Plain("Magnesium oxide board 12 mm", Thick(kMagnesiumBoard, 0.012), CN | HK | KR));
 
     // Wood-based boards and timber.
-    add(Plain("9 mm Plywood", Thick(kPlywood, 0.009), METRIC));
-    add(Plain("12 mm Plywood", Thick(kPlywood, 0.012), METRIC));
-    add(Plain("15 mm Plywood", Thick(kPlywood, 0.015), EU | ASIA | CL));
-    add(Plain("17 mm Plywood", Thick(kPlywood, 0.017), ANZ));
-    add(Plain("18 mm Plywood", Thick(kPlywood, 0.018), METRIC));
-    add(Plain("21 mm Plywood", Thick(kPlywood, 0.021), EU | NZ));
-    add(Plain("25 mm Plywood", Thick(kPlywood, 0.025), EU | ASIA | ANZ));
+    add(Plain("Plywood 9 mm", Thick(kPlywood, 0.009), METRIC));
+    add(Plain("Plywood 12 mm", Thick(kPlywood, 0.012), METRIC));
+    add(Plain("Plywood 15 mm", Thick(kPlywood, 0.015), EU | ASIA | CL));
+    add(Plain("Plywood 17 mm", Thick(kPlywood, 0.017), ANZ));
+    add(Plain("Plywood 18 mm", Thick(kPlywood, 0.018), METRIC));
+    add(Plain("Plywood 21 mm", Thick(kPlywood, 0.021), EU | NZ));
+    add(Plain("Plywood 25 mm", Thick(kPlywood, 0.025), EU | ASIA | ANZ));
     add(Plain("1/2\" Plywood", With(kPlywood, 0.0127, 500, 8.0e9), US));
     add(Plain("5/8\" Plywood", With(kPlywood, 0.0159, 500, 8.0e9), US));
     add(Plain("3/4\" Plywood", With(kPlywood, 0.0191, 500, 8.0e9), US));
-    add(Plain("9 mm OSB", Thick(kOsb, 0.009), EU | CL | CN));
-    add(Plain("12 mm OSB", Thick(kOsb, 0.012), EU | CL | ASIA | ANZ));
-    add(Plain("15 mm OSB", Thick(kOsb, 0.015), EU | CL | CN));
-    add(Plain("18 mm OSB", Thick(kOsb, 0.018), EU | CL | ASIA | ANZ));
-    add(Plain("22 mm OSB", Thick(kOsb, 0.022), EU));
+    add(Plain("OSB 9 mm", Thick(kOsb, 0.009), EU | CL | CN));
+    add(Plain("OSB 12 mm", Thick(kOsb, 0.012), EU | CL | ASIA | ANZ));
+    add(Plain("OSB 15 mm", Thick(kOsb, 0.015), EU | CL | CN));
+    add(Plain("OSB 18 mm", Thick(kOsb, 0.018), EU | CL | ASIA | ANZ));
+    add(Plain("OSB 22 mm", Thick(kOsb, 0.022), EU));
     add(Plain("7/16\" OSB", Thick(kOsb, 0.0111), US));
     add(Plain("23/32\" OSB", Thick(kOsb, 0.0183), US));
-    add(Plain("16 mm Particleboard", Thick(kParticleboard, 0.016), METRIC));
-    add(Plain("18 mm Particleboard", Thick(kParticleboard, 0.018), EU | ASIA | CL));
-    add(Plain("19 mm Particleboard flooring", Thick(kParticleFloor, 0.019), ANZ));
-    add(Plain("22 mm Particleboard flooring", With(kParticleFloor, 0.022, 700, 3.1e9), EU | ANZ));
-    add(Plain("25 mm Particleboard", Thick(kParticleboard, 0.025), EU));
+    add(Plain("Particleboard 16 mm", Thick(kParticleboard, 0.016), METRIC));
+    add(Plain("Particleboard 18 mm", Thick(kParticleboard, 0.018), EU | ASIA | CL));
+    add(Plain("Particleboard flooring 19 mm", Thick(kParticleFloor, 0.019), ANZ));
+    add(Plain("Particleboard flooring 22 mm", With(kParticleFloor, 0.022, 700, 3.1e9), EU | ANZ));
+    add(Plain("Particleboard 25 mm", Thick(kParticleboard, 0.025), EU));
     add(Plain("5/8\" Particleboard", Thick(kParticleboard, 0.0159), US));
     add(Plain("3/4\" Particleboard", Thick(kParticleboard, 0.0191), US));
-    add(Plain("6 mm MDF", With(kMdf, 0.006, 800, 3.8e9), METRIC));
-    add(Plain("9 mm MDF", Thick(kMdf, 0.009), METRIC));
-    add(Plain("12 mm MDF", Thick(kMdf, 0.012), METRIC));
-    add(Plain("16 mm MDF", Thick(kMdf, 0.016), METRIC));
-    add(Plain("18 mm MDF", Thick(kMdf, 0.018), METRIC));
-    add(Plain("25 mm MDF", Thick(kMdf, 0.025), METRIC));
+    add(Plain("MDF 6 mm", With(kMdf, 0.006, 800, 3.8e9), METRIC));
+    add(Plain("MDF 9 mm", Thick(kMdf, 0.009), METRIC));
+    add(Plain("MDF 12 mm", Thick(kMdf, 0.012), METRIC));
+    add(Plain("MDF 16 mm", Thick(kMdf, 0.016), METRIC));
+    add(Plain("MDF 18 mm", Thick(kMdf, 0.018), METRIC));
+    add(Plain("MDF 25 mm", Thick(kMdf, 0.025), METRIC));
     add(Plain("1/2\" MDF", Thick(kMdf, 0.0127), US));
     add(Plain("3/4\" MDF", Thick(kMdf, 0.0191), US));
-    add(Plain("3 mm Hardboard", Thick(kHardboard, 0.003), METRIC));
-    add(Plain("6 mm Hardboard", Thick(kHardboard, 0.006), METRIC));
+    add(Plain("Hardboard 3 mm", Thick(kHardboard, 0.003), METRIC));
+    add(Plain("Hardboard 6 mm", Thick(kHardboard, 0.006), METRIC));
     add(Plain("1/4\" Hardboard", Thick(kHardboard, 0.0064), US));
-    add(Plain("19 mm Softwood boards", Thick(kSoftwood, 0.019), METRIC));
-    add(Plain("22 mm Softwood floorboards", With(kSoftwood, 0.022, 500, 9.0e9), EU | NZ | CL));
-    add(Plain("19 mm Hardwood floorboards", Thick(kHardwood, 0.019), ANZ));
-    add(Plain("22 mm Oak floorboards", Thick(kOak, 0.022), EU));
+    add(Plain("Softwood boards 19 mm", Thick(kSoftwood, 0.019), METRIC));
+    add(Plain("Softwood floorboards 22 mm", With(kSoftwood, 0.022, 500, 9.0e9), EU | NZ | CL));
+    add(Plain("Hardwood floorboards 19 mm", Thick(kHardwood, 0.019), ANZ));
+    add(Plain("Oak floorboards 22 mm", Thick(kOak, 0.022), EU));
     add(Plain("3/4\" Pine boards", Thick(kSoftwood, 0.0191), US));
     add(Plain("3/4\" Oak flooring", Thick(kOak, 0.0191), US));
 
     // Concrete, masonry and aerated concrete.
-    add(Plain("100 mm Concrete", Thick(kConcrete, 0.1), METRIC));
-    add(Plain("120 mm Concrete", Thick(kConcrete, 0.12), EU | ASIA | CL));
-    add(Plain("150 mm Concrete", Thick(kConcrete, 0.15), METRIC));
-    add(Plain("180 mm Concrete", Thick(kConcrete, 0.18), EU | ASIA | CL));
-    add(Plain("200 mm Concrete", Thick(kConcrete, 0.2), METRIC));
-    add(Plain("210 mm Concrete", Thick(kConcrete, 0.21), KR));
-    add(Plain("250 mm Concrete", Thick(kConcrete, 0.25), METRIC));
-    add(Plain("300 mm Concrete", Thick(kConcrete, 0.3), METRIC));
+    add(Plain("Concrete 100 mm", Thick(kConcrete, 0.1), METRIC));
+    add(Plain("Concrete 120 mm", Thick(kConcrete, 0.12), EU | ASIA | CL));
+    add(Plain("Concrete 150 mm", Thick(kConcrete, 0.15), METRIC));
+    add(Plain("Concrete 180 mm", Thick(kConcrete, 0.18), EU | ASIA | CL));
+    add(Plain("Concrete 200 mm", Thick(kConcrete, 0.2), METRIC));
+    add(Plain("Concrete 210 mm", Thick(kConcrete, 0.21), KR));
+    add(Plain("Concrete 250 mm", Thick(kConcrete, 0.25), METRIC));
+    add(Plain("Concrete 300 mm", Thick(kConcrete, 0.3), METRIC));
     add(Plain("4\" Concrete", Thick(kConcreteUS, 0.1016), US));
     add(Plain("6\" Concrete", Thick(kConcreteUS, 0.1524), US));
     add(Plain("8\" Concrete", Thick(kConcreteUS, 0.2032), US));
-    add(Plain("100 mm Lightweight concrete, 1800 kg/m3", Thick(kLightConcrete1800, 0.1), METRIC));
-    add(Plain("150 mm Lightweight concrete, 1800 kg/m3", Thick(kLightConcrete1800, 0.15), METRIC));
-    add(Plain("200 mm Lightweight concrete, 1800 kg/m3", Thick(kLightConcrete1800, 0.2), METRIC));
-    add(Plain("150 mm Lightweight concrete, 1500 kg/m3", Thick(kLightConcrete1500, 0.15),
+    add(Plain("Lightweight concrete, 1800 kg/m3 100 mm", Thick(kLightConcrete1800, 0.1), METRIC));
+    add(Plain("Lightweight concrete, 1800 kg/m3 150 mm", Thick(kLightConcrete1800, 0.15), METRIC));
+    add(Plain("Lightweight concrete, 1800 kg/m3 200 mm", Thick(kLightConcrete1800, 0.2), METRIC));
+    add(Plain("Lightweight concrete, 1500 kg/m3 150 mm", Thick(kLightConcrete1500, 0.15),
               EU | ASIA));
-    add(Plain("200 mm Lightweight concrete, 1500 kg/m3", Thick(kLightConcrete1500, 0.2),
+    add(Plain("Lightweight concrete, 1500 kg/m3 200 mm", Thick(kLightConcrete1500, 0.2),
               EU | ASIA));
     add(Plain("4\" Lightweight concrete, 110 pcf", Thick(kLightConcreteUS, 0.1016), US));
-    add(Plain("75 mm Precast lightweight concrete panel", Thick(kLightConcretePanel, 0.075),
+    add(Plain("Precast lightweight concrete panel 75 mm", Thick(kLightConcretePanel, 0.075),
               HK | CN));
-    add(Plain("100 mm Precast lightweight concrete panel", Thick(kLightConcretePanel, 0.1),
+    add(Plain("Precast lightweight concrete panel 100 mm", Thick(kLightConcretePanel, 0.1),
               HK | CN));
-    add(Plain("100 mm Dense concrete block", Thick(kDenseBlock, 0.1), EU | ASIA | CL));
-    add(Plain("140 mm Dense concrete block", Thick(kDenseBlock, 0.14), EU | CL));
-    add(Plain("215 mm Dense concrete block", Thick(kDenseBlock, 0.215), UK));
-    add(Plain("100 mm Medium-density concrete block", Thick(kMediumBlock, 0.1), EU));
-    add(Plain("100 mm Lightweight aggregate block", Thick(kLightBlock, 0.1), EU));
-    add(Plain("90 mm Hollow concrete block", With(kHollowBlock, 0.09, 1280, 8.0e9), ANZ));
-    add(Plain("140 mm Hollow concrete block", Thick(kHollowBlock, 0.14), ANZ | CL | ASIA));
-    add(Plain("190 mm Hollow concrete block", With(kHollowBlock, 0.19, 1100, 8.0e9), ANZ | CL));
-    add(Plain("190 mm Core-filled concrete block", Thick(kFilledBlock, 0.19), ANZ));
+    add(Plain("Dense concrete block 100 mm", Thick(kDenseBlock, 0.1), EU | ASIA | CL));
+    add(Plain("Dense concrete block 140 mm", Thick(kDenseBlock, 0.14), EU | CL));
+    add(Plain("Dense concrete block 215 mm", Thick(kDenseBlock, 0.215), UK));
+    add(Plain("Medium-density concrete block 100 mm", Thick(kMediumBlock, 0.1), EU));
+    add(Plain("Lightweight aggregate block 100 mm", Thick(kLightBlock, 0.1), EU));
+    add(Plain("Hollow concrete block 90 mm", With(kHollowBlock, 0.09, 1280, 8.0e9), ANZ));
+    add(Plain("Hollow concrete block 140 mm", Thick(kHollowBlock, 0.14), ANZ | CL | ASIA));
+    add(Plain("Hollow concrete block 190 mm", With(kHollowBlock, 0.19, 1100, 8.0e9), ANZ | CL));
+    add(Plain("Core-filled concrete block 190 mm", Thick(kFilledBlock, 0.19), ANZ));
     add(Plain("6\" Concrete block, hollow", With(kHollowBlock, 0.143, 1340, 8.0e9), US));
     add(Plain("8\" Concrete block, hollow", With(kHollowBlock, 0.194, 1380, 8.0e9), US));
     add(Plain("8\" Concrete block, grouted", With(kFilledBlock, 0.194, 2010, 1.5e10), US));
-    add(Plain("110 mm Clay brick", With(kClayBrick, 0.11, 1700, 1.2e10), ANZ));
-    add(Plain("102.5 mm Clay brick", Thick(kClayBrick, 0.1025), UK | HK));
-    add(Plain("115 mm Solid clay brick", Thick(kClayBrick, 0.115), EUC | IN));
-    add(Plain("240 mm Perforated clay brick", Thick(kPerforatedBrick, 0.24), EUC));
-    add(Plain("120 mm Solid clay brick", Thick(kClayBrick, 0.12), CN | KR));
-    add(Plain("240 mm Solid clay brick", Thick(kClayBrick, 0.24), CN));
-    add(Plain("230 mm Solid clay brick", Thick(kClayBrick, 0.23), IN));
+    add(Plain("Clay brick 110 mm", With(kClayBrick, 0.11, 1700, 1.2e10), ANZ));
+    add(Plain("Clay brick 102.5 mm", Thick(kClayBrick, 0.1025), UK | HK));
+    add(Plain("Solid clay brick 115 mm", Thick(kClayBrick, 0.115), EUC | IN));
+    add(Plain("Perforated clay brick 240 mm", Thick(kPerforatedBrick, 0.24), EUC));
+    add(Plain("Solid clay brick 120 mm", Thick(kClayBrick, 0.12), CN | KR));
+    add(Plain("Solid clay brick 240 mm", Thick(kClayBrick, 0.24), CN));
+    add(Plain("Solid clay brick 230 mm", Thick(kClayBrick, 0.23), IN));
     add(Plain("3 5/8\" Brick veneer", With(kClayBrick, 0.0921, 1900, 1.2e10), US));
-    add(Plain("100 mm Calcium silicate block", Thick(kCalciumSilicate, 0.1), NL | BE | DE));
-    add(Plain("150 mm Calcium silicate block", Thick(kCalciumSilicate, 0.15), NL | BE | DE));
-    add(Plain("214 mm Calcium silicate block", With(kCalciumSilicate, 0.214, 1900, 1.3e10),
+    add(Plain("Calcium silicate block 100 mm", Thick(kCalciumSilicate, 0.1), NL | BE | DE));
+    add(Plain("Calcium silicate block 150 mm", Thick(kCalciumSilicate, 0.15), NL | BE | DE));
+    add(Plain("Calcium silicate block 214 mm", With(kCalciumSilicate, 0.214, 1900, 1.3e10),
               NL | BE));
-    add(Plain("75 mm Aerated concrete panel", With(kAerated, 0.075, 520, 1.8e9), ANZ));
-    add(Plain("100 mm Aerated concrete block", Thick(kAerated, 0.1), EU | ASIA | CL));
-    add(Plain("150 mm Aerated concrete block", With(kAerated, 0.15, 550, 2.0e9), METRIC));
-    add(Plain("200 mm Aerated concrete block", With(kAerated, 0.2, 600, 2.2e9), EU | ASIA | CL));
+    add(Plain("Aerated concrete panel 75 mm", With(kAerated, 0.075, 520, 1.8e9), ANZ));
+    add(Plain("Aerated concrete block 100 mm", Thick(kAerated, 0.1), EU | ASIA | CL));
+    add(Plain("Aerated concrete block 150 mm", With(kAerated, 0.15, 550, 2.0e9), METRIC));
+    add(Plain("Aerated concrete block 200 mm", With(kAerated, 0.2, 600, 2.2e9), EU | ASIA | CL));
 
     // Metals and limp barriers.
-    add(Plain("0.5 mm Steel sheet", Thick(kSteel, 0.0005), METRIC));
-    add(Plain("0.75 mm Steel sheet", Thick(kSteel, 0.00075), METRIC));
-    add(Plain("1 mm Steel sheet", Thick(kSteel, 0.001), ALL));
-    add(Plain("1.5 mm Steel sheet", Thick(kSteel, 0.0015), METRIC));
-    add(Plain("2 mm Steel sheet", Thick(kSteel, 0.002), ALL));
-    add(Plain("3 mm Steel plate", Thick(kSteel, 0.003), ALL));
-    add(Plain("6 mm Steel plate", Thick(kSteel, 0.006), ALL));
-    add(Plain("10 mm Steel plate", Thick(kSteel, 0.01), ALL));
+    add(Plain("Steel sheet 0.5 mm", Thick(kSteel, 0.0005), METRIC));
+    add(Plain("Steel sheet 0.75 mm", Thick(kSteel, 0.00075), METRIC));
+    add(Plain("Steel sheet 1 mm", Thick(kSteel, 0.001), ALL));
+    add(Plain("Steel sheet 1.5 mm", Thick(kSteel, 0.0015), METRIC));
+    add(Plain("Steel sheet 2 mm", Thick(kSteel, 0.002), ALL));
+    add(Plain("Steel plate 3 mm", Thick(kSteel, 0.003), ALL));
+    add(Plain("Steel plate 6 mm", Thick(kSteel, 0.006), ALL));
+    add(Plain("Steel plate 10 mm", Thick(kSteel, 0.01), ALL));
     add(Plain("24 ga Steel sheet", Thick(kSteel, 0.0006), US));
     add(Plain("20 ga Steel sheet", Thick(kSteel, 0.0009), US));
     add(Plain("16 ga Steel sheet", Thick(kSteel, 0.0015), US));
-    add(Plain("1 mm Aluminium sheet", Thick(kAluminium, 0.001), METRIC));
-    add(Plain("2 mm Aluminium sheet", Thick(kAluminium, 0.002), METRIC));
-    add(Plain("3 mm Aluminium sheet", Thick(kAluminium, 0.003), METRIC));
-    add(Plain("6 mm Aluminium plate", Thick(kAluminium, 0.006), METRIC));
+    add(Plain("Aluminium sheet 1 mm", Thick(kAluminium, 0.001), METRIC));
+    add(Plain("Aluminium sheet 2 mm", Thick(kAluminium, 0.002), METRIC));
+    add(Plain("Aluminium sheet 3 mm", Thick(kAluminium, 0.003), METRIC));
+    add(Plain("Aluminium plate 6 mm", Thick(kAluminium, 0.006), METRIC));
     add(Plain("0.040\" Aluminum sheet", Thick(kAluminium, 0.001), US));
     add(Plain("1/8\" Aluminum plate", Thick(kAluminium, 0.0032), US));
-    add(Plain("1.32 mm Lead sheet", Thick(kLead, 0.00132), METRIC));
-    add(Plain("1.8 mm Lead sheet", Thick(kLead, 0.0018), METRIC));
-    add(Plain("2.24 mm Lead sheet", Thick(kLead, 0.00224), METRIC));
+    add(Plain("Lead sheet 1.32 mm", Thick(kLead, 0.00132), METRIC));
+    add(Plain("Lead sheet 1.8 mm", Thick(kLead, 0.0018), METRIC));
+    add(Plain("Lead sheet 2.24 mm", Thick(kLead, 0.00224), METRIC));
     add(Plain("1/64\" Lead sheet, 1 lb/ft2", Thick(kLead, 0.0004), US));
     add(Plain("1/16\" Lead sheet, 4 lb/ft2", Thick(kLead, 0.0016), US));
-    add(Plain("2.5 mm Mass-loaded vinyl, 5 kg/m2", Thick(kBarrier, 0.0025), METRIC));
-    add(Plain("4 mm Mass-loaded vinyl, 8 kg/m2", Thick(kBarrier, 0.004), METRIC));
-    add(Plain("5 mm Mass-loaded vinyl, 10 kg/m2", Thick(kBarrier, 0.005), METRIC));
-    add(Plain("4 mm Bituminous barrier mat, 6 kg/m2", Thick(kBitumenMat, 0.004), EU));
+    add(Plain("Mass-loaded vinyl, 5 kg/m2 2.5 mm", Thick(kBarrier, 0.0025), METRIC));
+    add(Plain("Mass-loaded vinyl, 8 kg/m2 4 mm", Thick(kBarrier, 0.004), METRIC));
+    add(Plain("Mass-loaded vinyl, 10 kg/m2 5 mm", Thick(kBarrier, 0.005), METRIC));
+    add(Plain("Bituminous barrier mat, 6 kg/m2 4 mm", Thick(kBitumenMat, 0.004), EU));
     add(Plain("1/8\" Mass-loaded vinyl, 1 lb/ft2", Thick(kBarrierUS, 0.0032), US));
     add(Plain("1/4\" Mass-loaded vinyl, 2 lb/ft2", Thick(kBarrierUS, 0.0064), US));
 
     // Orthotropic panels. E is the modulus of the weak direction; the ratio is that of the
     // bending stiffnesses (strong over weak), from the lay-up of the layers.
-    add(Orthotropic("100 mm CLT panel, 3-ply", Thick(kClt, 0.1), 10, METRIC));
-    add(Orthotropic("120 mm CLT panel, 3-ply", With(kClt, 0.12, 480, 8.0e8), 13, METRIC));
-    add(Orthotropic("140 mm CLT panel, 5-ply", With(kClt, 0.14, 480, 2.6e9), 3.4, METRIC));
-    add(Orthotropic("160 mm CLT panel, 5-ply", With(kClt, 0.16, 480, 1.5e9), 6.4, METRIC));
-    add(Orthotropic("200 mm CLT panel, 5-ply", With(kClt, 0.2, 480, 2.6e9), 3.4, METRIC));
-    add(Orthotropic("240 mm CLT panel, 7-ply", With(kClt, 0.24, 480, 3.4e9), 2.3, EU | ANZ));
+    add(Orthotropic("CLT panel, 3-ply 100 mm", Thick(kClt, 0.1), 10, METRIC));
+    add(Orthotropic("CLT panel, 3-ply 120 mm", With(kClt, 0.12, 480, 8.0e8), 13, METRIC));
+    add(Orthotropic("CLT panel, 5-ply 140 mm", With(kClt, 0.14, 480, 2.6e9), 3.4, METRIC));
+    add(Orthotropic("CLT panel, 5-ply 160 mm", With(kClt, 0.16, 480, 1.5e9), 6.4, METRIC));
+    add(Orthotropic("CLT panel, 5-ply 200 mm", With(kClt, 0.2, 480, 2.6e9), 3.4, METRIC));
+    add(Orthotropic("CLT panel, 7-ply 240 mm", With(kClt, 0.24, 480, 3.4e9), 2.3, EU | ANZ));
     add(Orthotropic("4 1/8\" CLT panel, 3-ply", With(kClt, 0.105, 480, 8.0e8), 13, US));
     add(Orthotropic("6 7/8\" CLT panel, 5-ply", With(kClt, 0.175, 480, 2.6e9), 3.4, US));
-    add(Orthotropic("45 mm LVL panel, cross-banded", Thick(kLvl, 0.045), 5.5, METRIC));
-    add(Orthotropic("63 mm LVL panel, cross-banded", Thick(kLvl, 0.063), 5.5, METRIC));
-    add(Orthotropic("200 mm Hollow-core concrete plank", Thick(kHollowCore, 0.2), 2, METRIC));
-    add(Orthotropic("265 mm Hollow-core concrete plank", With(kHollowCore, 0.265, 1400, 1.3e10), 2,
+    add(Orthotropic("LVL panel, cross-banded 45 mm", Thick(kLvl, 0.045), 5.5, METRIC));
+    add(Orthotropic("LVL panel, cross-banded 63 mm", Thick(kLvl, 0.063), 5.5, METRIC));
+    add(Orthotropic("Hollow-core concrete plank 200 mm", Thick(kHollowCore, 0.2), 2, METRIC));
+    add(Orthotropic("Hollow-core concrete plank 265 mm", With(kHollowCore, 0.265, 1400, 1.3e10), 2,
                     EU | ANZ));
     add(Orthotropic("8\" Hollow-core concrete plank", With(kHollowCore, 0.2032, 1400, 1.3e10), 2,
                     US));
@@ -565,38 +565,38 @@ std::vector<TMaterialEntry> Materials() {
     // cores that bend with the skins.
     const Sheet steel05 = Thick(kSteel, 0.0005);
     const Sheet steel06 = Thick(kSteel, 0.0006);
-    add(Sandwich("40 mm Steel sandwich panel, PIR core", MatType::ElasticCore, steel05, kPirCore,
+    add(Sandwich("Steel sandwich panel, PIR core 40 mm", MatType::ElasticCore, steel05, kPirCore,
                  0.039, "PIR foam", steel05, METRIC));
-    add(Sandwich("80 mm Steel sandwich panel, PIR core", MatType::ElasticCore, steel05, kPirCore,
+    add(Sandwich("Steel sandwich panel, PIR core 80 mm", MatType::ElasticCore, steel05, kPirCore,
                  0.079, "PIR foam", steel05, METRIC));
-    add(Sandwich("100 mm Steel sandwich panel, EPS core", MatType::ElasticCore, steel05, kEpsCore,
+    add(Sandwich("Steel sandwich panel, EPS core 100 mm", MatType::ElasticCore, steel05, kEpsCore,
                  0.099, "EPS foam", steel05, METRIC));
-    add(Sandwich("100 mm Steel sandwich panel, stone wool core", MatType::ElasticCore, steel06,
+    add(Sandwich("Steel sandwich panel, stone wool core 100 mm", MatType::ElasticCore, steel06,
                  kMineralCore, 0.0988, "Stone wool lamella", steel06, METRIC));
-    add(Sandwich("150 mm Steel sandwich panel, stone wool core", MatType::ElasticCore, steel06,
+    add(Sandwich("Steel sandwich panel, stone wool core 150 mm", MatType::ElasticCore, steel06,
                  kMineralCore, 0.1488, "Stone wool lamella", steel06, METRIC));
-    add(Sandwich("60 mm Aluminium sandwich panel, PU core", MatType::ElasticCore,
+    add(Sandwich("Aluminium sandwich panel, PU core 60 mm", MatType::ElasticCore,
                  Thick(kAluminium, 0.0007), kPuCore, 0.0586, "PU foam", Thick(kAluminium, 0.0007),
                  METRIC));
-    add(Sandwich("75 mm Plasterboard/EPS sandwich panel", MatType::ElasticCore,
+    add(Sandwich("Plasterboard/EPS sandwich panel 75 mm", MatType::ElasticCore,
                  Thick(kGypsumStd, 0.0125), kEpsCore, 0.05, "EPS foam", Thick(kGypsumStd, 0.0125),
                  EU | ASIA));
-    add(Sandwich("162 mm Structural insulated panel, OSB/EPS", MatType::ElasticCore,
+    add(Sandwich("Structural insulated panel, OSB/EPS 162 mm", MatType::ElasticCore,
                  Thick(kOsb, 0.011), kEpsCore, 0.14, "EPS foam", Thick(kOsb, 0.011), EU | ANZ));
     add(Sandwich("4\" Insulated metal panel, PIR core", MatType::ElasticCore,
                  Thick(kSteel, 0.00046), kPirCore, 0.1007, "PIR foam", Thick(kSteel, 0.00046), US));
     add(Sandwich("6 1/2\" SIP, OSB/EPS", MatType::ElasticCore, Thick(kOsb, 0.0111), kEpsCore,
                  0.1429, "EPS foam", Thick(kOsb, 0.0111), US));
-    add(Sandwich("10 mm Aluminium honeycomb panel", MatType::InElasticCore,
+    add(Sandwich("Aluminium honeycomb panel 10 mm", MatType::InElasticCore,
                  Bonded(kAluminium, 0.0005, 0.01), kAluHoneycomb, 0.009, "Aluminium honeycomb",
                  Bonded(kAluminium, 0.0005, 0.01), METRIC));
-    add(Sandwich("20 mm Aluminium honeycomb panel", MatType::InElasticCore,
+    add(Sandwich("Aluminium honeycomb panel 20 mm", MatType::InElasticCore,
                  Bonded(kAluminium, 0.001, 0.01), kAluHoneycomb, 0.018, "Aluminium honeycomb",
                  Bonded(kAluminium, 0.001, 0.01), METRIC));
-    add(Sandwich("25 mm Steel-faced honeycomb panel", MatType::InElasticCore,
+    add(Sandwich("Steel-faced honeycomb panel 25 mm", MatType::InElasticCore,
                  Bonded(kSteel, 0.0006, 0.01), kAluHoneycombDense, 0.0238, "Aluminium honeycomb",
                  Bonded(kSteel, 0.0006, 0.01), METRIC));
-    add(Sandwich("40 mm Paper honeycomb panel, 3 mm hardboard", MatType::InElasticCore,
+    add(Sandwich("Paper honeycomb panel, 3 mm hardboard 40 mm", MatType::InElasticCore,
                  Bonded(kHardboard, 0.003, 0.03), kPaperHoneycomb, 0.034, "Paper honeycomb",
                  Bonded(kHardboard, 0.003, 0.03), METRIC));
     add(Sandwich("1\" Aluminum honeycomb panel", MatType::InElasticCore,
@@ -604,35 +604,35 @@ std::vector<TMaterialEntry> Materials() {
                  Bonded(kAluminium, 0.001, 0.01), US));
 
     // Profiled sheets.
-    add(Profiled("0.5 mm Steel trapezoidal sheet 20/125", steel05, kTr20_125, EU | ASIA | CL));
-    add(Profiled("0.63 mm Steel trapezoidal sheet 35/207", Thick(kSteel, 0.00063), kTr35_207, EU));
-    add(Profiled("0.75 mm Steel trapezoidal sheet 40/183", Thick(kSteel, 0.00075), kTr40_183,
+    add(Profiled("Steel trapezoidal sheet 20/125 0.5 mm", steel05, kTr20_125, EU | ASIA | CL));
+    add(Profiled("Steel trapezoidal sheet 35/207 0.63 mm", Thick(kSteel, 0.00063), kTr35_207, EU));
+    add(Profiled("Steel trapezoidal sheet 40/183 0.75 mm", Thick(kSteel, 0.00075), kTr40_183,
                  EU | ASIA | CL));
-    add(Profiled("0.88 mm Steel trapezoidal deck 85/280", Thick(kSteel, 0.00088), kTr85_280, EU));
-    add(Profiled("1 mm Steel trapezoidal deck 135/310", Thick(kSteel, 0.001), kTr135_310, EU));
-    add(Profiled("1.25 mm Steel trapezoidal deck 160/250", Thick(kSteel, 0.00125), kTr160_250, EU));
-    add(Profiled("0.7 mm Aluminium trapezoidal sheet 35/207", Thick(kAluminium, 0.0007), kTr35_207,
+    add(Profiled("Steel trapezoidal deck 85/280 0.88 mm", Thick(kSteel, 0.00088), kTr85_280, EU));
+    add(Profiled("Steel trapezoidal deck 135/310 1 mm", Thick(kSteel, 0.001), kTr135_310, EU));
+    add(Profiled("Steel trapezoidal deck 160/250 1.25 mm", Thick(kSteel, 0.00125), kTr160_250, EU));
+    add(Profiled("Aluminium trapezoidal sheet 35/207 0.7 mm", Thick(kAluminium, 0.0007), kTr35_207,
                  EU));
-    add(Profiled("0.9 mm Aluminium trapezoidal sheet 45/333", Thick(kAluminium, 0.0009), kTr45_333,
+    add(Profiled("Aluminium trapezoidal sheet 45/333 0.9 mm", Thick(kAluminium, 0.0009), kTr45_333,
                  EU));
-    add(Profiled("0.42 mm Steel trapezoidal roofing 190 x 29", Thick(kSteel, 0.00042), kTr190_29,
+    add(Profiled("Steel trapezoidal roofing 190 x 29 0.42 mm", Thick(kSteel, 0.00042), kTr190_29,
                  ANZ));
-    add(Profiled("0.48 mm Steel trapezoidal roofing 200 x 41", Thick(kSteel, 0.00048), kTr200_41,
+    add(Profiled("Steel trapezoidal roofing 200 x 41 0.48 mm", Thick(kSteel, 0.00048), kTr200_41,
                  ANZ));
-    add(Profiled("0.6 mm Steel trapezoidal roofing 300 x 66", Thick(kSteel, 0.0006), kTr300_66,
+    add(Profiled("Steel trapezoidal roofing 300 x 66 0.6 mm", Thick(kSteel, 0.0006), kTr300_66,
                  ANZ));
-    add(Profiled("0.42 mm Steel corrugated roofing 76 x 16", Thick(kSteel, 0.00042), kCor76_16,
+    add(Profiled("Steel corrugated roofing 76 x 16 0.42 mm", Thick(kSteel, 0.00042), kCor76_16,
                  ANZ));
-    add(Profiled("0.48 mm Steel corrugated roofing 76 x 16", Thick(kSteel, 0.00048), kCor76_16,
+    add(Profiled("Steel corrugated roofing 76 x 16 0.48 mm", Thick(kSteel, 0.00048), kCor76_16,
                  ANZ));
-    add(Profiled("0.9 mm Aluminium corrugated sheet 76 x 16", Thick(kAluminium, 0.0009), kCor76_16,
+    add(Profiled("Aluminium corrugated sheet 76 x 16 0.9 mm", Thick(kAluminium, 0.0009), kCor76_16,
                  ANZ));
-    add(Profiled("0.5 mm Steel corrugated sheet 76 x 18", steel05, kCor76_18, EU | ASIA | CL));
-    add(Profiled("0.7 mm Steel corrugated sheet 130 x 30", Thick(kSteel, 0.0007), kCor130_30,
+    add(Profiled("Steel corrugated sheet 76 x 18 0.5 mm", steel05, kCor76_18, EU | ASIA | CL));
+    add(Profiled("Steel corrugated sheet 130 x 30 0.7 mm", Thick(kSteel, 0.0007), kCor130_30,
                  EU | ASIA | CL));
-    add(Profiled("0.4 mm Steel mini-corrugated sheet 17 x 5", Thick(kSteel, 0.0004), kCor17_5,
+    add(Profiled("Steel mini-corrugated sheet 17 x 5 0.4 mm", Thick(kSteel, 0.0004), kCor17_5,
                  ANZ | EU));
-    add(Profiled("6 mm Fibre cement corrugated sheet 146 x 48",
+    add(Profiled("Fibre cement corrugated sheet 146 x 48 6 mm",
                  Thick(kFibreCementCorrugated, 0.006), kCor146_48, EU | ASIA | CL));
     add(Profiled("1.5\" Steel roof deck, 22 ga", Thick(kSteel, 0.00076), kDeckB, US));
     add(Profiled("3\" Steel floor deck, 20 ga", Thick(kSteel, 0.00091), kDeck3, US));
@@ -651,40 +651,40 @@ std::vector<TMaterialEntry> Glazing() {
         add(Pane(name, Thick(kGlass, t), regions));
     };
     // The usual pane first, as it becomes the default pane.
-    flt("6 mm Float glass", 0.006, G);
+    flt("Float glass 6 mm", 0.006, G);
     flt("1/4\" Float glass", 0.006, US);
-    flt("3 mm Float glass", 0.003, G);
-    flt("4 mm Float glass", 0.004, G);
-    flt("5 mm Float glass", 0.005, G);
-    flt("8 mm Float glass", 0.008, G);
-    flt("10 mm Float glass", 0.01, G);
-    flt("12 mm Float glass", 0.012, G);
-    flt("15 mm Float glass", 0.015, G);
-    flt("19 mm Float glass", 0.019, G);
-    flt("6 mm Toughened glass", 0.006, G);
-    flt("10 mm Toughened glass", 0.01, G);
+    flt("Float glass 3 mm", 0.003, G);
+    flt("Float glass 4 mm", 0.004, G);
+    flt("Float glass 5 mm", 0.005, G);
+    flt("Float glass 8 mm", 0.008, G);
+    flt("Float glass 10 mm", 0.01, G);
+    flt("Float glass 12 mm", 0.012, G);
+    flt("Float glass 15 mm", 0.015, G);
+    flt("Float glass 19 mm", 0.019, G);
+    flt("Toughened glass 6 mm", 0.006, G);
+    flt("Toughened glass 10 mm", 0.01, G);
     flt("1/8\" Float glass", 0.003, US);
     flt("3/16\" Float glass", 0.005, US);
     flt("3/8\" Float glass", 0.01, US);
     flt("1/2\" Float glass", 0.012, US);
-    add(Laminated("6.38 mm Laminated glass, 0.38 PVB", 0.003, 0.003, kPvb, 0.00038, G));
-    add(Laminated("6.76 mm Laminated glass, 0.76 PVB", 0.003, 0.003, kPvb, 0.00076, G));
-    add(Laminated("8.38 mm Laminated glass, 0.38 PVB", 0.004, 0.004, kPvb, 0.00038, G));
-    add(Laminated("8.76 mm Laminated glass, 0.76 PVB", 0.004, 0.004, kPvb, 0.00076, G));
-    add(Laminated("10.38 mm Laminated glass, 0.38 PVB", 0.005, 0.005, kPvb, 0.00038, G));
-    add(Laminated("10.76 mm Laminated glass, 0.76 PVB", 0.005, 0.005, kPvb, 0.00076, G));
-    add(Laminated("10.76 mm Laminated glass (6+4), 0.76 PVB", 0.006, 0.004, kPvb, 0.00076, G));
-    add(Laminated("12.38 mm Laminated glass, 0.38 PVB", 0.006, 0.006, kPvb, 0.00038, G));
-    add(Laminated("12.76 mm Laminated glass, 0.76 PVB", 0.006, 0.006, kPvb, 0.00076, G));
-    add(Laminated("16.76 mm Laminated glass, 0.76 PVB", 0.008, 0.008, kPvb, 0.00076, G));
-    add(Laminated("6.76 mm Acoustic laminated glass", 0.003, 0.003, kPvbAcoustic, 0.00076, G));
-    add(Laminated("8.76 mm Acoustic laminated glass", 0.004, 0.004, kPvbAcoustic, 0.00076, G));
-    add(Laminated("10.76 mm Acoustic laminated glass", 0.005, 0.005, kPvbAcoustic, 0.00076, G));
-    add(Laminated("12.76 mm Acoustic laminated glass", 0.006, 0.006, kPvbAcoustic, 0.00076, G));
-    add(Laminated("9.52 mm Acoustic laminated glass, 1.52 PVB", 0.004, 0.004, kPvbAcoustic, 0.00152,
+    add(Laminated("Laminated glass, 0.38 PVB 6.38 mm", 0.003, 0.003, kPvb, 0.00038, G));
+    add(Laminated("Laminated glass, 0.76 PVB 6.76 mm", 0.003, 0.003, kPvb, 0.00076, G));
+    add(Laminated("Laminated glass, 0.38 PVB 8.38 mm", 0.004, 0.004, kPvb, 0.00038, G));
+    add(Laminated("Laminated glass, 0.76 PVB 8.76 mm", 0.004, 0.004, kPvb, 0.00076, G));
+    add(Laminated("Laminated glass, 0.38 PVB 10.38 mm", 0.005, 0.005, kPvb, 0.00038, G));
+    add(Laminated("Laminated glass, 0.76 PVB 10.76 mm", 0.005, 0.005, kPvb, 0.00076, G));
+    add(Laminated("Laminated glass (6+4), 0.76 PVB 10.76 mm", 0.006, 0.004, kPvb, 0.00076, G));
+    add(Laminated("Laminated glass, 0.38 PVB 12.38 mm", 0.006, 0.006, kPvb, 0.00038, G));
+    add(Laminated("Laminated glass, 0.76 PVB 12.76 mm", 0.006, 0.006, kPvb, 0.00076, G));
+    add(Laminated("Laminated glass, 0.76 PVB 16.76 mm", 0.008, 0.008, kPvb, 0.00076, G));
+    add(Laminated("Acoustic laminated glass 6.76 mm", 0.003, 0.003, kPvbAcoustic, 0.00076, G));
+    add(Laminated("Acoustic laminated glass 8.76 mm", 0.004, 0.004, kPvbAcoustic, 0.00076, G));
+    add(Laminated("Acoustic laminated glass 10.76 mm", 0.005, 0.005, kPvbAcoustic, 0.00076, G));
+    add(Laminated("Acoustic laminated glass 12.76 mm", 0.006, 0.006, kPvbAcoustic, 0.00076, G));
+    add(Laminated("Acoustic laminated glass, 1.52 PVB 9.52 mm", 0.004, 0.004, kPvbAcoustic, 0.00152,
                   G));
-    add(Laminated("8.76 mm Laminated glass, 0.76 EVA", 0.004, 0.004, kEva, 0.00076, G));
-    add(Laminated("13.52 mm Laminated glass, 1.52 ionoplast", 0.006, 0.006, kIonoplast, 0.00152,
+    add(Laminated("Laminated glass, 0.76 EVA 8.76 mm", 0.004, 0.004, kEva, 0.00076, G));
+    add(Laminated("Laminated glass, 1.52 ionoplast 13.52 mm", 0.006, 0.006, kIonoplast, 0.00152,
                   G));
     add(Laminated("1/4\" Laminated glass, 0.030\" PVB", 0.003, 0.003, kPvb, 0.00076, US));
     add(Laminated("3/8\" Laminated glass, 0.030\" PVB", 0.004, 0.004, kPvb, 0.00076, US));
