@@ -2,6 +2,7 @@
 // Reference values were computed independently from the model equations in double
 // precision.
 #include "leaks.h"
+#include "ratings.h"
 
 #include "units.h"
 
@@ -864,6 +865,9 @@ TEST(LeakTable, FiniteAndALargerLeakNeverInsulatesBetter) {
                                 << " sealed " << sealed << " size " << size.a << "/" << size.d
                                 << " band " << i;
                         }
+                        // Hence the ratings of the element never rise with the larger leak.
+                        EXPECT_LE(RateRwCCtr(twice, 0).Rw, RateRwCCtr(small, 0).Rw);
+                        EXPECT_LE(RateSTC(twice), RateSTC(small));
                         ++cases;
                     }
                 }
