@@ -28,17 +28,7 @@ constexpr double kSlopeFlowReference = 1600.0;
 // Small equal dimensions of the profile a flat temporary layer carries.
 constexpr double kFlatProfile = 0.001;
 
-// A depth, spacing or mass the model divides by or takes the root of.
-double RequirePositive(double v) {
-    if (v == 0.0) throw CalcError(kDivisionByZero);
-    if (!(v > 0.0) || !std::isfinite(v)) throw CalcError(kInvalidFloatOp);
-    return v;
-}
 
-// -10 log10(10^(-a/10) + 10^(-b/10)): two transmission paths in parallel.
-double CombineTL(double a, double b) {
-    return -10.0 * CheckedLog10(DbToPower(-a) + DbToPower(-b));
-}
 
 // A band index that may lie outside the spectrum: applied only from 0 to 24.
 void AddToBand(spectrum& R, int i, double value) {
@@ -78,15 +68,15 @@ struct TLeaves {
 // one layer into R.
 TLeaves LeafTransmission(TDoublePanelRecord& record, spectrum& R1, spectrum& R2, spectrum& R,
                          TEngineContext& ctx, double facingMass) {
-    const double d = RequirePositive(record.Cavity.D);
+    const double d = CheckedPositive(record.Cavity.D);
     CalcPanelTL(record.Panel1, R1, ctx, facingMass);
     CalcPanelTL(record.Panel2, R2, ctx, facingMass);
     const TPanelRecord& p1 = record.Panel1;
     const TPanelRecord& p2 = record.Panel2;
 
     TLeaves leaves;
-    leaves.m1 = RequirePositive(p1.Mass);
-    leaves.m2 = RequirePositive(p2.Mass);
+    leaves.m1 = CheckedPositive(p1.Mass);
+    leaves.m2 = CheckedPositive(p2.Mass);
     leaves.fc1 = p1.CriticalFreq;
     leaves.fc2 = p2.CriticalFreq;
     leaves.d = d;
@@ -138,7 +128,7 @@ enum class Connection { Line, SteelStud, Point };
 // the resonance; the resonance dip (not for point ties); then T in parallel.
 void CalcConnected(Connection kind, TDoublePanelRecord& record, spectrum& R, double spacing,
                    TEngineContext& ctx, double facingMass) {
-    const double b = RequirePositive(spacing);
+    const double b = CheckedPositive(spacing);
     spectrum T{};
     CalcDoublePanelTL(record, T, ctx, facingMass);
 
@@ -149,11 +139,11 @@ void CalcConnected(Connection kind, TDoublePanelRecord& record, spectrum& R, dou
         SurfaceMass(p2.EquivalentLayer) < SurfaceMass(p1.EquivalentLayer) ? p2 : p1;
 
     TLeaves l;
-    l.m1 = RequirePositive(p1.Mass);
-    l.m2 = RequirePositive(p2.Mass);
+    l.m1 = CheckedPositive(p1.Mass);
+    l.m2 = CheckedPositive(p2.Mass);
     l.fc1 = p1.CriticalFreq;
     l.fc2 = p2.CriticalFreq;
-    l.d = RequirePositive(record.Cavity.D);
+    l.d = CheckedPositive(record.Cavity.D);
     l.mPrime = 2.0 * l.m1 * l.m2 / (l.m1 + l.m2);
     l.f0 = record.ResonanceFreq;
     l.k0 = FreqToBandIndex(l.f0);
@@ -167,7 +157,7 @@ void CalcConnected(Connection kind, TDoublePanelRecord& record, spectrum& R, dou
     spectrum bridge = ctx.BridgeSpectra[0];
     spectrum radiation = ctx.BridgeSpectra[1];
     const double fcP = lighter.CriticalFreq;
-    const double etaP = RequirePositive(lighter.LossFactor);
+    const double etaP = CheckedPositive(lighter.LossFactor);
     const int radiationFrom = FreqToBandIndex(fcP / 2.0);
     for (int i = l.k0 + 1; i <= kLastShownBand; ++i) {
         const double f = BandCentres[i];
@@ -216,7 +206,7 @@ TLayerRecord GlazingLayer(const TPanelRecord& pane) {
     const TLayerRecord& second = pane.Lining2;
     const double tp =
         first.NumberOfLinings * first.thickness + second.NumberOfLinings * second.thickness;
-    const double mp = RequirePositive(pane.Mass);
+    const double mp = CheckedPositive(pane.Mass);
     const MatType kind = LayerKind(first);
     // A laminated pane's thickness is one skin: its skins keep their own density so that the
     // layer weighs what the pane weighs.
@@ -351,7 +341,7 @@ void CalcDoublePanelPointConnected(TDoublePanelRecord& record, spectrum& R, doub
 }
 
 void CalcDoubleGlazingTL(TDoublePanelRecord& record, spectrum& R, double b, TEngineContext& ctx) {
-    RequirePositive(b);
+    CheckedPositive(b);
     spectrum E{};
     CalcDoublePanelEmpiricalTL(record, E, ctx, kNoFacing);
 

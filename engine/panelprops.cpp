@@ -265,4 +265,8 @@ void CheckSpectrumFinite(const spectrum& R) {
     for (double v : R) CheckFinite(v);
 }
 
+double CombineTL(double a, double b) {
+    return -10.0 * CheckedLog10(DbToPower(-a) + DbToPower(-b));
+}
+
 } // namespace sorvo

@@ -81,4 +81,7 @@ double MassLawTL(double m, double f);
 // Throws CalcError when a band of R is not finite; every model checks its output with it.
 void CheckSpectrumFinite(const spectrum& R);
 
+// -10 log10(10^(-a/10) + 10^(-b/10)): two transmission paths in parallel.
+double CombineTL(double a, double b);
+
 } // namespace sorvo

@@ -17,12 +17,6 @@ constexpr double kAirImpedance = 411.6;
 constexpr int kFirstPorousBand = 1;
 constexpr int kLastPorousBand = kBandCount - 1;
 
-// A quantity that the model divides by or takes the logarithm of.
-double RequirePositive(double v) {
-    if (v == 0.0) throw CalcError(kDivisionByZero);
-    if (!(v > 0.0) || !std::isfinite(v)) throw CalcError(kInvalidFloatOp);
-    return v;
-}
 
 // A quantity that may be 0 but never negative.
 double RequireNotNegative(double v) {
@@ -67,7 +61,7 @@ void SetPorousMaterialFromAbsorber(TPorousMaterial& record, const TAbsorptionEnt
 }
 
 ComplexZ AllardChampouxDensity(double X) {
-    RequirePositive(X);
+    CheckedPositive(X);
     ComplexZ arg, root, rho;
     Cset(arg, -0.0364 / (X * X), -0.1144 / X);
     Csqrt(arg, root);
@@ -77,7 +71,7 @@ ComplexZ AllardChampouxDensity(double X) {
 }
 
 ComplexZ AllardChampouxBulkModulus(double X) {
-    RequirePositive(X);
+    CheckedPositive(X);
     ComplexZ arg, root, num, den, k;
     Cset(arg, 2.82 / (X * X), 24.9 / X);
     Csqrt(arg, root);
@@ -90,8 +84,8 @@ ComplexZ AllardChampouxBulkModulus(double X) {
 
 void CalcPorousLayer(const TPorousMaterial& layer, ComplexSpectrum& impedance,
                      ComplexSpectrum& propagation) {
-    const double sigma = RequirePositive(layer.FlowResistivity);
-    const double scale = kAirImpedance * RequirePositive(layer.Porosity);
+    const double sigma = CheckedPositive(layer.FlowResistivity);
+    const double scale = kAirImpedance * CheckedPositive(layer.Porosity);
     ComplexSpectrum zc{};
     ComplexSpectrum gamma{};
     for (int i = kFirstPorousBand; i <= kLastPorousBand; ++i) {
@@ -121,10 +115,10 @@ void CalcPorousLayer(const TPorousMaterial& layer, TPorousState& state) {
 }
 
 double CavityTransferLoss(const ComplexZ& gamma, double f, double m1, double m2, double d) {
-    RequirePositive(f);
-    RequirePositive(m1);
-    RequirePositive(m2);
-    RequirePositive(d);
+    CheckedPositive(f);
+    CheckedPositive(m1);
+    CheckedPositive(m2);
+    CheckedPositive(d);
     CheckFiniteZ(gamma);
     const double rho0 = kAirDensity;
     const double c = kSpeedOfSound;

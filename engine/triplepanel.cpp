@@ -24,15 +24,7 @@ constexpr double kTripleLimitConstant = 54.59;
 // Below this flow resistivity (rayl/m) a cavity counts as without an absorber.
 constexpr double kAbsorberFlowThreshold = 150.0;
 
-double RequirePositive(double v) {
-    if (v == 0.0) throw CalcError(kDivisionByZero);
-    if (!(v > 0.0) || !std::isfinite(v)) throw CalcError(kInvalidFloatOp);
-    return v;
-}
 
-double CombineTL(double a, double b) {
-    return -10.0 * CheckedLog10(DbToPower(-a) + DbToPower(-b));
-}
 
 // Bands 1 to 24 of `from` into R.
 void CopyTripleBands(const spectrum& from, spectrum& R) {
@@ -87,7 +79,7 @@ bool IsStructuralConnection(std::uint8_t code) {
 
 double TripleConnectionDensity(std::uint8_t code, double spacing) {
     if (code == 2) return 1.0 / 2.7;
-    const double s = RequirePositive(spacing);
+    const double s = CheckedPositive(spacing);
     switch (code) {
     case 3:
         return 1.0 / (8.0 * s);
@@ -114,14 +106,14 @@ double TripleConnectionDensity(std::uint8_t code, double spacing) {
 }
 
 TTripleTransfer CalcTripleLeafTransfer(const TTripleLeafInputs& in) {
-    const double m1 = RequirePositive(in.m1);
-    const double m2 = RequirePositive(in.m2);
-    const double m3 = RequirePositive(in.m3);
-    const double K0 = RequirePositive(in.K0);
-    const double K1 = RequirePositive(in.K1);
-    const double fA = RequirePositive(in.fA);
-    const double fB = RequirePositive(in.fB);
-    const double fC = RequirePositive(in.fC);
+    const double m1 = CheckedPositive(in.m1);
+    const double m2 = CheckedPositive(in.m2);
+    const double m3 = CheckedPositive(in.m3);
+    const double K0 = CheckedPositive(in.K0);
+    const double K1 = CheckedPositive(in.K1);
+    const double fA = CheckedPositive(in.fA);
+    const double fB = CheckedPositive(in.fB);
+    const double fC = CheckedPositive(in.fC);
     // Bridges act through the mean density of the two cavities' connections.
     const double density = (in.N0 + in.N1) / 2.0;
     const double Q = 218.36 / fC;
@@ -174,8 +166,8 @@ void CalcTriplePanelTL(TTriplePanelRecord& record, spectrum& R, TEngineContext& 
     const TPartitionRecord& partition = ctx.PartitionDimensions;
     const TCavityRecord& cav0 = record.Cavity0;
     const TCavityRecord& cav1 = record.Cavity1;
-    const double D0 = RequirePositive(cav0.D);
-    const double D1 = RequirePositive(cav1.D);
+    const double D0 = CheckedPositive(cav0.D);
+    const double D1 = CheckedPositive(cav1.D);
 
     spectrum A1{};
     spectrum A2{};
@@ -185,9 +177,9 @@ void CalcTriplePanelTL(TTriplePanelRecord& record, spectrum& R, TEngineContext& 
     CalcPanelTL(record.Panel3, A3, ctx);
 
     TTripleLeafInputs in;
-    in.m1 = RequirePositive(record.Panel1.Mass);
-    in.m2 = RequirePositive(record.Panel2.Mass);
-    in.m3 = RequirePositive(record.Panel3.Mass);
+    in.m1 = CheckedPositive(record.Panel1.Mass);
+    in.m2 = CheckedPositive(record.Panel2.Mass);
+    in.m3 = CheckedPositive(record.Panel3.Mass);
     in.R0 = CavityResistance(cav0);
     in.R1 = CavityResistance(cav1);
     in.K0 = CavityCompliance(cav0);
@@ -289,8 +281,8 @@ void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext
     CalcPanelTL(record.Panel3, P3, ctx);
     const TPanelRecord& pane1 = record.Panel1;
     const TPanelRecord& pane3 = record.Panel3;
-    const double m1 = RequirePositive(pane1.Mass);
-    const double m3 = RequirePositive(pane3.Mass);
+    const double m1 = CheckedPositive(pane1.Mass);
+    const double m3 = CheckedPositive(pane3.Mass);
     const double fc1 = pane1.CriticalFreq;
     const double fc3 = pane3.CriticalFreq;
 
@@ -305,7 +297,7 @@ void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext
     const double eta3 = g3.eta + g2.eta / 2.0;
 
     // Gap of a double pane of the two outer panes with the same stiffness.
-    const double D = RequirePositive(record.Cavity0.D) + RequirePositive(record.Cavity1.D);
+    const double D = CheckedPositive(record.Cavity0.D) + CheckedPositive(record.Cavity1.D);
     const double Deq = CheckedDiv(t1 * t3 * D, t1 + t3) *
                        CheckedDiv(t1 + t2 + t3, (t1 + t2 / 2.0) * (t3 + t2 / 2.0));
 
@@ -339,7 +331,7 @@ void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext
     const double f0 = pair.ResonanceFreq;
 
     // Line bridge of the two outer panes at the sum of the gaps' spacings.
-    const double s = RequirePositive(record.Cavity0.StudSpacing + record.Cavity1.StudSpacing);
+    const double s = CheckedPositive(record.Cavity0.StudSpacing + record.Cavity1.StudSpacing);
     const double xr = (m1 + m3 * CheckedSqrt(CheckedDiv(fc1, fc3))) / (m1 + m3);
     const double X = xr * xr;
     for (int i = FreqToBandIndex(f0) + 1; i <= kLastShownBand; ++i) {

@@ -43,6 +43,12 @@ double CheckedSqrt(double x) {
     return std::sqrt(x);
 }
 
+double CheckedPositive(double x) {
+    if (x == 0.0) throw CalcError(kDivisionByZero);
+    if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
+    return x;
+}
+
 double CheckedPow(double base, double exponent) {
     if (base == 0.0 && exponent < 0.0) throw CalcError(kDivisionByZero);
     return CheckFinite(std::pow(base, exponent));

@@ -41,6 +41,9 @@ double CheckedLog10(double x);
 double CheckedLn(double x);
 // Square root of a value that must not be negative.
 double CheckedSqrt(double x);
+// A value a model divides by or takes the root or logarithm of: zero fails with
+// "Division by zero", a negative or non-finite value with "Invalid floating point operation".
+double CheckedPositive(double x);
 // pow whose result must be finite (a zero base with a negative exponent fails).
 double CheckedPow(double base, double exponent);
 // 10^(x/10) and 10*log10(x): the decibel conversions the models use everywhere.
