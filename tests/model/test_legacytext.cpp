@@ -113,8 +113,8 @@ std::string JoinLines(std::initializer_list<std::string> lines) {
 TEST(JobInfoText, WritesTheFixedLayoutAndReadsItBack) {
     LegacyTextWriter out;
     WriteJobInfoText(SampleJob(), out);
-    EXPECT_EQ(out.Bytes(), JoinLines({"  J-101      Caf\xE9 extension 12/03/04ABC", "Note \x80 one", "",
-                                      "", "", "", "", "", "", "", "last note"}));
+    EXPECT_EQ(out.Bytes(), JoinLines({"  J-101      Caf\xE9 extension 12/03/04ABC", "Note \x80 one",
+                                      "", "", "", "", "", "", "", "", "last note"}));
 
     LegacyTextReader in(out.Bytes());
     TJobInfo read;
@@ -135,7 +135,8 @@ TEST(JobInfoText, WritesTheFixedLayoutAndReadsItBack) {
 }
 
 TEST(JobInfoText, ShortLineLeavesLaterFieldsEmpty) {
-    LegacyTextReader in(JoinLines({"    J-1", "n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"}));
+    LegacyTextReader in(
+        JoinLines({"    J-1", "n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"}));
     TJobInfo job = SampleJob();
     ReadJobInfoText(job, in);
     EXPECT_EQ(job.JobNo, "    J-1");
@@ -150,7 +151,8 @@ TSimpleRoom SampleRoom() {
     TSimpleRoom room;
     InitSimpleRoom(room, 0.5, 50);
     room.Volume = 123.456;
-    for (int b = 0; b < kBandCount; ++b) room.ReverberationTimes[static_cast<size_t>(b)] = (b + 1) / 10.0;
+    for (int b = 0; b < kBandCount; ++b)
+        room.ReverberationTimes[static_cast<size_t>(b)] = (b + 1) / 10.0;
     for (int s = 0; s < kRoomSurfaces; ++s) {
         TSoundAbsorption& a = room.Surfaces[static_cast<size_t>(s)];
         a.Text1 = "Wall " + std::to_string(s);
@@ -201,7 +203,8 @@ TEST(FloorCoveringText, LargeValuesKeepABlankAndReadBack) {
     cover.Description = "Thick carpet";
     cover.Thickness = 0.0125;
     cover.UnderLayThickness = 0.004;
-    for (int b = 0; b < kBandCount; ++b) cover.ImpactSoundReduction[static_cast<size_t>(b)] = 2.5 * b;
+    for (int b = 0; b < kBandCount; ++b)
+        cover.ImpactSoundReduction[static_cast<size_t>(b)] = 2.5 * b;
     cover.ImpactSoundReduction[10] = 100.0;
     cover.ImpactSoundReduction[11] = -12.5;
     cover.ImpactSoundReduction[12] = 1000.5;
