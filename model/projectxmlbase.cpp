@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <sstream>
 
 namespace sorvo::projectxml {
