@@ -18,10 +18,6 @@ namespace {
 constexpr TColour kWhite = 0xFFFFFF;
 constexpr int kLastFrameCode = 19;
 
-std::string RecordMessage(std::string_view prefix, std::string_view text, std::size_t total) {
-    return CutToChars(std::string(prefix) + std::string(text), total);
-}
-
 bool LineIs(LegacyTextReader& in, std::string_view word) {
     return in.ReadLine() == word;
 }
@@ -102,7 +98,8 @@ void ReadLayerText(TLayerRecord& layer, LegacyTextReader& in) {
         }
         in.NextLine();
     } catch (const LegacyTextError& e) {
-        in.Fail(RecordMessage("materials file incorrect - ", name, 72) + " (" + e.what() + ")");
+        throw LegacyTextError(LegacyRecordMessage("materials file incorrect - ", name, 72) + " (" +
+                              e.what() + ")");
     }
 }
 
@@ -138,8 +135,8 @@ void ReadAbsorberText(TAbsorptionEntry& absorber, LegacyTextReader& in) {
         }
         in.NextLine();
     } catch (const LegacyTextError& e) {
-        in.Fail(RecordMessage("absorption file incorrect - ", description, 69) + " (" + e.what() +
-                ")");
+        throw LegacyTextError(LegacyRecordMessage("absorption file incorrect - ", description, 69) +
+                              " (" + e.what() + ")");
     }
 }
 
@@ -369,6 +366,12 @@ TFileRead<TLegacyProject> ParseLegacyProject(std::string_view bytes, const TProj
         ReadLegacyFile(project, in);
     } catch (const LegacyTextError& e) {
         result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    } catch (const ConvertError& e) {
+        result.Error = FileLabel(fileName) + ": line " + FormatInt(in.Line()) + ": " + e.what();
+        return result;
+    } catch (const CalcError& e) {
+        result.Error = FileLabel(fileName) + ": line " + FormatInt(in.Line()) + ": " + e.what();
         return result;
     }
     result.Value = std::move(project);

@@ -42,11 +42,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// "<prefix><text>" cut to a total length, as the record messages are.
-std::string RecordMessage(std::string_view prefix, std::string_view text, std::size_t total) {
-    return CutToChars(std::string(prefix) + std::string(text), total);
-}
-
 } // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -105,6 +100,10 @@ std::string Utf8ToCp1252(std::string_view text) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+std::string LegacyRecordMessage(std::string_view prefix, std::string_view text, std::size_t total) {
+    return CutToChars(std::string(prefix) + std::string(text), total);
 }
 
 // ---- Reader ---------------------------------------------------------------------------
@@ -379,8 +378,9 @@ void ReadFloorCoveringText(TFloorCoverEntry& cover, LegacyTextReader& in) {
         for (double& v : cover.ImpactSoundReduction) v = in.ReadReal(1);
         in.NextLine();
     } catch (const LegacyTextError& e) {
-        in.Fail(RecordMessage("Floor covering file incorrect - ", description, 112) + " (" +
-                e.what() + ")");
+        throw LegacyTextError(
+            LegacyRecordMessage("Floor covering file incorrect - ", description, 112) + " (" +
+            e.what() + ")");
     }
 }
 

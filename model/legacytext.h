@@ -93,6 +93,9 @@ private:
     std::size_t lineStart_ = 0;
 };
 
+// The message of a record that cannot be read: prefix and text, cut to `total` characters.
+std::string LegacyRecordMessage(std::string_view prefix, std::string_view text, std::size_t total);
+
 // Job record: number, name and date right-aligned in 7, 20 and 9 characters and the
 // initials on one line, then the ten note lines.
 void WriteJobInfoText(const TJobInfo& job, LegacyTextWriter& out);
