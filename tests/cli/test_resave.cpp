@@ -88,5 +88,5 @@ TEST(Resave, ReadErrorsNameTheFileWithCodeTwo) {
             << r.err;
         EXPECT_FALSE(QFile::exists(out));
     }
-    EXPECT_EQ(Resave({Data("projects/wall.sxl")}).exitCode, 1);
+    EXPECT_EQ(Resave({Data("projects/wall.sxl")}).exitCode, 2) << "usage";
 }
