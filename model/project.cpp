@@ -5,6 +5,7 @@
 #include "numtext.h"
 #include "projectxml.h"
 #include "projectxmlfields.h"
+#include "xmllib.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,7 +34,7 @@ TProjectWriteOptions WriteOptionsFromProject(const TProjectData& project, char s
 std::string BuildProjectXml(const TProjectData& project, const TProjectWriteOptions& options) {
     pugi::xml_document doc;
     BuildProjectDocument(doc, project, options);
-    return projectxml::XMLToText(doc);
+    return XMLToText(doc);
 }
 
 TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectData& current,
@@ -42,9 +43,9 @@ TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectDat
     TProjectData project = current;
     try {
         pugi::xml_document doc;
-        projectxml::LoadXMLText(doc, text);
+        LoadXMLText(doc, text);
         ReadProjectDocument(doc, project);
-    } catch (const projectxml::XmlError& e) {
+    } catch (const XmlError& e) {
         result.Error = FileLabel(fileName) + ": " + e.what();
         return result;
     } catch (const ConvertError& e) {
@@ -76,8 +77,8 @@ std::string WriteProjectFile(const QString& path, const TProjectData& project,
     pugi::xml_document doc;
     BuildProjectDocument(doc, project, options);
     try {
-        projectxml::SaveXMLFile(doc, path);
-    } catch (const projectxml::XmlError& e) {
+        SaveXMLFile(doc, path);
+    } catch (const XmlError& e) {
         return FileLabel(path) + ": " + e.what();
     }
     return {};

@@ -1,9 +1,8 @@
 // The elements of the project document, one writer and one reader each. Writers append
 // their element to the given parent and format reals with the given decimal separator;
 // readers find their element by name (header parts) or by position (construction parts)
-// and throw projectxml::ProjectFormatError or ConvertError when an unguarded field cannot
-// be read. A value used as an index is range-checked: one out of range keeps the field's
-// previous value.
+// and throw XmlError or ConvertError when an unguarded field cannot be read. A value used as
+// an index is range-checked: one out of range keeps the field's previous value.
 #pragma once
 
 #include "project.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bands.h"
-#include "projectxmlbase.h"
+#include "xmllib.h"
 
 #include <functional>
 #include <string>
