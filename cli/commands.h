@@ -30,5 +30,6 @@ struct CommandContext {
 using CommandFunction = int (*)(const CommandContext&);
 
 int RunRate(const CommandContext& context);
+int RunResave(const CommandContext& context);
 
 } // namespace sorvo::cli

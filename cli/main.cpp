@@ -26,6 +26,7 @@ constexpr std::array kCommands = {
             "rate impact [--ci-range R] IIC, Ln,w, CI (R 0..1) of an impact level\n"
             "rate level                 A level, NC, PNC, NR of a sound pressure level\n"
             "    standard input: 21 one-third-octave values, 50 Hz to 5 kHz"},
+    Command{"resave", RunResave, "resave IN OUT              a project (.sxl or .sor) as .sxl"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,91 @@
+#include "project.h"
+
+#include "jobdate.h"
+#include "numeric.h"
+#include "numtext.h"
+#include "projectxml.h"
+#include "projectxmlfields.h"
+#include "xmllib.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace sorvo {
+
+namespace {
+
+std::string FileLabel(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+} // namespace
+
+TProjectWriteOptions WriteOptionsFromProject(const TProjectData& project, char sep) {
+    TProjectWriteOptions o;
+    o.DecimalSeparator = sep;
+    o.Criteria = project.ProgramState.EvaluationASTM_or_ISO;
+    o.UnitsOfMeasurement = project.ProgramState.Units;
+    o.ISOcorrectionsFreqRange = project.ProgramState.ISOcorrectionsFreqRange;
+    return o;
+}
+
+std::string BuildProjectXml(const TProjectData& project, const TProjectWriteOptions& options) {
+    pugi::xml_document doc;
+    BuildProjectDocument(doc, project, options);
+    return XMLToText(doc);
+}
+
+TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectData& current,
+                                        const QString& fileName) {
+    TFileRead<TProjectData> result;
+    TProjectData project = current;
+    try {
+        pugi::xml_document doc;
+        LoadXMLText(doc, text);
+        ReadProjectDocument(doc, project);
+    } catch (const XmlError& e) {
+        result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    } catch (const ConvertError& e) {
+        result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    } catch (const CalcError& e) {
+        result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    }
+    result.Value = std::move(project);
+    return result;
+}
+
+TFileRead<TProjectData> ReadProjectFile(const QString& path, const TProjectData& current) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TFileRead<TProjectData> result;
+        result.Error =
+            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    return ParseProjectXml(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                           current, path);
+}
+
+std::string WriteProjectFile(const QString& path, const TProjectData& project,
+                             const TProjectWriteOptions& options) {
+    pugi::xml_document doc;
+    BuildProjectDocument(doc, project, options);
+    try {
+        SaveXMLFile(doc, path);
+    } catch (const XmlError& e) {
+        return FileLabel(path) + ": " + e.what();
+    }
+    return {};
+}
+
+void StampJobDate(TJobInfo& job, const QDate& date, const QLocale& locale) {
+    job.Date = FormatJobDate(date, locale).toStdString();
+}
+
+} // namespace sorvo
