@@ -109,25 +109,25 @@ double ConstructionMass(const TDrawingInput& model, std::uint8_t constructionKin
     case 10: // single roof
         return model.PanelRecords[0].Mass;
     case 1: // double wall
-        return model.DoublePanels[0].Mass;
+        return DoublePanelMass(model.DoublePanels[0]);
     case 2:  // double ceiling
     case 8:  // double floor
     case 11: // double roof
-        return model.DoublePanels[1].Mass;
+        return DoublePanelMass(model.DoublePanels[1]);
     case 3: // triple wall
-        return model.TriplePanels[1].Mass;
+        return TriplePanelMass(model.TriplePanels[1]);
     case 4:  // triple ceiling
     case 9:  // triple floor
     case 12: // triple roof
-        return model.TriplePanels[2].Mass;
+        return TriplePanelMass(model.TriplePanels[2]);
     case 5: // glazing: the panes that are glazed
         if (model.GlazingType == 0) {
             TLayerRecord pane = model.LayerRecords[GlazingPane1];
             pane.NumberOfLinings = 1; // a pane is one sheet
             return SurfaceMass(pane);
         }
-        if (model.GlazingType == 1) return model.DoublePanels[0].Mass;
-        return model.TriplePanels[0].Mass;
+        if (model.GlazingType == 1) return DoublePanelMass(model.DoublePanels[0]);
+        return TriplePanelMass(model.TriplePanels[0]);
     case 6: // facing only
         return AbsorberSurfaceMass(model.FacingRecord.Absorber);
     default:

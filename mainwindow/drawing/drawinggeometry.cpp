@@ -101,24 +101,24 @@ double PartitionDepth(const TDrawingInput& in, std::uint8_t layout) {
     case LayoutSingleRoof:
         return PanelThickness(in.PanelRecords[0]);
     case LayoutDoubleWall:
-        return in.DoublePanels[0].Thickness;
+        return DoublePanelThickness(in.DoublePanels[0]);
     case LayoutDoubleCeiling:
     case LayoutDoubleFloor:
     case LayoutDoubleRoof:
-        return in.DoublePanels[1].Thickness;
+        return DoublePanelThickness(in.DoublePanels[1]);
     case LayoutGlazing:
         // What is glazed: one pane, two panes and a gap, or all three.
         if (in.GlazingType == 0) return PaneThickness(in.LayerRecords[GlazingPane1]);
-        if (in.GlazingType == 1) return in.DoublePanels[0].Thickness;
-        return in.TriplePanels[0].Thickness;
+        if (in.GlazingType == 1) return DoublePanelThickness(in.DoublePanels[0]);
+        return TriplePanelThickness(in.TriplePanels[0]);
     case LayoutTripleWall:
-        return in.TriplePanels[1].Thickness;
+        return TriplePanelThickness(in.TriplePanels[1]);
     case LayoutFacing:
         return in.FacingRecord.Absorber.Thickness;
     case LayoutTripleCeiling:
     case LayoutTripleFloor:
     case LayoutTripleRoof:
-        return in.TriplePanels[2].Thickness;
+        return TriplePanelThickness(in.TriplePanels[2]);
     default:
         return 0.0;
     }

@@ -3,9 +3,11 @@
 // calculation; the drawing never changes them.
 #pragma once
 
+#include "doublepanel.h"
 #include "enginerecords.h"
 #include "panelrecord.h"
 #include "records.h"
+#include "triplepanel.h"
 #include "units.h"
 
 #include <array>
@@ -42,25 +44,6 @@ enum SectionLayout : std::uint8_t {
     LayoutTripleRoof = 14,
 };
 
-// What the drawing and the totals read of a double-leaf record: fill Thickness with
-// DoublePanelThickness and Mass with DoublePanelMass of the record, and copy its cavity and
-// lining kinds.
-struct TDrawDoubleLeaf {
-    double Thickness = 0;         // both panels plus the cavity, m
-    double Mass = 0;              // both panels, kg/m2
-    TCavityRecord Cavity;         // depth, stud spacing, frame code
-    std::uint8_t LiningKind1 = 1; // 3: the membrane material
-    std::uint8_t LiningKind2 = 1;
-};
-
-// The same of a triple-leaf record (TriplePanelThickness, TriplePanelMass, both cavities).
-struct TDrawTripleLeaf {
-    double Thickness = 0; // three panels plus both cavities, m
-    double Mass = 0;      // three panels, kg/m2
-    TCavityRecord Cavity0;
-    TCavityRecord Cavity1;
-};
-
 struct TDrawingInput {
     // Linings 0 to 5 (panel k: 2k - 2 and 2k - 1), glazing panes 6 to 8.
     std::array<TLayerRecord, kLayerCount> LayerRecords{};
@@ -69,10 +52,12 @@ struct TDrawingInput {
     TFacingRecord FacingRecord;
     // Panels 1 to 3 as the last calculation built them (thickness and mass).
     std::array<TPanelRecord, 3> PanelRecords{};
-    // [0] the wall (or double glazing) record, [1] the ceiling, floor and roof record.
-    std::array<TDrawDoubleLeaf, 2> DoublePanels{};
-    // [0] triple glazing, [1] triple wall, [2] triple ceiling and floor.
-    std::array<TDrawTripleLeaf, 3> TriplePanels{};
+    // The double-leaf records: [0] the wall (or double glazing), [1] the ceiling, floor and
+    // roof.
+    std::array<TDoublePanelRecord, 2> DoublePanels{};
+    // The triple-leaf records: [0] triple glazing, [1] triple wall, [2] triple ceiling, floor
+    // and roof.
+    std::array<TTriplePanelRecord, 3> TriplePanels{};
     std::array<TJoist, 2> Joists{};
     TFloorCoverEntry FloorCovering;
     // Rain on roofs: the kind, the natural and the laboratory rainfall rates (mm/h), and the

@@ -695,7 +695,7 @@ void SingleWall(Ctx& x) {
 void DoubleWall(Ctx& x) {
     const Axis ax{true};
     const auto& L = x.In.LayerRecords;
-    const TDrawDoubleLeaf& rec = x.In.DoublePanels[0];
+    const TDoublePanelRecord& rec = x.In.DoublePanels[0];
     auto& lb = x.St.LayerBounds;
     int pos = kWallLeft;
     lb[0] = pos;
@@ -715,12 +715,14 @@ void DoubleWall(Ctx& x) {
 
     CavityAbsorberV(x, x.In.CavityRecords[0], cavity, d);
     DrawWallFrame(x, {x.In.CavityRecords[0].Connection, cavity, d, rec.Cavity.StudSpacing, lb[0]});
-    if (rec.LiningKind1 == 3) DrawMembraneMarks(x, rec.Cavity.StudSpacing, lb[1], 1);
-    if (rec.LiningKind2 == 3) DrawMembraneMarks(x, rec.Cavity.StudSpacing, lb[3], -1);
+    if (rec.LiningKind1 == kMembraneLiningKind)
+        DrawMembraneMarks(x, rec.Cavity.StudSpacing, lb[1], 1);
+    if (rec.LiningKind2 == kMembraneLiningKind)
+        DrawMembraneMarks(x, rec.Cavity.StudSpacing, lb[3], -1);
     WallFrameBounds(x, rec.Cavity.StudSpacing);
 
     x.St.ReceivingFaceX = pos;
-    DimensionV(x, kWallLeft, pos - kWallLeft, rec.Thickness);
+    DimensionV(x, kWallLeft, pos - kWallLeft, DoublePanelThickness(rec));
     const int end = FacingV(x, pos);
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
     x.St.DrawingWidth = end - kWallLeft;
@@ -729,8 +731,8 @@ void DoubleWall(Ctx& x) {
 void TripleWall(Ctx& x) {
     const Axis ax{true};
     const auto& L = x.In.LayerRecords;
-    const TDrawTripleLeaf& rec = x.In.TriplePanels[1];
-    const TDrawDoubleLeaf& twin = x.In.DoublePanels[0];
+    const TTriplePanelRecord& rec = x.In.TriplePanels[1];
+    const TDoublePanelRecord& twin = x.In.DoublePanels[0];
     auto& lb = x.St.LayerBounds;
     int pos = kWallLeft;
     lb[0] = pos;
@@ -758,15 +760,17 @@ void TripleWall(Ctx& x) {
     CavityAbsorberV(x, x.In.CavityRecords[0], cavity1, d1);
     DrawWallFrame(x,
                   {x.In.CavityRecords[0].Connection, cavity1, d1, rec.Cavity0.StudSpacing, lb[0]});
-    if (twin.LiningKind1 == 3) DrawMembraneMarks(x, rec.Cavity0.StudSpacing, lb[1], 1);
-    if (twin.LiningKind2 == 3) DrawMembraneMarks(x, rec.Cavity0.StudSpacing, lb[3], -1);
+    if (twin.LiningKind1 == kMembraneLiningKind)
+        DrawMembraneMarks(x, rec.Cavity0.StudSpacing, lb[1], 1);
+    if (twin.LiningKind2 == kMembraneLiningKind)
+        DrawMembraneMarks(x, rec.Cavity0.StudSpacing, lb[3], -1);
     CavityAbsorberV(x, x.In.CavityRecords[1], cavity2, d2);
     DrawWallFrame(x,
                   {x.In.CavityRecords[1].Connection, cavity2, d2, rec.Cavity1.StudSpacing, lb[3]});
     WallFrameBounds(x, rec.Cavity0.StudSpacing);
 
     x.St.ReceivingFaceX = pos;
-    DimensionV(x, kWallLeft, pos - kWallLeft, rec.Thickness);
+    DimensionV(x, kWallLeft, pos - kWallLeft, TriplePanelThickness(rec));
     const int end = FacingV(x, pos);
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
     x.St.DrawingWidth = end - kWallLeft;
@@ -798,9 +802,9 @@ void Glazing(Ctx& x) {
             pos = pane(GlazingPane3, pos);
             lb[5] = pos;
             used = 6;
-            DimensionV(x, kWallLeft, pos - kWallLeft, x.In.TriplePanels[0].Thickness);
+            DimensionV(x, kWallLeft, pos - kWallLeft, TriplePanelThickness(x.In.TriplePanels[0]));
         } else {
-            DimensionV(x, kWallLeft, pos - kWallLeft, x.In.DoublePanels[0].Thickness);
+            DimensionV(x, kWallLeft, pos - kWallLeft, DoublePanelThickness(x.In.DoublePanels[0]));
         }
     }
     FillBounds(lb, used);
@@ -895,10 +899,10 @@ void Horizontal(Ctx& x, int leaves) {
         used = 3 * k + 3;
     };
     if (leaves == 2) {
-        const TDrawDoubleLeaf& rec = x.In.DoublePanels[1];
+        const TDoublePanelRecord& rec = x.In.DoublePanels[1];
         cavityAndPanel(1, rec.Cavity, rec.Cavity.StudSpacing, x.In.Joists[0]);
     } else if (leaves == 3) {
-        const TDrawTripleLeaf& rec = x.In.TriplePanels[2];
+        const TTriplePanelRecord& rec = x.In.TriplePanels[2];
         cavityAndPanel(1, rec.Cavity0, rec.Cavity0.StudSpacing, x.In.Joists[0]);
         cavityAndPanel(2, rec.Cavity1, rec.Cavity1.StudSpacing, x.In.Joists[1]);
     }

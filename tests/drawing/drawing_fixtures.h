@@ -108,24 +108,15 @@ inline TCavityRecord Cavity(double depth, double spacing, std::uint8_t code) {
     return c;
 }
 
-// Panel, double and triple totals as the calculation leaves them for these layers.
+// Panel, double and triple records as the calculation builds them from these layers.
 inline void FillTotals(TDrawingInput& in) {
     const auto& L = in.LayerRecords;
-    for (int k = 0; k < 3; ++k) MakePanelRecord(in.PanelRecords[k], L[2 * k], L[2 * k + 1]);
-    auto t = [&](int k) { return PanelThickness(in.PanelRecords[k]); };
-    auto m = [&](int k) { return in.PanelRecords[k].Mass; };
-    for (auto& d : in.DoublePanels) {
-        d.Cavity = in.CavityRecords[0];
-        d.Thickness = t(0) + t(1) + d.Cavity.D;
-        d.Mass = m(0) + m(1);
-    }
-    for (int j = 1; j < 3; ++j) {
-        TDrawTripleLeaf& r = in.TriplePanels[j];
-        r.Cavity0 = in.CavityRecords[0];
-        r.Cavity1 = in.CavityRecords[1];
-        r.Thickness = t(0) + t(1) + t(2) + r.Cavity0.D + r.Cavity1.D;
-        r.Mass = m(0) + m(1) + m(2);
-    }
+    auto& P = in.PanelRecords;
+    for (int k = 0; k < 3; ++k) MakePanelRecord(P[k], L[2 * k], L[2 * k + 1]);
+    for (auto& d : in.DoublePanels) MakeDoublePanel(d, P[0], P[1], in.CavityRecords[0]);
+    for (int j = 1; j < 3; ++j)
+        MakeTriplePanel(in.TriplePanels[j], P[0], P[1], P[2], in.CavityRecords[0],
+                        in.CavityRecords[1]);
 }
 
 // Glazing: panes 6 to 8 with gaps 4 and 5; the double and triple records of the panes.
@@ -133,15 +124,8 @@ inline void FillGlazingTotals(TDrawingInput& in) {
     TPanelRecord p[3];
     TLayerRecord blank;
     for (int k = 0; k < 3; ++k) MakePanelRecord(p[k], in.LayerRecords[6 + k], blank);
-    auto t = [&](int k) { return PanelThickness(p[k]); };
-    in.DoublePanels[0].Cavity = in.CavityRecords[4];
-    in.DoublePanels[0].Thickness = t(0) + t(1) + in.CavityRecords[4].D;
-    in.DoublePanels[0].Mass = p[0].Mass + p[1].Mass;
-    TDrawTripleLeaf& r = in.TriplePanels[0];
-    r.Cavity0 = in.CavityRecords[4];
-    r.Cavity1 = in.CavityRecords[5];
-    r.Thickness = t(0) + t(1) + t(2) + r.Cavity0.D + r.Cavity1.D;
-    r.Mass = p[0].Mass + p[1].Mass + p[2].Mass;
+    MakeDoublePanel(in.DoublePanels[0], p[0], p[1], in.CavityRecords[4]);
+    MakeTriplePanel(in.TriplePanels[0], p[0], p[1], p[2], in.CavityRecords[4], in.CavityRecords[5]);
 }
 
 // One 13 mm board.

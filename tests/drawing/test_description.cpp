@@ -188,14 +188,22 @@ TEST(Description, ChosenItemOutOfRangeGivesAnEmptyCaption) {
 }
 
 TEST(ConstructionMass, FollowsTheConstructionKind) {
+    // A wall whose panel records hold 100, 20 and 7 kg/m2 (and 21 in the ceiling records).
     TDrawingInput in = TripleWall();
     in.PanelRecords[0].Mass = 100;
     in.PanelRecords[1].Mass = 20;
     in.PanelRecords[2].Mass = 7;
-    in.DoublePanels[0].Mass = 120;
-    in.DoublePanels[1].Mass = 121;
-    in.TriplePanels[1].Mass = 127;
-    in.TriplePanels[2].Mass = 128;
+    for (auto& d : in.DoublePanels) {
+        d.Panel1.Mass = 100;
+        d.Panel2.Mass = 20;
+    }
+    in.DoublePanels[1].Panel2.Mass = 21;
+    for (auto& t : in.TriplePanels) {
+        t.Panel1.Mass = 100;
+        t.Panel2.Mass = 20;
+        t.Panel3.Mass = 7;
+    }
+    in.TriplePanels[2].Panel2.Mass = 21;
     struct Case {
         std::uint8_t kind;
         double mass;
@@ -210,10 +218,10 @@ TEST(ConstructionMass, GlazingByGlazingTypeAndTheFacingAlone) {
     TDrawingInput in = GlazingUnit(0);
     EXPECT_DOUBLE_EQ(ConstructionMass(in, 5), 0.006 * 2500);
     in.GlazingType = 1;
-    EXPECT_DOUBLE_EQ(ConstructionMass(in, 5), in.DoublePanels[0].Mass);
+    EXPECT_DOUBLE_EQ(ConstructionMass(in, 5), (0.006 + 0.006) * 2500 + 0.00076 * 1100);
     in.GlazingType = 2;
-    EXPECT_DOUBLE_EQ(ConstructionMass(in, 5), in.TriplePanels[0].Mass);
-    EXPECT_GT(in.TriplePanels[0].Mass, in.DoublePanels[0].Mass);
+    EXPECT_DOUBLE_EQ(ConstructionMass(in, 5), TriplePanelMass(in.TriplePanels[0]));
+    EXPECT_NEAR(ConstructionMass(in, 5), (0.006 + 0.006 + 0.004) * 2500 + 0.00076 * 1100, 1e-9);
 
     in.FacingRecord.Absorber = GlassWool(0.05);
     EXPECT_NEAR(ConstructionMass(in, 6), 1.8, 1e-12);

@@ -57,7 +57,7 @@ TEST(DrawingState, DoubleStudWall) {
     EXPECT_EQ(s.FrameBounds, (Bounds{50, 75, 125, 375, 425, 675, 725, 975, 1025}));
     EXPECT_EQ(s.DrawingWidth, 138);
     EXPECT_EQ(s.ReceivingFaceX, 288);
-    EXPECT_DOUBLE_EQ(s.ElementThickness, in.DoublePanels[0].Thickness);
+    EXPECT_DOUBLE_EQ(s.ElementThickness, DoublePanelThickness(in.DoublePanels[0]));
     EXPECT_NEAR(s.ElementThickness, 0.138, 1e-12);
 }
 
@@ -79,7 +79,7 @@ TEST(DrawingState, TripleWallUsesEveryBound) {
     EXPECT_EQ(s.ConstructionLayout, LayoutTripleWall);
     EXPECT_EQ(s.LayerBounds, (Bounds{150, 163, 163, 213, 222, 235, 335, 361, 361}));
     EXPECT_EQ(s.DrawingWidth, 211);
-    EXPECT_DOUBLE_EQ(s.ElementThickness, in.TriplePanels[1].Thickness);
+    EXPECT_DOUBLE_EQ(s.ElementThickness, TriplePanelThickness(in.TriplePanels[1]));
 }
 
 TEST(DrawingState, GlazingBoundsAndWidthByGlazingType) {
@@ -189,36 +189,35 @@ TEST(DrawingState, ProfiledFirstLiningStartsAfterItsRibs) {
 TEST(DrawingState, TripleRoofDrawsAnEmptySection) {
     TDrawingInput in = ProfiledRoof();
     in.ConstructionPage = PagePanel3;
-    in.TriplePanels[2].Thickness = 0.3;
     TRecordingCanvas canvas;
     const TDrawingState s = DrawSection(canvas, in);
     EXPECT_EQ(s.ConstructionLayout, LayoutTripleRoof);
     EXPECT_TRUE(canvas.Items.empty());
     EXPECT_EQ(s.LayerBounds, Bounds{});
-    EXPECT_DOUBLE_EQ(s.ElementThickness, 0.3);
+    EXPECT_DOUBLE_EQ(s.ElementThickness, TriplePanelThickness(in.TriplePanels[2]));
 }
 
 TEST(DrawingState, ElementThicknessFollowsTheConstructionDrawn) {
+    // Panels of 13, 22 and 26 mm; the records' cavities set apart.
     TDrawingInput in = TripleWall();
-    in.DoublePanels[1].Thickness = 0.4;
-    in.TriplePanels[2].Thickness = 0.6;
+    in.DoublePanels[0].Cavity.D = 0.1;
+    in.DoublePanels[1].Cavity.D = 0.365;
+    in.TriplePanels[1].Cavity1.D = 0.2;
+    in.TriplePanels[2].Cavity0.D = 0.3;
+    in.TriplePanels[2].Cavity1.D = 0.239;
     struct Case {
         int page;
         std::uint8_t type;
         double thickness;
     };
     const Case cases[] = {
-        {PagePanel1, PtWall, 0.013},
-        {PagePanel1, PtFloor, 0.013},
-        {PageFrame1, PtWall, in.DoublePanels[0].Thickness},
-        {PagePanel2, PtRoof, 0.4},
-        {PagePanel3, PtWall, in.TriplePanels[1].Thickness},
-        {PageFrame2, PtCeiling, 0.6},
+        {PagePanel1, PtWall, 0.013}, {PagePanel1, PtFloor, 0.013}, {PageFrame1, PtWall, 0.135},
+        {PagePanel2, PtRoof, 0.4},   {PagePanel3, PtWall, 0.311},  {PageFrame2, PtCeiling, 0.6},
     };
     for (const Case& c : cases) {
         in.ConstructionPage = c.page;
         in.PartitionType = c.type;
-        EXPECT_DOUBLE_EQ(LayoutSection(in).ElementThickness, c.thickness) << c.page;
+        EXPECT_NEAR(LayoutSection(in).ElementThickness, c.thickness, 1e-12) << c.page;
     }
 }
 

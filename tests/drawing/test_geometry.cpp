@@ -129,18 +129,18 @@ TEST(ArcAngles, CounterClockwiseFromStartRayToEndRay) {
 }
 
 TEST(PartitionDepth, OverallThicknessOfEachLayout) {
+    // Panels of 13, 9 + 13 and 2 x 13 mm; cavities of 50 and 100 mm.
     TDrawingInput in = TripleWall();
-    in.DoublePanels[1].Thickness = 0.5;
-    in.TriplePanels[2].Thickness = 0.7;
+    in.DoublePanels[1].Cavity.D = 0.365;
+    in.TriplePanels[2].Cavity1.D = 0.3;
     in.FacingRecord.Absorber = GlassWool(0.05);
     EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutSingleWall), 0.013);
     EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutSingleRoof), 0.013);
-    EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutDoubleWall), 0.013 + 0.009 + 0.013 + 0.05);
-    EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutDoubleFloor), 0.5);
-    EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutTripleWall), in.TriplePanels[1].Thickness);
+    EXPECT_NEAR(PartitionDepth(in, LayoutDoubleWall), 0.013 + 0.022 + 0.05, 1e-12);
+    EXPECT_NEAR(PartitionDepth(in, LayoutDoubleFloor), 0.4, 1e-12);
     EXPECT_NEAR(PartitionDepth(in, LayoutTripleWall), 0.013 + 0.022 + 0.026 + 0.15, 1e-12);
-    EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutTripleCeiling), 0.7);
-    EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutTripleRoof), 0.7);
+    EXPECT_NEAR(PartitionDepth(in, LayoutTripleCeiling), 0.061 + 0.05 + 0.3, 1e-12);
+    EXPECT_NEAR(PartitionDepth(in, LayoutTripleRoof), 0.061 + 0.05 + 0.3, 1e-12);
     EXPECT_DOUBLE_EQ(PartitionDepth(in, LayoutFacing), 0.05);
     EXPECT_DOUBLE_EQ(PartitionDepth(in, 11), 0.0);
 }
