@@ -497,7 +497,8 @@ void LeakH(Ctx& x, int underside) {
 
 QString ThicknessText(const Ctx& x, double metres, int decimals) {
     const TUnitSystem& u = x.In.Units;
-    const double v = std::isfinite(metres) ? metres * u.LengthFactor : 0.0;
+    double v = metres * u.LengthFactor;
+    if (!std::isfinite(v)) v = 0.0;
     return QString::fromStdString(FormatFixed(v, 15, std::max(0, decimals), x.In.DecimalSeparator) +
                                   u.ThicknessUnitText);
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -431,4 +433,48 @@ TEST(SectionMarks, DimensionText) {
     EXPECT_TRUE(texts[0].Style.Upwards);
     EXPECT_EQ(texts[0].Rect.left(), 18);
     EXPECT_EQ(texts[0].Text, QStringLiteral("232 mm "));
+}
+
+TEST(DrawingState, NonsenseInputStillDrawsAndStaysInRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf, -inf, 1e300, -1e300, 0.0, -0.05}) {
+        for (int page = PagePanel1; page <= PageFacing; ++page) {
+            for (std::uint8_t type = PtWall; type <= PtFacingOnly; ++type) {
+                TDrawingInput in = TripleWall();
+                for (int i = 0; i < 9; ++i) {
+                    in.LayerRecords[i].thickness = bad;
+                    in.LayerRecords[i].Profile.RibL = bad;
+                    in.LayerRecords[i].Profile.RibH = bad;
+                    in.LayerRecords[i].NumberOfLinings = 1000000;
+                }
+                in.LayerRecords[Panel1Outer].Sort = static_cast<std::uint8_t>(MatType::Corrugated);
+                in.LayerRecords[Panel2Inner].Sort = static_cast<std::uint8_t>(MatType::Trapezoidal);
+                in.LayerRecords[Panel3Inner].Sort = static_cast<std::uint8_t>(MatType::ElasticCore);
+                in.LayerRecords[Panel3Inner].Core.T = bad;
+                for (auto& c : in.CavityRecords) {
+                    c.D = bad;
+                    c.StudSpacing = bad;
+                    c.Absorber = GlassWool(bad);
+                }
+                for (auto& d : in.DoublePanels) d.Cavity = in.CavityRecords[0];
+                for (auto& t : in.TriplePanels) t.Cavity0 = t.Cavity1 = in.CavityRecords[0];
+                in.Joists[0].Width = bad;
+                in.FacingRecord.Applied = true;
+                in.FacingRecord.Absorber = GlassWool(bad);
+                in.FloorCovering.Thickness = bad;
+                in.NaturalRainRate = bad;
+                in.SoundFieldSettings.TypeOfSoundField = 1;
+                in.SoundFieldSettings.IncidentAngle = bad;
+                in.PartitionHasLeaks = true;
+                in.ConstructionPage = page;
+                in.PartitionType = type;
+                TRecordingCanvas canvas;
+                const TDrawingState s = DrawSection(canvas, in);
+                for (int b : s.LayerBounds) EXPECT_LT(std::abs(b), 100000000);
+                EXPECT_LT(std::abs(s.DrawingWidth), 100000000);
+                EXPECT_LT(std::abs(s.DrawingHeight), 100000000);
+            }
+        }
+    }
 }

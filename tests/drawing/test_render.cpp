@@ -284,3 +284,20 @@ TEST(Render, FrameGlyphsAndMarksForALook) {
     Keep(Stitch({Render(roof).copy(0, 0, 900, 350), Render(ceiling).copy(0, 0, 900, 450)}, 1),
          "roof_corrugated_and_ceiling_leak");
 }
+
+TEST(Render, HugeValuesPaintInBoundedTime) {
+    TDrawingInput in = TripleWall();
+    for (int i = 0; i < 6; ++i) {
+        in.LayerRecords[i].thickness = 1e300;
+        in.LayerRecords[i].NumberOfLinings = 1000000;
+    }
+    in.LayerRecords[Panel2Inner] = TrapezoidalSheet();
+    in.LayerRecords[Panel2Inner].Profile.RibH = 1e300;
+    in.CavityRecords[1].Absorber = GlassWool(1e300);
+    in.FacingRecord.Applied = true;
+    in.FacingRecord.Absorber = GlassWool(1e-4);
+    TDrawingState s;
+    Render(in, &s);
+    EXPECT_EQ(s, LayoutSection(in));
+    EXPECT_EQ(s.LayerBounds[1] - s.LayerBounds[0], 600 * 1000); // 1000 sheets of 600 at most
+}
