@@ -1,0 +1,168 @@
+#include "drawpartition.h"
+
+#include "drawinggeometry.h"
+#include "numeric.h"
+#include "section.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace sorvo {
+
+namespace {
+
+QPen MakePen(const TPen& pen) {
+    QPen q(ToQColor(pen.Colour), pen.Width);
+    q.setStyle(pen.Style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    return q;
+}
+
+Qt::BrushStyle BrushOf(THatch hatch) {
+    switch (hatch) {
+    case THatch::Horizontal:
+        return Qt::HorPattern;
+    case THatch::Vertical:
+        return Qt::VerPattern;
+    case THatch::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case THatch::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case THatch::Cross:
+        return Qt::CrossPattern;
+    case THatch::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case THatch::None:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+QFont SectionFont(int pointSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// The largest copy bitmap made: a drawing state beyond it is not a drawing.
+constexpr int kMaxCopySide = 32767;
+
+} // namespace
+
+QColor ToQColor(TColour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+TPainterCanvas::TPainterCanvas(QPainter& painter) : p_(painter) {}
+
+TPainterCanvas::~TPainterCanvas() {
+    ClearClip();
+}
+
+void TPainterCanvas::Clear(TColour colour) {
+    QPaintDevice* device = p_.device();
+    if (device == nullptr) return;
+    p_.save();
+    p_.resetTransform();
+    p_.setClipping(false);
+    p_.fillRect(QRect(0, 0, device->width(), device->height()), ToQColor(colour));
+    p_.restore();
+}
+
+void TPainterCanvas::SetClip(const QRect& rect) {
+    ClearClip();
+    p_.save();
+    clipSaved_ = true;
+    p_.setClipRect(rect, p_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void TPainterCanvas::ClearClip() {
+    if (!clipSaved_) return;
+    p_.restore();
+    clipSaved_ = false;
+}
+
+void TPainterCanvas::FillRect(const QRect& rect, TColour colour) {
+    p_.fillRect(rect, ToQColor(colour));
+}
+
+void TPainterCanvas::HatchRect(const QRect& rect, THatch hatch, TColour colour) {
+    const Qt::BrushStyle style = BrushOf(hatch);
+    if (style == Qt::NoBrush) return;
+    p_.fillRect(rect, QBrush(ToQColor(colour), style));
+}
+
+void TPainterCanvas::FrameRect(const QRect& rect, const TPen& pen) {
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    p_.setPen(MakePen(pen));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void TPainterCanvas::Line(QPoint from, QPoint to, const TPen& pen) {
+    p_.setPen(MakePen(pen));
+    p_.drawLine(from, to);
+}
+
+void TPainterCanvas::Polyline(const std::vector<QPoint>& points, const TPen& pen) {
+    if (points.empty()) return;
+    p_.setPen(MakePen(pen));
+    p_.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void TPainterCanvas::Polygon(const std::vector<QPoint>& points, TColour fill, const TPen& pen) {
+    if (points.empty()) return;
+    p_.setPen(MakePen(pen));
+    p_.setBrush(ToQColor(fill));
+    p_.drawPolygon(points.data(), static_cast<int>(points.size()));
+    p_.setBrush(Qt::NoBrush);
+}
+
+void TPainterCanvas::Arc(const QRect& bounds, double startDeg, double spanDeg, const TPen& pen) {
+    if (bounds.width() <= 0 || bounds.height() <= 0) return;
+    p_.setPen(MakePen(pen));
+    p_.setBrush(Qt::NoBrush);
+    // Qt takes sixteenths of a degree.
+    p_.drawArc(bounds, RoundInt(startDeg * 16.0), RoundInt(spanDeg * 16.0));
+}
+
+void TPainterCanvas::Text(QPoint topLeft, const QString& text, const TTextStyle& style) {
+    const QFont font = SectionFont(style.PointSize);
+    const QFontMetrics fm(font, p_.device());
+    const QRect cell(0, 0, fm.horizontalAdvance(text), fm.height());
+    p_.save();
+    p_.translate(topLeft);
+    if (style.Upwards) p_.rotate(-90.0);
+    if (style.Opaque) p_.fillRect(cell, ToQColor(style.Background));
+    p_.setFont(font);
+    p_.setPen(ToQColor(style.Colour));
+    p_.drawText(QPoint(0, fm.ascent()), text);
+    p_.restore();
+}
+
+QSize TPainterCanvas::TextCellSize(const QString& text, int pointSize) {
+    const QFontMetrics fm(SectionFont(pointSize), p_.device());
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
+TDrawingState DrawPartition(QPainter& painter, const TDrawingInput& input) {
+    TPainterCanvas canvas(painter);
+    return DrawSection(canvas, input);
+}
+
+QImage RenderDrawingCopy(const TDrawingInput& input, TDrawingState* state) {
+    TDrawingInput in = input;
+    in.BackgroundColour = Rgb(255, 255, 255);
+    in.PaintBackground = true;
+    const TDrawingState st = LayoutSection(in);
+    if (state != nullptr) *state = st;
+    const TDrawingCopyGeometry g = DrawingCopyGeometry(st);
+    if (g.BitmapSize.width() > kMaxCopySide || g.BitmapSize.height() > kMaxCopySide) return {};
+    QImage image(g.BitmapSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(g.Target - g.Source.topLeft());
+    DrawPartition(painter, in);
+    return image;
+}
+
+} // namespace sorvo
