@@ -22,6 +22,23 @@ inline constexpr const char* kSettingsFileEnv = "SORVO_SETTINGS_FILE";
 std::unique_ptr<QSettings> OpenSettings();
 
 namespace keys {
+// Values the program reads when it starts (in this order), and the prompts' switches.
+inline constexpr const char* Criteria = "Criteria";
+inline constexpr const char* NoiseCriteria = "NoiseCriteria";
+inline constexpr const char* RainLevelType = "RainLevelType";
+inline constexpr const char* DoubleGlazing = "DoubleGlazing";
+inline constexpr const char* ShowFlanking = "ShowFlanking";
+inline constexpr const char* SewellCorrection = "SewellCorrection";
+inline constexpr const char* BackgroundColour = "BackgroundColour";
+inline constexpr const char* UnitsOfMeasurement = "UnitsOfMeasurement";
+inline constexpr const char* Language = "Language";
+inline constexpr const char* UseCustomLogo = "UseCustomLogo";
+// The recent files, newest first.
+inline constexpr std::array<const char*, 5> RecentFiles = {"File1", "File2", "File3", "File4",
+                                                           "File5"};
+inline constexpr const char* ShowMessageChangeRainType = "ShowMessageChangeRainType";
+inline constexpr const char* ShowMessageCompositeTLCloseForm = "ShowMessageCompositeTLCloseForm";
+
 // Library list locations (user lists, factory reference copies, backups).
 inline constexpr const char* FileLocationUserMaterials = "FileLocationUserMaterials";
 inline constexpr const char* FileLocationUserProfile = "FileLocationUserProfile";

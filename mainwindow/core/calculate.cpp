@@ -1,0 +1,639 @@
+#include "calculate.h"
+
+#include "floors.h"
+#include "framemodels.h"
+#include "inputcheck.h"
+#include "joists.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "panelprops.h"
+#include "porous.h"
+#include "rain.h"
+#include "rainroof.h"
+#include "resultsview.h"
+#include "singlepanel.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace sorvo {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
+char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+
+// G: the general form with two significant digits of the sizes in the status texts.
+QString SizeText(const TAppState& s, double value) { return GeneralText(value, 2, Sep(s)); }
+
+QString PanelSizeText(const TAppState& s, double a, double b) {
+    const TUnitSystem& u = s.Settings.Units;
+    if (!s.Project.PartitionDimensions.SewellsCorrection)
+        return s.Texts.TxtPanelSize + QStringLiteral("infinite");
+    return s.Texts.TxtPanelSize + SizeText(s, a * u.MetreFactor) + QStringLiteral("x") +
+           SizeText(s, b * u.MetreFactor) + QString::fromStdString(u.MetreLabel);
+}
+
+bool IsSandwich(const TMaterialEntry& layer) {
+    const MatType k = LayerKind(layer);
+    return k == MatType::ElasticCore || k == MatType::InElasticCore;
+}
+
+bool HasSheets(const TPanelRecord& panel) {
+    return panel.Lining1.NumberOfLinings > 0 || panel.Lining2.NumberOfLinings > 0;
+}
+
+// The element size, sound field, facing, joists and rain inputs as the engine reads them.
+void SyncEngineInputs(TAppState& s) {
+    TEngineContext& e = s.Engine;
+    const TProjectData& p = s.Project;
+    e.PartitionDimensions = p.PartitionDimensions;
+    e.SoundFieldSettings = p.SoundFieldSettings;
+    e.FacingRecord = p.FacingRecord;
+    e.FloorRoof.Joists = p.Joists;
+    e.FloorRoof.RainParameters = p.RainParameters;
+    e.FloorRoof.CavityAbsorberInstalled = p.CavityRecords[0].Absorber.Installed;
+    e.FloorRoof.RoomVolume = p.ReceivingRoom.Volume;
+    e.FloorRoof.RoomReverberationTimes = p.ReceivingRoom.ReverberationTimes;
+    e.FloorRoof.DecimalSeparator = Sep(s);
+}
+
+void SetTotalSurfaceMass(TAppState& s, double mass) {
+    s.Project.PartitionDimensions.TotalSurfaceMass = mass;
+    s.Engine.PartitionDimensions.TotalSurfaceMass = mass;
+}
+
+double FacingMass(const TAppState& s) { return AppliedFacingMass(s.Engine.FacingRecord); }
+
+void ApplyFacingIfApplied(TAppState& s, spectrum& r) {
+    if (s.Engine.FacingRecord.Applied) ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
+}
+
+// A panel reduced to one equivalent layer, made from the equivalent layers of two panels; a
+// second panel without sheets takes no part.
+TPanelRecord CombinedPanel(const TPanelRecord& first, const TPanelRecord& second,
+                           const TLayerRecord& blank) {
+    TPanelRecord combined;
+    if (HasSheets(second)) {
+        MakePanelRecord(combined, first.EquivalentLayer, second.EquivalentLayer);
+    } else {
+        TLayerRecord none = blank;
+        none.NumberOfLinings = 0;
+        MakePanelRecord(combined, first.EquivalentLayer, none);
+    }
+    MakeEquivalentLayer(combined);
+    return combined;
+}
+
+// The joist of cavity `i` by the frame code of that cavity.
+void JoistRule(TAppState& s, int i, double depth, double spacing) {
+    TJoist& joist = s.Project.Joists[static_cast<size_t>(i)];
+    ApplyJoistRule(joist, s.Project.CavityRecords[static_cast<size_t>(i)].Connection, depth,
+                   spacing, s.Project.PartitionDimensions);
+    s.Engine.FloorRoof.Joists[static_cast<size_t>(i)] = joist;
+}
+
+// Leaf results of the panels 0 .. last, in turn (the last one stays).
+void LeafResults(TAppState& s, int last) {
+    for (int k = 0; k <= last; ++k)
+        CalcPanelTL(s.Calc.PanelRecords[static_cast<size_t>(k)], s.Results.LeafResultSpectrum,
+                    s.Engine);
+}
+
+void VisibilityByPartition(TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    const std::uint8_t t = s.Calc.PartitionType;
+    if (t == PtFacingOnly) return;
+    auto vis = [&](std::initializer_list<const char*> names, bool shown) {
+        for (const char* n : names) P.Visible[QString::fromLatin1(n)] = shown;
+    };
+    const bool glazing = t == PtGlazing;
+    if (!glazing) {
+        vis({"RgFrameType", "RgFrame2Type"}, t == PtWall);
+        vis({"RgCeilingFrame", "RgCeilingFrame2"}, t != PtWall);
+        vis({"GbJoistProperties", "GbJoist2Properties"}, t == PtFloor || t == PtRoof);
+    }
+    vis({"PnFloorCovering"}, t == PtFloor);
+    vis({"PnRain"}, t == PtRoof);
+    vis({"BbListenToSource", "BbListenToReceive"}, t != PtRoof);
+    if (t == PtWall) P.Enabled[QStringLiteral("RgSoundField")] = true;
+    if (t == PtCeiling) P.Enabled[QStringLiteral("RgSoundField")] = false;
+    const bool expert = s.Settings.Flags.ExpertMode;
+    vis({"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"}, expert);
+}
+
+// The sound-field group put on "Random" by code does what its click does.
+void SoundFieldToRandom(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    fx.Presentation.Indices[QStringLiteral("RgSoundField")] = 0;
+    if (in.RgSoundField != 0) {
+        in.RgSoundField = 0;
+        RgSoundFieldClick(in, s, fx);
+    }
+}
+
+// --- The branches ---------------------------------------------------------------------
+
+void CalcSinglePanel(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    // Panel 1 is the panel that exists, whichever page shows it.
+    TPanelRecord& panel = s.Calc.PanelRecords[0];
+    SetTotalSurfaceMass(s, panel.Mass);
+    CalcPanelTL(panel, s.Results.ResultSpectrum, s.Engine, FacingMass(s));
+    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+}
+
+void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    LeafResults(s, 1);
+    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
+    SetTotalSurfaceMass(s, DoublePanelMass(dp));
+    const TFrameModel frame = WallFrameModel(dp.Cavity.Connection);
+    const double spacing = FrameModelSpacing(frame, dp.Cavity.StudSpacing, dp.Cavity.StudSpacing);
+    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine, FacingMass(s));
+    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+}
+
+void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    LeafResults(s, 1);
+    TDoublePanelRecord& dp = s.Calc.DoublePanels[1];
+    SetTotalSurfaceMass(s, DoublePanelMass(dp));
+    JoistRule(s, 0, s.Calc.JoistDepths[0], s.Calc.JoistSpacing);
+    const TFrameModel frame = CeilingFrameModel(dp.Cavity.Connection);
+    const double spacing = FrameModelSpacing(frame, dp.Cavity.StudSpacing,
+                                             s.Calc.DoublePanels[0].Cavity.StudSpacing);
+    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine, FacingMass(s));
+    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+}
+
+void CalcTripleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    LeafResults(s, 2);
+    CalcTriplePanelTL(s.Calc.TriplePanels[1], s.Results.ResultSpectrum, s.Engine);
+    SetTotalSurfaceMass(s, TriplePanelMass(s.Calc.TriplePanels[1]));
+}
+
+void CalcTripleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    CalcTriplePanelTL(s.Calc.TriplePanels[2], s.Results.ResultSpectrum, s.Engine);
+    LeafResults(s, 2);
+    CalcTriplePanelImprovement(s.Calc.TriplePanels[2], s.Engine.BridgeSpectra[0], s.Engine);
+    SetTotalSurfaceMass(s, TriplePanelMass(s.Calc.TriplePanels[2]));
+}
+
+void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    GuiForWalls(in, s, fx);
+    spectrum& r = s.Results.ResultSpectrum;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b) r[static_cast<size_t>(b)] = 0;
+    ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
+    const TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
+    const TUnitSystem& u = s.Settings.Units;
+    auto& P = fx.Presentation;
+    P.Captions[QStringLiteral("LbAbsorberThickness")] =
+        s.Texts.TxtThickness + QStringLiteral("  ") + FixedText(a.Thickness * LF(s), 0, Sep(s)) +
+        QString::fromStdString(u.ThicknessUnitText);
+    P.Captions[QStringLiteral("LbFlowResistivity")] = s.Texts.TxtFlowResistivity +
+                                                      FixedText(a.FlowResistivity, 0, Sep(s)) +
+                                                      QStringLiteral(" Rayl/m");
+    P.Captions[QStringLiteral("LbDensity")] = s.Texts.TxtDensityText + QStringLiteral("  ") +
+                                              SizeText(s, a.Density * u.DensityFactor) +
+                                              QString::fromStdString(u.DensityLabel);
+    SetTotalSurfaceMass(s, AbsorberSurfaceMass(a));
+}
+
+void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    GuiForWalls(in, s, fx);
+    HideTripleGlazing(in, s, fx);
+    const QString warning = QStringLiteral("LbGlazingWarning");
+    P.Captions[warning] = QString();
+    P.Captions[QStringLiteral("LbGlazingGap1")] = QString();
+    P.Captions[QStringLiteral("LbGlazingGap2")] = QString();
+    auto& layers = s.Project.LayerRecords;
+    const int type = s.Project.ProgramState.GlazingType;
+    for (int k = GlazingPane1; k <= GlazingPane3; ++k) {
+        TLayerRecord& pane = layers[static_cast<size_t>(k)];
+        pane.NumberOfLinings = 1;
+        if (type == 2 && LayerThickness(pane) > 0.0075)
+            P.Captions[warning] = s.Texts.TxtTripleGlazingNotValidated;
+    }
+    auto& gap1 = s.Project.CavityRecords[4];
+    auto& gap2 = s.Project.CavityRecords[5];
+    if (gap1.D < 0.003) {
+        P.Captions[QStringLiteral("LbGlazingGap1")] = s.Texts.TxtMinimumAirGapIs3mm;
+        gap1.D = 0.003;
+        RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"), SizeText(s, 0.003 * LF(s)));
+    }
+    if (gap2.D < 0.003) {
+        P.Captions[QStringLiteral("LbGlazingGap2")] = Tr("Minimum air gap is 3mm");
+        gap2.D = 0.003;
+        RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"), SizeText(s, 0.003 * LF(s)));
+    }
+    if (type == 2 && gap1.D + gap2.D > 0.15)
+        P.Captions[warning] = Tr("Triple glazing has not been validated with total width > 150 mm") +
+                              QStringLiteral("\r") + Tr("Treat answers with caution");
+
+    std::array<TPanelRecord, 3> panes{};
+    for (size_t k = 0; k < 3; ++k)
+        MakePanelRecord(panes[k], layers[GlazingPane1 + k], s.Lists.BlankLayer);
+    TTriplePanelRecord& tp = s.Calc.TriplePanels[0];
+    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
+    MakeTriplePanel(tp, panes[0], panes[1], panes[2], gap1, gap2);
+    MakeDoublePanel(dp, panes[0], panes[1], gap1);
+    SetTotalSurfaceMass(s, panes[0].Mass);
+
+    auto resonance = [&](double f) {
+        return s.Texts.TxtMassAirMass + FixedText(f, 0, Sep(s)) + QStringLiteral("Hz");
+    };
+    spectrum& r = s.Results.ResultSpectrum;
+    if (type == 0) {
+        CalcPanelTL(panes[0], r, s.Engine);
+    } else if (type == 1) {
+        CalcDoubleGlazingTL(dp, r, dp.Cavity.StudSpacing, s.Engine);
+        P.Captions[QStringLiteral("LbfoGA")] = resonance(dp.ResonanceFreq);
+        SetTotalSurfaceMass(s, DoublePanelMass(dp));
+    } else if (type == 2) {
+        CalcTriplePanelTL(tp, r, s.Engine);
+        P.Captions[QStringLiteral("LbfoGA")] = resonance(tp.ResonanceFreq1);
+        P.Captions[QStringLiteral("LbfoGB")] = resonance(tp.ResonanceFreq2);
+        CalcTripleGlazingTL(tp, r, s.Engine);
+        SetTotalSurfaceMass(s, TriplePanelMass(tp));
+    }
+    const char* labels[] = {"Label30", "Label31", "Label46"};
+    for (size_t k = 0; k < 3; ++k)
+        P.Captions[QString::fromLatin1(labels[k])] =
+            GeneralText(CriticalFrequency(layers[GlazingPane1 + k]), 4, Sep(s)) +
+            QStringLiteral(" Hz");
+}
+
+// The facing lowers an impact or rain level by its insertion loss.
+void SubtractFacing(TAppState& s) {
+    if (!s.Engine.FacingRecord.Applied) return;
+    spectrum il{};
+    ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, il);
+    for (size_t b = 0; b < il.size(); ++b) s.Results.ResultSpectrum[b] -= il[b];
+}
+
+void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffects& fx);
+
+void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    TCalcRecords& c = s.Calc;
+    const int kind = s.Results.ConstructionKind;
+    GuiForFloor(s, fx);
+    auto& layers = s.Project.LayerRecords;
+    if (LayerKind(layers[0]) != MatType::Isotropic || LayerKind(layers[2]) != MatType::Isotropic)
+        fx.Message(TMessageKind::Warning,
+                   Tr("Impact prediction not accurate for non-isotropic floors"));
+    if (s.Regions.CurrentRegion == CountrySetting::Sweden &&
+        s.Settings.ISOcorrectionsFreqRange == 2)
+        s.Settings.CiRange = 1;
+    s.Results.PanelSizeText = PanelSizeText(s, s.Project.PartitionDimensions.FloorWidth,
+                                            s.Project.PartitionDimensions.FloorLength);
+    TPanelRecord& floor = c.PanelRecords[0];
+    TPanelRecord& ceiling = c.PanelRecords[1];
+    MakeEquivalentLayer(floor);
+    // A floor without a ceiling: the temporary panel is the floor's own equivalent layer.
+    if (HasSheets(ceiling)) MakeEquivalentLayer(ceiling);
+    const TPanelRecord middle = CombinedPanel(floor, ceiling, s.Lists.BlankLayer);
+    UpdateFloorCoverAvailability(in, s, fx);
+    JoistRule(s, 0, c.JoistDepths[0], c.JoistSpacing);
+    JoistRule(s, 1, c.JoistDepths[1], c.JoistSpacing);
+    MakeFloorSystem(c.FloorSystem, floor, middle, ceiling, c.FloorAirGap, c.JoistSpacing,
+                    s.Engine.PartitionDimensions);
+    SetTotalSurfaceMass(s, floor.Mass);
+    const spectrum& dL = s.Project.FloorCovering.ImpactSoundReduction;
+    if (kind == KindSingleFloor) {
+        CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
+    } else if (kind == KindDoubleFloor) {
+        CalcImpactFloorCeiling(c.FloorSystem, s.Project.CavityRecords[0].Connection,
+                               c.JoistSpacing, dL, s.Engine);
+        SetTotalSurfaceMass(s, DoublePanelMass(c.DoublePanels[1]));
+    } else {
+        CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
+        TTriplePanelRecord& tp = c.TriplePanels[2];
+        MakeTriplePanel(tp, c.PanelRecords[0], c.PanelRecords[1], c.PanelRecords[2],
+                        s.Project.CavityRecords[0], s.Project.CavityRecords[1]);
+        CalcTriplePanelImprovement(tp, s.Engine.BridgeSpectra[0], s.Engine);
+        for (int b = 1; b <= kLastShownBand; ++b)
+            c.FloorSystem.ImpactLevel[static_cast<size_t>(b)] -=
+                s.Engine.BridgeSpectra[0][static_cast<size_t>(b)];
+        SetTotalSurfaceMass(s, TriplePanelMass(tp));
+    }
+    s.Project.Joists = s.Engine.FloorRoof.Joists;
+    s.Results.ResultSpectrum = c.FloorSystem.ImpactLevel;
+    RateImpactImprovement(s.Results.Rating.RatingKind, dL, s.Engine.FloorRoof.ImpactImprovementText);
+    const bool thickLight = floor.Thickness > 0.035 && floor.EquivalentLayer.Density < 1000;
+    P.Captions[QStringLiteral("LbLightWeightWarning")] =
+        thickLight ? s.Texts.TxtPleaseNoteLessAccurateForThickFloors : QString();
+    P.Captions[QStringLiteral("UCOCLabel")] =
+        QString::fromStdString(s.Engine.FloorRoof.HammerDampingText);
+    c.DoublePanels[1].ResonanceFreq = FloorResonance(c.FloorSystem, s.Engine);
+    c.DoublePanels[1].Cavity.StudSpacing = s.Project.Joists[0].Spacing;
+    SubtractFacing(s);
+}
+
+// The rain rate capped at 120 mm/h; T is the cap in the display unit with at most one
+// decimal.
+QString RainCapText(const TAppState& s) {
+    QString t = FixedText(120.0 * s.Settings.Units.RainRateFactor, 1, Sep(s));
+    const QString zero = QString(QChar::fromLatin1(Sep(s))) + QStringLiteral("0");
+    if (t.endsWith(zero)) t.chop(2);
+    return t;
+}
+
+void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    TCalcRecords& c = s.Calc;
+    const TUnitSystem& u = s.Settings.Units;
+    const int kind = s.Results.ConstructionKind;
+    GuiForRoof(s, fx);
+    SetRainArrangement(s, fx);
+    TRainParameters& rain = s.Project.RainParameters;
+    switch (rain.RainOutPut) {
+    case RainOutputIntensity: s.Results.RainLevelPrefix = QStringLiteral("Li"); break;
+    case RainOutputSoundPower: s.Results.RainLevelPrefix = QStringLiteral("Lw"); break;
+    case RainOutputRoomPressure: s.Results.RainLevelPrefix = QStringLiteral("Lp"); break;
+    default: s.Results.RainLevelPrefix.clear(); break;
+    }
+    s.Results.Rating.RatingKind = s.Settings.NoiseCriteria;
+    s.Results.Rating.RatingName = RatingNameOf(s.Settings.NoiseCriteria);
+
+    rain.RainfallRate = LengthRead(in.RainRateEdit, Sep(s)) / u.RainRateFactor;
+    if (in.ISORainRateRadioGroup >= 0 && in.ISORainRateRadioGroup < kISORainIntensityCount)
+        rain.ISORainIntensity = in.ISORainRateRadioGroup;
+    SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
+    s.Results.PanelSizeText = PanelSizeText(s, s.Project.PartitionDimensions.FloorWidth,
+                                            s.Project.PartitionDimensions.FloorLength);
+    TNaturalRainState& natural = s.Engine.FloorRoof.NaturalRainState;
+    natural.RainfallRate = rain.RainfallRate;
+    if (natural.RainfallRate > 120.0) {
+        const QString cap = RainCapText(s);
+        fx.Message(TMessageKind::Warning, s.Texts.TxtRainfall + QStringLiteral(" <= ") + cap);
+        natural.RainfallRate = 120.0;
+        rain.RainfallRate = 120.0;
+        RewriteField(in, fx, QStringLiteral("RainRateEdit"), cap);
+    }
+    const TISORainState& iso = s.Engine.FloorRoof.ISORainState;
+    const QString cr = QStringLiteral("\r");
+    P.Captions[QStringLiteral("ISORainLabel")] =
+        s.Texts.TxtLaboratoryRainfallISO14018 + cr + s.Texts.TxtRainfall + QStringLiteral(" ") +
+        IntText(RoundInt(iso.RainfallRate * u.RainRateFactor)) + QStringLiteral(" ") +
+        QString::fromStdString(u.RainRateLabel) + cr + s.Texts.TxtRainVelocity +
+        QStringLiteral(" ") + IntText(RoundInt(iso.Velocity * u.SpeedFactor)) +
+        QStringLiteral(" ") + QString::fromStdString(u.SpeedLabel) + cr + s.Texts.TxtDropDiameter +
+        QStringLiteral(" ") + FixedText(iso.Diameter * LF(s), 1, Sep(s)) + QStringLiteral(" ") +
+        QString::fromStdString(u.ThicknessUnitText);
+    SyncEngineInputs(s);
+
+    TPanelRecord& roof = c.PanelRecords[0];
+    TPanelRecord& ceiling = c.PanelRecords[1];
+    MakeEquivalentLayer(roof);
+    if (HasSheets(ceiling)) MakeEquivalentLayer(ceiling);
+    // The roof's middle panel replaces panel 3.
+    c.PanelRecords[2] = CombinedPanel(roof, ceiling, s.Lists.BlankLayer);
+    JoistRule(s, 0, c.JoistDepths[0], c.JoistSpacing);
+    MakeRainRoofSystem(c.RainRoofSystem, roof, c.PanelRecords[2], ceiling, c.RoofJoistDepth,
+                       c.RoofJoistSpacing, s.Engine.PartitionDimensions);
+    spectrum& r = s.Results.ResultSpectrum;
+    if (kind == KindSingleRoof) {
+        CalcRainSingleRoof(c.RainRoofSystem, r, s.Engine);
+    } else if (kind == KindDoubleRoof) {
+        CalcRainRoofCeiling(c.RainRoofSystem, r, s.Project.CavityRecords[0].Connection,
+                            c.RoofJoistSpacing, s.Engine);
+    } else {
+        // No rain model for three leaves: the calculation presents no result.
+        fx.Message(TMessageKind::Information,
+                   Tr("Sorry triple constructions not working yet for rain noise"));
+        s.Results.HasResult = false;
+        return;
+    }
+    s.Project.Joists = s.Engine.FloorRoof.Joists;
+    for (int b = 25; b < kBandCount; ++b) r[static_cast<size_t>(b)] = 0;
+    if (rain.TypeOfRain == RainLaboratory) {
+        P.Enabled[QStringLiteral("LBISORainArea")] = true;
+        P.Captions[QStringLiteral("LBISORainArea")] =
+            s.Texts.TxtArea2 + QStringLiteral(" ") + s.Texts.TxtOf + QStringLiteral(" ") +
+            s.Texts.TxtRainfall + QStringLiteral(" ") + SizeText(s, iso.RainArea) +
+            QString::fromStdString(u.AreaLabel);
+    }
+    SubtractFacing(s);
+    SetTotalSurfaceMass(s, DoublePanelMass(c.DoublePanels[1]));
+}
+
+void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    const TLayerRecord& eq = s.Calc.PanelRecords[0].EquivalentLayer;
+    const bool heavy = eq.Density > 1500 && eq.YoungsModulus < 5e10 && eq.thickness > 0.03;
+    TFloorCoverEntry& cover = s.Project.FloorCovering;
+    for (const char* n : {"flooringlist", "ChartDeltaLn"}) {
+        P.Enabled[QString::fromLatin1(n)] = heavy;
+        P.Visible[QString::fromLatin1(n)] = heavy;
+    }
+    P.Enabled[QStringLiteral("LbFloorCover")] = heavy;
+    P.Enabled[QStringLiteral("FloordeltaLn")] = heavy;
+    P.Visible[QStringLiteral("LBFloorCoverWarning")] = !heavy;
+    if (heavy) {
+        P.Captions[QStringLiteral("LBFloorCoverWarning")] = QString();
+        const auto& list = s.Lists.FloorCoverings;
+        if (in.flooringlist >= 0 && in.flooringlist < static_cast<int>(list.size())) {
+            cover.ImpactSoundReduction =
+                list[static_cast<size_t>(in.flooringlist)].ImpactSoundReduction;
+            // Coverings measured to 3.15 kHz carry their last value on.
+            spectrum& dL = cover.ImpactSoundReduction;
+            if (dL[23] == 0) dL[23] = dL[22];
+            if (dL[24] == 0) dL[24] = dL[23];
+        }
+    } else {
+        P.Captions[QStringLiteral("FloordeltaLn")] = QString();
+        P.Captions[QStringLiteral("LBFloorCoverWarning")] =
+            s.Texts.TxtFloorCoversNotValidatedLightweight;
+        cover.ImpactSoundReduction = {};
+    }
+}
+
+void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    switch (s.Results.ConstructionKind) {
+    case KindSinglePanel: CalcSinglePanel(in, s, fx); break;
+    case KindDoubleWall: CalcDoubleWall(in, s, fx); break;
+    case KindDoubleCeiling: CalcDoubleCeiling(in, s, fx); break;
+    case KindTripleWall: CalcTripleWall(in, s, fx); break;
+    case KindTripleCeiling: CalcTripleCeiling(in, s, fx); break;
+    case KindGlazing: CalcGlazing(in, s, fx); break;
+    case KindFacingOnly: CalcFacingOnly(in, s, fx); break;
+    case KindSingleFloor:
+    case KindDoubleFloor:
+    case KindTripleFloor: CalcFloor(in, s, fx); break;
+    case KindSingleRoof:
+    case KindDoubleRoof:
+    case KindTripleRoof: CalcRoof(in, s, fx); break;
+    default: break;
+    }
+}
+
+void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before,
+                    TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    TProjectData& p = s.Project;
+    TCalcRecords& c = s.Calc;
+    TCalcResults& res = s.Results;
+
+    // 1.
+    p.ShowReferenceSpectrum = in.CBRefSpect;
+    p.ShowReferenceSpectrum2 = in.CBRef2Spect;
+    res.RainLevelPrefix.clear();
+    P.Captions[QStringLiteral("LbLightWeightWarning")] = QString();
+
+    // 2.
+    GatherInputs(in, s, fx);
+    CheckInputData(in, s, before, fx);
+    SetPartitionType(in, s, fx);
+
+    // 3.
+    VisibilityByPartition(s, fx);
+    if (c.PartitionType != PtWall && c.PartitionType != PtGlazing &&
+        c.PartitionType != PtFacingOnly && in.RgSoundField != 0)
+        SoundFieldToRandom(in, s, fx);
+
+    // 4. Thicknesses and sheet counts into the layers.
+    for (size_t i = 0; i < kLayerCount; ++i) {
+        TLayerRecord& layer = p.LayerRecords[i];
+        const double t = c.LayerThicknesses[i] / LF(s);
+        if (IsSandwich(layer)) {
+            layer.Core.T = t - layer.Core.SkinT1 - layer.Core.SkinT2;
+        } else {
+            layer.thickness = t;
+            layer.Core.SkinT1 = t;
+        }
+        layer.NumberOfLinings = c.LayerSheetCounts[i];
+    }
+
+    // 5. - 6.
+    res.PanelSizeText = PanelSizeText(s, p.PartitionDimensions.Height, p.PartitionDimensions.Length);
+    p.FacingRecord.Applied = in.CbFacingMaterial && p.FacingRecord.Absorber.Thickness != 0;
+
+    // 7.
+    for (int i = 0; i < 2; ++i)
+        if (p.Joists[static_cast<size_t>(i)].LinkToAirgap) CoordinateJoistDepth(i, in, s, fx);
+    CoordCeilingVariables(in, s, fx);
+
+    // 8. The second frame and the third panel exist only with a second panel.
+    const bool panel2 = c.LayerSheetCounts[2] != 0 || c.LayerSheetCounts[3] != 0;
+    P.TabVisible[QStringLiteral("PcConstruction")][PageFrame2] = panel2;
+    P.TabVisible[QStringLiteral("PcConstruction")][PagePanel3] = panel2;
+
+    // 9. - 10.
+    switch (in.PcConstruction) {
+    case PageFrame1:
+    case PagePanel2: c.PanelCountIndex = 1; break;
+    case PageFrame2:
+    case PagePanel3: c.PanelCountIndex = 2; break;
+    default: c.PanelCountIndex = 0; break;
+    }
+    res.ConstructionKind =
+        ClassifyConstruction(in.PcConstruction, c.PartitionType, c.LayerSheetCounts,
+                             res.ConstructionKind);
+    res.Rating.RatingKind = RatingKindFor(res.ConstructionKind, s.Settings.Criteria);
+    res.Rating.RatingName = RatingNameOf(res.Rating.RatingKind);
+
+    // 11. The construction records.
+    SyncEngineInputs(s);
+    for (size_t k = 0; k < 3; ++k)
+        MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
+    for (size_t k = 0; k < 2; ++k)
+        MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],
+                        p.CavityRecords[0]);
+    for (size_t k = 1; k < 3; ++k)
+        MakeTriplePanel(c.TriplePanels[k], c.PanelRecords[0], c.PanelRecords[1],
+                        c.PanelRecords[2], p.CavityRecords[0], p.CavityRecords[1]);
+
+    // 12. - 13.
+    HideTripleGlazing(in, s, fx);
+    const bool angle =
+        res.ConstructionKind == KindSinglePanel ||
+        (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
+    P.Visible[QStringLiteral("RgSoundField")] = true;
+    P.Enabled[QStringLiteral("RgSoundField")] = angle;
+    if (!angle) SoundFieldToRandom(in, s, fx);
+    SyncEngineInputs(s);
+
+    // 14. - 15.
+    res.HasResult = true;
+    Dispatch(in, s, fx);
+    RefreshResults(in, s, fx);
+}
+
+} // namespace
+
+int ClassifyConstruction(int page, int type, const std::array<int, kLayerCount>& sheets,
+                         int previousKind) {
+    if (page == PageGlazing) return KindGlazing;
+    if (page == PageFacing) return KindFacingOnly;
+    if (page < 0 || page > PageFacing) return previousKind;
+    static constexpr int single[] = {KindSinglePanel, KindSinglePanel, KindSingleFloor,
+                                     KindSingleRoof};
+    static constexpr int twin[] = {KindDoubleWall, KindDoubleCeiling, KindDoubleFloor,
+                                   KindDoubleRoof};
+    static constexpr int triple[] = {KindTripleWall, KindTripleCeiling, KindTripleFloor,
+                                     KindTripleRoof};
+    if (type < PtWall || type > PtRoof) return previousKind;
+    const bool panel2 = sheets[2] != 0 || sheets[3] != 0;
+    const bool panel3 = sheets[4] != 0 || sheets[5] != 0;
+    switch (page) {
+    case PagePanel1: return single[type];
+    case PageFrame1:
+    case PagePanel2: return panel2 ? twin[type] : single[type];
+    default: return panel3 ? triple[type] : twin[type];
+    }
+}
+
+int RatingKindFor(int kind, bool criteria) {
+    if (kind >= KindSingleFloor && kind <= KindTripleFloor)
+        return criteria ? RatingIIC : RatingLnw;
+    return criteria ? RatingSTC : RatingRw;
+}
+
+QString RatingNameOf(int ratingKind) {
+    static const char* names[] = {"STC", "Rw", "IIC", "Ln,w", "A", "NC", "PNC", "NR"};
+    if (ratingKind < 0 || ratingKind >= kRatingKindCount) return {};
+    return QString::fromLatin1(names[ratingKind]);
+}
+
+QString RatingText(const TAppState& s) {
+    const TRatingState& r = s.Results.Rating;
+    const QString value = IntText(r.RatingValue);
+    if (r.RatingKind == RatingALevel)
+        return s.Results.RainLevelPrefix + r.RatingName + QStringLiteral(" ") + value +
+               QStringLiteral(" dB");
+    return s.Results.RainLevelPrefix + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") +
+           value;
+}
+
+bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
+    effects = TCalcEffects{};
+    const TCalcSnapshot before = TakeSnapshot(state);
+    QString failure;
+    try {
+        RunCalculation(inputs, state, before, effects);
+        effects.Completed = true;
+        return true;
+    } catch (const ConvertError& e) {
+        failure = QString::fromStdString(e.what());
+    } catch (const CalcError& e) {
+        failure = QString::fromStdString(e.what());
+    } catch (const std::exception& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    // The previous construction and results stay; the presentation of this attempt is
+    // dropped, its messages and corrected fields are kept.
+    RestoreSnapshot(state, before);
+    effects.Presentation = TPresentation{};
+    effects.Message(TMessageKind::Error, failure);
+    effects.Stopped = true;
+    return false;
+}
+
+} // namespace sorvo

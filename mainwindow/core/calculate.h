@@ -1,0 +1,37 @@
+// The calculation controller: one call turns the inputs into results. It gathers and checks
+// the inputs, classifies the construction into a construction kind and a rating kind, builds
+// the construction records, runs the prediction of that kind, adds the leak, rates the
+// result and prepares everything the window shows.
+//
+// The whole calculation is one transaction: when a text cannot be read or a model fails, the
+// state is put back as it was before the call (the previous results stay on screen) and the
+// message is the last of the effects' messages. Field rewrites and the messages shown before
+// the failure are kept.
+#pragma once
+
+#include "appstate.h"
+#include "calceffects.h"
+#include "maininputs.h"
+
+#include <array>
+
+namespace sorvo {
+
+// ConstructionKind of the active construction page and the partition type; the sheet counts
+// of panels 2 and 3 turn a construction without that panel into the kind with one panel
+// fewer. A page above 6 keeps `previousKind`.
+int ClassifyConstruction(int page, int partitionType, const std::array<int, kLayerCount>& sheets,
+                         int previousKind);
+// RatingKind of a construction kind by the evaluation standard (roofs are rated by the rain
+// criterion later, inside the roof branch).
+int RatingKindFor(int constructionKind, bool criteria);
+// The rating name of a rating kind: "STC", "Rw", "IIC", "Ln,w", "A", "NC", "PNC", "NR".
+QString RatingNameOf(int ratingKind);
+
+// Runs one calculation. Returns true when it completed (`effects.Completed`).
+bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
+
+// The caption of the rating label TxtSTC from the rating state.
+QString RatingText(const TAppState& state);
+
+} // namespace sorvo

@@ -1,0 +1,79 @@
+#include "framecodes.h"
+
+#include <QCoreApplication>
+
+namespace sorvo {
+
+namespace {
+
+constexpr std::array<std::uint8_t, kWallFrameItems> kWallCodes = {1, 2,  3,  4,  12, 15, 5, 7,
+                                                                  8, 10, 11, 16, 17, 18, 0, 13};
+constexpr std::array<std::uint8_t, kCeilingFrameItems> kCeilingCodes = {1, 2, 4, 10, 7, 17};
+
+QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+} // namespace
+
+std::optional<std::uint8_t> WallFrameCode(int item) {
+    if (item < 0 || item >= kWallFrameItems) return std::nullopt;
+    return kWallCodes[static_cast<size_t>(item)];
+}
+
+std::optional<std::uint8_t> CeilingFrameCode(int item) {
+    if (item < 0 || item >= kCeilingFrameItems) return std::nullopt;
+    return kCeilingCodes[static_cast<size_t>(item)];
+}
+
+std::optional<int> WallFrameItem(std::uint8_t code) {
+    for (int i = 0; i < kWallFrameItems; ++i)
+        if (kWallCodes[static_cast<size_t>(i)] == code) return i;
+    return std::nullopt;
+}
+
+std::optional<int> CeilingFrameItem(std::uint8_t code) {
+    for (int i = 0; i < kCeilingFrameItems; ++i)
+        if (kCeilingCodes[static_cast<size_t>(i)] == code) return i;
+    return std::nullopt;
+}
+
+const std::array<QString, kWallFrameItems>& WallFrameCaptions() {
+    static const std::array<QString, kWallFrameItems> captions = {
+        Tr("Timber stud"),
+        Tr("Staggered stud"),
+        Tr("Timber stud + resil. rail/bar"),
+        Tr("Steel stud (0.55mm)"),
+        Tr("Staggered Steel stud"),
+        Tr("Steel stud + resil. rail"),
+        Tr("Point connections"),
+        Tr("Double timber stud"),
+        Tr("Double steel stud"),
+        Tr("Rubber Isolation Clip timber stud"),
+        Tr("Rubber Isolation Clip Steel stud"),
+        Tr("Acoustic stud"),
+        Tr("Z Girt"),
+        Tr("Butterfly Tie"),
+        Tr("None"),
+        Tr("CH Stud"),
+    };
+    return captions;
+}
+
+std::array<QString, kCeilingFrameItems> CeilingFrameCaptions(const TUiTexts& texts) {
+    return {texts.TxtSolidJoistTimberOrTwinaplate, texts.TxtSuspendedLightSteelGrid,
+            texts.TxtResilientClipOrChannel,       texts.TxtRubberIsolationClip,
+            texts.TxtSeparateJoists,               texts.TxtZGirt};
+}
+
+QString CeilingFrameMessageText(int item, const TUiTexts& texts) {
+    switch (item) {
+    case 0: return texts.TxtSolidJoistTimberOrTwinaplate;
+    case 1: return texts.TxtSuspendedLightSteelGrid;
+    case 2: return texts.TxtResilientClipOrChannel;
+    case 3: return texts.TxtRubberIsolationClip;
+    case 4: return texts.TxtSeparateJoists;
+    case 5: return texts.TxtZGirtJoists;
+    default: return {};
+    }
+}
+
+} // namespace sorvo

@@ -1,0 +1,505 @@
+#include "inputcheck.h"
+
+#include "framecodes.h"
+#include "numformat.h"
+#include "numeric.h"
+#include "porous.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <numbers>
+
+namespace sorvo {
+
+namespace {
+
+// An absorber of this flow resistivity or less stands for an empty cavity.
+constexpr double kInstalledFlowResistivity = 150.0;
+constexpr double kMinAbsorberThickness = 0.025;
+constexpr double kMaxAbsorberThickness = 0.401;
+constexpr double kClampedAbsorberThickness = 0.4;
+
+double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
+char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+QString UnitText(const TAppState& s) {
+    return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
+}
+
+// A check's field text: x metres in whole display units. A positive value that would show
+// as 0 (a few millimetres in inches) keeps three significant digits, so the field reads back
+// as the positive value it stands for.
+QString CheckText(const TAppState& s, double metres) {
+    const double shown = metres * LF(s);
+    const QString fixed = FixedText(shown, 0, Sep(s));
+    double back = 0;
+    if (shown > 0 && (!TryPlainRead(fixed, Sep(s), back) || back <= 0))
+        return GeneralText(shown, 3, Sep(s));
+    return fixed;
+}
+
+// A positive last value, or the fallback.
+double LastValid(double last, double fallback) { return last > 0 ? last : fallback; }
+
+void SetAbsorberInstalled(TCavityRecord& cavity) {
+    cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledFlowResistivity;
+}
+
+} // namespace
+
+void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+                  const QString& text) {
+    if (QString* field = FieldByName(inputs, control)) *field = text;
+    effects.FieldRewrites.push_back({control, text});
+}
+
+int PanelNumber(int page) {
+    switch (page) {
+    case PagePanel1:
+    case PageFrame1: return 0;
+    case PagePanel2: return 1;
+    case PageFrame2:
+    case PagePanel3: return 2;
+    default: return -1;
+    }
+}
+
+void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state) {
+    auto& cav = state.Project.CavityRecords;
+    cav[0].Absorber.Thickness = PlainRead(inputs.EdAbsorptionThickness0, Sep(state)) / LF(state);
+    cav[1].Absorber.Thickness = PlainRead(inputs.EdAbsorptionThickness1, Sep(state)) / LF(state);
+    auto& porous = state.Engine.Porous;
+    SetPorousMaterialFromAbsorber(porous.PorousMaterials[0], cav[0].Absorber);
+    SetPorousMaterialFromAbsorber(porous.PorousMaterials[1], cav[1].Absorber);
+    SetPorousMaterialFromAbsorber(porous.FacingPorousMaterial, state.Project.FacingRecord.Absorber);
+}
+
+void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    TProjectData& p = state.Project;
+    TCalcRecords& c = state.Calc;
+    const double lf = LF(state);
+    const char sep = Sep(state);
+    auto length = [&](const QString& text) { return LengthRead(text, sep) / lf; };
+    auto plain = [&](const QString& text) { return PlainRead(text, sep) / lf; };
+
+    // 1. The window state of the project.
+    p.ProgramState.ConstructionTab = in.PcConstruction;
+    p.ProgramState.ResultsTab = in.PcResults;
+    p.ProgramState.ConstructionType = c.PartitionType;
+
+    // 2. Sheet counts and thicknesses (display units).
+    c.LayerSheetCounts = {};
+    c.LayerSheetCounts[0] = in.Panel1Outerlayer;
+    c.LayerSheetCounts[1] = in.Panel1InnerLayer;
+    c.LayerSheetCounts[2] = in.Panel2InnerLayer;
+    c.LayerSheetCounts[3] = in.Panel2OuterLayer;
+    c.LayerSheetCounts[4] = in.Panel3InnerLayer;
+    c.LayerSheetCounts[5] = in.Panel3OuterLayer;
+    for (int k = 0; k < kStoredLayerCount; ++k)
+        c.LayerThicknesses[static_cast<size_t>(k)] =
+            LengthRead(in.EdThickness[static_cast<size_t>(k)], sep);
+    c.LayerThicknesses[9] = p.FacingRecord.Absorber.Thickness * lf;
+
+    // 3. Length reads (cavities 1, 4 and 5 are read again below).
+    auto& cav = p.CavityRecords;
+    cav[1].D = length(in.EdFrame1Airgap);
+    cav[2].D = length(in.EdFrame2Airgap);
+    cav[4].D = length(in.EdCavity2Airgap);
+    cav[5].D = length(in.EdCavity3Airgap);
+    c.StudSpacingInput = plain(in.EdStudToStud);
+    c.JoistDepths[0] = length(in.EdFloorJoistDepth);
+    c.JoistDepths[1] = length(in.EdFloorJoistDepth2);
+    c.JoistSpacing = length(in.EdStudToStud);
+    c.FloorAirGap = length(in.EdFrame1Airgap);
+    c.RoofJoistDepth = length(in.EdFloorJoistDepth);
+    c.RoofJoistSpacing = length(in.EdStudToStud);
+    c.RoofAirGap = length(in.EdFrame1Airgap);
+
+    // 4. Frame codes of the partition type in force; a group without a choice keeps its code.
+    if (c.PartitionType == PtWall) {
+        if (auto code = WallFrameCode(in.RgFrameType)) {
+            cav[0].Connection = *code;
+            c.FrameTypeText = in.RgFrameTypeItems[static_cast<size_t>(in.RgFrameType)];
+        }
+        if (auto code = WallFrameCode(in.RgFrame2Type)) {
+            cav[1].Connection = *code;
+            c.FrameType2Text = in.RgFrame2TypeItems[static_cast<size_t>(in.RgFrame2Type)];
+        }
+    } else if (c.PartitionType == PtCeiling || c.PartitionType == PtFloor ||
+               c.PartitionType == PtRoof) {
+        if (auto code = CeilingFrameCode(in.RgCeilingFrame)) cav[0].Connection = *code;
+        if (auto code = CeilingFrameCode(in.RgCeilingFrame2)) cav[1].Connection = *code;
+    }
+
+    // 5. The two frame cavities (plain reads).
+    cav[0].D = plain(in.EdFrame1Airgap);
+    cav[0].StudSpacing = plain(in.EdStudToStud);
+    cav[1].D = plain(in.EdFrame2Airgap);
+    cav[1].StudSpacing = plain(in.EdStudToStud2);
+    cav[0].Resistance = PlainRead(in.LeResistance, sep);
+    cav[1].Resistance = PlainRead(in.LeResistance2, sep);
+
+    // 6. The glazing gaps: a line bridge every six gap depths.
+    for (int k : {4, 5}) {
+        TCavityRecord& gap = cav[static_cast<size_t>(k)];
+        gap.Connection = 1;
+        gap.D = plain(k == 4 ? in.EdCavity2Airgap : in.EdCavity3Airgap);
+        gap.StudSpacing = 6.0 * gap.D;
+    }
+
+    // 7. The absorbers of the cavities and the facing.
+    GetAbsorberProperties(in, state);
+
+    // 8. Installed absorbers.
+    for (int k : {0, 1}) {
+        SetAbsorberInstalled(cav[static_cast<size_t>(k)]);
+        fx.Presentation.Visible[k == 0 ? QStringLiteral("EdAbsorptionThickness0")
+                                       : QStringLiteral("EdAbsorptionThickness1")] =
+            cav[static_cast<size_t>(k)].Absorber.Installed;
+    }
+
+    // 9. The incidence angle shows for the single-angle sound field.
+    fx.Presentation.Visible[QStringLiteral("PnIncAngle")] =
+        p.SoundFieldSettings.TypeOfSoundField == 1;
+
+    // 10. Absorber thicknesses within 25..400 mm, corrected at once.
+    for (int k : {0, 1}) {
+        const QString field = k == 0 ? QStringLiteral("EdAbsorptionThickness0")
+                                     : QStringLiteral("EdAbsorptionThickness1");
+        QString& text = k == 0 ? in.EdAbsorptionThickness0 : in.EdAbsorptionThickness1;
+        TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
+        absorber.Thickness = length(text);
+        double clamped = absorber.Thickness;
+        if (absorber.Thickness < kMinAbsorberThickness) {
+            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
+            clamped = kMinAbsorberThickness;
+        } else if (absorber.Thickness > kMaxAbsorberThickness) {
+            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
+            clamped = kClampedAbsorberThickness;
+        }
+        if (clamped != absorber.Thickness) {
+            absorber.Thickness = clamped;
+            RewriteField(in, fx, field, GeneralText(clamped * lf, 7, sep));
+            // The porous model follows the corrected thickness in this calculation.
+            SetPorousMaterialFromAbsorber(state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)],
+                                          absorber);
+        }
+    }
+
+    // 11. The incidence angle.
+    p.SoundFieldSettings.IncidentAngle = in.SeIncidentAngle * std::numbers::pi / 180.0;
+
+    // 12. The leak.
+    TLeakageParameters& leak = p.LeakInputs;
+    leak.radius = length(in.apertureradiusedit);
+    leak.aperturedepth = length(in.aperturedepthedit);
+    leak.slitdepth = length(in.LeLeakDepth);
+    leak.height = length(in.LeLeakHeight);
+    leak.length = length(in.LeLeakLength);
+}
+
+void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
+                    TCalcEffects& fx) {
+    const TUiTexts& T = state.Texts;
+    TCalcRecords& c = state.Calc;
+    auto& cav = state.Project.CavityRecords;
+    const std::uint8_t type = c.PartitionType;
+    const TUnitDefaults defaults = UnitDefaults(state.Settings.Units.System);
+    auto length = [&](const QString& text) { return LengthRead(text, Sep(state)) / LF(state); };
+    auto fail = [&](const QString& message, const QString& field, double valid) {
+        fx.Message(TMessageKind::Plain, message);
+        RewriteField(in, fx, field, CheckText(state, valid));
+    };
+    // Every value that EdFrame1Airgap or EdStudToStud feeds takes the valid value.
+    auto useGap = [&](double v) {
+        cav[0].D = v;
+        c.FloorAirGap = v;
+        c.RoofAirGap = v;
+    };
+    auto useSpacing = [&](double v) {
+        cav[0].StudSpacing = v;
+        c.StudSpacingInput = v;
+        c.JoistSpacing = v;
+        c.RoofJoistSpacing = v;
+    };
+    const bool framed = type == PtWall || type == PtCeiling || type == PtFloor || type == PtRoof;
+    if (!framed) return;
+
+    if ((type == PtWall || type == PtCeiling) && length(in.EdFrame1Airgap) <= 0) {
+        // Never the second frame's gap: the last valid first gap, else the default depth.
+        const double v = LastValid(before.Project.CavityRecords[0].D, defaults.CavityDepth);
+        fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
+        useGap(v);
+    }
+    if (length(in.EdStudToStud) <= 0) {
+        const QString what = type == PtWall ? T.TxtStudSpacing : T.TxtJoistSpacing;
+        fail(what + T.TxtMustBeGreaterThanZero, QStringLiteral("EdStudToStud"),
+             defaults.ValidStudSpacing);
+        useSpacing(defaults.ValidStudSpacing);
+    }
+    // One rule with the clamp of the inputs: only a thickness below 25 mm fails.
+    if (length(in.EdAbsorptionThickness0) < kMinAbsorberThickness) {
+        fail(T.TxtAbsorptionThickness + T.TxtMustBeGreaterThan + QStringLiteral(" ") +
+                 CheckText(state, kMinAbsorberThickness) + UnitText(state),
+             QStringLiteral("EdAbsorptionThickness0"), kMinAbsorberThickness);
+        cav[0].Absorber.Thickness = kMinAbsorberThickness;
+    }
+
+    if (type != PtFloor && type != PtRoof) return;
+    const bool floor = type == PtFloor;
+    if (state.Project.Joists[0].LinkToAirgap) {
+        // The joist depth is the air gap less the frame's element depth: it must stay
+        // positive, so an air gap equal to the element depth fails too.
+        const auto code = CeilingFrameCode(in.RgCeilingFrame);
+        if (!code) return;
+        const double depth = FrameElementDepth(*code);
+        if (length(in.EdFrame1Airgap) - depth <= 0) {
+            const double v = depth + 0.001;
+            fail(T.TxtWith + CeilingFrameMessageText(in.RgCeilingFrame, T) + QStringLiteral(", ") +
+                     T.TxtAirgap + QStringLiteral(" ") + T.TxtMustBeGreaterThan +
+                     QStringLiteral(" ") + CheckText(state, depth) + UnitText(state),
+                 QStringLiteral("EdFrame1Airgap"), v);
+            useGap(v);
+        }
+        return;
+    }
+    if (length(in.EdFrame1Airgap) <= 0) {
+        const double last = floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap;
+        const double v = LastValid(last, defaults.CavityDepth);
+        fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
+        useGap(v);
+    }
+    if (length(in.EdFloorJoistDepth) <= 0) {
+        const double last = floor ? before.Calc.JoistDepths[0] : before.Calc.RoofJoistDepth;
+        const double v = LastValid(last, defaults.CavityDepth);
+        fail(T.TxtJoistDepth + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFloorJoistDepth"), v);
+        c.JoistDepths[0] = v;
+        c.RoofJoistDepth = v;
+    }
+}
+
+void SetPartitionType(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    TCalcRecords& c = state.Calc;
+    auto showPage = [&](int page) {
+        in.PcConstruction = page;
+        fx.Presentation.Indices[QStringLiteral("PcConstruction")] = page;
+    };
+    if (in.PcConstruction == PageGlazing && in.TsPartitionType != PtGlazing)
+        showPage(c.SavedConstructionPage);
+    if (in.PcConstruction != PageGlazing && in.TsPartitionType == PtGlazing &&
+        state.Project.ProgramState.ConstructionTab != PageGlazing)
+        c.SavedConstructionPage = state.Project.ProgramState.ConstructionTab;
+    if (in.TsPartitionType >= PtWall && in.TsPartitionType <= PtRoof) {
+        c.PartitionType = static_cast<std::uint8_t>(in.TsPartitionType);
+    } else if (in.TsPartitionType == PtGlazing) {
+        c.PartitionType = PtGlazing;
+        showPage(PageGlazing);
+    }
+    if (in.PcConstruction == PageFacing) c.PartitionType = PtFacingOnly;
+}
+
+void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    if (index != 0 && index != 1) return;
+    const double lf = LF(state);
+    const char sep = Sep(state);
+    const auto& cav = state.Project.CavityRecords[static_cast<size_t>(index)];
+    const QString& gapText = index == 0 ? in.EdFrame1Airgap : in.EdFrame2Airgap;
+    const double depth = LengthRead(gapText, sep) / lf - FrameElementDepth(cav.Connection);
+    const QString field = index == 0 ? QStringLiteral("EdFloorJoistDepth")
+                                     : QStringLiteral("EdFloorJoistDepth2");
+    RewriteField(in, fx, field, GeneralText(depth * lf, 3, sep));
+    const QString& shown = index == 0 ? in.EdFloorJoistDepth : in.EdFloorJoistDepth2;
+    if (index == 0) {
+        // A roof has one joist: only index 0 sets the roof's joist depth.
+        state.Calc.JoistDepths[0] = PlainRead(shown, sep) / lf;
+        state.Calc.RoofJoistDepth = LengthRead(shown, sep) / lf;
+    } else {
+        state.Calc.JoistDepths[1] = PlainRead(shown, sep) / lf;
+    }
+}
+
+void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    const std::uint8_t type = state.Calc.PartitionType;
+    if ((type == PtCeiling || type == PtFloor) && state.Project.Joists[0].LinkToAirgap)
+        RewriteField(in, fx, QStringLiteral("EdFloorJoistDepth"),
+                     FixedText(state.Calc.JoistDepths[0] * LF(state), 0, Sep(state)));
+}
+
+void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    static const QStringList pane2 = {
+        QStringLiteral("EdThickness8"), QStringLiteral("BbGlazingProps2"),
+        QStringLiteral("EdCavity2Airgap"), QStringLiteral("MaterialList11"),
+        QStringLiteral("Label23"), QStringLiteral("Label24"),
+        QStringLiteral("LbThicknessUnitsP8"), QStringLiteral("Label27"),
+        QStringLiteral("Label31"), QStringLiteral("Label36"), QStringLiteral("LbfoGA")};
+    static const QStringList pane3 = {
+        QStringLiteral("EdThickness9"), QStringLiteral("BbGlazingProps3"),
+        QStringLiteral("EdCavity3Airgap"), QStringLiteral("MaterialList12"),
+        QStringLiteral("Label40"), QStringLiteral("LbThicknessUnitsP9"),
+        QStringLiteral("Label43"), QStringLiteral("Label28"), QStringLiteral("Label46"),
+        QStringLiteral("Label47"), QStringLiteral("LbfoGB")};
+    if (in.TsGlazing < 0 || in.TsGlazing > 2) return;
+    state.Project.ProgramState.GlazingType = static_cast<std::uint8_t>(in.TsGlazing);
+    for (const QString& name : pane2) fx.Presentation.Visible[name] = in.TsGlazing >= 1;
+    for (const QString& name : pane3) fx.Presentation.Visible[name] = in.TsGlazing == 2;
+}
+
+namespace {
+
+void SetLeakControls(TAppState& state, TCalcEffects& fx, bool airborne) {
+    auto& P = fx.Presentation;
+    const bool leaks = airborne && state.Project.PartitionHasLeaks;
+    P.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
+    P.Visible[QStringLiteral("PnLeak")] = leaks;
+    (void)P;
+}
+
+} // namespace
+
+void GuiForWalls(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    TChartTexts& chart = state.Results.Chart;
+    chart.LeftAxisTitle = state.Texts.TxtTransmissionLossDB;
+    chart.SeriesTitles[0] = state.Texts.TxtTransmissionLossDB;
+    if (state.Project.SoundFieldSettings.TypeOfSoundField == 1)
+        chart.SeriesTitles[0] += QStringLiteral(" @") + IntText(in.SeIncidentAngle) +
+                                 QStringLiteral("°");
+    P.ChartTextsChanged = true;
+    state.Calc.ResultSymbol = state.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
+    SetLeakControls(state, fx, true);
+    state.ReportTexts.ReportTitle = state.Texts.TxtSoundInsulationPrediction;
+    P.Visible[QStringLiteral("ISORainLabel")] = false;
+}
+
+void GuiForFloor(TAppState& state, TCalcEffects& fx) {
+    TChartTexts& chart = state.Results.Chart;
+    chart.LeftAxisTitle = state.Texts.TxtNormalisedImpactSoundPressureLevelDB;
+    chart.SeriesTitles[0] = state.Texts.TxtNormalisedImpactSoundPressureLevelDB;
+    fx.Presentation.ChartTextsChanged = true;
+    state.Calc.ResultSymbol = QStringLiteral("Ln");
+    SetLeakControls(state, fx, false);
+    state.ReportTexts.ReportTitle = state.Texts.TxtImpactSoundPrediction;
+    fx.Presentation.Visible[QStringLiteral("ISORainLabel")] = false;
+}
+
+void GuiForRoof(TAppState& state, TCalcEffects& fx) {
+    TChartTexts& chart = state.Results.Chart;
+    chart.LeftAxisTitle = state.Texts.TxtRainLevelTitle;
+    chart.SeriesTitles[0] = state.Texts.TxtRainLevelTitle;
+    fx.Presentation.ChartTextsChanged = true;
+    state.Calc.ResultSymbol.clear();
+    SetLeakControls(state, fx, false);
+    state.ReportTexts.ReportTitle = state.Texts.TxtRainfallNoisePrediction;
+    fx.Presentation.Visible[QStringLiteral("ISORainLabel")] =
+        state.Project.RainParameters.TypeOfRain == RainLaboratory;
+}
+
+void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    switch (state.Project.RainParameters.TypeOfRain) {
+    case RainNatural:
+        P.Captions[QStringLiteral("RainTypeLabel")] = state.Texts.TxtNaturalRain;
+        for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
+            P.Visible[QString::fromLatin1(name)] = true;
+        P.Visible[QStringLiteral("ISORainRateRadioGroup")] = false;
+        P.Visible[QStringLiteral("LBISORainArea")] = false;
+        break;
+    case RainLaboratory:
+        P.Captions[QStringLiteral("RainTypeLabel")] = state.Texts.TxtLaboratoryRainfallISO14018;
+        for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
+            P.Visible[QString::fromLatin1(name)] = false;
+        P.Visible[QStringLiteral("LBISORainArea")] = true;
+        P.Visible[QStringLiteral("ISORainRateRadioGroup")] = true;
+        break;
+    default: break;
+    }
+}
+
+double PartitionDepth(const TAppState& state) {
+    const TCalcRecords& c = state.Calc;
+    switch (state.Results.ConstructionLayout) {
+    case 0: return PanelThickness(c.PanelRecords[0]);
+    case 4:
+    case 6: return DoublePanelThickness(c.DoublePanels[0]);
+    case 5:
+    case 8: return DoublePanelThickness(c.DoublePanels[1]);
+    case 9: return TriplePanelThickness(c.TriplePanels[1]);
+    case 12:
+    case 13:
+    case 14: return TriplePanelThickness(c.TriplePanels[2]);
+    case 1:
+    case 2:
+    case 3: return PanelThickness(c.PanelRecords[0]);
+    default: return DoublePanelThickness(c.DoublePanels[0]);
+    }
+}
+
+void InputParameterChange(const TAppState& state, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    P.Captions[QStringLiteral("TxtSTC")] = state.Results.Rating.RatingName + QStringLiteral(" ");
+    for (int col = 0; col < kOctTableColumns; ++col) P.OctTable.Set(col, 0, QString());
+    P.HideChart = true;
+}
+
+void TsPartitionTypeClick(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    SetPartitionType(in, state, fx);
+    const auto& u = state.Settings.Units;
+    const char sep = Sep(state);
+    const int decimals = std::max(0, u.DisplayDecimals - 1);
+    RewriteField(in, fx, QStringLiteral("EdFrame1Airgap"),
+                 FixedText(state.Project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
+    RewriteField(in, fx, QStringLiteral("EdFrame2Airgap"),
+                 FixedText(state.Project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
+}
+
+void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    const std::uint8_t type = state.Calc.PartitionType;
+    auto& P = fx.Presentation;
+    if (type == PtCeiling || type == PtFloor || type == PtRoof) {
+        state.Project.Joists[0].LinkToAirgap = in.CheckBoxLinktoAirGap;
+        state.Project.Joists[1].LinkToAirgap = in.CbLinkToAirgap2;
+        if (in.RgCeilingFrame >= 0 && in.RgCeilingFrame < kCeilingFrameItems) {
+            state.Calc.CeilingFrameChosen = true;
+            state.Project.RainParameters.RainHasCeiling = true;
+            const bool free0 = !state.Project.Joists[0].LinkToAirgap;
+            const bool free1 = !state.Project.Joists[1].LinkToAirgap;
+            for (const char* name : {"FloorJoistDepthLabel", "EdFloorJoistDepth", "Label45"})
+                P.Enabled[QString::fromLatin1(name)] = free0;
+            for (const char* name : {"LbFloorJoistDepth2", "EdFloorJoistDepth2", "Label7"})
+                P.Enabled[QString::fromLatin1(name)] = free1;
+        }
+    }
+    if (in.RgCeilingFrame == 5) {
+        if (state.Calc.ZGirtNoticeArmed) {
+            state.Calc.ZGirtNoticeArmed = false;
+            fx.Message(TMessageKind::Plain, state.Texts.TxtZGirtJoistSelected);
+        }
+    } else {
+        state.Calc.ZGirtNoticeArmed = true;
+    }
+}
+
+void RgSoundFieldClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    if (in.RgSoundField != 0 && in.RgSoundField != 1) return;
+    state.Project.SoundFieldSettings.TypeOfSoundField = in.RgSoundField == 1 ? 1 : 0;
+    fx.Presentation.Colours[QStringLiteral("STCPanel")] =
+        in.RgSoundField == 1 ? kColourTeal : kColourMaroon;
+}
+
+void PcConstructionChanging(const TMainInputs& in, TAppState& state) {
+    state.Calc.PreviousConstructionPage = in.PcConstruction;
+}
+
+void PcConstructionChange(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+    int tab = -1;
+    if (in.PcConstruction == PageGlazing) tab = PtGlazing;
+    else if (state.Calc.PreviousConstructionPage == PageGlazing) tab = PtWall;
+    if (tab >= 0 && tab != in.TsPartitionType) {
+        // Switching the tab does what the user's click on it does.
+        in.TsPartitionType = tab;
+        fx.Presentation.Indices[QStringLiteral("TsPartitionType")] = tab;
+        TsPartitionTypeClick(in, state, fx);
+    }
+}
+
+} // namespace sorvo

@@ -1,0 +1,78 @@
+// Construction input and validation: the inputs into the construction records before each
+// calculation, the few checks with their corrections, the partition type from the tab set
+// and the construction page, the joist depths that follow the air gap, and the parts of the
+// window that follow the kind of element. Everything reads the input snapshot and writes the
+// state and the calculation's effects; nothing touches a widget.
+#pragma once
+
+#include "appstate.h"
+#include "calceffects.h"
+#include "maininputs.h"
+
+namespace sorvo {
+
+// Replaces a number field's text in the snapshot and records the rewrite for the window.
+void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+                  const QString& text);
+
+// Controls into records, in the window's order. Lengths are stored in metres. A text that
+// cannot be read throws ConvertError; the caller restores the state. The absorber
+// thicknesses are clamped to 25..400 mm at once, with a warning, and used clamped.
+void GatherInputs(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+
+// Cavity absorber thicknesses from their fields and the porous models of the two cavity
+// absorbers and the facing absorber.
+void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state);
+
+// The checks of the gathered values. A failing field shows its message and is rewritten with
+// a valid value (the last valid value, the unit system's default, the valid stud spacing, or
+// the frame's element depth + 1 mm when the joist depth follows the air gap); the same valid
+// value is used by this calculation, so the engine never sees a gap, spacing or depth <= 0.
+// `before` is the state before this calculation (the last valid values).
+void CheckInputData(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
+                    TCalcEffects& effects);
+
+// PartitionType from the tab set and the construction page; may switch the page.
+void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+
+// The joist depth that follows the air gap of cavity 0 (index 0) or 1 (index 1): the gap less
+// the element depth of the cavity's frame; written into the joist depth field.
+void CoordinateJoistDepth(int index, TMainInputs& inputs, TAppState& state,
+                          TCalcEffects& effects);
+// A linked ceiling or floor shows joist 1's depth in whole display units.
+void CoordCeilingVariables(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+
+// GlazingType and the pane controls from the glazing tab.
+void HideTripleGlazing(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+
+// Captions and enabling for airborne, impact and rain results.
+void GuiForWalls(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void GuiForFloor(TAppState& state, TCalcEffects& effects);
+void GuiForRoof(TAppState& state, TCalcEffects& effects);
+
+// The rain panel laid out for the rain type.
+void SetRainArrangement(const TAppState& state, TCalcEffects& effects);
+
+// The depth of the construction in metres for the drawing, by the drawing's layout code.
+double PartitionDepth(const TAppState& state);
+
+// Which construction page shows which panel: pages 0 and 1 panel 0, page 2 panel 1, pages 3
+// and 4 panel 2; -1 for the glazing and porous material pages.
+int PanelNumber(int page);
+
+// --- Input handlers (the window calls Calculate after each) -----------------------------
+
+// A number field being edited: the results are hidden until the next calculation.
+void InputParameterChange(const TAppState& state, TCalcEffects& effects);
+// The partition tab set was clicked: the partition type and the two frame air gaps.
+void TsPartitionTypeClick(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+// A ceiling frame or link box was clicked: the joist links, the rain ceiling, the depth
+// fields and the Z-girt notice.
+void CeilingTypeClick(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+// The sound field group was clicked.
+void RgSoundFieldClick(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+// The construction page is about to change / has changed (the glazing page follows the tab).
+void PcConstructionChanging(const TMainInputs& inputs, TAppState& state);
+void PcConstructionChange(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+
+} // namespace sorvo

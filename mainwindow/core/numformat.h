@@ -1,0 +1,25 @@
+// The number texts of the main window, all through the number text module with the user's
+// decimal separator: the fixed form F(x, d) with d decimals, the general form G(x, p) with p
+// significant digits, and the two reads of a typed number (a plain decimal number, or a
+// length that may also be a whole number with a fraction).
+#pragma once
+
+#include <QString>
+
+namespace sorvo {
+
+// Fixed notation with `decimals` decimals (and up to `precision` significant digits).
+QString FixedText(double value, int decimals, char sep, int precision = 15);
+// General notation with at most `precision` significant digits.
+QString GeneralText(double value, int precision, char sep);
+// A decimal integer.
+QString IntText(long long value);
+
+// A plain read: a decimal number only. Throws ConvertError naming the text.
+double PlainRead(const QString& text, char sep);
+// A length read: a decimal number, or a whole number and a fraction ("3 1/2").
+double LengthRead(const QString& text, char sep);
+// The same without throwing; empty when the text is not such a number.
+bool TryPlainRead(const QString& text, char sep, double& value);
+
+} // namespace sorvo

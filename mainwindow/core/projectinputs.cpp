@@ -1,0 +1,239 @@
+#include "projectinputs.h"
+
+#include "calceffects.h"
+#include "framecodes.h"
+#include "inputcheck.h"
+#include "legacyproject.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "porous.h"
+#include "project.h"
+#include "startup.h"
+
+#include <QFileInfo>
+
+#include <numbers>
+
+namespace sorvo {
+
+namespace {
+
+double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
+char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+QString General(const TAppState& s, double metres, int p) {
+    return GeneralText(metres * LF(s), p, Sep(s));
+}
+QString Fixed(const TAppState& s, double metres, int precision, int decimals) {
+    return FixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
+}
+int ShownDecimals(const TAppState& s) { return s.Settings.Units.DisplayDecimals - 1; }
+
+int SheetCount(int n, int lowest) { return ClampInt(n, lowest, 20); }
+
+void SetSheetCounts(const TProjectData& p, TMainInputs& in) {
+    const auto& L = p.LayerRecords;
+    in.Panel1Outerlayer = SheetCount(L[0].NumberOfLinings, 1);
+    in.Panel1InnerLayer = SheetCount(L[1].NumberOfLinings, 0);
+    in.Panel2InnerLayer = SheetCount(L[2].NumberOfLinings, 0);
+    in.Panel2OuterLayer = SheetCount(L[3].NumberOfLinings, 0);
+    in.Panel3InnerLayer = SheetCount(L[4].NumberOfLinings, 0);
+    in.Panel3OuterLayer = SheetCount(L[5].NumberOfLinings, 0);
+}
+
+// The cavity absorber's porous model, installed flag and thickness field.
+void SetCavityAbsorber(TAppState& s, size_t k) {
+    TAbsorptionEntry& a = s.Project.CavityRecords[k].Absorber;
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.PorousMaterials[k], a);
+    a.Installed = a.FlowResistivity > 150;
+}
+
+void SetFrameGroups(const TProjectData& p, TMainInputs& in) {
+    if (auto item = WallFrameItem(p.CavityRecords[0].Connection)) in.RgFrameType = *item;
+    if (auto item = WallFrameItem(p.CavityRecords[1].Connection)) in.RgFrame2Type = *item;
+    if (auto item = CeilingFrameItem(p.CavityRecords[0].Connection)) in.RgCeilingFrame = *item;
+    if (auto item = CeilingFrameItem(p.CavityRecords[1].Connection)) in.RgCeilingFrame2 = *item;
+}
+
+void SetReferenceColumns(const TAppState& s, TMainInputs& in) {
+    for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
+        in.RefColumn1[b] = GeneralText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
+        in.RefColumn2[b] = GeneralText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
+    }
+}
+
+// The floor-covering picker selects the project's covering, or its extra item.
+void SelectFloorCovering(const TAppState& s, TMainInputs& in) {
+    const auto& list = s.Lists.FloorCoverings;
+    const std::string& name = s.Project.FloorCovering.Description.str();
+    in.flooringlist = static_cast<int>(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Description.str() == name) {
+            in.flooringlist = static_cast<int>(i);
+            break;
+        }
+}
+
+// The partition tab and the partition type it gives, as the tab's click would.
+void SelectPartitionTab(int tab, TAppState& s, TMainInputs& in) {
+    in.TsPartitionType = tab;
+    TCalcEffects ignored;
+    SetPartitionType(in, s, ignored);
+}
+
+} // namespace
+
+void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& in) {
+    s.Project = project;
+    TProjectData& p = s.Project;
+
+    // The window state.
+    const TProgramState& ps = p.ProgramState;
+    if (ps.ConstructionTab >= PagePanel1 && ps.ConstructionTab <= PageFacing)
+        in.PcConstruction = ps.ConstructionTab;
+    if (ps.ResultsTab >= 0 && ps.ResultsTab < kResultsPageCount) in.PcResults = ps.ResultsTab;
+    in.CBRefSpect = p.ShowReferenceSpectrum;
+    in.CBRef2Spect = p.ShowReferenceSpectrum2;
+    if (ps.GlazingType <= 2) in.TsGlazing = ps.GlazingType;
+    if (ps.ConstructionType <= PtGlazing) SelectPartitionTab(ps.ConstructionType, s, in);
+
+    // Leak, rain and sound field.
+    SetLeakData(s, in);
+    SetRainFallParameters(s, in);
+    in.SeIncidentAngle =
+        ClampInt(RoundInt(p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi), 0, 90);
+    in.RgSoundField = p.SoundFieldSettings.TypeOfSoundField == 1 ? 1 : 0;
+
+    // Linings.
+    const auto& L = p.LayerRecords;
+    for (size_t k = 0; k < kStoredLayerCount; ++k)
+        in.EdThickness[k] = General(s, LayerThickness(L[k]), k < 6 ? 3 : 4);
+    SetSheetCounts(p, in);
+
+    // The two frame cavities, their fields in every partition type.
+    const auto& cav = p.CavityRecords;
+    const bool ceilingFormats =
+        p.ProgramState.ConstructionType >= PtCeiling && p.ProgramState.ConstructionType <= PtRoof;
+    if (ceilingFormats) {
+        in.EdFrame1Airgap = Fixed(s, cav[0].D, 5, ShownDecimals(s));
+        in.EdStudToStud = Fixed(s, cav[0].StudSpacing, 5, ShownDecimals(s));
+    } else {
+        in.EdFrame1Airgap = General(s, cav[0].D, 3);
+        in.EdStudToStud = General(s, cav[0].StudSpacing, 3);
+    }
+    in.EdFrame2Airgap = Fixed(s, cav[1].D, 5, ShownDecimals(s));
+    in.EdStudToStud2 = Fixed(s, cav[1].StudSpacing, 5, ShownDecimals(s));
+    in.LeResistance = FixedText(cav[0].Resistance, 0, Sep(s));
+    in.LeResistance2 = FixedText(cav[1].Resistance, 0, Sep(s));
+    SetCavityAbsorber(s, 0);
+    SetCavityAbsorber(s, 1);
+    in.EdAbsorptionThickness0 = General(s, cav[0].Absorber.Thickness, 3);
+    in.EdAbsorptionThickness1 = Fixed(s, cav[1].Absorber.Thickness, 4, 0);
+    SetFrameGroups(p, in);
+    in.EdCavity2Airgap = Fixed(s, cav[4].D, 5, ShownDecimals(s));
+    in.EdCavity3Airgap = Fixed(s, cav[5].D, 5, ShownDecimals(s));
+
+    // Facing, joists, covering and references.
+    in.CbFacingMaterial = p.FacingRecord.Applied;
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
+    in.EdFloorJoistDepth = Fixed(s, p.Joists[0].Depth, 5, 0);
+    in.EdFloorJoistDepth2 = Fixed(s, p.Joists[1].Depth, 5, 0);
+    in.CheckBoxLinktoAirGap = p.Joists[0].LinkToAirgap;
+    in.CbLinkToAirgap2 = p.Joists[1].LinkToAirgap;
+    SelectFloorCovering(s, in);
+    SetReferenceColumns(s, in);
+}
+
+void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainInputs& in) {
+    s.Project = legacy.Project;
+    TProjectData& p = s.Project;
+    const int V = legacy.Version;
+    const int dd = s.Settings.Units.DisplayDecimals;
+    const auto& L = p.LayerRecords;
+
+    in.EdThickness[0] = General(s, LayerThickness(L[0]), 3);
+    in.EdThickness[1] = General(s, LayerThickness(L[1]), 3);
+    in.EdThickness[2] = General(s, LayerThickness(L[2]), 3);
+    in.EdThickness[3] = Fixed(s, LayerThickness(L[3]), 4, dd);
+    in.EdThickness[6] = Fixed(s, L[6].thickness, 4, dd);
+    in.EdThickness[7] = Fixed(s, L[7].thickness, 4, dd);
+    if (V >= 6300) in.EdThickness[8] = Fixed(s, L[8].thickness, 4, dd);
+    in.Panel1Outerlayer = SheetCount(L[0].NumberOfLinings, 1);
+    in.Panel1InnerLayer = SheetCount(L[1].NumberOfLinings, 0);
+    in.Panel2InnerLayer = SheetCount(L[2].NumberOfLinings, 0);
+    in.Panel2OuterLayer = SheetCount(L[3].NumberOfLinings, 0);
+
+    SetCavityAbsorber(s, 0);
+    in.EdAbsorptionThickness0 = Fixed(s, p.CavityRecords[0].Absorber.Thickness, 4, 0);
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
+    in.CbFacingMaterial = p.FacingRecord.Applied;
+
+    // The cavity parts of the two double leaves, with their lining kinds.
+    for (size_t k = 0; k < 2; ++k) {
+        TDoublePanelRecord& dp = s.Calc.DoublePanels[k];
+        dp.Cavity = legacy.DoubleCavities[k].Cavity;
+        dp.LiningKind1 = legacy.DoubleCavities[k].LiningKind1;
+        dp.LiningKind2 = legacy.DoubleCavities[k].LiningKind2;
+    }
+    const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
+    in.EdFrame1Airgap = Fixed(s, wall.D, 4, dd);
+    in.EdCavity2Airgap = Fixed(s, wall.D, 4, dd);
+    in.EdStudToStud = Fixed(s, wall.StudSpacing, 4, 0);
+    if (wall.Connection != 0 && wall.Connection != 13)
+        if (auto item = WallFrameItem(wall.Connection)) in.RgFrameType = *item;
+    if (legacy.ObsoleteCavityDepths) {
+        in.EdCavity2Airgap = Fixed(s, (*legacy.ObsoleteCavityDepths)[0], 4, dd);
+        in.EdCavity3Airgap = Fixed(s, (*legacy.ObsoleteCavityDepths)[1], 4, dd);
+    }
+    const TCavityRecord& ceiling = legacy.DoubleCavities[1].Cavity;
+    auto ceilingFields = [&] {
+        in.EdFrame1Airgap = Fixed(s, ceiling.D, 4, 0);
+        in.EdStudToStud = Fixed(s, ceiling.StudSpacing, 4, 0);
+    };
+    ceilingFields();
+    if (ceiling.Connection == 0) in.RgCeilingFrame = 0;
+    else if (auto item = CeilingFrameItem(ceiling.Connection)) in.RgCeilingFrame = *item;
+
+    SelectFloorCovering(s, in);
+    SetReferenceColumns(s, in);
+    in.CBRefSpect = p.ShowReferenceSpectrum;
+    in.CBRef2Spect = p.ShowReferenceSpectrum2;
+    const TProgramState& ps = p.ProgramState;
+    in.PcConstruction = ps.ConstructionTab >= 0 && ps.ConstructionTab <= PageFacing ? ps.ConstructionTab : 0;
+    in.PcResults = ps.ResultsTab >= 0 && ps.ResultsTab < kResultsPageCount ? ps.ResultsTab : 0;
+
+    SetLeakData(s, in);
+    if (V > 6200) {
+        SetRainFallParameters(s, in);
+        ceilingFields();
+    }
+    if (V > 6100 && V < 6400 && legacy.SolidJoistCeiling) in.RgCeilingFrame = 0;
+    if (legacy.HasJoist) {
+        const TJoist& j = p.Joists[0];
+        if (!j.LinkToAirgap) {
+            // The joist depth goes into its own field only, never into the stud spacing.
+            in.EdFloorJoistDepth = Fixed(s, j.Depth, 6, 0);
+            TCalcEffects ignored;
+            CoordCeilingVariables(in, s, ignored);
+            in.CheckBoxLinktoAirGap = false;
+        } else {
+            in.CheckBoxLinktoAirGap = true;
+        }
+    }
+}
+
+QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
+    const bool legacy = QFileInfo(path).suffix().compare(QStringLiteral("sor"),
+                                                         Qt::CaseInsensitive) == 0;
+    if (legacy) {
+        TFileRead<TLegacyProject> read = ReadLegacyProjectFile(path, s.Project);
+        if (!read) return QString::fromStdString(read.Error);
+        InputsFromLegacyProject(*read.Value, s, in);
+        return {};
+    }
+    TFileRead<TProjectData> read = ReadProjectFile(path, s.Project);
+    if (!read) return QString::fromStdString(read.Error);
+    InputsFromProject(*read.Value, s, in);
+    return {};
+}
+
+} // namespace sorvo

@@ -1,0 +1,483 @@
+#include "resultsview.h"
+
+#include "calculate.h"
+#include "inputcheck.h"
+#include "leaks.h"
+#include "noisecriteria.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "panelprops.h"
+#include "profiled.h"
+#include "ratings.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace sorvo {
+
+const spectrum AirborneContourCurve = {-19, -19, -19, -19, -19, -19, -19, -19, -16, -13,
+                                       -10, -7,  -4,  -1,  0,   1,   2,   3,   4,   4,
+                                       4,   4,   4,   4,   4,   0,   0,   0};
+const spectrum ImpactContourCurve = {0,   0,   0,   0,   0,   0,   0,   112, 112, 112,
+                                     112, 112, 112, 111, 110, 109, 108, 107, 104, 101,
+                                     98,  95,  92,  89,  86,  0,   0,   0};
+const spectrum LnwReferenceCurve = {0,  0,  0,  0,  0,  0,  0,   2,   2,   2,
+                                    2,  2,  2,  1,  0,  -1, -2,  -3,  -6,  -9,
+                                    -12, -15, -18, -21, -24, 0, 0, 0};
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+QString Fixed(const TAppState& s, double v, int d) { return FixedText(v, d, Sep(s)); }
+QString Int(long long v) { return IntText(v); }
+QString Std(const std::string& s) { return QString::fromStdString(s); }
+
+const char* kFreqRangeTexts[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
+const char* kCiRangeTexts[] = {"100-2500", "50-2500"};
+
+// The DnT correction 10 log10(0.32 V / (H L)); none without a room volume or element size.
+bool DnTCorrectionOf(const TAppState& s, double& correction) {
+    const double V = s.Project.ReceivingRoom.Volume;
+    const double H = s.Project.PartitionDimensions.Height;
+    const double L = s.Project.PartitionDimensions.Length;
+    if (!(V > 0 && H > 0 && L > 0)) return false;
+    correction = 10.0 * CheckedLog10(0.32 * V / H / L);
+    return true;
+}
+
+void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    const std::uint8_t type = s.Calc.PartitionType;
+    if (!s.Project.PartitionHasLeaks || type == PtFloor || type == PtRoof) return;
+    TLeakageParameters& leak = s.Project.LeakInputs;
+    const TLeakCalcOutcome out = CalcLeakTL(leak, s.Calc.LeakModel, s.Engine.PartitionDimensions);
+    if (out.SlitHeightCapped) {
+        fx.Message(TMessageKind::Plain, Std(SlitHeightLimitMessage(s.Settings.Units, Sep(s))));
+        RewriteField(in, fx, QStringLiteral("LeLeakHeight"),
+                     Std(SlitHeightFieldText(s.Settings.Units, Sep(s))));
+    }
+    if (in.CBApertureleakonly || in.CBSlitleakonly)
+        s.Results.ResultSpectrum = leak.LeakTL;
+    else
+        CombineLeakWithPartition(leak, s.Results.ResultSpectrum);
+    const TUnitSystem& u = s.Settings.Units;
+    const double area2 = u.MetreFactor * u.MetreFactor;
+    const QString leakArea = s.Texts.TxtLeakArea + Fixed(s, area2 * leak.LeakArea, 5) +
+                             Std(u.AreaLabel);
+    const QString panelArea = s.Texts.TxtPanelArea + Fixed(s, area2 * leak.PartitionArea, 1) +
+                              Std(u.AreaLabel);
+    auto& C = fx.Presentation.Captions;
+    C[QStringLiteral("Apertureleakarealabel")] = leakArea;
+    C[QStringLiteral("Slitleakarealabel")] = leakArea;
+    C[QStringLiteral("Aperturepanelarealabel")] = panelArea;
+    C[QStringLiteral("Slitpanelarealabel")] = panelArea;
+}
+
+void LayerLabels(TAppState& s, TCalcEffects& fx) {
+    auto& C = fx.Presentation.Captions;
+    const TUnitSystem& u = s.Settings.Units;
+    for (int i = 0; i < 6; ++i) {
+        const TLayerRecord& layer = s.Project.LayerRecords[static_cast<size_t>(i)];
+        const QString n = Int(i + 1);
+        const MatType kind = LayerKind(layer);
+        QString fc;
+        if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
+            kind == MatType::Corrugated)
+            fc = s.Texts.TxtCriticalFreq + Fixed(s, CriticalFrequencyStiff(layer), 0) +
+                 QStringLiteral(" Hz") + QStringLiteral(" ,") +
+                 Fixed(s, CriticalFrequencySoft(layer), 0) + QStringLiteral(" Hz");
+        else
+            fc = s.Texts.TxtCriticalFreq + Fixed(s, CriticalFrequency(layer), 0) +
+                 QStringLiteral(" Hz");
+        C[QStringLiteral("Lbfc") + n] = fc;
+        C[QStringLiteral("LbSurfaceMass") + n] = s.Texts.TxtSurfaceMass +
+                                                 Fixed(s, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
+                                                 Std(u.SurfaceMassLabel);
+    }
+    C[QStringLiteral("Lbfs")] = QStringLiteral("Shear Freq. ") +
+                                Fixed(s, ShearFrequency(s.Project.LayerRecords[0]), 0) +
+                                QStringLiteral(" Hz");
+}
+
+void ResonanceLabels(TAppState& s, TCalcEffects& fx) {
+    const std::uint8_t type = s.Calc.PartitionType;
+    if (type != PtWall && type != PtCeiling && type != PtFloor && type != PtRoof) return;
+    const bool wall = type == PtWall;
+    const TDoublePanelRecord& dp = s.Calc.DoublePanels[wall ? 0 : 1];
+    const TTriplePanelRecord& tp = s.Calc.TriplePanels[wall ? 1 : 2];
+    auto text = [&](double f) {
+        return s.Texts.TxtMassAirMass + Fixed(s, f, 0) + QStringLiteral("Hz");
+    };
+    auto& C = fx.Presentation.Captions;
+    C[QStringLiteral("Lbfo")] = text(dp.ResonanceFreq);
+    C[QStringLiteral("LbfoA")] = text(tp.ResonanceFreq1);
+    C[QStringLiteral("LbfoAA")] = text(tp.ResonanceFreq1);
+    C[QStringLiteral("LbfoB")] = text(tp.ResonanceFreq2);
+    C[QStringLiteral("LbfoBB")] = text(tp.ResonanceFreq2);
+}
+
+void DataLabels(TAppState& s, TCalcEffects& fx) {
+    auto& C = fx.Presentation.Captions;
+    const auto& L = s.Project.LayerRecords;
+    const char* names[] = {"Lbfc1Data", "Lbfc2Data", "Lbfc3Data"};
+    for (size_t k = 0; k < 3; ++k)
+        C[QString::fromLatin1(names[k])] = s.Texts.TxtCriticalFreq + QStringLiteral(" ") +
+                                           Int(static_cast<long long>(k + 1)) + QStringLiteral(" =") +
+                                           Fixed(s, CriticalFrequency(L[2 * k]), 0) +
+                                           QStringLiteral(" Hz");
+    C[QStringLiteral("Lbfl1")] = QStringLiteral("Wave motion cavity 1 ") +
+                                 Fixed(s, s.Calc.TriplePanels[1].LimitFreq1, 0) +
+                                 QStringLiteral(" Hz");
+    C[QStringLiteral("Lbfl2")] = QStringLiteral("Wave motion cavity 2 ") +
+                                 Fixed(s, s.Calc.TriplePanels[1].LimitFreq2, 0) +
+                                 QStringLiteral(" Hz");
+}
+
+// A triple roof has no rain model: nothing is presented as its result.
+void PresentNoResult(TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    for (const char* n : {"TxtSTC", "LbCp", "LbCtr", "LbFreqRange", "LbDntw", "LbDnTAtr"})
+        P.Captions[QString::fromLatin1(n)] = QString();
+    for (int col = 0; col < kOctTableColumns; ++col) P.OctTable.Set(col, 1, QString());
+    for (int row = 1; row < kThirdOctTableRows; ++row) {
+        for (int col = 0; col < 4; ++col) P.SgThirdOctTable.Set(col, row, QString());
+        for (int col = 0; col < 3; ++col) P.ThirdOctaveTable2.Set(col, row, QString());
+    }
+    s.Results.Chart.InLegend[1] = false;
+    P.ChartTextsChanged = true;
+    P.HideChart = true;
+}
+
+} // namespace
+
+TSpectrumRating RateSpectrum(const spectrum& r, int kind, int freqRange, int ciRange) {
+    TSpectrumRating out;
+    switch (kind) {
+    case RatingSTC: out.Value = RateSTC(r); break;
+    case RatingRw: {
+        const TRwRating rw = RateRwCCtr(r, freqRange);
+        out.Value = rw.Rw;
+        out.C = rw.C;
+        out.Ctr = rw.Ctr;
+        break;
+    }
+    case RatingIIC: out.Value = RateIIC(r); break;
+    case RatingLnw:
+        out.Value = RateLnw(r);
+        out.CI = RoundInt(ImpactCI(r, out.Value, ciRange));
+        break;
+    case RatingALevel: out.Value = RoundInt(ThirdOctaveALevel(r)); break;
+    case RatingNC:
+    case RatingPNC:
+    case RatingNR: {
+        OctSpectrum oct{};
+        ThirdsToOctavesLevel(r, oct);
+        const TCriterionRating c =
+            kind == RatingNC ? RateNC(oct) : kind == RatingPNC ? RatePNC(oct) : RateNR(oct);
+        out.Value = RoundInt(c.Value);
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
+void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
+    TRatingState& r = s.Results.Rating;
+    TChartTexts& chart = s.Results.Chart;
+    auto& C = fx.Presentation.Captions;
+    const spectrum& R = s.Results.ResultSpectrum;
+    // The single-angle rating takes the single-angle result, which carries no leak.
+    const spectrum& rated = s.Project.SoundFieldSettings.TypeOfSoundField == 1
+                                ? s.Engine.AngleResultSpectrum
+                                : R;
+    chart.InLegend[1] = true;
+    fx.Presentation.ChartTextsChanged = true;
+    r.RatingName = RatingNameOf(r.RatingKind);
+    const QString none;
+    auto labels = [&](const QString& cp, const QString& ctr, const QString& range,
+                      const QString& dntw, const QString& dnta) {
+        C[QStringLiteral("LbCp")] = cp;
+        C[QStringLiteral("LbCtr")] = ctr;
+        C[QStringLiteral("LbFreqRange")] = range;
+        C[QStringLiteral("LbDntw")] = dntw;
+        C[QStringLiteral("LbDnTAtr")] = dnta;
+    };
+    auto contour = [&](int first, int last) {
+        r.ContourFirstBand = first;
+        r.ContourLastBand = last;
+    };
+    switch (r.RatingKind) {
+    case RatingSTC:
+        r.RatingValue = RateSTC(rated);
+        r.RatingOITC = RateOITC(R);
+        labels(QStringLiteral("OITC"), Int(r.RatingOITC), none, none, none);
+        contour(5, 20);
+        chart.SeriesTitles[1] = QStringLiteral("     STC");
+        break;
+    case RatingRw: {
+        const int range = s.Settings.ISOcorrectionsFreqRange;
+        const TRwRating rw = RateRwCCtr(rated, range);
+        r.RatingValue = rw.Rw;
+        r.RatingC = rw.C;
+        r.RatingCtr = rw.Ctr;
+        QString dntw;
+        QString dnta;
+        r.DnTDefined = DnTCorrectionOf(s, r.DnTCorrection);
+        if (r.DnTDefined) {
+            const TDnTARating a = RateAWeightedReductions(R, r.DnTCorrection);
+            r.DnTAPink = a.DnTAPink;
+            r.DnTATraffic = a.DnTATraffic;
+            if (s.Regions.CurrentRegion == CountrySetting::Chile) {
+                dntw = QStringLiteral("DnTA pink    ") + Int(r.DnTAPink);
+                dnta = QStringLiteral("DnTA traffic ") + Int(r.DnTATraffic);
+            } else {
+                dntw = QStringLiteral("DnTw ") + Int(r.RatingValue + RoundInt(r.DnTCorrection));
+            }
+        }
+        const QString rangeText =
+            range >= 0 && range < kFreqRangeCount ? QString::fromLatin1(kFreqRangeTexts[range])
+                                                  : QString();
+        labels(QStringLiteral("C ") + Int(r.RatingC), QStringLiteral("Ctr ") + Int(r.RatingCtr),
+               rangeText, dntw, dnta);
+        contour(4, 19);
+        chart.SeriesTitles[1] = s.Texts.TxtReferenceCurve;
+        break;
+    }
+    case RatingIIC:
+        r.RatingValue = RateIIC(R);
+        labels(none, none, none, none, none);
+        contour(4, 19);
+        chart.SeriesTitles[1] = QStringLiteral("     IIC");
+        break;
+    case RatingLnw: {
+        r.RatingValue = RateLnw(R);
+        r.RatingCI = ImpactCI(R, r.RatingValue, s.Settings.CiRange);
+        const int ci = s.Settings.CiRange;
+        labels(none, QStringLiteral("CI ") + Int(RoundInt(r.RatingCI)),
+               ci >= 0 && ci < kCiRangeCount ? QString::fromLatin1(kCiRangeTexts[ci]) : none, none,
+               none);
+        contour(4, 19);
+        chart.SeriesTitles[1] = s.Texts.TxtReferenceCurve;
+        break;
+    }
+    case RatingALevel:
+        r.RatingValue = RoundInt(ThirdOctaveALevel(R));
+        labels(none, none, none, none, none);
+        chart.InLegend[1] = false;
+        break;
+    case RatingNC:
+    case RatingPNC:
+    case RatingNR: {
+        ThirdsToOctavesLevel(R, s.Results.ResultOctaves);
+        const OctSpectrum& oct = s.Results.ResultOctaves;
+        TCriterionRating c;
+        if (r.RatingKind == RatingNC) {
+            c = RateNC(oct);
+            r.NCValue = c.Value;
+            r.NCInRange = c.InRange;
+        } else if (r.RatingKind == RatingPNC) {
+            c = RatePNC(oct);
+            r.PNCValue = c.Value;
+            r.PNCInRange = c.InRange;
+        } else {
+            c = RateNR(oct);
+            r.NRValue = c.Value;
+            r.NRInRange = c.InRange;
+        }
+        r.RatingValue = RoundInt(c.Value);
+        labels(none, none, none, c.InRange ? none : QStringLiteral("Out of range"), none);
+        chart.InLegend[1] = false;
+        break;
+    }
+    default: break;
+    }
+    // Sweden's 50-2500 Hz range applies to one calculation and then reverts to 50-3150 Hz;
+    // kept as the program has always done it.
+    if (s.Regions.CurrentRegion == CountrySetting::Sweden && s.Settings.ISOcorrectionsFreqRange == 4)
+        s.Settings.ISOcorrectionsFreqRange = 2;
+}
+
+QString DeviationText(const TAppState& s, int b) {
+    const TRatingState& r = s.Results.Rating;
+    const double v = s.Results.ResultSpectrum[static_cast<size_t>(b)];
+    const size_t i = static_cast<size_t>(b);
+    switch (r.RatingKind) {
+    case RatingSTC:
+    case RatingRw:
+        return Int(ClampInt(RoundInt(v - (r.RatingValue + AirborneContourCurve[i])), -30, 0));
+    case RatingIIC:
+        return Int(ClampInt(RoundInt(v - (ImpactContourCurve[i] - r.RatingValue)), 0, 30));
+    case RatingLnw:
+        return Int(ClampInt(RoundInt(v - (r.RatingValue + LnwReferenceCurve[i])), 0, 30));
+    case RatingALevel: return QStringLiteral("0");
+    default: return {};
+    }
+}
+
+void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    const TRatingState& r = s.Results.Rating;
+    const spectrum& R = s.Results.ResultSpectrum;
+    for (int col = 0; col < kOctTableColumns; ++col) {
+        P.OctTable.Set(col, 0, QString::fromLatin1(OctaveLabels[static_cast<size_t>(col + 2)]));
+        P.OctTable.Set(col, 1,
+                       FixedText(s.Results.ResultOctaves[static_cast<size_t>(col + 2)], 0, Sep(s), 4));
+    }
+    TGridCells& G = P.SgThirdOctTable;
+    TGridCells& G2 = P.ThirdOctaveTable2;
+    QString heading;
+    switch (r.RatingKind) {
+    case RatingSTC: heading = QStringLiteral("TL"); break;
+    case RatingRw: heading = QStringLiteral("R"); break;
+    case RatingIIC:
+    case RatingLnw: heading = QStringLiteral("Ln"); break;
+    case RatingALevel:
+        // The rain level's own symbol (Li, Lw, Lp), else L.
+        heading = s.Results.RainLevelPrefix.isEmpty() ? QStringLiteral("L")
+                                                      : s.Results.RainLevelPrefix;
+        break;
+    default: heading = r.RatingName; break;
+    }
+    G.Set(0, 0, QStringLiteral("freq"));
+    G.Set(1, 0, heading);
+    G.Set(2, 0, QStringLiteral("Devs"));
+    G.Set(3, 0, QStringLiteral("Rext"));
+    G.Set(4, 0, QStringLiteral("Ref"));
+    G.Set(5, 0, QStringLiteral("Ref2"));
+    G2.Set(0, 0, QStringLiteral("freq"));
+    G2.Set(1, 0, r.RatingKind >= RatingNC ? QStringLiteral("Ln") : heading);
+    G2.Set(2, 0, QStringLiteral("Devs"));
+    G2.Set(4, 0, QStringLiteral("Ref"));
+    G.Set(0, 22, r.RatingName);
+    G.Set(1, 22, Int(r.RatingValue));
+    for (int row = 23; row <= 25; ++row) {
+        G.Set(0, row, QString());
+        G.Set(1, row, QString());
+    }
+    const bool angle = s.Project.SoundFieldSettings.TypeOfSoundField == 1;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
+        const int row = b - 3;
+        const QString centre = FixedText(BandCentres[static_cast<size_t>(b)], 0, Sep(s), 4);
+        const QString value = FixedText(R[static_cast<size_t>(b)], 0, Sep(s), 3);
+        const QString dev = DeviationText(s, b);
+        G.Set(0, row, centre);
+        G.Set(1, row, value);
+        G.Set(2, row, dev);
+        G.Set(3, row, angle ? FixedText(s.Engine.AngleResultSpectrum[static_cast<size_t>(b)], 0,
+                                        Sep(s), 3)
+                            : QString());
+        G2.Set(0, row, centre);
+        G2.Set(1, row, value);
+        G2.Set(2, row, dev);
+    }
+    if (r.RatingKind == RatingRw) {
+        if (r.DnTDefined) {
+            G.Set(0, 23, QStringLiteral("Dntw"));
+            G.Set(1, 23, Int(r.RatingValue + RoundInt(r.DnTCorrection)));
+        }
+        G.Set(0, 24, QStringLiteral("C"));
+        G.Set(1, 24, Int(r.RatingC));
+        G.Set(0, 25, QStringLiteral("Ctr"));
+        G.Set(1, 25, Int(r.RatingCtr));
+    } else if (r.RatingKind == RatingLnw) {
+        G.Set(0, 23, QStringLiteral("CI"));
+        G.Set(1, 23, Int(RoundInt(r.RatingCI)));
+    }
+}
+
+void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    TChartTexts& chart = s.Results.Chart;
+    const TRatingState& r = s.Results.Rating;
+    TGridCells& G = fx.Presentation.SgThirdOctTable;
+    fx.Presentation.ChartTextsChanged = true;
+    for (int ref = 1; ref <= 2; ++ref) {
+        const bool shown = ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
+        spectrum& S = ref == 1 ? s.Project.ReferenceSpectrum1 : s.Project.ReferenceSpectrum2;
+        const auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
+        const int col = ref == 1 ? 4 : 5;
+        const size_t series = ref == 1 ? 3 : 4;
+        if (!shown) {
+            ClearShownBands(S);
+            chart.InLegend[series] = false;
+            continue;
+        }
+        for (int row = 1; row <= kShownBandCount; ++row) {
+            double v = 0;
+            if (!TryPlainRead(column[static_cast<size_t>(row - 1)], Sep(s), v)) v = 0;
+            S[static_cast<size_t>(row + 3)] = v;
+        }
+        const TSpectrumRating rating =
+            RateSpectrum(S, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange);
+        if (r.RatingKind == RatingRw) {
+            G.Set(col, 24, Int(rating.C));
+            G.Set(col, 25, Int(rating.Ctr));
+        } else if (r.RatingKind == RatingLnw) {
+            G.Set(col, 23, Int(rating.CI));
+        }
+        G.Set(col, 22, Int(rating.Value));
+        chart.SeriesTitles[series] = (ref == 1 ? QStringLiteral("ref1 ") : QStringLiteral("ref 2 ")) +
+                                     r.RatingName + QStringLiteral(" ") + Int(rating.Value);
+        chart.InLegend[series] = true;
+    }
+}
+
+void SetComparison(TAppState& s, int which, const QString& name) {
+    if (which != 1 && which != 2) return;
+    spectrum& copy = which == 1 ? s.Results.ComparisonSpectrum1 : s.Results.ComparisonSpectrum2;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+        copy[static_cast<size_t>(b)] = s.Results.ResultSpectrum[static_cast<size_t>(b)];
+    const TRatingState& r = s.Results.Rating;
+    // The frozen copy is rated on its own; the rating state stays the calculation's.
+    int value = r.RatingValue;
+    if (r.RatingKind >= RatingSTC && r.RatingKind <= RatingLnw)
+        value = RateSpectrum(copy, r.RatingKind, s.Settings.ISOcorrectionsFreqRange,
+                             s.Settings.CiRange)
+                    .Value;
+    QString title = name;
+    if (title.isEmpty()) title = which == 1 ? Tr("comparison 1") : Tr("comparison 2");
+    const size_t series = which == 1 ? 2 : 6;
+    s.Results.Chart.SeriesTitles[series] =
+        title + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") + Int(value);
+    s.Results.Chart.InLegend[series] = true;
+}
+
+void ClearComparisons(TAppState& s) {
+    ClearShownBands(s.Results.ComparisonSpectrum1);
+    ClearShownBands(s.Results.ComparisonSpectrum2);
+    s.Results.Chart.InLegend[2] = false;
+    s.Results.Chart.InLegend[6] = false;
+}
+
+void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    if (!s.Results.HasResult) {
+        PresentNoResult(s, fx);
+    } else {
+        CheckSpectrumFinite(s.Results.ResultSpectrum);
+        LeakStep(in, s, fx);
+        SetEvaluationCriteria(s, fx);
+        P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);
+    }
+    LayerLabels(s, fx);
+    ResonanceLabels(s, fx);
+    DataLabels(s, fx);
+    // The status bar's mass is always in kg/m2, in imperial units too (as it has always been).
+    P.StatusPanels[2] = QStringLiteral("Mass ") +
+                        Fixed(s, s.Project.PartitionDimensions.TotalSurfaceMass, 1) +
+                        QStringLiteral("kg/m2");
+    P.StatusPanels[3] = s.Results.PanelSizeText;
+    P.Captions[QStringLiteral("FloordeltaLn")] = Std(s.Engine.FloorRoof.ImpactImprovementText);
+    P.Captions[QStringLiteral("LbFloorCover")] = s.Texts.TxtFloorCover;
+    if (!s.Results.HasResult) return;
+    if (s.Results.Rating.RatingKind <= RatingRw)
+        ThirdsToOctavesTL(s.Results.ResultSpectrum, s.Results.ResultOctaves);
+    else
+        ThirdsToOctavesLevel(s.Results.ResultSpectrum, s.Results.ResultOctaves);
+    WriteToStringGrid(s, fx);
+    SetUpReferenceSpectra(in, s, fx);
+    P.ShowChart = true;
+}
+
+} // namespace sorvo

@@ -1,0 +1,528 @@
+#include "startup.h"
+
+#include "changelanguage.h"
+#include "factorylibrary.h"
+#include "framecodes.h"
+#include "leaks.h"
+#include "liststore.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "platforminfo.h"
+#include "porous.h"
+#include "rain.h"
+#include "settingskeys.h"
+
+#include <QFileInfo>
+#include <QVariant>
+
+#include <algorithm>
+#include <optional>
+
+namespace sorvo {
+
+namespace {
+
+// --- Typed settings values --------------------------------------------------------------
+
+// A Boolean as the settings hold it ("true"/"false" in the text formats); none otherwise.
+std::optional<bool> BoolOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        const QString s = v.toString().trimmed().toLower();
+        if (s == QLatin1String("true")) return true;
+        if (s == QLatin1String("false")) return false;
+    }
+    return std::nullopt;
+}
+
+// An integer as the settings hold it (a number, or the text of a decimal integer).
+std::optional<long long> IntOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return v.toLongLong();
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const long long n = v.toString().trimmed().toLongLong(&ok, 10);
+        if (ok) return n;
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+class TSettingsReader {
+public:
+    TSettingsReader(QSettings& s, bool write) : s_(s), write_(write) {}
+
+    bool Bool(const char* key, bool def) {
+        if (auto v = Read(key, &BoolOf)) return *v;
+        WriteDefault(key, def);
+        return def;
+    }
+    // Any integer of the right type; the caller checks the range.
+    long long Int(const char* key, long long def) {
+        if (auto v = Read(key, &IntOf)) return *v;
+        WriteDefault(key, def);
+        return def;
+    }
+    QStringList Written;
+
+private:
+    template <class F> auto Read(const char* key, F convert) -> decltype(convert(QVariant())) {
+        const QString k = QString::fromLatin1(key);
+        if (!s_.contains(k)) return std::nullopt;
+        return convert(s_.value(k));
+    }
+    template <class T> void WriteDefault(const char* key, T value) {
+        if (!write_) return;
+        s_.setValue(QString::fromLatin1(key), QVariant::fromValue(value));
+        Written << QString::fromLatin1(key);
+    }
+    QSettings& s_;
+    bool write_;
+};
+
+// --- Library ------------------------------------------------------------------------------
+
+template <class Entry> bool Offered(const TAppState& s, const Entry& e) {
+    return OfferedInSelectedRegions(s.Regions, e.Region);
+}
+
+// Reads the user list (every entry) and the factory list (offered entries) of one kind into
+// `out`; false when a file that exists could not be read.
+template <class Entry, class Reader>
+bool ReadKind(const TAppState& s, const QString& userFile, const QString& factoryFile,
+              int capacity, Reader read, std::vector<Entry>& out, QStringList& messages) {
+    out.clear();
+    if (QFileInfo::exists(userFile)) {
+        auto user = read(userFile, capacity - 1);
+        messages << user.Messages;
+        if (!user.Ok) return false;
+        out = std::move(user.Entries);
+    }
+    if (QFileInfo::exists(factoryFile)) {
+        auto factory = read(factoryFile, capacity - 1);
+        messages << factory.Messages;
+        if (!factory.Ok) return false;
+        for (Entry& e : factory.Entries) {
+            if (!Offered(s, e)) continue;
+            if (static_cast<int>(out.size()) >= capacity - 1) {
+                messages << QStringLiteral("%1: only the first %2 entries are offered")
+                                .arg(factoryFile)
+                                .arg(capacity - 1);
+                break;
+            }
+            out.push_back(std::move(e));
+        }
+    }
+    return true;
+}
+
+// fc*m from density and modulus; an entry without them keeps what it holds.
+void RecomputeFcM(TMaterialEntry& e) {
+    try {
+        e.FcM = CalcFcM(e.Density, e.YoungsModulus);
+    } catch (const CalcError&) {
+    }
+}
+
+TLayerRecord MaterialToLayer(TMaterialEntry entry) {
+    RecomputeFcM(entry);
+    TLayerRecord layer;
+    EntryToLayer(layer, entry, 1);
+    layer.Custom = entry.Custom;
+    layer.Region = entry.Region;
+    return layer;
+}
+
+// The built-in material when no list offers one.
+TMaterialEntry BuiltInMaterial(const TLayerRecord& blank) {
+    TMaterialEntry m = blank;
+    m.Density = 1.0;
+    m.eta = 0.001;
+    m.thickness = 0.001;
+    m.YoungsModulus = 1.0e9;
+    m.Sort = static_cast<std::uint8_t>(MatType::Isotropic);
+    m.Core.SkinT1 = 0.001;
+    m.Core.SkinT2 = 0;
+    m.Core.E = 1.4e7;
+    m.Core.eta = 0.1;
+    m.Core.Density = 40;
+    m.Core.T = 0;
+    m.OrthoRatio = 1.0;
+    m.colour = 0xFFFFFF;
+    RecomputeFcM(m);
+    return m;
+}
+
+QString LengthGeneral(const TAppState& s, double metres, int precision) {
+    return GeneralText(metres * s.Settings.Units.LengthFactor, precision,
+                       s.Settings.DecimalSeparator);
+}
+
+} // namespace
+
+QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writeMissing) {
+    TSettingsReader r(settings, writeMissing);
+    TAppSettings& a = state.Settings;
+    a.Criteria = r.Bool(keys::Criteria, false);
+    state.Results.Rating.RatingKind = a.Criteria ? RatingSTC : RatingRw;
+    const long long noise = r.Int(keys::NoiseCriteria, 4);
+    // Only the four rain ratings exist: anything else rates as an A-weighted level.
+    a.NoiseCriteria = noise >= 4 && noise <= 7 ? static_cast<std::uint8_t>(noise) : 4;
+    const long long rainType = r.Int(keys::RainLevelType, 3);
+    if (rainType == 0 || rainType == 2 || rainType == 3)
+        state.Project.RainParameters.RainOutPut = static_cast<std::uint8_t>(rainType);
+    a.DoubleGlazing = r.Bool(keys::DoubleGlazing, true);
+    a.ShowFlanking = r.Bool(keys::ShowFlanking, true);
+    state.Project.PartitionDimensions.SewellsCorrection = r.Bool(keys::SewellCorrection, true);
+    const long long colour = r.Int(keys::BackgroundColour, 8421440);
+    if (colour >= 0 && colour <= 0xFFFFFF) a.BackgroundColour = static_cast<TColour>(colour);
+    const long long units = r.Int(keys::UnitsOfMeasurement, 0);
+    if (units == 0 || units == 1) a.UnitsOfMeasurement = static_cast<std::uint8_t>(units);
+    const long long language = r.Int(keys::Language, 0);
+    if (language >= 0 && language < LanguageCount) a.LanguageIndex = static_cast<int>(language);
+    a.UseCustomLogo = r.Bool(keys::UseCustomLogo, false);
+    for (size_t n = 0; n < keys::RecentFiles.size(); ++n) {
+        const QString key = QString::fromLatin1(keys::RecentFiles[n]);
+        if (!settings.contains(key)) continue;
+        const QVariant v = settings.value(key);
+        if (v.typeId() == QMetaType::QString) a.RecentFiles[n] = v.toString();
+    }
+    settings.sync();
+    return r.Written;
+}
+
+TWindowLayout WindowLayoutForScreen(QSize screen) {
+    TWindowLayout l;
+    if (screen.height() > 768) {
+        l.SetHeight = true;
+        l.Height = std::min(screen.height() - 30, 840);
+    }
+    if (screen.width() > 1032) {
+        l.SetWidth = true;
+        l.Width = std::min(screen.width(), 1307);
+        const int panel = l.Width - 8;
+        l.PictureWidth = std::min(panel - 15, 1260);
+    }
+    return l;
+}
+
+void LoadXMLFiles(TAppState& s, QStringList& messages) {
+    const TFileLocations& f = s.Files;
+    TWorkingLists& L = s.Lists;
+    const TTemplateEntries& templates = DefaultEntries();
+
+    std::vector<TMaterialEntry> materials;
+    if (ReadKind(s, f.UserMaterialsFile, f.LibraryMaterialsFile, kMaterialsSlots,
+                 &ReadMaterialsListFile, materials, messages)) {
+        L.MaterialsTable.clear();
+        for (TMaterialEntry& e : materials) L.MaterialsTable.push_back(MaterialToLayer(e));
+        if (L.MaterialsTable.empty()) {
+            messages << QStringLiteral("No Insulation files have been found");
+            L.MaterialsTable.push_back(MaterialToLayer(BuiltInMaterial(L.BlankLayer)));
+        }
+    }
+    std::vector<TProfileEntry> profiles;
+    if (ReadKind(s, f.UserProfileFile, f.LibraryProfileFile, kProfilesSlots,
+                 &ReadProfilesListFile, profiles, messages)) {
+        L.ProfilesTable = std::move(profiles);
+        if (L.ProfilesTable.empty()) {
+            messages << QStringLiteral("No Profile files have been found");
+            L.ProfilesTable.push_back(templates.ProfileTemplate);
+        }
+    }
+    std::vector<TMaterialEntry> glazing;
+    if (ReadKind(s, f.UserGlazingFile, f.LibraryGlazingFile, kGlazingSlots,
+                 &ReadGlazingListFile, glazing, messages)) {
+        for (TMaterialEntry& e : glazing) RecomputeFcM(e);
+        L.GlazingTable = std::move(glazing);
+        if (L.GlazingTable.empty()) {
+            messages << QStringLiteral("No Glazing files have been found");
+            L.GlazingTable.push_back(BuiltInMaterial(L.BlankLayer));
+        }
+    }
+    std::vector<TFloorCoverEntry> covers;
+    if (ReadKind(s, f.UserFlooringFile, f.LibraryFlooringFile, kFloorCoverSlots,
+                 &ReadFloorCoverListFile, covers, messages)) {
+        L.FloorCoverings = std::move(covers);
+        if (L.FloorCoverings.empty()) {
+            messages << QStringLiteral("No Flooring files have been found");
+            L.FloorCoverings.push_back(templates.FloorCoverTemplate);
+        }
+    }
+    std::vector<TAbsorptionEntry> absorbers;
+    if (ReadKind(s, f.UserAbsorptionFile, f.LibraryAbsorptionFile, kAbsorptionSlots,
+                 &ReadAbsorptionListFile, absorbers, messages)) {
+        L.AbsorptionTable = std::move(absorbers);
+        if (L.AbsorptionTable.empty()) {
+            messages << QStringLiteral("No Absorption files have been found");
+            TAbsorptionEntry a = templates.AbsorptionTemplate;
+            a.Thickness = 0.001;
+            a.FlowResistivity = 1.0;
+            a.Density = 1.0;
+            L.AbsorptionTable.push_back(a);
+        }
+    }
+    if (QFileInfo::exists(f.LibraryCoresFile)) {
+        auto cores = ReadCoresListFile(f.LibraryCoresFile, kCoresSlots - 1);
+        messages << cores.Messages;
+        if (cores.Ok) {
+            L.CoresTable.clear();
+            for (TMaterialEntry& e : cores.Entries) L.CoresTable.push_back(MaterialToLayer(e));
+        }
+    } else {
+        L.CoresTable.clear();
+    }
+}
+
+void UseFirstLibraryEntries(TAppState& s) {
+    TWorkingLists& L = s.Lists;
+    auto& layers = s.Project.LayerRecords;
+    if (!L.MaterialsTable.empty()) {
+        for (int k = 0; k <= Panel3Outer; ++k) {
+            TLayerRecord& layer = layers[static_cast<size_t>(k)];
+            layer = L.MaterialsTable.front();
+            layer.NumberOfLinings = 1;
+        }
+        L.BlankLayer = L.MaterialsTable.front();
+        L.BlankLayer.NumberOfLinings = 0;
+    }
+    if (!L.GlazingTable.empty())
+        for (int k = GlazingPane1; k <= GlazingPane3; ++k)
+            EntryToLayer(layers[static_cast<size_t>(k)], L.GlazingTable.front(), 1);
+    auto& cav = s.Project.CavityRecords;
+    auto& porous = s.Engine.Porous.PorousMaterials;
+    if (!L.AbsorptionTable.empty()) {
+        const TAbsorptionEntry& first = L.AbsorptionTable.front();
+        for (size_t k = 0; k < 4; ++k) {
+            TAbsorptionEntry& a = cav[k].Absorber;
+            a.Description = first.Description;
+            a.Thickness = first.Thickness;
+            a.FlowResistivity = first.FlowResistivity;
+            a.colour = first.colour;
+            a.Installed = true;
+            SetPorousMaterialFromAbsorber(porous[k], a);
+        }
+        TAbsorptionEntry& facing = s.Project.FacingRecord.Absorber;
+        facing.Description = first.Description;
+        facing.Density = first.Density;
+        facing.FlowResistivity = first.FlowResistivity;
+        facing.Thickness = first.Thickness;
+        facing.colour = first.colour;
+    }
+    for (size_t k = 4; k < 6; ++k) {
+        TAbsorptionEntry& a = cav[k].Absorber;
+        a.Description = "empty";
+        a.Thickness = 0.025;
+        a.FlowResistivity = 100;
+        a.colour = 0;
+        a.Installed = false;
+        SetPorousMaterialFromAbsorber(porous[k], a);
+    }
+    if (!L.FloorCoverings.empty()) {
+        const TFloorCoverEntry& first = L.FloorCoverings.front();
+        TFloorCoverEntry& cover = s.Project.FloorCovering;
+        cover.Description = first.Description;
+        cover.Thickness = first.Thickness;
+        cover.UnderLayThickness = first.UnderLayThickness;
+        cover.ImpactSoundReduction = first.ImpactSoundReduction;
+    }
+}
+
+void InitStartValues(TAppState& s) {
+    TProjectData& p = s.Project;
+    TPartitionRecord& d = p.PartitionDimensions;
+    d.Height = 2.7;
+    d.Length = 4.0;
+    d.EdgeDamping = true;
+    d.FloorWidth = 2.4;
+    d.FloorLength = 2.4;
+    // Both joists start as the same timber joist (the second one carries the triple floor).
+    for (TJoist& j : p.Joists) {
+        j.Density = 490;
+        j.Modulus = 4.95e9;
+        j.Eta = 0.035;
+        j.Spacing = 0.45;
+        j.Span = d.FloorLength;
+        j.Width = 0.05;
+        j.Depth = 0.25;
+        j.Beam = BeamTimber;
+        j.LinkToAirgap = true;
+    }
+    InitSimpleRoom(p.ReceivingRoom, 0.5, 50);
+
+    // The cavities: their defaults with the unit system's depths, the first library absorber
+    // in the four construction cavities, an empty gap in the two glazing gaps.
+    auto& cav = p.CavityRecords;
+    for (TCavityRecord& c : cav) InitCavityRecord(c);
+    const TUnitDefaults def = UnitDefaults(s.Settings.Units.System);
+    for (size_t k = 0; k < 4; ++k) cav[k].D = def.CavityDepth;
+    cav[4].D = def.GlazingGap1;
+    cav[5].D = def.GlazingGap2;
+    UseFirstLibraryEntries(s);
+    cav[0].Absorber.Installed = cav[0].Absorber.FlowResistivity > 150;
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
+
+    TCalcRecords& c = s.Calc;
+    for (size_t k = 0; k < 3; ++k)
+        MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
+    for (auto& dp : c.DoublePanels)
+        MakeDoublePanel(dp, c.PanelRecords[0], c.PanelRecords[1], cav[0]);
+
+    ClearShownBands(p.ReferenceSpectrum1);
+    ClearShownBands(p.ReferenceSpectrum2);
+    ClearShownBands(s.Results.ComparisonSpectrum1);
+    ClearShownBands(s.Results.ComparisonSpectrum2);
+
+    const TAbsorptionEntry firstAbsorber =
+        s.Lists.AbsorptionTable.empty() ? TAbsorptionEntry{} : s.Lists.AbsorptionTable.front();
+    InitLeakageParameters(p.LeakInputs, 0.05, 0.0001, 4.7, 0.05, 0.0001, firstAbsorber);
+
+    InitRainParameters(p.RainParameters);
+    p.RainParameters.TypeOfRain = RainNatural;
+    p.RainParameters.RainAreaKind = 0;
+    p.RainParameters.RainArea = d.FloorLength * d.FloorWidth;
+}
+
+void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platform,
+                  const TStartOptions& options, QStringList& messages) {
+    TAppSettings& a = s.Settings;
+    a.ShowAuralisationButtons = true;
+    a.Flags.ExpertMode = false;
+    const QString user = options.UserName.isEmpty() ? QStringLiteral("Unknown") : options.UserName;
+    s.Project.ProjectJobInfo.Initials = user.toStdString();
+    InitFileLocations(s.Files);
+    InitRegions(platform, settings, s.Regions);
+    a.DecimalSeparator = options.DecimalSeparator;
+    a.ISOcorrectionsFreqRange = 0;
+    a.CiRange = 0;
+    ReadStartupSettings(settings, s, options.WriteMissingSettings);
+
+    TChartTexts& chart = s.Results.Chart;
+    const char* titles[] = {"Transmission Loss  ", "Rw", "Comparison", "reference", "ref 2", "Ln",
+                            "Comparison2", "Leak TL"};
+    for (size_t k = 0; k < std::size(titles); ++k)
+        chart.SeriesTitles[k] = QString::fromLatin1(titles[k]);
+    chart.SeriesTitles[11] = QStringLiteral("Sigma");
+    chart.SeriesTitles[12] = QStringLiteral("Zb");
+    chart.SeriesTitles[13] = QStringLiteral("Z2");
+    chart.SeriesTitles[14] = QStringLiteral("Rdelta");
+    chart.SeriesTitles[15] = QStringLiteral("Zb&Z2");
+    chart.SeriesTitles[16] = QStringLiteral("Rangle");
+    chart.SeriesTitles[17] = QStringLiteral("Flanking Limit");
+    s.Results.Rating.RatingName = a.Criteria ? QStringLiteral("STC") : QStringLiteral("Rw");
+    chart.SeriesTitles[1] = a.Criteria ? QStringLiteral("    STC") : QStringLiteral("     Rw");
+
+    a.Units = SetUnitSystem(a.UnitsOfMeasurement, a.Units);
+    if (s.Regions.CurrentRegion == CountrySetting::Sweden) a.ISOcorrectionsFreqRange = 2;
+
+    if (options.InstallFactoryLibrary) messages << InstallFactoryLibrary(s.Files).Messages;
+    LoadXMLFiles(s, messages);
+    InitStartValues(s);
+}
+
+void ApplyLanguage(TAppState& s) {
+    TLanguageInputs in;
+    in.Criteria = s.Settings.Criteria;
+    in.RainOutPut = s.Project.RainParameters.RainOutPut;
+    in.Units = s.Settings.Units;
+    ChangeLanguage(s.Settings.LanguageIndex, in, s.Texts, s.ReportTexts);
+    FillRegionNames(s.Texts, s.Regions.RegionNames);
+    s.Results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
+    s.Results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
+    s.Results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
+}
+
+void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {
+    const auto& layers = s.Project.LayerRecords;
+    const auto& cav = s.Project.CavityRecords;
+    for (size_t k = 0; k < in.EdThickness.size(); ++k)
+        in.EdThickness[k] = LengthGeneral(s, LayerThickness(layers[k]), 3);
+    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
+    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
+    in.EdFrame1Airgap = LengthGeneral(s, cav[0].D, 4);
+    in.EdFrame2Airgap = LengthGeneral(s, cav[1].D, 4);
+    in.EdAbsorptionThickness0 = LengthGeneral(s, cav[0].Absorber.Thickness, 3);
+    in.EdAbsorptionThickness1 = LengthGeneral(s, cav[1].Absorber.Thickness, 3);
+    in.EdStudToStud = LengthGeneral(s, cav[0].StudSpacing, 4);
+    in.EdStudToStud2 = LengthGeneral(s, cav[1].StudSpacing, 4);
+}
+
+void SetLeakData(TAppState& s, TMainInputs& in) {
+    TLeakageParameters& leak = s.Project.LeakInputs;
+    const double lf = s.Settings.Units.LengthFactor;
+    const char sep = s.Settings.DecimalSeparator;
+    in.apertureradiusedit = FixedText(leak.radius * lf, 3, sep, 5);
+    in.aperturedepthedit = FixedText(leak.aperturedepth * lf, 2, sep, 5);
+    in.LeLeakDepth = FixedText(leak.slitdepth * lf, 2, sep, 5);
+    in.LeLeakHeight = FixedText(leak.height * lf, 3, sep, 5);
+    in.LeLeakLength = FixedText(leak.length * lf, 1, sep, 5);
+    if (leak.LeakType == LeakAperture || leak.LeakType == LeakSlit)
+        in.Leakpagecontrol = leak.LeakType;
+    for (TLeakFill* fill : {&leak.ApertureFill, &leak.SlitFill}) {
+        fill->Sealed = leak.LeakSealed;
+        fill->Mass1 = leak.mass1;
+        fill->Mass2 = leak.mass2;
+    }
+}
+
+void SetRainFallParameters(TAppState& s, TMainInputs& in) {
+    TRainParameters& rain = s.Project.RainParameters;
+    const TUnitSystem& u = s.Settings.Units;
+    if (rain.ISORainIntensity >= 0 && rain.ISORainIntensity < kISORainIntensityCount)
+        in.ISORainRateRadioGroup = rain.ISORainIntensity;
+    in.RainRateEdit = FixedText(rain.RainfallRate * u.RainRateFactor, 1,
+                                s.Settings.DecimalSeparator, 14);
+    switch (rain.RainOutPut) {
+    case 0: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundIntensityLevelDB; break;
+    case 1: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelInputDB; break;
+    case 2: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelOutputDB; break;
+    case 3: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPressureLevelLprevDB; break;
+    default: break;
+    }
+    s.Engine.FloorRoof.NaturalRainState.RainfallRate = rain.RainfallRate * u.RainRateFactor;
+    SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
+}
+
+TMainInputs StartInputs(TAppState& s) {
+    TMainInputs in;
+    const TUnitSystem& u = s.Settings.Units;
+    const char sep = s.Settings.DecimalSeparator;
+    const auto& cav = s.Project.CavityRecords;
+    RefreshDimensionEdits(s, in);
+    const TUnitDefaults def = UnitDefaults(u.System);
+    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
+    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
+    in.EdFrame1Airgap = LengthGeneral(s, cav[1].D, 4);
+    in.EdFrame2Airgap = LengthGeneral(s, cav[2].D, 4);
+    in.EdStudToStud = LengthGeneral(s, def.DefaultStudSpacing, 4);
+    in.EdStudToStud2 = LengthGeneral(s, def.DefaultStudSpacing, 4);
+    in.EdAbsorptionThickness0 = LengthGeneral(s, 0.075, 3);
+    in.EdAbsorptionThickness1 = LengthGeneral(s, 0.075, 3);
+    in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
+    in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
+    SetLeakData(s, in);
+    in.EdFloorJoistDepth = FixedText(s.Project.Joists[0].Depth * u.LengthFactor, 0, sep);
+    in.EdFloorJoistDepth2 = FixedText(s.Project.Joists[1].Depth * u.LengthFactor, 0, sep);
+    SetRainFallParameters(s, in);
+    in.CheckBoxLinktoAirGap = s.Project.Joists[0].LinkToAirgap;
+    in.CbLinkToAirgap2 = s.Project.Joists[1].LinkToAirgap;
+    in.RgFrameTypeItems = WallFrameCaptions();
+    in.RgFrame2TypeItems = WallFrameCaptions();
+    in.SeIncidentAngle = 45;
+    in.RgEvaluationStandard = s.Results.Rating.RatingKind == RatingSTC ? 1 : 0;
+    in.CbFlankingLimit = s.Settings.ShowFlanking;
+    for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
+        in.RefColumn1[b] = GeneralText(s.Project.ReferenceSpectrum1[b + 4], 15, sep);
+        in.RefColumn2[b] = GeneralText(s.Project.ReferenceSpectrum2[b + 4], 15, sep);
+    }
+    return in;
+}
+
+} // namespace sorvo

@@ -1,0 +1,92 @@
+// Program start-up without a window: the settings table, the window size for the screen, the
+// library loaded into the working lists, the start values of the construction, the controls'
+// start values and the first-run parts of the state. The main window (and sorvo-calc, which
+// starts the same way) call these in this order:
+//
+//     InitAppState(state, settings, platform, options, messages);   // the window's creation
+//     ApplyLanguage(state);                                         // its first showing
+//     TMainInputs inputs = StartInputs(state);
+//     ... a project named on the command line (projectinputs.h) ...
+//     Calculate(state, inputs, effects);
+#pragma once
+
+#include "appstate.h"
+#include "maininputs.h"
+
+#include <QSettings>
+#include <QSize>
+#include <QStringList>
+
+namespace sorvo {
+
+class TPlatformInfo;
+
+// --- Settings -------------------------------------------------------------------------
+
+// Reads the values the program starts with, in the table's order: "Criteria",
+// "NoiseCriteria", "RainLevelType", "DoubleGlazing", "ShowFlanking", "SewellCorrection",
+// "BackgroundColour", "UnitsOfMeasurement", "Language", "UseCustomLogo", then "File1" to
+// "File5" when present. A missing value, or one that does not hold the value's type, takes
+// its default, which is written back when `writeMissing`. A value of the right type outside
+// its range is ignored (the run's start value stays) and not rewritten, except
+// "NoiseCriteria", which then gives 4. Never throws. Returns the names written back.
+QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writeMissing = true);
+
+// --- Window size ----------------------------------------------------------------------
+
+struct TWindowLayout {
+    bool SetHeight = false; // screens higher than 768 pixels
+    int Height = 0;
+    bool SetWidth = false;  // screens wider than 1032 pixels
+    int Width = 0;
+    int PictureWidth = 0;   // width of the drawing, when the width is set
+};
+// The window's size on a screen of this size; smaller screens keep the layout's size.
+TWindowLayout WindowLayoutForScreen(QSize screen);
+
+// --- Library --------------------------------------------------------------------------
+
+// Rebuilds the working lists from the list files: for each kind the user list (every
+// entry), then the shared factory list (the entries offered in the selected regions). A kind
+// left without entries gets its built-in entry and a message; a file that cannot be read is
+// reported by its path and leaves its kind as the files before it made it. The cores come
+// from the shared list only.
+void LoadXMLFiles(TAppState& state, QStringList& messages);
+// The construction takes the first entry of every list: the six linings, the three glazing
+// panes, the cavity absorbers, the facing absorber and the floor covering.
+void UseFirstLibraryEntries(TAppState& state);
+
+// --- Start values ---------------------------------------------------------------------
+
+// The start values of the construction model: element size, joists, receiving room,
+// cavities with the first absorber, panel and double records, leak, rain and the joists'
+// link to the air gap.
+void InitStartValues(TAppState& state);
+
+struct TStartOptions {
+    bool WriteMissingSettings = true; // the program writes defaults back; sorvo-calc does not
+    bool InstallFactoryLibrary = true;
+    char DecimalSeparator = '.';      // the user's number format
+    QString UserName;                 // for the job header's initials
+};
+
+// Everything the window's creation does to the state, in its order. Messages of the
+// library loading and of the settings are collected; nothing stops the start.
+void InitAppState(TAppState& state, QSettings& settings, const TPlatformInfo& platform,
+                  const TStartOptions& options, QStringList& messages);
+
+// The interface language of the settings applied to the program's texts.
+void ApplyLanguage(TAppState& state);
+
+// --- Controls -------------------------------------------------------------------------
+
+// The main dimension fields from the records in the current unit.
+void RefreshDimensionEdits(const TAppState& state, TMainInputs& inputs);
+// The leak fields from the leak record; the fills take its seals.
+void SetLeakData(TAppState& state, TMainInputs& inputs);
+// The rain record into the rain panel and the rain models' states.
+void SetRainFallParameters(TAppState& state, TMainInputs& inputs);
+// The controls' values when the window is first shown.
+TMainInputs StartInputs(TAppState& state);
+
+} // namespace sorvo

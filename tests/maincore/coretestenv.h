@@ -1,0 +1,83 @@
+// A headless program state for the tests of the main window's core: temporary settings and
+// data folders (never the user's), the factory library installed there, English texts, and
+// the controls' start values.
+#pragma once
+
+#include "appstate.h"
+#include "calceffects.h"
+#include "calculate.h"
+#include "maininputs.h"
+#include "platforminfo.h"
+#include "settingskeys.h"
+#include "startup.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace sorvo::testing {
+
+// A platform that reports a fixed locale and no location.
+class TFixedPlatform : public TPlatformInfo {
+public:
+    explicit TFixedPlatform(int locale = 3081) : locale_(locale) {}
+    int LocaleIdentifier() const override { return locale_; }
+    QString GeoNation() const override { return {}; }
+
+private:
+    int locale_;
+};
+
+// Points the settings and the data folders at a temporary folder for the life of the object.
+class TTempEnvironment {
+public:
+    TTempEnvironment() {
+        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
+    }
+    ~TTempEnvironment() {
+        qunsetenv(kSettingsFileEnv);
+        qunsetenv(kUserDataEnv);
+        qunsetenv(kSharedDataEnv);
+    }
+    QString Path() const { return dir_.path(); }
+    // Stores a value before the program starts (the region choice avoids the first run).
+    void Store(const char* key, const QVariant& value) {
+        auto s = OpenSettings();
+        s->setValue(QString::fromLatin1(key), value);
+        s->sync();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A started program state: settings read, library loaded, English applied, start inputs.
+struct TCoreFixture {
+    TTempEnvironment Env;
+    std::unique_ptr<TAppState> State = std::make_unique<TAppState>();
+    TMainInputs Inputs;
+    TCalcEffects Effects;
+    QStringList Messages;
+
+    explicit TCoreFixture(int locale = 3081, bool regionsStored = true) {
+        if (regionsStored) Env.Store(keys::RegionAll, true);
+        Start(locale);
+    }
+    void Start(int locale = 3081) {
+        State = std::make_unique<TAppState>();
+        auto settings = OpenSettings();
+        TFixedPlatform platform(locale);
+        InitAppState(*State, *settings, platform, TStartOptions{}, Messages);
+        ApplyLanguage(*State);
+        Inputs = StartInputs(*State);
+    }
+    bool Calc() { return Calculate(*State, Inputs, Effects); }
+    TAppState& S() { return *State; }
+};
+
+} // namespace sorvo::testing
