@@ -1,10 +1,735 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
+#include "bands.h"
+#include "calculate.h"
+#include "constructionpages.h"
+#include "framecodes.h"
+#include "inputcheck.h"
+#include "listeningcontroller.h"
+#include "platforminfo.h"
+#include "projectinputs.h"
+#include "regions.h"
+#include "regionsettings.h"
+#include "resultspanel.h"
+#include "resultsview.h"
+#include "settingskeys.h"
+#include "sidepanels.h"
+#include "startup.h"
+#include "ui_constructionpages.h"
+#include "ui_mainwindow.h"
+#include "ui_resultspanel.h"
+#include "ui_sidepanels.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
 namespace sorvo {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// The radio groups of the window and their number of items.
+const std::pair<const char*, int> kRadioGroups[] = {
+    {"RgFrameType", kWallFrameItems},       {"RgFrame2Type", kWallFrameItems},
+    {"RgCeilingFrame", kCeilingFrameItems}, {"RgCeilingFrame2", kCeilingFrameItems},
+    {"RgSoundField", 2},                    {"ISORainRateRadioGroup", 4},
+    {"RgEvaluationStandard", 2},
+};
+
+// The number fields of the snapshot, by control name.
+const char* const kNumberFields[] = {
+    "EdThickness1",       "EdThickness2",       "EdThickness3",       "EdThickness4",
+    "EdThickness5",       "EdThickness6",       "EdThickness7",       "EdThickness8",
+    "EdThickness9",       "EdFrame1Airgap",     "EdFrame2Airgap",     "EdCavity2Airgap",
+    "EdCavity3Airgap",    "EdStudToStud",       "EdStudToStud2",      "LeResistance",
+    "LeResistance2",      "EdFloorJoistDepth",  "EdFloorJoistDepth2", "EdAbsorptionThickness0",
+    "EdAbsorptionThickness1", "apertureradiusedit", "aperturedepthedit", "LeLeakDepth",
+    "LeLeakHeight",       "LeLeakLength",       "RainRateEdit",
+};
+
+// The sheet-count spin edits in the order of the linings.
+const char* const kSheetSpins[] = {"Panel1Outerlayer", "Panel1InnerLayer", "Panel2InnerLayer",
+                                   "Panel2OuterLayer", "Panel3InnerLayer", "Panel3OuterLayer"};
+
+QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void SetBackground(QWidget* w, int bgr) {
+    if (w == nullptr) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ColourOf(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+char UserDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
+    return '.';
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), state_(std::make_unique<TAppState>()),
+      ui_(std::make_unique<::Ui::TForm1>()) {
+    ShowMessage = [this](const TUserMessage& m) {
+        switch (m.Kind) {
+        case TMessageKind::Warning: QMessageBox::warning(this, windowTitle(), m.Text); break;
+        case TMessageKind::Information: QMessageBox::information(this, windowTitle(), m.Text); break;
+        case TMessageKind::Error: QMessageBox::critical(this, windowTitle(), m.Text); break;
+        case TMessageKind::Plain: QMessageBox::information(this, QStringLiteral("Sorvo "), m.Text); break;
+        }
+    };
+    AskComparisonName = [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, state_->Texts.TxtInputCaption,
+                                                   state_->Texts.TxtCaptionForConstruction,
+                                                   QLineEdit::Normal, QString(), &ok);
+        return ok ? name : QString();
+    };
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// --- Creation -------------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    ui_->setupUi(this);
+    pages_ = &ui_->ConstructionPanel->Form();
+    side_ = &ui_->SidePanels->Form();
+    results_ = &ui_->ResultsPanel->Form();
     setWindowTitle(QStringLiteral("Sorvo "));
-    resize(1024, 700);
+
+    for (const char* tab : {"     Wall     ", "     Ceiling      ", "     Floor     ",
+                            "     Roof     ", "     Glazing     "})
+        ui_->TsPartitionType->addTab(tr(tab));
+    for (const char* tab : {"Single", "double", "triple"}) pages_->TsGlazing->addTab(tr(tab));
+    for (size_t i = 0; i < statusPanels_.size(); ++i) {
+        statusPanels_[i] = new QLabel(this);
+        statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        ui_->StatusBar1->addWidget(statusPanels_[i], i == 4 ? 1 : 0);
+    }
+    // The multilayer tabs take part in no calculation; the tables' rows are the bands.
+    for (QTableWidget* t : {results_->SgThirdOctTable, results_->ThirdOctaveTable2, results_->OctTable})
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) t->setItem(r, c, new QTableWidgetItem());
+    for (const char* name : kSheetSpins)
+        findChild<QSpinBox*>(QString::fromLatin1(name))->setKeyboardTracking(false);
+    side_->SeIncidentAngle->setKeyboardTracking(false);
+
+    CollectControls();
+    SetUpButtonGroups();
+    ApplyLayoutForScreen();
+
+    listening_ = std::make_unique<TListeningController>(audio_, this);
+    listening_->SetDialogParent(this);
+    listening_->ShowMessage = [this](const QString& text) {
+        ShowMessage({TMessageKind::Information, text});
+    };
+
+    QStringList messages;
+    auto settings = OpenSettings();
+    TSystemPlatformInfo platform;
+    TStartOptions options;
+    options.DecimalSeparator = UserDecimalSeparator();
+    options.UserName = QString::fromStdString(GetWindowsUserName());
+    InitAppState(*state_, *settings, platform, options, messages);
+    for (const QString& m : messages) effects_.Message(TMessageKind::Information, m);
+    ApplyRegionTexts();
+
+    // The recent files of the File menu.
+    for (int n = 5; n >= 1; --n) {
+        QAction* item = ControlAs<QAction>(QStringLiteral("RecentFile%1").arg(n));
+        const QString name = QFileInfo(state_->Settings.RecentFiles[static_cast<size_t>(n - 1)]).fileName();
+        item->setVisible(!name.isEmpty());
+        item->setText(name.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(n).arg(name));
+    }
+    SetBackground(ui_->Panel1, state_->Settings.BackgroundColour);
+    SetBackground(results_->STCPanel, kColourMaroon);
+    {
+        // The rating shows light on the panel's dark colours.
+        QPalette p = results_->STCPanel->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        results_->STCPanel->setPalette(p);
+    }
+
+    inputs_ = StartInputs(*state_);
+    ApplyInputs();
+    ConnectInputs();
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) commandLineProject_ = args.at(1);
+}
+
+void TForm1::CollectControls() {
+    const auto objects = findChildren<QObject*>();
+    for (QObject* o : objects) {
+        if (o->objectName().isEmpty() || qobject_cast<QLayout*>(o) != nullptr) continue;
+        controls_.insert(o->objectName(), o);
+    }
+    controls_.insert(objectName(), this);
+}
+
+void TForm1::SetUpButtonGroups() {
+    for (const auto& [name, count] : kRadioGroups) {
+        auto* group = findChild<QButtonGroup*>(QString::fromLatin1(name) + QStringLiteral("Buttons"));
+        if (group == nullptr) continue;
+        for (int i = 0; i < count; ++i) {
+            auto* button = findChild<QAbstractButton*>(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+            if (button != nullptr) group->setId(button, i);
+        }
+        groups_.insert(QString::fromLatin1(name), group);
+    }
+}
+
+void TForm1::ApplyLayoutForScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const TWindowLayout l = WindowLayoutForScreen(screen->availableGeometry().size());
+    QSize size = this->size();
+    if (l.SetHeight) size.setHeight(l.Height);
+    if (l.SetWidth) size.setWidth(l.Width);
+    resize(size);
+}
+
+void TForm1::ApplyRegionTexts() {
+    if (state_->Regions.CurrentRegion != CountrySetting::USA) return;
+    // Until a language is applied the ceiling frames carry the American names.
+    for (const char* group : {"RgCeilingFrame", "RgCeilingFrame2"}) {
+        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("%1_0").arg(QString::fromLatin1(group))))
+            b->setText(tr("solid joists (or wood I beams)"));
+        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("%1_2").arg(QString::fromLatin1(group))))
+            b->setText(tr("resil. rail/bar"));
+    }
+}
+
+void TForm1::ConnectInputs() {
+    connect(ui_->TsPartitionType, &QTabBar::currentChanged, this, [this] { TsPartitionTypeClick(); });
+    connect(pages_->PcConstruction, &QTabWidget::currentChanged, this,
+            [this](int page) { PcConstructionChange(page); });
+    connect(pages_->TsGlazing, &QTabBar::currentChanged, this, [this] { Calculate(); });
+    for (const char* g : {"RgFrameType", "RgFrame2Type"})
+        connect(groups_.value(QString::fromLatin1(g)), &QButtonGroup::idClicked, this,
+                [this] { RgFrameTypeClick(); });
+    for (const char* g : {"RgCeilingFrame", "RgCeilingFrame2"})
+        connect(groups_.value(QString::fromLatin1(g)), &QButtonGroup::idClicked, this,
+                [this] { CeilingTypeClick(); });
+    connect(pages_->CheckBoxLinktoAirGap, &QCheckBox::clicked, this, [this] { CeilingTypeClick(); });
+    connect(pages_->CbLinkToAirgap2, &QCheckBox::clicked, this, [this] { CeilingTypeClick(); });
+    connect(groups_.value(QStringLiteral("RgSoundField")), &QButtonGroup::idClicked, this,
+            [this] { RgSoundFieldClick(); });
+    connect(groups_.value(QStringLiteral("ISORainRateRadioGroup")), &QButtonGroup::idClicked, this,
+            [this] { Calculate(); });
+    connect(pages_->CbFacingMaterial, &QCheckBox::clicked, this, [this] { Calculate(); });
+    for (const char* name : kSheetSpins)
+        connect(ControlAs<QSpinBox>(QString::fromLatin1(name)), &QSpinBox::valueChanged, this,
+                [this] { Calculate(); });
+    connect(side_->SeIncidentAngle, &QSpinBox::valueChanged, this, [this] { Calculate(); });
+    for (const char* name : kNumberFields) {
+        auto* edit = ControlAs<QLineEdit>(QString::fromLatin1(name));
+        if (edit == nullptr) continue;
+        connect(edit, &QLineEdit::textEdited, this, [this] { InputParameterChange(); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Calculate(); });
+    }
+    for (QAction* a : {ui_->Calculate1, ui_->SbCalculate})
+        connect(a, &QAction::triggered, this, [this] { Calculate(); });
+    for (QAction* a : {ui_->SetComparison1, ui_->SbSetRef1})
+        connect(a, &QAction::triggered, this, [this] { SetComparison(1); });
+    for (QAction* a : {ui_->SetComparison21, ui_->SbSetRef2})
+        connect(a, &QAction::triggered, this, [this] { SetComparison(2); });
+    connect(ui_->ClearComparison1, &QAction::triggered, this, [this] { ClearComparison(); });
+    for (QAction* a : {ui_->HelpAboutSORVO1, ui_->SbAbout})
+        connect(a, &QAction::triggered, this, [this] {
+            if (!about_) {
+                about_ = std::make_unique<TAboutBox>(state_->Settings.Flags,
+                                                     state_->Regions.CurrentRegion, this);
+                about_->CopyrightText = [this] { return state_->ReportTexts.CopyrightText; };
+            }
+            about_->exec();
+        });
+    connect(ui_->Exit1, &QAction::triggered, this, [this] {
+        close();
+        auto settings = OpenSettings();
+        settings->setValue(QString::fromLatin1(keys::SewellCorrection),
+                           state_->Project.PartitionDimensions.SewellsCorrection);
+        settings->setValue(QString::fromLatin1(keys::UseCustomLogo), state_->Settings.UseCustomLogo);
+    });
+    results_->BbListenToSource->installEventFilter(this);
+    results_->BbListenToReceive->installEventFilter(this);
+}
+
+// --- First showing --------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // After the window is on screen: the first run's region dialog is modal.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow() {
+    ApplyLanguage(*state_);
+    ApplyLanguageToWindow();
+    ShowMessages(effects_);
+    effects_ = TCalcEffects{};
+    if (state_->Regions.FirstRun) {
+        TFMRegionSettings dialog(state_->Regions, state_->Texts, this);
+        if (dialog.Execute()) {
+            QStringList messages;
+            LoadXMLFiles(*state_, messages);
+            UseFirstLibraryEntries(*state_);
+            for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});
+            RefreshDimensionEdits(*state_, inputs_);
+            ApplyInputs();
+        }
+        state_->Regions.FirstRun = false;
+    }
+    ShowStatusRegions();
+    {
+        QSignalBlocker block(groups_.value(QStringLiteral("RgEvaluationStandard")));
+        inputs_.RgEvaluationStandard = state_->Results.Rating.RatingKind == RatingSTC ? 1 : 0;
+        ApplyInputs();
+    }
+    if (!commandLineProject_.isEmpty()) OpenProject(commandLineProject_);
+    {
+        QSignalBlocker block(results_->CbFlankingLimit);
+        results_->CbFlankingLimit->setChecked(state_->Settings.ShowFlanking);
+    }
+    Calculate();
+}
+
+void TForm1::ShowStatusRegions() {
+    statusPanels_[4]->setText(RegionStatusText(state_->Regions, state_->Texts));
+}
+
+bool TForm1::OpenProject(const QString& path) {
+    ReadInputs();
+    const QString error = OpenProjectFile(path, *state_, inputs_);
+    if (!error.isEmpty()) {
+        // The start goes on with the construction it has; the name stays out of the caption.
+        ShowMessage({TMessageKind::Error, error});
+        return false;
+    }
+    ApplyInputs();
+    setWindowTitle(state_->Texts.TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
+                   QStringLiteral("Fernhold Vale Partners") +
+                   QStringLiteral("         File name: ") + QFileInfo(path).fileName());
+    return true;
+}
+
+// --- Texts ----------------------------------------------------------------------------
+
+void TForm1::SetCaption(const QString& name, const QString& text) {
+    QObject* o = Control(name);
+    if (o == nullptr) return;
+    if (auto* label = qobject_cast<QLabel*>(o)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(o)) {
+        box->setTitle(text);
+    } else if (auto* action = qobject_cast<QAction*>(o)) {
+        action->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        QSignalBlocker block(edit);
+        edit->setText(text);
+    } else if (auto* page = qobject_cast<QWidget*>(o)) {
+        // A notebook page: its tab.
+        for (QWidget* p = page->parentWidget(); p != nullptr; p = p->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                const int index = tabs->indexOf(page);
+                if (index >= 0) tabs->setTabText(index, text);
+                break;
+            }
+    }
+}
+
+void TForm1::ApplyLanguageToWindow() {
+    const TUiTexts& T = state_->Texts;
+    const TReportTexts& R = state_->ReportTexts;
+    auto set = [this](std::initializer_list<const char*> names, const QString& text) {
+        for (const char* n : names) SetCaption(QString::fromLatin1(n), text);
+    };
+    set({"JobNo"}, R.JobNoLabel);
+    set({"Label2"}, R.JobNameLabel);
+    set({"Label3"}, R.InitialsLabel);
+    set({"Label1"}, R.NotesLabel);
+    set({"ThicknessLabel", "LbThickness5", "LbThickness6", "Label16", "Label12", "Label21",
+         "Label34", "Label36", "Label40"},
+        T.TxtThickness);
+    set({"Label9", "LbNoOfLinings5", "LbNoOfLinings6"}, T.TxtNumberOfLinings);
+    set({"LbAirgap", "LbAirgap2"}, T.TxtAirgap);
+    set({"LbStudToStud", "LbStudToStud2"}, T.TxtStudSpacing);
+    set({"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3", "LbSurfaceMass4", "LbSurfaceMass5",
+         "LbSurfaceMass6"},
+        T.TxtSurfaceMass);
+    set({"Lbfc1", "Lbfc2", "Lbfc3", "Lbfc4", "Lbfc5", "Lbfc6"}, T.TxtCriticalFreq);
+    set({"LbCavityAbsorption", "LbCavity2Absorption"}, T.TxtCavityAbsorption);
+    set({"Panel_1_Page"}, T.TxtPanel1);
+    set({"Panel_2_Page"}, T.TxtPanel2);
+    set({"Panel_3_Page"}, T.TxtPanel3);
+    set({"BbMaterialProps", "BbMaterialProps2", "BbMaterialProps3", "BbMaterialProps4",
+         "BbMaterialProps5", "BbMaterialProps6"},
+        T.TxtMaterialProperties);
+    set({"TsOuter", "TsOuterP2", "TsOuterP3"}, T.TxtOuterLayer);
+    set({"TsInner", "TsInnerP2", "TsInnerP3"}, T.TxtInnerLayer);
+    set({"Calculate1"}, T.TxtCalculate);
+    ui_->SbCalculate->setToolTip(T.TxtCalculate);
+    set({"Help2"}, T.TxtHelp);
+    ui_->Help1->setTitle(T.TxtHelp);
+    set({"LbFloorCover"}, T.TxtFloorCover);
+    set({"LbAbsorberThickness"},
+        T.TxtThickness + QString::fromStdString(state_->Settings.Units.ThicknessUnitText));
+    set({"FloorJoistDepthLabel", "LbFloorJoistDepth2"}, T.TxtJoistDepth);
+    set({"FloorJoistButton", "GbJoistProperties", "GbJoist2Properties"}, T.TxtJoistProperties);
+    const auto ceiling = CeilingFrameCaptions(T);
+    for (const char* group : {"RgCeilingFrame", "RgCeilingFrame2"})
+        for (int i = 0; i < kCeilingFrameItems; ++i)
+            SetCaption(QStringLiteral("%1_%2").arg(QString::fromLatin1(group)).arg(i),
+                       ceiling[static_cast<size_t>(i)]);
+    set({"CheckBoxLinktoAirGap", "CbLinkToAirgap2"}, T.TxtLinkJoistDepthToAirgap);
+    ui_->Calculator1->setTitle(T.TxtCalculators);
+    set({"CompositeTLCalculator1"}, T.TxtCompositeTLCalculator);
+    set({"ChangeRainTypeButton"}, T.TxtChangeRainType);
+    set({"CbFlankingLimit"}, T.TxtShowFlankingLimit);
+    set({"LbIncAngle"}, T.TxtIncidentAngle);
+    set({"LbMaterial5", "LbMaterial6"}, pages_->MaterialLabel->text());
+    setWindowTitle(tr("Sound Insulation Prediction"));
+    // The units of the thickness labels.
+    const QString unit = QString::fromStdString(state_->Settings.Units.ThicknessLabel);
+    set({"LBThicknessUnitsP1", "LbThicknessUnitsP2", "LbThicknessUnitsP3", "LbThicknessUnitsP4",
+         "LbThicknessUnitsP5", "LbThicknessUnitsP6", "LbThicknessUnitsW", "LbThicknessUnitsW2",
+         "Label5", "LbThicknessUnitsW4", "LbThicknessUnitsW6", "Label6", "LbThicknessUnitsP7",
+         "Label27", "LbThicknessUnitsP8", "Label43", "LbThicknessUnitsP9",
+         "Apertureradiusunitlabel", "Aperturedepthunitlabel", "Slitheightunitlabel",
+         "Slitdepthunitlabel", "Slitlengthunitlabel", "Label45", "Label7"},
+        unit);
+    set({"Rainratelabel"}, QString::fromStdString(state_->Settings.Units.RainRateLabel));
+    set({"Label5"}, QString::fromStdString(state_->Settings.Units.ThicknessLabel));
+}
+
+// --- Inputs ---------------------------------------------------------------------------
+
+void TForm1::ReadInputs() {
+    TMainInputs& in = inputs_;
+    in.PcConstruction = pages_->PcConstruction->currentIndex();
+    in.PcResults = results_->PcResults->currentIndex();
+    in.TsPartitionType = ui_->TsPartitionType->currentIndex();
+    in.TsGlazing = pages_->TsGlazing->currentIndex();
+    in.PcPanel1Layer = pages_->PcPanel1Layer->currentIndex();
+    in.PcPanel2Layer = pages_->PcPanel2Layer->currentIndex();
+    in.PcPanel3layer = pages_->PcPanel3layer->currentIndex();
+    in.Leakpagecontrol = side_->Leakpagecontrol->currentIndex();
+    in.Panel1Outerlayer = pages_->Panel1Outerlayer->value();
+    in.Panel1InnerLayer = pages_->Panel1InnerLayer->value();
+    in.Panel2InnerLayer = pages_->Panel2InnerLayer->value();
+    in.Panel2OuterLayer = pages_->Panel2OuterLayer->value();
+    in.Panel3InnerLayer = pages_->Panel3InnerLayer->value();
+    in.Panel3OuterLayer = pages_->Panel3OuterLayer->value();
+    in.SeIncidentAngle = side_->SeIncidentAngle->value();
+    for (const char* name : kNumberFields) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* edit = ControlAs<QLineEdit>(n))
+            if (QString* field = FieldByName(in, n)) *field = edit->text();
+    }
+    auto item = [this](const char* group) {
+        QButtonGroup* g = groups_.value(QString::fromLatin1(group));
+        return g != nullptr ? g->checkedId() : -1;
+    };
+    in.RgFrameType = item("RgFrameType");
+    in.RgFrame2Type = item("RgFrame2Type");
+    in.RgCeilingFrame = item("RgCeilingFrame");
+    in.RgCeilingFrame2 = item("RgCeilingFrame2");
+    in.RgSoundField = item("RgSoundField");
+    in.ISORainRateRadioGroup = item("ISORainRateRadioGroup");
+    in.RgEvaluationStandard = item("RgEvaluationStandard");
+    for (int i = 0; i < kWallFrameItems; ++i) {
+        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("RgFrameType_%1").arg(i)))
+            in.RgFrameTypeItems[static_cast<size_t>(i)] = b->text();
+        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("RgFrame2Type_%1").arg(i)))
+            in.RgFrame2TypeItems[static_cast<size_t>(i)] = b->text();
+    }
+    in.CBRefSpect = results_->CBRefSpect->isChecked();
+    in.CBRef2Spect = results_->CBRef2Spect->isChecked();
+    in.CbFacingMaterial = pages_->CbFacingMaterial->isChecked();
+    in.CBApertureleakonly = side_->CBApertureleakonly->isChecked();
+    in.CBSlitleakonly = side_->CBSlitleakonly->isChecked();
+    in.CbPlotLeakTL = side_->CbPlotLeakTL->isChecked();
+    in.CheckBoxLinktoAirGap = pages_->CheckBoxLinktoAirGap->isChecked();
+    in.CbLinkToAirgap2 = pages_->CbLinkToAirgap2->isChecked();
+    in.CBAutoscale = results_->CBAutoscale->isChecked();
+    in.CbFlankingLimit = results_->CbFlankingLimit->isChecked();
+    in.flooringlist = side_->flooringlist->currentIndex() >= 0 ? side_->flooringlist->currentIndex()
+                                                              : in.flooringlist;
+    for (int row = 1; row <= kShownBandCount; ++row) {
+        in.RefColumn1[static_cast<size_t>(row - 1)] = results_->SgThirdOctTable->item(row, 4)->text();
+        in.RefColumn2[static_cast<size_t>(row - 1)] = results_->SgThirdOctTable->item(row, 5)->text();
+    }
+}
+
+void TForm1::ApplyInputs() {
+    const TMainInputs& in = inputs_;
+    const auto blockers = [this] {
+        std::vector<std::unique_ptr<QSignalBlocker>> b;
+        for (QObject* o : controls_) b.push_back(std::make_unique<QSignalBlocker>(o));
+        for (QButtonGroup* g : groups_) b.push_back(std::make_unique<QSignalBlocker>(g));
+        return b;
+    }();
+    pages_->PcConstruction->setCurrentIndex(in.PcConstruction);
+    lastConstructionPage_ = pages_->PcConstruction->currentIndex();
+    results_->PcResults->setCurrentIndex(in.PcResults);
+    ui_->TsPartitionType->setCurrentIndex(in.TsPartitionType);
+    if (in.TsGlazing >= 0) pages_->TsGlazing->setCurrentIndex(in.TsGlazing);
+    pages_->PcPanel1Layer->setCurrentIndex(in.PcPanel1Layer);
+    pages_->PcPanel2Layer->setCurrentIndex(in.PcPanel2Layer);
+    pages_->PcPanel3layer->setCurrentIndex(in.PcPanel3layer);
+    side_->Leakpagecontrol->setCurrentIndex(in.Leakpagecontrol);
+    pages_->Panel1Outerlayer->setValue(in.Panel1Outerlayer);
+    pages_->Panel1InnerLayer->setValue(in.Panel1InnerLayer);
+    pages_->Panel2InnerLayer->setValue(in.Panel2InnerLayer);
+    pages_->Panel2OuterLayer->setValue(in.Panel2OuterLayer);
+    pages_->Panel3InnerLayer->setValue(in.Panel3InnerLayer);
+    pages_->Panel3OuterLayer->setValue(in.Panel3OuterLayer);
+    side_->SeIncidentAngle->setValue(in.SeIncidentAngle);
+    for (const char* name : kNumberFields) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* edit = ControlAs<QLineEdit>(n))
+            if (const QString* field = FieldByName(in, n)) edit->setText(*field);
+    }
+    auto check = [this](const char* group, int item) {
+        if (QButtonGroup* g = groups_.value(QString::fromLatin1(group)))
+            if (QAbstractButton* b = g->button(item)) b->setChecked(true);
+    };
+    check("RgFrameType", in.RgFrameType);
+    check("RgFrame2Type", in.RgFrame2Type);
+    check("RgCeilingFrame", in.RgCeilingFrame);
+    check("RgCeilingFrame2", in.RgCeilingFrame2);
+    check("RgSoundField", in.RgSoundField);
+    check("ISORainRateRadioGroup", in.ISORainRateRadioGroup);
+    check("RgEvaluationStandard", in.RgEvaluationStandard);
+    results_->CBRefSpect->setChecked(in.CBRefSpect);
+    results_->CBRef2Spect->setChecked(in.CBRef2Spect);
+    pages_->CbFacingMaterial->setChecked(in.CbFacingMaterial);
+    side_->CBApertureleakonly->setChecked(in.CBApertureleakonly);
+    side_->CBSlitleakonly->setChecked(in.CBSlitleakonly);
+    side_->CbPlotLeakTL->setChecked(in.CbPlotLeakTL);
+    side_->cbplotleakTL2->setChecked(in.CbPlotLeakTL);
+    pages_->CheckBoxLinktoAirGap->setChecked(in.CheckBoxLinktoAirGap);
+    pages_->CbLinkToAirgap2->setChecked(in.CbLinkToAirgap2);
+    results_->CBAutoscale->setChecked(in.CBAutoscale);
+    for (int row = 1; row <= kShownBandCount; ++row) {
+        results_->SgThirdOctTable->item(row, 4)->setText(in.RefColumn1[static_cast<size_t>(row - 1)]);
+        results_->SgThirdOctTable->item(row, 5)->setText(in.RefColumn2[static_cast<size_t>(row - 1)]);
+    }
+
+    // What the pickers show until the library can be chosen from: the construction's own
+    // materials, absorbers and covering.
+    const TProjectData& p = state_->Project;
+    auto showName = [this](const char* picker, const std::string& name) {
+        if (auto* c = ControlAs<QComboBox>(QString::fromLatin1(picker))) {
+            c->clear();
+            c->addItem(QString::fromStdString(name));
+        }
+    };
+    const char* pickers[] = {"MaterialList1", "MaterialList2", "MaterialList3", "MaterialList4",
+                             "MaterialList5", "MaterialList6", "MaterialList10", "MaterialList11",
+                             "MaterialList12"};
+    for (size_t k = 0; k < std::size(pickers); ++k) showName(pickers[k], p.LayerRecords[k].Name);
+    showName("CBAbsorber1", p.CavityRecords[0].Absorber.Description);
+    showName("CbAbsorber2", p.CavityRecords[1].Absorber.Description);
+    showName("CbFacingMaterialNew", p.FacingRecord.Absorber.Description);
+    showName("flooringlist", p.FloorCovering.Description);
+    results_->TxtJobNo->setText(QString::fromStdString(p.ProjectJobInfo.JobNo));
+    results_->TxtJobName->setText(QString::fromStdString(p.ProjectJobInfo.JobName));
+    results_->TxtInitials->setText(QString::fromStdString(p.ProjectJobInfo.Initials));
+    results_->Notes->setPlainText(QString::fromStdString(p.ProjectJobInfo.Notes[0]));
+    pages_->EdAbsorptionThickness0->setVisible(p.CavityRecords[0].Absorber.Installed);
+    pages_->EdAbsorptionThickness1->setVisible(p.CavityRecords[1].Absorber.Installed);
+}
+
+// --- Calculation ----------------------------------------------------------------------
+
+bool TForm1::Calculate() {
+    if (calculating_) return false;
+    calculating_ = true;
+    ReadInputs();
+    TCalcEffects fx;
+    const bool ok = sorvo::Calculate(*state_, inputs_, fx);
+    ShowMessages(fx);
+    ApplyEffects(fx);
+    if (ok) {
+        listening_->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
+        for (const auto& hook : {hooks_.PlotResults, hooks_.DrawPartition, hooks_.GenerateDescription})
+            if (hook) hook();
+    }
+    effects_ = std::move(fx);
+    calculating_ = false;
+    return ok;
+}
+
+void TForm1::ShowMessages(const TCalcEffects& fx) {
+    for (const TUserMessage& m : fx.Messages) ShowMessage(m);
+}
+
+void TForm1::ApplyGrid(QTableWidget* table, const TGridCells& cells) {
+    for (int r = 0; r < cells.Rows(); ++r)
+        for (int c = 0; c < cells.Columns(); ++c)
+            if (cells.Written(c, r)) {
+                QTableWidgetItem* item = table->item(r, c);
+                if (item == nullptr) table->setItem(r, c, item = new QTableWidgetItem());
+                item->setText(cells.Text(c, r));
+            }
+}
+
+void TForm1::ApplyEffects(const TCalcEffects& fx) {
+    const TPresentation& P = fx.Presentation;
+    for (const TFieldRewrite& r : fx.FieldRewrites)
+        if (auto* edit = ControlAs<QLineEdit>(r.Control)) {
+            QSignalBlocker block(edit);
+            edit->setText(r.Text);
+        }
+    for (auto it = P.Captions.cbegin(); it != P.Captions.cend(); ++it) SetCaption(it.key(), it.value());
+    for (auto it = P.Hints.cbegin(); it != P.Hints.cend(); ++it)
+        if (auto* w = ControlAs<QWidget>(it.key())) w->setToolTip(it.value());
+    for (auto it = P.Visible.cbegin(); it != P.Visible.cend(); ++it) {
+        if (auto* w = ControlAs<QWidget>(it.key())) w->setVisible(it.value());
+        else if (auto* a = ControlAs<QAction>(it.key())) a->setVisible(it.value());
+    }
+    for (auto it = P.Enabled.cbegin(); it != P.Enabled.cend(); ++it) {
+        if (auto* w = ControlAs<QWidget>(it.key())) w->setEnabled(it.value());
+        else if (auto* a = ControlAs<QAction>(it.key())) a->setEnabled(it.value());
+    }
+    for (auto it = P.Indices.cbegin(); it != P.Indices.cend(); ++it) {
+        const QString& name = it.key();
+        if (QButtonGroup* g = groups_.value(name)) {
+            QSignalBlocker block(g);
+            if (QAbstractButton* b = g->button(it.value())) b->setChecked(true);
+        } else if (auto* tabs = ControlAs<QTabWidget>(name)) {
+            QSignalBlocker block(tabs);
+            tabs->setCurrentIndex(it.value());
+            if (tabs == pages_->PcConstruction) lastConstructionPage_ = tabs->currentIndex();
+        } else if (auto* bar = ControlAs<QTabBar>(name)) {
+            QSignalBlocker block(bar);
+            bar->setCurrentIndex(it.value());
+        }
+    }
+    for (auto it = P.TabVisible.cbegin(); it != P.TabVisible.cend(); ++it)
+        if (auto* tabs = ControlAs<QTabWidget>(it.key()))
+            for (auto t = it.value().cbegin(); t != it.value().cend(); ++t)
+                tabs->setTabVisible(t.key(), t.value());
+    for (auto it = P.Colours.cbegin(); it != P.Colours.cend(); ++it)
+        SetBackground(ControlAs<QWidget>(it.key()), it.value());
+    for (auto it = P.StatusPanels.cbegin(); it != P.StatusPanels.cend(); ++it)
+        if (it.key() >= 0 && it.key() < static_cast<int>(statusPanels_.size()))
+            statusPanels_[static_cast<size_t>(it.key())]->setText(it.value());
+    ApplyGrid(results_->OctTable, P.OctTable);
+    ApplyGrid(results_->SgThirdOctTable, P.SgThirdOctTable);
+    ApplyGrid(results_->ThirdOctaveTable2, P.ThirdOctaveTable2);
+    if (P.HideChart) results_->Chart1->setVisible(false);
+    if (P.ShowChart) results_->Chart1->setVisible(true);
+}
+
+// --- Input handlers -------------------------------------------------------------------
+
+void TForm1::RunInputHandler(const std::function<void(TCalcEffects&)>& handler) {
+    if (calculating_) return;
+    ReadInputs();
+    TCalcEffects fx;
+    handler(fx);
+    ShowMessages(fx);
+    ApplyEffects(fx);
+    Calculate();
+}
+
+void TForm1::TsPartitionTypeClick() {
+    RunInputHandler([this](TCalcEffects& fx) { sorvo::TsPartitionTypeClick(inputs_, *state_, fx); });
+}
+
+void TForm1::PcConstructionChange(int page) {
+    state_->Calc.PreviousConstructionPage = lastConstructionPage_;
+    lastConstructionPage_ = page;
+    RunInputHandler([this](TCalcEffects& fx) { sorvo::PcConstructionChange(inputs_, *state_, fx); });
+}
+
+void TForm1::RgFrameTypeClick() { Calculate(); }
+
+void TForm1::CeilingTypeClick() {
+    RunInputHandler([this](TCalcEffects& fx) { sorvo::CeilingTypeClick(inputs_, *state_, fx); });
+}
+
+void TForm1::RgSoundFieldClick() {
+    RunInputHandler([this](TCalcEffects& fx) { sorvo::RgSoundFieldClick(inputs_, *state_, fx); });
+}
+
+void TForm1::InputParameterChange() {
+    if (calculating_) return;
+    TCalcEffects fx;
+    sorvo::InputParameterChange(*state_, fx);
+    ApplyEffects(fx);
+}
+
+void TForm1::SetComparison(int which) {
+    if (calculating_ || !state_->Results.HasResult) return;
+    const QString name = AskComparisonName ? AskComparisonName() : QString();
+    sorvo::SetComparison(*state_, which, name);
+    Calculate();
+}
+
+void TForm1::ClearComparison() {
+    ClearComparisons(*state_);
+    Calculate();
+}
+
+// --- Window events --------------------------------------------------------------------
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The second third-octave table shows when the window has room for it beside the rain
+    // panel.
+    results_->Panel5->setVisible(width() >= 1100);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    listening_->StopPlayback();
+    auto settings = OpenSettings();
+    for (size_t n = 0; n < keys::RecentFiles.size(); ++n)
+        settings->setValue(QString::fromLatin1(keys::RecentFiles[n]), state_->Settings.RecentFiles[n]);
+    settings->setValue(QString::fromLatin1(keys::ShowFlanking), state_->Settings.ShowFlanking);
+    QMainWindow::closeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == results_->BbListenToSource) {
+            listening_->SourceButtonMouseUp(mouse->button(), this);
+            return true;
+        }
+        if (watched == results_->BbListenToReceive) {
+            listening_->ReceiverButtonMouseUp(mouse->button(), this);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace sorvo

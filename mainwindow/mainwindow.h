@@ -1,14 +1,133 @@
-// The main window of the program.
+// The main window. What it decides lives in the core (mainwindow/core): this class reads its
+// controls into the input snapshot, runs the core's calculation and shows what it returns.
+// Code that fills controls blocks their signals, so a calculation never starts another.
 #pragma once
 
+#include "appstate.h"
+#include "audiosettings.h"
+#include "calceffects.h"
+#include "maininputs.h"
+
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+namespace Ui {
+class TForm1;
+class TConstructionPages;
+class TSidePanels;
+class TResultsPanel;
+} // namespace Ui
+
 namespace sorvo {
+
+class TListeningController;
+class TAboutBox;
+
+// The refresh steps of other subsystems that a calculation ends with: the chart, the
+// cross-section drawing and the description. Each runs when it is set.
+struct TRefreshHooks {
+    std::function<void()> PlotResults;
+    std::function<void()> DrawPartition;
+    std::function<void()> GenerateDescription;
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    // Creates the window and the program's state: settings, library, start values.
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TAppState& State() { return *state_; }
+    const TMainInputs& Inputs() const { return inputs_; }
+    TRefreshHooks& RefreshHooks() { return hooks_; }
+    TAudioSettings& AudioSettings() { return audio_; }
+
+    // Shows the user a message of a calculation or a command; a message box unless replaced
+    // (tests collect them).
+    std::function<void(const TUserMessage&)> ShowMessage;
+    // Asks for a comparison's name; the input box unless replaced. Empty when cancelled.
+    std::function<QString()> AskComparisonName;
+
+    // The controls by name (every named widget and action of the window).
+    QObject* Control(const QString& name) const { return controls_.value(name); }
+    template <class T> T* ControlAs(const QString& name) const {
+        return qobject_cast<T*>(Control(name));
+    }
+
+    // One calculation from the controls (the Calculate command, F9). False when it stopped.
+    bool Calculate();
+    // The effects of the last calculation.
+    const TCalcEffects& LastEffects() const { return effects_; }
+
+    // Opens a project file as the command line does: reported when it fails.
+    bool OpenProject(const QString& path);
+
+    // Freezes the current result as comparison 1 or 2 and recalculates.
+    void SetComparison(int which);
+    void ClearComparison();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void CollectControls();
+    void SetUpButtonGroups();
+    void ConnectInputs();
+    void ApplyLayoutForScreen();
+    void ApplyLanguageToWindow();
+    void ApplyRegionTexts();
+
+    void ReadInputs();
+    void ApplyInputs();
+    void ApplyEffects(const TCalcEffects& effects);
+    void ShowMessages(const TCalcEffects& effects);
+    void ApplyGrid(QTableWidget* table, const TGridCells& cells);
+    void SetCaption(const QString& name, const QString& text);
+    void ShowResultPresentation(bool shown);
+    void ShowStatusRegions();
+
+    // Input handlers.
+    void TsPartitionTypeClick();
+    void PcConstructionChange(int page);
+    void RgFrameTypeClick();
+    void CeilingTypeClick();
+    void RgSoundFieldClick();
+    void InputParameterChange();
+    void RunInputHandler(const std::function<void(TCalcEffects&)>& handler);
+
+    std::unique_ptr<TAppState> state_;
+    TMainInputs inputs_;
+    TCalcEffects effects_;
+    TAudioSettings audio_;
+    TRefreshHooks hooks_;
+    std::unique_ptr<::Ui::TForm1> ui_;
+    ::Ui::TConstructionPages* pages_ = nullptr;
+    ::Ui::TSidePanels* side_ = nullptr;
+    ::Ui::TResultsPanel* results_ = nullptr;
+    std::unique_ptr<TListeningController> listening_;
+    std::unique_ptr<TAboutBox> about_;
+    QHash<QString, QObject*> controls_;
+    QHash<QString, QButtonGroup*> groups_;
+    std::array<QLabel*, 5> statusPanels_{};
+    int lastConstructionPage_ = 0;
+    bool calculating_ = false;
+    bool shown_ = false;
+    QString commandLineProject_;
 };
 
 } // namespace sorvo

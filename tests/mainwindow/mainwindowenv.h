@@ -1,0 +1,60 @@
+// A main window under test: temporary settings and data folders, the region choice stored
+// (no first-run dialog), message boxes and the name prompt collected instead of shown.
+#pragma once
+
+#include "mainwindow.h"
+#include "settingskeys.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace sorvo::testing {
+
+struct TWindowFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<TForm1> Window;
+    std::vector<TUserMessage> Messages;
+    QString ComparisonName;
+    bool Started = false;
+
+    explicit TWindowFixture(std::function<void(QSettings&)> settings = {}) {
+        TestApp();
+        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
+        {
+            auto s = OpenSettings();
+            s->setValue(QString::fromLatin1(keys::RegionAll), true);
+            if (settings) settings(*s);
+            s->sync();
+        }
+        Window = std::make_unique<TForm1>();
+        Window->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
+        Window->AskComparisonName = [this] { return ComparisonName; };
+        Window->show();
+        // The first showing calculates once the window is up.
+        Started = QTest::qWaitFor([this] { return Window->State().Results.HasResult; }, 10000);
+    }
+    ~TWindowFixture() {
+        Window.reset();
+        qunsetenv(kSettingsFileEnv);
+        qunsetenv(kUserDataEnv);
+        qunsetenv(kSharedDataEnv);
+    }
+    TForm1& W() { return *Window; }
+    template <class T> T* C(const char* name) { return Window->ControlAs<T>(QString::fromLatin1(name)); }
+    // Saves a picture of the window under build/test-artefacts/.
+    void Screenshot(const QString& name) {
+        QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
+        Window->grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/") + name);
+    }
+};
+
+} // namespace sorvo::testing
