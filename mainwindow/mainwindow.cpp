@@ -4,6 +4,9 @@
 #include "bands.h"
 #include "calculate.h"
 #include "constructionpages.h"
+#include "drawingbridge.h"
+#include "drawpartition.h"
+#include "section.h"
 #include "framecodes.h"
 #include "inputcheck.h"
 #include "listeningcontroller.h"
@@ -25,6 +28,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -32,6 +36,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -151,6 +156,7 @@ void TForm1::FormCreate() {
     TStartOptions options;
     options.DecimalSeparator = UserDecimalSeparator();
     options.UserName = QString::fromStdString(GetWindowsUserName());
+    options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
     InitAppState(*state_, *settings, platform, options, messages);
     for (const QString& m : messages) effects_.Message(TMessageKind::Information, m);
     ApplyRegionTexts();
@@ -272,6 +278,7 @@ void TForm1::ConnectInputs() {
                            state_->Project.PartitionDimensions.SewellsCorrection);
         settings->setValue(QString::fromLatin1(keys::UseCustomLogo), state_->Settings.UseCustomLogo);
     });
+    ui_->PictureWindow->installEventFilter(this);
     results_->BbListenToSource->installEventFilter(this);
     results_->BbListenToReceive->installEventFilter(this);
 }
@@ -352,6 +359,8 @@ void TForm1::SetCaption(const QString& name, const QString& text) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(o)) {
         QSignalBlocker block(edit);
         edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(o)) {
+        memo->setPlainText(text);
     } else if (auto* page = qobject_cast<QWidget*>(o)) {
         // A notebook page: its tab.
         for (QWidget* p = page->parentWidget(); p != nullptr; p = p->parentWidget())
@@ -578,8 +587,7 @@ bool TForm1::Calculate() {
     ApplyEffects(fx);
     if (ok) {
         listening_->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
-        for (const auto& hook : {hooks_.PlotResults, hooks_.DrawPartition, hooks_.GenerateDescription})
-            if (hook) hook();
+        if (hooks_.PlotResults) hooks_.PlotResults();
     }
     effects_ = std::move(fx);
     calculating_ = false;
@@ -646,6 +654,7 @@ void TForm1::ApplyEffects(const TCalcEffects& fx) {
     ApplyGrid(results_->ThirdOctaveTable2, P.ThirdOctaveTable2);
     if (P.HideChart) results_->Chart1->setVisible(false);
     if (P.ShowChart) results_->Chart1->setVisible(true);
+    if (P.RedrawPicture) ui_->PictureWindow->update();
 }
 
 // --- Input handlers -------------------------------------------------------------------
@@ -717,7 +726,29 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::PaintPicture() {
+    QWidget* picture = ui_->PictureWindow;
+    QPainter painter(picture);
+    painter.fillRect(picture->rect(), ColourOf(state_->Settings.BackgroundColour));
+    TDrawingInput input = DrawingInputOf(*state_, inputs_);
+    input.PaintBackground = false;
+    // The section is drawn to its own scale and shown whole in the picture window.
+    const TDrawingState layout = LayoutSection(input);
+    const QRectF area(layout.DrawingLeft - 10, layout.DrawingTop - 1,
+                      std::max(1, layout.DrawingWidth + 20), std::max(1, layout.DrawingHeight + 20));
+    const double scale = std::min(picture->width() / area.width(), picture->height() / area.height());
+    painter.translate((picture->width() - area.width() * scale) / 2.0,
+                      (picture->height() - area.height() * scale) / 2.0);
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    DrawPartition(painter, input);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->PictureWindow && event->type() == QEvent::Paint) {
+        PaintPicture();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == results_->BbListenToSource) {

@@ -32,12 +32,10 @@ namespace sorvo {
 class TListeningController;
 class TAboutBox;
 
-// The refresh steps of other subsystems that a calculation ends with: the chart, the
-// cross-section drawing and the description. Each runs when it is set.
+// The refresh step of the results chart, which a calculation ends with once the chart
+// exists; nothing runs while it is unset.
 struct TRefreshHooks {
     std::function<void()> PlotResults;
-    std::function<void()> DrawPartition;
-    std::function<void()> GenerateDescription;
 };
 
 class TForm1 : public QMainWindow {
@@ -100,6 +98,7 @@ private:
     void SetCaption(const QString& name, const QString& text);
     void ShowResultPresentation(bool shown);
     void ShowStatusRegions();
+    void PaintPicture();
 
     // Input handlers.
     void TsPartitionTypeClick();

@@ -13,6 +13,7 @@
 
 #include "bands.h"
 #include "doublepanel.h"
+#include "drawinginput.h"
 #include "enginerecords.h"
 #include "entries.h"
 #include "filelocations.h"
@@ -63,17 +64,6 @@ enum RatingKindValue : std::uint8_t {
     RatingNR = 7,
 };
 inline constexpr int kRatingKindCount = 8;
-
-// Pages of the construction notebook.
-enum ConstructionPage : int {
-    PagePanel1 = 0,
-    PageFrame1 = 1,
-    PagePanel2 = 2,
-    PageFrame2 = 3,
-    PagePanel3 = 4,
-    PageGlazing = 5,
-    PageFacing = 6,
-};
 
 // "no value" of the comparison and reference spectra.
 inline constexpr double kNoSpectrumValue = -50.0;
@@ -192,13 +182,11 @@ struct TCalcResults {
     // The last calculation produced a result to present (false for a triple roof, which
     // has no rain model, and before the first calculation).
     bool HasResult = false;
-    // The drawing state: the drawing writes it (ElementThickness lives in the element
-    // size of Project).
-    int ConstructionLayout = 0;
-    int DrawingLeft = 0;
-    int DrawingTop = 0;
-    int DrawingWidth = 0;
-    int DrawingHeight = 0;
+    // Where the last drawing put things; its overall thickness is also the element size's
+    // ElementThickness in Project.
+    TDrawingState Drawing;
+    // The seed of the rain drops of the drawing, from the clock at start-up.
+    std::uint32_t RainSeed = 1;
 };
 
 struct TAppState {

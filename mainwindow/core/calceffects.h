@@ -76,6 +76,7 @@ struct TPresentation {
     bool ChartTextsChanged = false; // the chart texts of the state were rewritten
     bool ShowChart = false;         // the chart shows again (a result is on screen)
     bool HideChart = false;         // the chart is hidden until the next calculation
+    bool RedrawPicture = false;     // the cross-section is drawn again
 
     // The caption written last for `name`, or empty.
     QString Caption(const QString& name) const { return Captions.value(name); }

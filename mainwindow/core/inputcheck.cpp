@@ -415,25 +415,6 @@ void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
     }
 }
 
-double PartitionDepth(const TAppState& state) {
-    const TCalcRecords& c = state.Calc;
-    switch (state.Results.ConstructionLayout) {
-    case 0: return PanelThickness(c.PanelRecords[0]);
-    case 4:
-    case 6: return DoublePanelThickness(c.DoublePanels[0]);
-    case 5:
-    case 8: return DoublePanelThickness(c.DoublePanels[1]);
-    case 9: return TriplePanelThickness(c.TriplePanels[1]);
-    case 12:
-    case 13:
-    case 14: return TriplePanelThickness(c.TriplePanels[2]);
-    case 1:
-    case 2:
-    case 3: return PanelThickness(c.PanelRecords[0]);
-    default: return DoublePanelThickness(c.DoublePanels[0]);
-    }
-}
-
 void InputParameterChange(const TAppState& state, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     P.Captions[QStringLiteral("TxtSTC")] = state.Results.Rating.RatingName + QStringLiteral(" ");

@@ -53,9 +53,6 @@ void GuiForRoof(TAppState& state, TCalcEffects& effects);
 // The rain panel laid out for the rain type.
 void SetRainArrangement(const TAppState& state, TCalcEffects& effects);
 
-// The depth of the construction in metres for the drawing, by the drawing's layout code.
-double PartitionDepth(const TAppState& state);
-
 // Which construction page shows which panel: pages 0 and 1 panel 0, page 2 panel 1, pages 3
 // and 4 panel 2; -1 for the glazing and porous material pages.
 int PanelNumber(int page);

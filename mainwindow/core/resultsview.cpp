@@ -1,6 +1,8 @@
 #include "resultsview.h"
 
 #include "calculate.h"
+#include "drawingbridge.h"
+#include "section.h"
 #include "inputcheck.h"
 #include "leaks.h"
 #include "noisecriteria.h"
@@ -147,6 +149,16 @@ void PresentNoResult(TAppState& s, TCalcEffects& fx) {
     s.Results.Chart.InLegend[1] = false;
     P.ChartTextsChanged = true;
     P.HideChart = true;
+}
+
+// The drawing's state (its layout code and the construction's overall thickness) and the
+// description; the window paints the drawing from the same input.
+void RefreshDrawingAndDescription(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    s.Results.Drawing = LayoutSection(DrawingInputOf(s, in));
+    s.Project.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
+    s.Engine.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
+    fx.Presentation.Captions[QStringLiteral("MmDescription")] = DescriptionOf(s, in);
+    fx.Presentation.RedrawPicture = true;
 }
 
 } // namespace
@@ -470,7 +482,10 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     P.StatusPanels[3] = s.Results.PanelSizeText;
     P.Captions[QStringLiteral("FloordeltaLn")] = Std(s.Engine.FloorRoof.ImpactImprovementText);
     P.Captions[QStringLiteral("LbFloorCover")] = s.Texts.TxtFloorCover;
-    if (!s.Results.HasResult) return;
+    if (!s.Results.HasResult) {
+        RefreshDrawingAndDescription(in, s, fx);
+        return;
+    }
     if (s.Results.Rating.RatingKind <= RatingRw)
         ThirdsToOctavesTL(s.Results.ResultSpectrum, s.Results.ResultOctaves);
     else
@@ -478,6 +493,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     WriteToStringGrid(s, fx);
     SetUpReferenceSpectra(in, s, fx);
     P.ShowChart = true;
+    RefreshDrawingAndDescription(in, s, fx);
 }
 
 } // namespace sorvo

@@ -422,6 +422,7 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     a.Units = SetUnitSystem(a.UnitsOfMeasurement, a.Units);
     if (s.Regions.CurrentRegion == CountrySetting::Sweden) a.ISOcorrectionsFreqRange = 2;
 
+    s.Results.RainSeed = options.RainSeed;
     if (options.InstallFactoryLibrary) messages << InstallFactoryLibrary(s.Files).Messages;
     LoadXMLFiles(s, messages);
     InitStartValues(s);

@@ -68,6 +68,7 @@ struct TStartOptions {
     bool InstallFactoryLibrary = true;
     char DecimalSeparator = '.';      // the user's number format
     QString UserName;                 // for the job header's initials
+    std::uint32_t RainSeed = 1;       // the rain drops of the drawing (the clock in the program)
 };
 
 // Everything the window's creation does to the state, in its order. Messages of the

@@ -1,0 +1,67 @@
+#include "drawingbridge.h"
+
+#include "framecodes.h"
+
+#include <QCoreApplication>
+
+namespace sorvo {
+
+std::array<QString, 5> PartitionTabCaptions() {
+    auto tr = [](const char* text) { return QCoreApplication::translate("TForm1", text); };
+    return {tr("     Wall     "), tr("     Ceiling      "), tr("     Floor     "),
+            tr("     Roof     "), tr("     Glazing     ")};
+}
+
+TDrawingInput DrawingInputOf(const TAppState& s, const TMainInputs& in) {
+    TDrawingInput d;
+    const TProjectData& p = s.Project;
+    d.LayerRecords = p.LayerRecords;
+    d.CavityRecords = p.CavityRecords;
+    d.FacingRecord = p.FacingRecord;
+    d.PanelRecords = s.Calc.PanelRecords;
+    d.DoublePanels = s.Calc.DoublePanels;
+    d.TriplePanels = s.Calc.TriplePanels;
+    d.Joists = p.Joists;
+    d.FloorCovering = p.FloorCovering;
+    d.TypeOfRain = p.RainParameters.TypeOfRain;
+    d.NaturalRainRate = s.Engine.FloorRoof.NaturalRainState.RainfallRate;
+    d.LaboratoryRainRate = s.Engine.FloorRoof.ISORainState.RainfallRate;
+    d.RainSeed = s.Results.RainSeed;
+    d.SoundFieldSettings = p.SoundFieldSettings;
+    d.PartitionHasLeaks = p.PartitionHasLeaks;
+    d.GlazingType = p.ProgramState.GlazingType;
+    d.ConstructionPage = in.PcConstruction;
+    d.PartitionType = s.Calc.PartitionType;
+    d.PreviousLayout = s.Results.Drawing.ConstructionLayout;
+    d.Units = s.Settings.Units;
+    d.DecimalSeparator = s.Settings.DecimalSeparator;
+    d.BackgroundColour = s.Settings.BackgroundColour;
+    return d;
+}
+
+QString DescriptionOf(const TAppState& s, const TMainInputs& in) {
+    TDescriptionTexts texts;
+    texts.PartitionTabs = PartitionTabCaptions();
+    texts.FrameTypeItems = in.RgFrameTypeItems;
+    texts.Frame2TypeItems = in.RgFrame2TypeItems;
+    texts.CeilingFrameItems = CeilingFrameCaptions(s.Texts);
+    texts.CeilingFrame2Items = texts.CeilingFrameItems;
+    texts.TxtThickness = s.Texts.TxtThickness;
+    TDescriptionInput choices;
+    choices.PartitionTab = in.TsPartitionType;
+    choices.FrameTypeItem = in.RgFrameType;
+    choices.Frame2TypeItem = in.RgFrame2Type;
+    choices.CeilingFrameItem = in.RgCeilingFrame;
+    choices.CeilingFrame2Item = in.RgCeilingFrame2;
+    choices.PanelCountIndex = s.Calc.PanelCountIndex;
+    choices.ConstructionKind = static_cast<std::uint8_t>(s.Results.ConstructionKind);
+    choices.FloorCoveringText = QString::fromStdString(s.Project.FloorCovering.Description);
+    choices.GlazingThickness1 = in.EdThickness[6];
+    choices.GlazingThickness2 = in.EdThickness[7];
+    choices.GlazingThickness3 = in.EdThickness[8];
+    choices.GlazingGap1 = in.EdCavity2Airgap;
+    choices.GlazingGap2 = in.EdCavity3Airgap;
+    return GenerateDescription(DrawingInputOf(s, in), choices, texts);
+}
+
+} // namespace sorvo
