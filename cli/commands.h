@@ -31,5 +31,6 @@ using CommandFunction = int (*)(const CommandContext&);
 
 int RunRate(const CommandContext& context);
 int RunResave(const CommandContext& context);
+int RunPredict(const CommandContext& context);
 
 } // namespace sorvo::cli

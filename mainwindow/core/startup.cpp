@@ -399,6 +399,7 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     s.Project.ProjectJobInfo.Initials = user.toStdString();
     InitFileLocations(s.Files);
     InitRegions(platform, settings, s.Regions);
+    if (options.AllRegionsOnFirstRun && s.Regions.FirstRun) s.Regions.RegionAll = true;
     a.DecimalSeparator = options.DecimalSeparator;
     a.ISOcorrectionsFreqRange = 0;
     a.CiRange = 0;

@@ -69,6 +69,9 @@ struct TStartOptions {
     char DecimalSeparator = '.';      // the user's number format
     QString UserName;                 // for the job header's initials
     std::uint32_t RainSeed = 1;       // the rain drops of the drawing (the clock in the program)
+    // Without a stored region choice, offer every region for the run instead of asking
+    // (sorvo-calc has no region dialog); nothing is stored.
+    bool AllRegionsOnFirstRun = false;
 };
 
 // Everything the window's creation does to the state, in its order. Messages of the

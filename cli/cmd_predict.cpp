@@ -1,0 +1,116 @@
+// sorvo-calc predict FILE | --defaults
+// The prediction of a project as the main window makes it after opening the project: the
+// same start-up (settings read, never written; library; start values), the same input
+// snapshot and the same calculation. One line of JSON on standard output.
+#include "appstate.h"
+#include "calculate.h"
+#include "commands.h"
+#include "json.h"
+#include "maininputs.h"
+#include "numtext.h"
+#include "platforminfo.h"
+#include "projectinputs.h"
+#include "settingskeys.h"
+#include "startup.h"
+
+#include <QLocale>
+
+#include <iostream>
+#include <memory>
+
+namespace sorvo::cli {
+
+namespace {
+
+std::string NumberText(double v) { return FormatGeneral(v, 15, '.'); }
+
+template <class Values> std::string NumberArray(const Values& values, int first, int last) {
+    std::string s = "[";
+    for (int i = first; i <= last; ++i) {
+        if (i > first) s += ',';
+        s += NumberText(values[static_cast<size_t>(i)]);
+    }
+    return s + "]";
+}
+
+std::string StringArray(const std::vector<QString>& texts) {
+    std::string s = "[";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) s += ',';
+        s += JsonString(texts[i].toStdString());
+    }
+    return s + "]";
+}
+
+char UserDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
+    return '.';
+}
+
+// A calculation that fails exits with this code, its message on standard error.
+constexpr int kPredictFailed = 2;
+
+} // namespace
+
+int RunPredict(const CommandContext& context) {
+    if (context.args.size() != 1)
+        throw UsageError("predict: give a project file (.sxl or .sor) or --defaults");
+    const std::string& what = context.args.front();
+
+    auto state = std::make_unique<TAppState>();
+    QStringList messages;
+    auto settings = OpenSettings();
+    TSystemPlatformInfo platform;
+    TStartOptions options;
+    options.WriteMissingSettings = false;
+    options.DecimalSeparator = UserDecimalSeparator();
+    options.AllRegionsOnFirstRun = true;
+    InitAppState(*state, *settings, platform, options, messages);
+    // What the start-up reported (library files) goes to standard error; the warnings of the
+    // output are the calculation's own.
+    for (const QString& m : messages) std::cerr << "sorvo-calc predict: " << m.toStdString() << '\n';
+    ApplyLanguage(*state);
+    TMainInputs inputs = StartInputs(*state);
+    if (what != "--defaults") {
+        const QString error = OpenProjectFile(QString::fromStdString(what), *state, inputs);
+        if (!error.isEmpty()) {
+            std::cerr << "sorvo-calc predict: " << error.toStdString() << '\n';
+            return kPredictFailed;
+        }
+    }
+
+    TCalcEffects effects;
+    if (!Calculate(*state, inputs, effects)) {
+        std::cerr << "sorvo-calc predict: " << effects.Messages.back().Text.toStdString() << '\n';
+        return kPredictFailed;
+    }
+    const TCalcResults& r = state->Results;
+    const TRatingState& rating = r.Rating;
+    std::string line = "{";
+    auto member = [&line](std::string_view key, const std::string& value) {
+        if (line.size() > 1) line += ',';
+        line += JsonString(key) + ":" + value;
+    };
+    member("ConstructionKind", FormatInt(r.ConstructionKind));
+    member("RatingKind", FormatInt(rating.RatingKind));
+    member("HasResult", r.HasResult ? "true" : "false");
+    if (r.HasResult) {
+        member("RatingName", JsonString(rating.RatingName.toStdString()));
+        member("RatingValue", FormatInt(rating.RatingValue));
+        member("RatingC", FormatInt(rating.RatingC));
+        member("RatingCtr", FormatInt(rating.RatingCtr));
+        member("RatingOITC", FormatInt(rating.RatingOITC));
+        member("RatingCI", NumberText(rating.RatingCI));
+        if (rating.RatingKind == RatingRw && rating.DnTDefined)
+            member("DnTw", FormatInt(rating.RatingValue + RoundInt(rating.DnTCorrection)));
+        member("bands", NumberArray(r.ResultSpectrum, kFirstShownBand, kLastShownBand));
+        member("octaves", NumberArray(r.ResultOctaves, 2, 8));
+    }
+    member("warnings", StringArray(effects.MessageTexts()));
+    line += "}";
+    context.out << line << '\n';
+    return kExitOk;
+}
+
+} // namespace sorvo::cli
