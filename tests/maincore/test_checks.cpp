@@ -1,0 +1,266 @@
+// The input checks and their corrections, the reads of typed numbers, and a calculation that
+// stops leaving the previous results.
+#include "coretestenv.h"
+#include "inputcheck.h"
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+void ShowTab(TCoreFixture& f, int tab, int page) {
+    f.Inputs.TsPartitionType = tab;
+    f.Inputs.PcConstruction = page;
+    TCalcEffects fx;
+    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+}
+
+QString Rewrite(const TCalcEffects& fx, const char* control) {
+    QString text;
+    for (const TFieldRewrite& r : fx.FieldRewrites)
+        if (r.Control == QLatin1String(control)) text = r.Text;
+    return text;
+}
+
+std::vector<std::string> Texts(const TCalcEffects& fx) {
+    std::vector<std::string> t;
+    for (const QString& s : fx.MessageTexts()) t.push_back(s.toStdString());
+    return t;
+}
+
+} // namespace
+
+TEST(Checks, ZeroAirGapOfAWallTakesTheLastValidGapNeverTheSecondFramesGap) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame1);
+    f.Inputs.Panel2InnerLayer = 1;
+    f.Inputs.EdFrame1Airgap = "90";
+    f.Inputs.EdFrame2Airgap = "250";
+    ASSERT_TRUE(f.Calc());
+    const spectrum valid = f.S().Results.ResultSpectrum;
+    f.Inputs.EdFrame1Airgap = "0";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{"Airgap must be greater than zero"});
+    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "90");
+    EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "90");
+    // The corrected gap is used at once: the result is the 90 mm wall's.
+    EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].D, 0.09);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, valid);
+}
+
+TEST(Checks, ZeroAirGapOfTheFirstCalculationTakesTheUnitsDefault) {
+    TCoreFixture f;
+    ShowTab(f, PtCeiling, PageFrame1);
+    f.S().Project.CavityRecords[0].D = 0; // as if nothing valid was ever entered
+    f.Inputs.EdFrame1Airgap = "-5";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
+}
+
+TEST(Checks, SpacingsOfEachPartitionTypeTakeTheValidStudSpacing) {
+    const struct {
+        int tab;
+        const char* message;
+    } cases[] = {{PtWall, "Stud spacing must be greater than zero"},
+                 {PtCeiling, "Joist spacing must be greater than zero"},
+                 {PtFloor, "Joist spacing must be greater than zero"},
+                 {PtRoof, "Joist spacing must be greater than zero"}};
+    for (const auto& c : cases) {
+        TCoreFixture f;
+        ShowTab(f, c.tab, PageFrame1);
+        f.Inputs.EdStudToStud = "0";
+        ASSERT_TRUE(f.Calc()) << c.tab << ": " << Texts(f.Effects).back();
+        EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{c.message}) << c.tab;
+        EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "450") << c.tab;
+        EXPECT_DOUBLE_EQ(f.S().Calc.JoistSpacing, 0.45);
+        EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].StudSpacing, 0.45);
+    }
+}
+
+TEST(Checks, ImperialSpacingRewriteIsEighteenInches) {
+    TCoreFixture f;
+    f.Env.Store(keys::UnitsOfMeasurement, 1);
+    f.Start();
+    ShowTab(f, PtWall, PageFrame1);
+    f.Inputs.EdStudToStud = "0";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "18");
+}
+
+TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
+    const struct {
+        const char* typed;
+        const char* message; // empty: none
+        const char* field;
+        double used;
+    } cases[] = {
+        {"20", "Thickness  > 25mm", "25", 0.025},
+        {"25", "", "", 0.025},
+        {"400", "", "", 0.4},
+        {"401", "", "", 0.401},
+        {"500", "Thickness  < 400mm", "400", 0.4},
+    };
+    for (const auto& c : cases) {
+        TCoreFixture f;
+        ShowTab(f, PtWall, PageFrame1);
+        f.Inputs.EdAbsorptionThickness0 = c.typed;
+        ASSERT_TRUE(f.Calc());
+        const auto messages = Texts(f.Effects);
+        if (*c.message) {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.typed;
+            EXPECT_EQ(f.Effects.Messages.front().Kind, TMessageKind::Warning);
+        } else {
+            EXPECT_TRUE(messages.empty()) << c.typed;
+        }
+        EXPECT_EQ(Rewrite(f.Effects, "EdAbsorptionThickness0").toStdString(), c.field) << c.typed;
+        EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].Absorber.Thickness, c.used) << c.typed;
+        EXPECT_DOUBLE_EQ(f.S().Engine.Porous.PorousMaterials[0].Thickness, c.used) << c.typed;
+    }
+}
+
+TEST(Checks, InstalledAbsorberNeedsMoreThan150RaylPerMetre) {
+    for (double sigma : {150.0, 151.0}) {
+        TCoreFixture f;
+        f.S().Project.CavityRecords[0].Absorber.FlowResistivity = sigma;
+        ASSERT_TRUE(f.Calc());
+        EXPECT_EQ(f.S().Project.CavityRecords[0].Absorber.Installed, sigma > 150);
+        EXPECT_EQ(f.Effects.Presentation.Visible.value("EdAbsorptionThickness0"), sigma > 150);
+    }
+}
+
+TEST(Checks, LinkedFloorJoistNeedsAnAirGapDeeperThanItsFrame) {
+    // Separate joists stand 70 mm: a 60 mm gap is raised to 71 mm.
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PageFrame1);
+    f.Inputs.RgCeilingFrame = 4;
+    f.Inputs.EdFrame1Airgap = "60";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"With Separate joists, Airgap  must be greater than 70 mm "});
+    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "71");
+    EXPECT_NEAR(f.S().Calc.FloorAirGap, 0.071, 1e-12);
+    EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.001, 1e-9) << "the joist depth follows the corrected gap";
+}
+
+TEST(Checks, LinkedGapEqualToTheFrameDepthFailsToo) {
+    // A resilient channel stands 12 mm; a 12 mm gap would leave a joist of no depth.
+    TCoreFixture f;
+    ShowTab(f, PtRoof, PageFrame1);
+    f.Inputs.RgCeilingFrame = 2;
+    f.Inputs.EdFrame1Airgap = "12";
+    ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "13");
+    EXPECT_GT(f.S().Calc.RoofJoistDepth, 0);
+}
+
+TEST(Checks, JoistDepthFollowsTheAirGap) {
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PageFrame1);
+    f.Inputs.RgCeilingFrame = 2; // resilient channel, 12 mm
+    f.Inputs.EdFrame1Airgap = "200";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.Inputs.EdFloorJoistDepth.toStdString(), "188");
+    EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.188, 1e-12);
+}
+
+TEST(Checks, UnlinkedFloorChecksGapAndJoistDepth) {
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PageFrame1);
+    f.S().Project.Joists[0].LinkToAirgap = false;
+    f.Inputs.EdFrame1Airgap = "0";
+    f.Inputs.EdFloorJoistDepth = "0";
+    ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+    EXPECT_EQ(Texts(f.Effects), (std::vector<std::string>{"Airgap must be greater than zero",
+                                                          "Joist depth must be greater than zero"}));
+    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
+    EXPECT_EQ(Rewrite(f.Effects, "EdFloorJoistDepth").toStdString(), "100");
+}
+
+TEST(Checks, ATextThatIsNotANumberStopsAndKeepsEverything) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    const TCalcSnapshot before = TakeSnapshot(f.S());
+    const auto resultBefore = f.S().Results.ResultSpectrum;
+    f.Inputs.EdThickness[0] = "25";
+    f.Inputs.LeLeakLength = "4.7m"; // read last of all
+    EXPECT_FALSE(f.Calc());
+    EXPECT_TRUE(f.Effects.Stopped);
+    EXPECT_EQ(f.Effects.Messages.back().Kind, TMessageKind::Error);
+    EXPECT_EQ(Texts(f.Effects).back(), "'4.7m' is not a valid floating point value");
+    EXPECT_EQ(f.S().Project, before.Project) << "no record changed";
+    EXPECT_EQ(f.S().Results.ResultSpectrum, resultBefore);
+    EXPECT_TRUE(f.Effects.Presentation.Captions.isEmpty());
+}
+
+TEST(Checks, ImperialFractionsAreLengthsButTheWallGapIsAPlainNumber) {
+    TCoreFixture f;
+    f.Env.Store(keys::UnitsOfMeasurement, 1);
+    f.Start();
+    f.Inputs.EdThickness[0] = "3 1/2";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_NEAR(f.S().Project.LayerRecords[0].thickness, 3.5 / 39.37, 1e-12);
+    ShowTab(f, PtWall, PageFrame1);
+    f.Inputs.EdFrame1Airgap = "3 1/2";
+    EXPECT_FALSE(f.Calc());
+    EXPECT_EQ(Texts(f.Effects).back(), "'3 1/2' is not a valid floating point value");
+}
+
+TEST(Checks, AFailingModelKeepsThePreviousResults) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame2);
+    f.Inputs.Panel2InnerLayer = 1;
+    f.Inputs.Panel3InnerLayer = 1;
+    ASSERT_TRUE(f.Calc());
+    const auto result = f.S().Results.ResultSpectrum;
+    const int rating = f.S().Results.Rating.RatingValue;
+    f.Inputs.EdFrame2Airgap = "0"; // the triple leaf refuses a cavity of no depth
+    EXPECT_FALSE(f.Calc());
+    EXPECT_TRUE(f.Effects.Stopped);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, result);
+    EXPECT_EQ(f.S().Results.Rating.RatingValue, rating);
+    EXPECT_GT(f.S().Project.CavityRecords[1].D, 0) << "the records stay as they were";
+}
+
+TEST(Checks, GlazingGapsAndTripleGlazingWarnings) {
+    TCoreFixture f;
+    ShowTab(f, PtGlazing, PagePanel1);
+    f.Inputs.TsGlazing = 1;
+    f.Inputs.EdCavity2Airgap = "2";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingGap1").toStdString(), "Minimum air gap is 3mm");
+    EXPECT_EQ(f.Inputs.EdCavity2Airgap.toStdString(), "3");
+    EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[4].D, 0.003);
+
+    const struct {
+        int type;
+        const char* g1;
+        const char* g2;
+        bool warned;
+    } cases[] = {{2, "80", "80", true}, {2, "70", "70", false}, {1, "80", "80", false}};
+    for (const auto& c : cases) {
+        f.Inputs.TsGlazing = c.type;
+        f.Inputs.EdCavity2Airgap = c.g1;
+        f.Inputs.EdCavity3Airgap = c.g2;
+        for (auto* t : {&f.Inputs.EdThickness[6], &f.Inputs.EdThickness[7], &f.Inputs.EdThickness[8]})
+            *t = "6";
+        ASSERT_TRUE(f.Calc());
+        EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingWarning").startsWith("Triple glazing has not"),
+                  c.warned)
+            << c.type << " " << c.g1;
+    }
+}
+
+TEST(Checks, RainfallRateIsCappedAt120) {
+    for (int units : {0, 1}) {
+        TCoreFixture f;
+        f.Env.Store(keys::UnitsOfMeasurement, units);
+        f.Start();
+        ShowTab(f, PtRoof, PagePanel1);
+        f.Inputs.RainRateEdit = units == 0 ? "150" : "6";
+        ASSERT_TRUE(f.Calc());
+        const std::string cap = units == 0 ? "120" : "4.7";
+        EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{"Rainfall <= " + cap});
+        EXPECT_EQ(f.Inputs.RainRateEdit.toStdString(), cap);
+        EXPECT_DOUBLE_EQ(f.S().Engine.FloorRoof.NaturalRainState.RainfallRate, 120);
+    }
+}
