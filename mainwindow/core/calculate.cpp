@@ -331,7 +331,9 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         thickLight ? s.Texts.TxtPleaseNoteLessAccurateForThickFloors : QString();
     P.Captions[QStringLiteral("UCOCLabel")] =
         QString::fromStdString(s.Engine.FloorRoof.HammerDampingText);
-    c.DoublePanels[1].ResonanceFreq = FloorResonance(c.FloorSystem, s.Engine);
+    // A floor without a ceiling has no mass-air-mass resonance (and no mass to divide by).
+    c.DoublePanels[1].ResonanceFreq =
+        HasSheets(ceiling) ? FloorResonance(c.FloorSystem, s.Engine) : 0.0;
     c.DoublePanels[1].Cavity.StudSpacing = s.Project.Joists[0].Spacing;
     SubtractFacing(s);
 }

@@ -1,0 +1,203 @@
+// Whole calculations: the kinds' particular rules and what the refresh presents.
+#include "coretestenv.h"
+#include "inputcheck.h"
+#include "leaks.h"
+#include "porous.h"
+#include "ratings.h"
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+void ShowTab(TCoreFixture& f, int tab, int page) {
+    f.Inputs.TsPartitionType = tab;
+    f.Inputs.PcConstruction = page;
+    TCalcEffects fx;
+    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+}
+
+QString Cap(const TCoreFixture& f, const char* name) { return f.Effects.Presentation.Caption(name); }
+
+} // namespace
+
+TEST(Calculation, ASinglePanelOnThePanel2PageIsPanel1) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    const spectrum panel1 = f.S().Results.ResultSpectrum;
+    ShowTab(f, PtWall, PagePanel2);
+    f.Inputs.Panel2InnerLayer = 0;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.ConstructionKind, KindSinglePanel);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, panel1);
+    EXPECT_FALSE(f.Effects.Presentation.TabVisible["PcConstruction"][PageFrame2]);
+    EXPECT_FALSE(f.Effects.Presentation.TabVisible["PcConstruction"][PagePanel3]);
+}
+
+TEST(Calculation, FloorsAndRoofsWithoutACeilingPanel) {
+    for (int tab : {PtFloor, PtRoof}) {
+        TCoreFixture f;
+        ShowTab(f, tab, PagePanel2);
+        f.Inputs.Panel2InnerLayer = 0;
+        ASSERT_TRUE(f.Calc()) << tab << ": " << f.Effects.MessageTexts().back().toStdString();
+        EXPECT_EQ(f.S().Results.ConstructionKind, tab == PtFloor ? KindSingleFloor : KindSingleRoof);
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+            EXPECT_TRUE(std::isfinite(f.S().Results.ResultSpectrum[static_cast<size_t>(b)]));
+    }
+}
+
+TEST(Calculation, AWallNeverReadsTheRoofsJoistDepth) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame1);
+    f.S().Project.Joists[0].LinkToAirgap = false;
+    f.S().Project.Joists[1].LinkToAirgap = false;
+    f.Inputs.EdFloorJoistDepth = "0";
+    EXPECT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+    EXPECT_TRUE(f.Effects.Messages.empty());
+}
+
+TEST(Calculation, AFloorRatesImpactWithItsOctavesAsLevels) {
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PagePanel1);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingLnw);
+    OctSpectrum oct = f.S().Results.ResultOctaves;
+    ThirdsToOctavesLevel(f.S().Results.ResultSpectrum, oct);
+    EXPECT_EQ(oct, f.S().Results.ResultOctaves);
+    EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "Ln");
+    EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtImpactSoundPrediction);
+    EXPECT_TRUE(Cap(f, "FloordeltaLn").startsWith("Lw"));
+    // The non-isotropic warning goes with a floor of orthotropic boards.
+    f.S().Project.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.Effects.MessageTexts(),
+              std::vector<QString>{"Impact prediction not accurate for non-isotropic floors"});
+}
+
+TEST(Calculation, AnOrthotropicLiningShowsItsTwoCriticalFrequencies) {
+    TCoreFixture f;
+    f.S().Project.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
+    f.S().Project.LayerRecords[0].OrthoRatio = 4;
+    ASSERT_TRUE(f.Calc());
+    const QString text = Cap(f, "Lbfc1");
+    EXPECT_TRUE(text.startsWith("Critical Freq ")) << text.toStdString();
+    EXPECT_EQ(text.count(" Hz"), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(" Hz ,")) << text.toStdString();
+    EXPECT_EQ(Cap(f, "Lbfc2").count(" Hz"), 1);
+}
+
+TEST(Calculation, StatusBarAndElementSize) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(3).toStdString(), "Panel Size 2.7x4 m");
+    EXPECT_TRUE(f.Effects.Presentation.StatusPanels.value(2).startsWith("Mass "));
+    f.S().Project.PartitionDimensions.SewellsCorrection = false;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(3).toStdString(), "Panel Size infinite");
+}
+
+TEST(Calculation, LeaksOfWallsButNotOfFloors) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    const int rwWithout = f.S().Results.Rating.RatingValue;
+    f.S().Project.PartitionHasLeaks = true;
+    f.Inputs.apertureradiusedit = "20";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_LE(f.S().Results.Rating.RatingValue, rwWithout);
+    EXPECT_TRUE(Cap(f, "Apertureleakarealabel").startsWith("Leak area  "));
+    EXPECT_TRUE(Cap(f, "Aperturepanelarealabel").endsWith(" m2"));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value("PnLeak"));
+    // Leak only: the result is the leak's own transmission loss, rated.
+    f.Inputs.CBApertureleakonly = true;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.ResultSpectrum, f.S().Project.LeakInputs.LeakTL);
+    EXPECT_EQ(f.S().Results.Rating.RatingValue, RateRwCCtr(f.S().Project.LeakInputs.LeakTL, 0).Rw);
+    // A floor computes no leak and leaves the leak labels alone.
+    ShowTab(f, PtFloor, PagePanel1);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_FALSE(f.Effects.Presentation.Captions.contains("Apertureleakarealabel"));
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnLeak", true));
+}
+
+TEST(Calculation, SoundFieldOnlyForSinglePanelsAndSinglePanes) {
+    TCoreFixture f;
+    f.Inputs.RgSoundField = 1;
+    TCalcEffects fx;
+    RgSoundFieldClick(f.Inputs, f.S(), fx);
+    EXPECT_EQ(fx.Presentation.Colours.value("STCPanel"), kColourTeal);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_TRUE(f.Effects.Presentation.Enabled.value("RgSoundField"));
+    EXPECT_EQ(f.S().Results.Chart.SeriesTitles[0],
+              f.S().Texts.TxtTransmissionLossDB + QStringLiteral(" @45°"));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value("PnIncAngle"));
+    // A double wall rates the diffuse field: the group goes back to Random and is disabled.
+    ShowTab(f, PtWall, PageFrame1);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_FALSE(f.Effects.Presentation.Enabled.value("RgSoundField", true));
+    EXPECT_EQ(f.Effects.Presentation.Indices.value("RgSoundField"), 0);
+    EXPECT_EQ(f.Inputs.RgSoundField, 0);
+    EXPECT_EQ(f.S().Project.SoundFieldSettings.TypeOfSoundField, 0);
+    EXPECT_EQ(f.Effects.Presentation.Colours.value("STCPanel"), kColourMaroon);
+}
+
+TEST(Calculation, TripleWallsAndCeilingsAreAirborne) {
+    for (int tab : {PtWall, PtCeiling}) {
+        TCoreFixture f;
+        f.S().Settings.Criteria = true;
+        ShowTab(f, tab, PagePanel3);
+        ASSERT_TRUE(f.Calc());
+        EXPECT_EQ(f.S().Results.ConstructionKind, tab == PtWall ? KindTripleWall : KindTripleCeiling);
+        EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "TL");
+        EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtSoundInsulationPrediction);
+        EXPECT_EQ(f.S().Results.Chart.LeftAxisTitle, f.S().Texts.TxtTransmissionLossDB);
+    }
+}
+
+TEST(Calculation, FacingOnly) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFacing);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.ConstructionKind, KindFacingOnly);
+    const TAbsorptionEntry& a = f.S().Project.FacingRecord.Absorber;
+    TPorousState porous = f.S().Engine.Porous;
+    spectrum expected{};
+    ApplyFacing(porous, f.S().Engine.FacingRecord, expected);
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+        EXPECT_DOUBLE_EQ(f.S().Results.ResultSpectrum[static_cast<size_t>(b)],
+                         expected[static_cast<size_t>(b)]);
+    EXPECT_EQ(Cap(f, "LbAbsorberThickness").toStdString(),
+              "Thickness   " + std::to_string(static_cast<int>(a.Thickness * 1000 + 0.5)) + " mm ");
+    EXPECT_TRUE(Cap(f, "LbFlowResistivity").endsWith(" Rayl/m"));
+    EXPECT_DOUBLE_EQ(f.S().Project.PartitionDimensions.TotalSurfaceMass, AbsorberSurfaceMass(a));
+}
+
+TEST(Calculation, ExpertModeShowsTheDeveloperPanels) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnData", true));
+    f.S().Settings.Flags.ExpertMode = true;
+    ASSERT_TRUE(f.Calc());
+    for (const char* n : {"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"})
+        EXPECT_TRUE(f.Effects.Presentation.Visible.value(n)) << n;
+    EXPECT_TRUE(Cap(f, "Lbfc1Data").startsWith("Critical Freq  1 ="));
+}
+
+TEST(Calculation, EditingAFieldHidesTheResults) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    TCalcEffects fx;
+    InputParameterChange(f.S(), fx);
+    EXPECT_EQ(fx.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
+    for (int c = 0; c < 7; ++c) EXPECT_TRUE(fx.Presentation.OctTable.Written(c, 0));
+    EXPECT_TRUE(fx.Presentation.HideChart);
+}
+
+TEST(Calculation, TheDescriptionAndTheDrawingFollow) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame1);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.Drawing.ConstructionLayout, LayoutDoubleWall);
+    EXPECT_GT(f.S().Project.PartitionDimensions.ElementThickness, 0.1);
+    EXPECT_TRUE(Cap(f, "MmDescription").contains("Wall")) << Cap(f, "MmDescription").toStdString();
+    EXPECT_TRUE(f.Effects.Presentation.RedrawPicture);
+}

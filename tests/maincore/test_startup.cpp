@@ -1,0 +1,200 @@
+// The settings table, the window size for the screen and the start values.
+#include "coretestenv.h"
+
+#include <QFile>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+QVariant Stored(const char* key) { return OpenSettings()->value(QString::fromLatin1(key)); }
+
+} // namespace
+
+TEST(Settings, AnEmptyKeyGetsEveryDefaultWrittenBack) {
+    TTempEnvironment env;
+    TAppState state;
+    auto settings = OpenSettings();
+    const QStringList written = ReadStartupSettings(*settings, state);
+    EXPECT_EQ(written, (QStringList{"Criteria", "NoiseCriteria", "RainLevelType", "DoubleGlazing",
+                                    "ShowFlanking", "SewellCorrection", "BackgroundColour",
+                                    "UnitsOfMeasurement", "Language", "UseCustomLogo"}));
+    EXPECT_EQ(Stored("Criteria").toString(), "false");
+    EXPECT_EQ(Stored("NoiseCriteria").toInt(), 4);
+    EXPECT_EQ(Stored("RainLevelType").toInt(), 3);
+    EXPECT_EQ(Stored("DoubleGlazing").toString(), "true");
+    EXPECT_EQ(Stored("ShowFlanking").toString(), "true");
+    EXPECT_EQ(Stored("SewellCorrection").toString(), "true");
+    EXPECT_EQ(Stored("BackgroundColour").toInt(), 8421440);
+    EXPECT_EQ(Stored("UnitsOfMeasurement").toInt(), 0);
+    EXPECT_EQ(Stored("Language").toInt(), 0);
+    EXPECT_EQ(Stored("UseCustomLogo").toString(), "false");
+    EXPECT_FALSE(OpenSettings()->contains("File1"));
+    EXPECT_EQ(state.Settings.NoiseCriteria, 4);
+    EXPECT_EQ(state.Project.RainParameters.RainOutPut, 3);
+    EXPECT_TRUE(state.Project.PartitionDimensions.SewellsCorrection);
+    // A second start finds everything and writes nothing.
+    EXPECT_TRUE(ReadStartupSettings(*OpenSettings(), state).isEmpty());
+}
+
+TEST(Settings, StoredValuesAreRead) {
+    TTempEnvironment env;
+    env.Store(keys::Criteria, true);
+    env.Store(keys::NoiseCriteria, 6);
+    env.Store(keys::UnitsOfMeasurement, 1);
+    env.Store(keys::SewellCorrection, false);
+    env.Store(keys::BackgroundColour, 255);
+    env.Store("File1", "/data/a.sxl");
+    env.Store("File3", "/data/c.sxl");
+    TAppState state;
+    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    EXPECT_FALSE(written.contains("Criteria"));
+    EXPECT_TRUE(written.contains("RainLevelType")) << "the missing one is written";
+    EXPECT_TRUE(state.Settings.Criteria);
+    EXPECT_EQ(state.Results.Rating.RatingKind, RatingSTC);
+    EXPECT_EQ(state.Settings.NoiseCriteria, 6);
+    EXPECT_EQ(state.Project.RainParameters.RainOutPut, 3);
+    EXPECT_EQ(state.Settings.UnitsOfMeasurement, 1);
+    EXPECT_FALSE(state.Project.PartitionDimensions.SewellsCorrection);
+    EXPECT_EQ(state.Settings.BackgroundColour, 255);
+    EXPECT_EQ(state.Settings.RecentFiles[0].toStdString(), "/data/a.sxl");
+    EXPECT_TRUE(state.Settings.RecentFiles[1].isEmpty());
+    EXPECT_EQ(state.Settings.RecentFiles[2].toStdString(), "/data/c.sxl");
+}
+
+TEST(Settings, OutOfRangeValuesAreIgnoredAndNotRewritten) {
+    TTempEnvironment env;
+    env.Store(keys::Language, 9);
+    env.Store(keys::UnitsOfMeasurement, 4);
+    env.Store(keys::RainLevelType, 1);
+    env.Store(keys::NoiseCriteria, 9);
+    TAppState state;
+    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    EXPECT_EQ(state.Settings.LanguageIndex, 0);
+    EXPECT_EQ(state.Settings.UnitsOfMeasurement, 0);
+    EXPECT_EQ(state.Project.RainParameters.RainOutPut, 0);
+    EXPECT_EQ(state.Settings.NoiseCriteria, 4) << "an invalid rain criterion rates as A level";
+    for (const char* key : {"Language", "UnitsOfMeasurement", "RainLevelType", "NoiseCriteria"})
+        EXPECT_FALSE(written.contains(key)) << key;
+    EXPECT_EQ(Stored("Language").toInt(), 9);
+}
+
+TEST(Settings, AValueOfTheWrongTypeCountsAsMissing) {
+    TTempEnvironment env;
+    env.Store(keys::Criteria, "perhaps");
+    env.Store(keys::NoiseCriteria, "five");
+    env.Store(keys::ShowFlanking, 3);
+    TAppState state;
+    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    EXPECT_TRUE(written.contains("Criteria"));
+    EXPECT_TRUE(written.contains("NoiseCriteria"));
+    EXPECT_TRUE(written.contains("ShowFlanking"));
+    EXPECT_FALSE(state.Settings.Criteria);
+    EXPECT_EQ(state.Settings.NoiseCriteria, 4);
+    EXPECT_TRUE(state.Settings.ShowFlanking);
+    EXPECT_EQ(Stored("Criteria").toString(), "false");
+    EXPECT_EQ(Stored("NoiseCriteria").toInt(), 4);
+}
+
+TEST(Settings, ReadOnlyStartWritesNothing) {
+    TTempEnvironment env;
+    TAppState state;
+    EXPECT_TRUE(ReadStartupSettings(*OpenSettings(), state, false).isEmpty());
+    EXPECT_FALSE(QFile::exists(env.Path() + "/settings.ini"));
+}
+
+TEST(Startup, CriteriaTrueStartsWithSTC) {
+    TCoreFixture f;
+    f.Env.Store(keys::Criteria, true);
+    f.Start();
+    EXPECT_EQ(f.S().Results.Rating.RatingName.toStdString(), "STC");
+    EXPECT_EQ(f.Inputs.RgEvaluationStandard, 1);
+    EXPECT_EQ(f.S().Results.Chart.SeriesTitles[1].toStdString(), "    STC");
+    ASSERT_TRUE(f.Calc());
+    EXPECT_TRUE(f.Effects.Presentation.Caption("TxtSTC").startsWith(" STC "));
+}
+
+TEST(Startup, WindowSizeForTheScreen) {
+    const TWindowLayout small = WindowLayoutForScreen({1024, 768});
+    EXPECT_FALSE(small.SetWidth);
+    EXPECT_FALSE(small.SetHeight);
+    const TWindowLayout hd = WindowLayoutForScreen({1920, 1080});
+    EXPECT_EQ(hd.Width, 1307);
+    EXPECT_EQ(hd.Height, 840);
+    EXPECT_EQ(hd.PictureWidth, 1260);
+    const TWindowLayout mid = WindowLayoutForScreen({1100, 800});
+    EXPECT_EQ(mid.Width, 1100);
+    EXPECT_EQ(mid.Height, 770);
+    EXPECT_EQ(mid.PictureWidth, 1077);
+}
+
+TEST(Startup, StartValuesOfTheConstructionAndTheControls) {
+    TCoreFixture f;
+    const TAppState& s = f.S();
+    EXPECT_DOUBLE_EQ(s.Project.PartitionDimensions.Height, 2.7);
+    EXPECT_DOUBLE_EQ(s.Project.PartitionDimensions.Length, 4.0);
+    EXPECT_DOUBLE_EQ(s.Project.PartitionDimensions.FloorWidth, 2.4);
+    EXPECT_DOUBLE_EQ(s.Project.ReceivingRoom.Volume, 50);
+    EXPECT_DOUBLE_EQ(s.Project.Joists[0].Depth, 0.25);
+    EXPECT_TRUE(s.Project.Joists[0].LinkToAirgap);
+    EXPECT_DOUBLE_EQ(s.Project.LeakInputs.slitdepth, 0.05);
+    EXPECT_DOUBLE_EQ(s.Project.RainParameters.RainArea, 2.4 * 2.4);
+    EXPECT_EQ(s.Project.ReferenceSpectrum1[4], kNoSpectrumValue);
+    EXPECT_EQ(s.Results.ComparisonSpectrum2[24], kNoSpectrumValue);
+    // The first library material and absorber.
+    ASSERT_FALSE(s.Lists.MaterialsTable.empty());
+    EXPECT_EQ(s.Project.LayerRecords[0].Name, s.Lists.MaterialsTable.front().Name);
+    EXPECT_EQ(s.Project.CavityRecords[0].Absorber.Description,
+              s.Lists.AbsorptionTable.front().Description);
+    EXPECT_EQ(s.Project.CavityRecords[4].Absorber.Description, "empty");
+    EXPECT_FALSE(s.Project.CavityRecords[4].Absorber.Installed);
+
+    const TMainInputs& in = f.Inputs;
+    EXPECT_EQ(in.EdFrame1Airgap.toStdString(), "100");
+    EXPECT_EQ(in.EdStudToStud.toStdString(), "600");
+    EXPECT_EQ(in.EdStudToStud2.toStdString(), "600");
+    EXPECT_EQ(in.EdAbsorptionThickness0.toStdString(), "75");
+    EXPECT_EQ(in.EdCavity2Airgap.toStdString(), "50");
+    EXPECT_EQ(in.EdCavity3Airgap.toStdString(), "12");
+    EXPECT_EQ(in.EdFloorJoistDepth.toStdString(), "250");
+    EXPECT_EQ(in.RainRateEdit.toStdString(), "40.0");
+    EXPECT_EQ(in.ISORainRateRadioGroup, 2);
+    EXPECT_EQ(in.apertureradiusedit.toStdString(), "0.100");
+    EXPECT_EQ(in.LeLeakLength.toStdString(), "4700.0");
+    EXPECT_EQ(in.RefColumn1[0].toStdString(), "-50");
+    EXPECT_EQ(in.Panel1Outerlayer, 1);
+    EXPECT_EQ(in.Panel2InnerLayer, 1);
+    EXPECT_EQ(in.Panel2OuterLayer, 0);
+}
+
+TEST(Startup, ImperialStartValues) {
+    TCoreFixture f;
+    f.Env.Store(keys::UnitsOfMeasurement, 1);
+    f.Start();
+    EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "4");
+    EXPECT_EQ(f.Inputs.EdStudToStud.toStdString(), "16");
+    EXPECT_EQ(f.Inputs.EdCavity3Airgap.toStdString(), "0.5");
+    ASSERT_TRUE(f.Calc());
+    // The status bar's mass stays in kg/m2, the layer labels go imperial.
+    EXPECT_TRUE(f.Effects.Presentation.StatusPanels.value(2).endsWith("kg/m2"));
+    EXPECT_TRUE(f.Effects.Presentation.Caption("LbSurfaceMass1").endsWith(" lb/ft2"));
+}
+
+TEST(Startup, NoLibraryFilesGiveTheBuiltInEntriesWithMessages) {
+    TCoreFixture f(3081, true);
+    TAppState state;
+    auto settings = OpenSettings();
+    TFixedPlatform platform;
+    TStartOptions options;
+    options.InstallFactoryLibrary = false;
+    QStringList messages;
+    // A fresh data folder that nothing was installed into.
+    qputenv(kSharedDataEnv, (f.Env.Path() + "/empty").toLocal8Bit());
+    InitAppState(state, *settings, platform, options, messages);
+    EXPECT_TRUE(messages.contains("No Insulation files have been found"));
+    EXPECT_TRUE(messages.contains("No Absorption files have been found"));
+    ASSERT_EQ(state.Lists.MaterialsTable.size(), 1u);
+    EXPECT_DOUBLE_EQ(state.Lists.MaterialsTable[0].thickness, 0.001);
+    EXPECT_DOUBLE_EQ(state.Lists.AbsorptionTable[0].FlowResistivity, 1.0);
+}
