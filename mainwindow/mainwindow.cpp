@@ -497,10 +497,11 @@ void TForm1::ReadInputs() {
 
 void TForm1::ApplyInputs() {
     const TMainInputs& in = inputs_;
+    // Every named object once (the button groups are among them), so each blocker restores
+    // what it found.
     const auto blockers = [this] {
         std::vector<std::unique_ptr<QSignalBlocker>> b;
         for (QObject* o : controls_) b.push_back(std::make_unique<QSignalBlocker>(o));
-        for (QButtonGroup* g : groups_) b.push_back(std::make_unique<QSignalBlocker>(g));
         return b;
     }();
     pages_->PcConstruction->setCurrentIndex(in.PcConstruction);

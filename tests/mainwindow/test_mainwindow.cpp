@@ -1,14 +1,172 @@
+// The main window under the offscreen platform: the first calculation on showing, and every
+// choice and every number confirmed with Enter calculating again.
 #include "mainwindowenv.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 using namespace sorvo;
 using namespace sorvo::testing;
 
+namespace {
+
+std::string Rating(TWindowFixture& f) { return f.C<QLabel>("TxtSTC")->text().toStdString(); }
+int RatingValue(TWindowFixture& f) { return f.W().State().Results.Rating.RatingValue; }
+
+} // namespace
+
 TEST(MainWindow, ShowsTheDefaultWallWithItsRating) {
     TWindowFixture f;
+    ASSERT_TRUE(f.Started);
     f.Window->resize(1307, 840);
-    QTest::qWait(50);
+    QTest::qWait(20);
     f.Screenshot("mainwindow-default-wall.png");
-    EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), " Rw 27");
+    EXPECT_EQ(Rating(f), " Rw 27");
+    EXPECT_EQ(f.C<QLabel>("LbCp")->text().toStdString(), "C -1");
+    EXPECT_EQ(f.C<QLabel>("LbDntw")->text().toStdString(), "DnTw 29");
+    EXPECT_EQ(f.C<QTableWidget>("OctTable")->item(0, 0)->text().toStdString(), "63");
+    EXPECT_EQ(f.C<QTableWidget>("SgThirdOctTable")->item(1, 0)->text().toStdString(), "50");
+    EXPECT_EQ(f.C<QTableWidget>("SgThirdOctTable")->item(22, 0)->text().toStdString(), "Rw");
+    EXPECT_EQ(f.C<QTableWidget>("SgThirdOctTable")->item(22, 1)->text().toStdString(), "27");
+    EXPECT_EQ(f.C<QLabel>("StatusPanel4")->text().toStdString(), "Regions: All regions");
+    EXPECT_TRUE(f.C<QLabel>("StatusPanel2")->text().startsWith("Mass 8.5"));
+    EXPECT_EQ(f.W().windowTitle().toStdString(), "Sound Insulation Prediction");
+    EXPECT_TRUE(f.Messages.empty());
+}
+
+TEST(MainWindow, ChoosingThePageAndAFrameRecalculates) {
+    TWindowFixture f;
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+    EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleWall);
+    const int timber = RatingValue(f);
+    EXPECT_GT(timber, 27);
+    EXPECT_EQ(Rating(f), " Rw " + std::to_string(timber));
+    // Steel studs rather than timber studs.
+    QTest::mouseClick(f.C<QRadioButton>("RgFrameType_3"), Qt::LeftButton);
+    EXPECT_EQ(f.W().State().Project.CavityRecords[0].Connection, 4);
+    EXPECT_NE(RatingValue(f), timber);
+    EXPECT_EQ(Rating(f), " Rw " + std::to_string(RatingValue(f)));
+    f.Window->resize(1307, 840);
+    QTest::qWait(20);
+    f.Screenshot("mainwindow-steel-stud-wall.png");
+}
+
+TEST(MainWindow, ThePartitionTabSwitchesToTheCeilingFrames) {
+    TWindowFixture f;
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtCeiling);
+    EXPECT_EQ(f.W().State().Calc.PartitionType, PtCeiling);
+    EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleCeiling);
+    EXPECT_TRUE(f.C<QWidget>("RgCeilingFrame")->isVisible());
+    EXPECT_FALSE(f.C<QWidget>("RgFrameType")->isVisible());
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleFloor);
+    EXPECT_TRUE(Rating(f).rfind(" Ln,w ", 0) == 0) << Rating(f);
+    EXPECT_TRUE(f.C<QWidget>("PnFloorCovering")->isVisible());
+    EXPECT_TRUE(f.C<QWidget>("GbJoistProperties")->isVisible());
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
+    EXPECT_EQ(f.C<QTabWidget>("PcConstruction")->currentIndex(), PageGlazing);
+    EXPECT_EQ(f.W().State().Results.ConstructionKind, KindGlazing);
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtWall);
+    EXPECT_EQ(f.C<QTabWidget>("PcConstruction")->currentIndex(), PageFrame1)
+        << "the Wall tab returns to the page before the glazing";
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
+    EXPECT_TRUE(f.C<QWidget>("PnRain")->isVisible());
+    EXPECT_TRUE(Rating(f).rfind("LpA ", 0) == 0) << Rating(f);
+}
+
+TEST(MainWindow, ASheetCountRecalculates) {
+    TWindowFixture f;
+    f.C<QSpinBox>("Panel1Outerlayer")->setValue(2);
+    EXPECT_EQ(f.W().State().Project.LayerRecords[0].NumberOfLinings, 2);
+    EXPECT_GT(RatingValue(f), 27);
+    EXPECT_TRUE(f.C<QLabel>("StatusPanel2")->text().startsWith("Mass 17.0"));
+}
+
+TEST(MainWindow, ANumberIsTakenWhenConfirmedWithEnter) {
+    TWindowFixture f;
+    auto* edit = f.C<QLineEdit>("EdThickness1");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "25");
+    // While the number is being edited the results are hidden.
+    EXPECT_EQ(Rating(f), "Rw ");
+    EXPECT_TRUE(f.C<QTableWidget>("OctTable")->item(0, 0)->text().isEmpty());
+    EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.0125);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.025);
+    EXPECT_GT(RatingValue(f), 27);
+    EXPECT_EQ(Rating(f), " Rw " + std::to_string(RatingValue(f)));
+    EXPECT_EQ(f.C<QTableWidget>("OctTable")->item(0, 0)->text().toStdString(), "63");
+}
+
+TEST(MainWindow, ATextThatIsNotANumberIsReportedAndChangesNothing) {
+    TWindowFixture f;
+    auto* edit = f.C<QLineEdit>("EdThickness1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(f.Messages.size(), 1u);
+    EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(f.Messages[0].Text.toStdString(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(RatingValue(f), 27);
+    EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.0125);
+}
+
+TEST(MainWindow, ACorrectedFieldShowsItsNewValue) {
+    TWindowFixture f;
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+    auto* stud = f.C<QLineEdit>("EdStudToStud");
+    stud->selectAll();
+    QTest::keyClicks(stud, "0");
+    QTest::keyClick(stud, Qt::Key_Return);
+    ASSERT_EQ(f.Messages.size(), 1u);
+    EXPECT_EQ(f.Messages[0].Text.toStdString(), "Stud spacing must be greater than zero");
+    EXPECT_EQ(stud->text().toStdString(), "450");
+}
+
+TEST(MainWindow, ComparisonsAreFrozenUnderTheirName) {
+    TWindowFixture f;
+    f.ComparisonName = "first";
+    f.C<QAction>("SetComparison1")->trigger();
+    EXPECT_EQ(f.W().State().Results.Chart.SeriesTitles[2].toStdString(), "first Rw 27");
+    f.C<QAction>("ClearComparison1")->trigger();
+    EXPECT_FALSE(f.W().State().Results.Chart.InLegend[2]);
+}
+
+TEST(MainWindow, CommandsOfLaterWindowsStayDisabled) {
+    TWindowFixture f;
+    for (const char* name : {"MiEditor", "Settings1", "CompositeTLCalculator1", "OutdoorToIndoorCalculator1",
+                             "SbPrint", "SBMakePDF", "SbSONexport", "Open1", "Save2", "New1"})
+        EXPECT_FALSE(f.C<QAction>(name)->isEnabled()) << name;
+    for (const char* name : {"Calculate1", "SbCalculate", "SetComparison1", "HelpAboutSORVO1"})
+        EXPECT_TRUE(f.C<QAction>(name)->isEnabled()) << name;
+    EXPECT_FALSE(f.C<QWidget>("BbMaterialProps")->isEnabled());
+}
+
+TEST(MainWindow, TheWindowTextsAreTheEnglishOnes) {
+    TWindowFixture f;
+    auto* tabs = f.C<QTabBar>("TsPartitionType");
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "     Wall     ");
+    EXPECT_EQ(tabs->tabText(1).toStdString(), "     Ceiling      ");
+    auto* glazing = f.C<QTabBar>("TsGlazing");
+    EXPECT_EQ(glazing->tabText(0).toStdString(), "Single");
+    EXPECT_EQ(glazing->tabText(1).toStdString(), "double");
+    EXPECT_EQ(f.C<QLabel>("ThicknessLabel")->text().toStdString(), "Thickness ");
+    EXPECT_EQ(f.C<QAbstractButton>("RgCeilingFrame_0")->text(),
+              f.W().State().Texts.TxtSolidJoistTimberOrTwinaplate);
+    EXPECT_EQ(f.C<QAbstractButton>("RgFrameType_15")->text().toStdString(), "CH Stud");
+    EXPECT_EQ(f.C<QAbstractButton>("CheckBoxLinktoAirGap")->text(),
+              f.W().State().Texts.TxtLinkJoistDepthToAirgap);
+    auto* pages = f.C<QTabWidget>("PcConstruction");
+    EXPECT_EQ(pages->tabText(PageFrame1).toStdString(), "Frame 1");
+    EXPECT_EQ(pages->tabText(PageFacing).toStdString(), "Porous Material");
 }
