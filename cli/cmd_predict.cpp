@@ -98,10 +98,12 @@ int RunPredict(const CommandContext& context) {
     if (r.HasResult) {
         member("RatingName", JsonString(rating.RatingName.toStdString()));
         member("RatingValue", FormatInt(rating.RatingValue));
-        member("RatingC", FormatInt(rating.RatingC));
-        member("RatingCtr", FormatInt(rating.RatingCtr));
-        member("RatingOITC", FormatInt(rating.RatingOITC));
-        member("RatingCI", NumberText(rating.RatingCI));
+        // The terms of the rating kind; 0 for the terms another kind has.
+        const bool rw = rating.RatingKind == RatingRw;
+        member("RatingC", FormatInt(rw ? rating.RatingC : 0));
+        member("RatingCtr", FormatInt(rw ? rating.RatingCtr : 0));
+        member("RatingOITC", FormatInt(rating.RatingKind == RatingSTC ? rating.RatingOITC : 0));
+        member("RatingCI", NumberText(rating.RatingKind == RatingLnw ? rating.RatingCI : 0));
         if (rating.RatingKind == RatingRw && rating.DnTDefined)
             member("DnTw", FormatInt(rating.RatingValue + RoundInt(rating.DnTCorrection)));
         member("bands", NumberArray(r.ResultSpectrum, kFirstShownBand, kLastShownBand));

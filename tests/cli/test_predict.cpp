@@ -1,0 +1,115 @@
+// sorvo-calc predict on its own: the output line, a roof of three leaves and its failures.
+#include "project.h"
+#include "filelocations.h"
+#include "settingskeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out, Err;
+};
+
+// Runs predict with its own settings and data folders.
+TRun Predict(const QTemporaryDir& home, const QString& what) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
+    env.insert(kUserDataEnv, home.path() + "/user");
+    env.insert(kSharedDataEnv, home.path() + "/shared");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {QStringLiteral("predict"), what});
+    TRun r;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "predict did not finish";
+        return r;
+    }
+    r.ExitCode = p.exitCode();
+    r.Out = p.readAllStandardOutput().toStdString();
+    r.Err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+QJsonObject Line(const TRun& r) {
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(r.Out.find('\n'), r.Out.size() - 1) << "one line: " << r.Out;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+}
+
+} // namespace
+
+TEST(PredictCommand, TheStartUpConstruction) {
+    QTemporaryDir home;
+    const QJsonObject j = Line(Predict(home, "--defaults"));
+    for (const char* key : {"ConstructionKind", "RatingKind", "RatingName", "RatingValue", "RatingC",
+                            "RatingCtr", "RatingOITC", "RatingCI", "DnTw", "bands", "octaves", "warnings"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["ConstructionKind"].toInt(), 0);
+    EXPECT_EQ(j["RatingName"].toString().toStdString(), "Rw");
+    EXPECT_EQ(j["bands"].toArray().size(), 21);
+    EXPECT_EQ(j["octaves"].toArray().size(), 7);
+    EXPECT_GT(j["RatingValue"].toInt(), 20);
+    EXPECT_FALSE(QFile::exists(home.path() + "/settings.ini")) << "predict writes no settings";
+}
+
+TEST(PredictCommand, TheProjectsOwnConstruction) {
+    QTemporaryDir home;
+    const QJsonObject j = Line(Predict(home, SORVO_TEST_DATA_DIR "/projects/wall.sxl"));
+    EXPECT_EQ(j["ConstructionKind"].toInt(), 1);
+    EXPECT_EQ(j["RatingKind"].toInt(), 1);
+    EXPECT_TRUE(j.contains("DnTw"));
+    EXPECT_TRUE(j["warnings"].toArray().isEmpty());
+}
+
+TEST(PredictCommand, ARoofOfThreeLeavesHasNoResult) {
+    QTemporaryDir home;
+    TFileRead<TProjectData> read =
+        ReadProjectFile(SORVO_TEST_DATA_DIR "/projects/wall.sxl", TProjectData{});
+    ASSERT_TRUE(read) << read.Error;
+    TProjectData p = *read.Value;
+    p.ProgramState.ConstructionType = 3;
+    p.ProgramState.ConstructionTab = 4;
+    for (int k : {2, 4}) p.LayerRecords[static_cast<size_t>(k)].NumberOfLinings = 1;
+    const QString path = home.path() + "/roof.sxl";
+    ASSERT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
+    const QJsonObject j = Line(Predict(home, path));
+    EXPECT_EQ(j["ConstructionKind"].toInt(), 12);
+    EXPECT_FALSE(j["HasResult"].toBool());
+    EXPECT_FALSE(j.contains("bands"));
+    ASSERT_EQ(j["warnings"].toArray().size(), 1);
+    EXPECT_EQ(j["warnings"][0].toString().toStdString(),
+              "Sorry triple constructions not working yet for rain noise");
+}
+
+TEST(PredictCommand, FailuresExitWithCode2) {
+    QTemporaryDir home;
+    const TRun missing = Predict(home, home.path() + "/none.sxl");
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Out.empty());
+    EXPECT_NE(missing.Err.find("none.sxl"), std::string::npos);
+    const TRun bad = Predict(home, SORVO_TEST_DATA_DIR "/projects/malformed.sxl");
+    EXPECT_EQ(bad.ExitCode, 2);
+    // A construction the engine refuses: a wall cavity of no depth in the project.
+    TFileRead<TProjectData> read =
+        ReadProjectFile(SORVO_TEST_DATA_DIR "/projects/wall.sxl", TProjectData{});
+    ASSERT_TRUE(read);
+    TProjectData p = *read.Value;
+    p.ProgramState.ConstructionTab = 3;
+    p.LayerRecords[4].NumberOfLinings = 1;
+    p.CavityRecords[1].D = 0;
+    const QString path = home.path() + "/bad.sxl";
+    ASSERT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
+    const TRun refused = Predict(home, path);
+    EXPECT_EQ(refused.ExitCode, 2) << refused.Out;
+    EXPECT_TRUE(refused.Out.empty());
+    EXPECT_FALSE(refused.Err.empty());
+}
