@@ -1,0 +1,117 @@
+// A whole recalculation of the main window for each construction kind: the inputs gathered
+// and checked, the prediction, the leak, the ratings, the labels, the tables, the drawing's
+// state and the description (the core, headless); and the same in the window, with the
+// widgets filled. The budget of one recalculation is one screen frame, 16 ms.
+#include "appstate.h"
+#include "calculate.h"
+#include "filelocations.h"
+#include "inputcheck.h"
+#include "maininputs.h"
+#include "platforminfo.h"
+#include "settingskeys.h"
+#include "startup.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#ifdef SORVO_BENCH_WINDOW
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#endif
+
+using namespace sorvo;
+
+namespace {
+
+// Temporary settings and data folders with every region offered.
+struct TBenchHome {
+    QTemporaryDir Dir;
+    TBenchHome() {
+        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
+        auto s = OpenSettings();
+        s->setValue(QString::fromLatin1(keys::RegionAll), true);
+    }
+};
+
+TBenchHome& Home() {
+    static TBenchHome home;
+    return home;
+}
+
+// The partition tab and construction page of each construction kind.
+struct TKindPlace {
+    int Tab;
+    int Page;
+};
+constexpr TKindPlace kPlaces[kConstructionKindCount] = {
+    {PtWall, PagePanel1},    {PtWall, PageFrame1},    {PtCeiling, PageFrame1}, {PtWall, PageFrame2},
+    {PtCeiling, PageFrame2}, {PtGlazing, PagePanel1}, {PtWall, PageFacing},    {PtFloor, PagePanel1},
+    {PtFloor, PageFrame1},   {PtFloor, PageFrame2},   {PtRoof, PagePanel1},    {PtRoof, PageFrame1},
+    {PtRoof, PageFrame2},
+};
+
+void BM_Recalculate(benchmark::State& bench) {
+    Home();
+    auto state = std::make_unique<TAppState>();
+    auto settings = OpenSettings();
+    TSystemPlatformInfo platform;
+    QStringList messages;
+    InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+    ApplyLanguage(*state);
+    TMainInputs inputs = StartInputs(*state);
+    const TKindPlace place = kPlaces[bench.range(0)];
+    inputs.TsPartitionType = place.Tab;
+    inputs.PcConstruction = place.Page;
+    inputs.TsGlazing = 1;
+    TCalcEffects effects;
+    TsPartitionTypeClick(inputs, *state, effects);
+    for (auto _ : bench) {
+        if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
+        benchmark::DoNotOptimize(state->Results.ResultSpectrum);
+    }
+    if (state->Results.ConstructionKind != bench.range(0)) bench.SkipWithError("another kind");
+}
+BENCHMARK(BM_Recalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMillisecond);
+
+#ifdef SORVO_BENCH_WINDOW
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "sorvo_bench_recalc";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_WindowRecalculate(benchmark::State& bench) {
+    Home();
+    App();
+    TForm1 window;
+    window.ShowMessage = [](const TUserMessage&) {};
+    window.resize(1307, 840);
+    window.show();
+    QApplication::processEvents();
+    const TKindPlace place = kPlaces[bench.range(0)];
+    window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
+    window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
+    window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+    for (auto _ : bench) {
+        if (!window.Calculate()) bench.SkipWithError("the calculation stopped");
+        // The repaint of the drawing and the widgets the calculation changed.
+        window.repaint();
+    }
+    if (window.State().Results.ConstructionKind != bench.range(0)) bench.SkipWithError("another kind");
+}
+BENCHMARK(BM_WindowRecalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace
