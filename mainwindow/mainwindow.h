@@ -69,6 +69,9 @@ public:
 
     // Opens a project file as the command line does: reported when it fails.
     bool OpenProject(const QString& path);
+    // The project the first showing opens (the first command-line parameter unless set
+    // before the window is shown).
+    void SetStartupProject(const QString& path) { commandLineProject_ = path; }
 
     // Freezes the current result as comparison 1 or 2 and recalculates.
     void SetComparison(int which);

@@ -1,11 +1,23 @@
-// The program starts, stays up until it is closed, and exits cleanly.
+// The program starts, stays up until it is closed, and exits cleanly: on a first run (the
+// region dialog), with the region chosen, and with a project on the command line that opens
+// or fails to open.
+#include "settingskeys.h"
+
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(Smoke, ProgramStartsStaysUpAndClosesCleanly) {
+namespace {
+
+void StartsStaysUpAndClosesCleanly(const QStringList& args, bool regionsChosen) {
     QTemporaryDir home;
+    if (regionsChosen) {
+        QSettings s(home.path() + "/settings.ini", QSettings::IniFormat);
+        s.beginGroup(sorvo::kSettingsGroup);
+        s.setValue(sorvo::keys::RegionAll, true);
+    }
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -13,12 +25,28 @@ TEST(Smoke, ProgramStartsStaysUpAndClosesCleanly) {
     env.insert("SORVO_USER_DATA_DIR", home.path() + "/user");
     env.insert("SORVO_SHARED_DATA_DIR", home.path() + "/shared");
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), {});
+    p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), args);
     ASSERT_TRUE(p.waitForStarted(10000));
-    EXPECT_FALSE(p.waitForFinished(2000)) << "the program ended by itself";
+    EXPECT_FALSE(p.waitForFinished(2000)) << "the program ended by itself: "
+                                          << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate(); // the window system's request to close
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+} // namespace
+
+TEST(Smoke, ProgramStartsStaysUpAndClosesCleanly) { StartsStaysUpAndClosesCleanly({}, false); }
+
+TEST(Smoke, StartsWithTheRegionsChosen) { StartsStaysUpAndClosesCleanly({}, true); }
+
+TEST(Smoke, StartsWithAProjectOnTheCommandLine) {
+    StartsStaysUpAndClosesCleanly({QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")}, true);
+}
+
+TEST(Smoke, StartsWhenTheProjectOnTheCommandLineCannotBeRead) {
+    StartsStaysUpAndClosesCleanly({QStringLiteral(SORVO_TEST_DATA_DIR "/projects/malformed.sxl")},
+                                  true);
 }

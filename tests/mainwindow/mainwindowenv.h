@@ -24,7 +24,8 @@ struct TWindowFixture {
     QString ComparisonName;
     bool Started = false;
 
-    explicit TWindowFixture(std::function<void(QSettings&)> settings = {}) {
+    explicit TWindowFixture(std::function<void(QSettings&)> settings = {},
+                            const QString& project = QString()) {
         TestApp();
         qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
         qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
@@ -38,6 +39,7 @@ struct TWindowFixture {
         Window = std::make_unique<TForm1>();
         Window->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
         Window->AskComparisonName = [this] { return ComparisonName; };
+        Window->SetStartupProject(project);
         Window->show();
         // The first showing calculates once the window is up.
         Started = QTest::qWaitFor([this] { return Window->State().Results.HasResult; }, 10000);
