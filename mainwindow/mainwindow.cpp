@@ -433,7 +433,6 @@ void TForm1::ApplyLanguageToWindow() {
          "Slitdepthunitlabel", "Slitlengthunitlabel", "Label45", "Label7"},
         unit);
     set({"Rainratelabel"}, QString::fromStdString(state_->Settings.Units.RainRateLabel));
-    set({"Label5"}, QString::fromStdString(state_->Settings.Units.ThicknessLabel));
 }
 
 // --- Inputs ---------------------------------------------------------------------------
@@ -586,7 +585,7 @@ bool TForm1::Calculate() {
     const bool ok = sorvo::Calculate(*state_, inputs_, fx);
     ShowMessages(fx);
     ApplyEffects(fx);
-    if (ok) {
+    if (ok && state_->Results.HasResult) {
         listening_->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
         if (hooks_.PlotResults) hooks_.PlotResults();
     }

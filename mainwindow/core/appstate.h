@@ -120,6 +120,8 @@ struct TCalcRecords {
     double RoofJoistDepth = 0;                             // m
     double RoofJoistSpacing = 0;                           // m
     double RoofAirGap = 0;                                 // m
+    // The floor covering's improvement the impact calculation takes: none on a light floor.
+    spectrum FloorCoverImprovement{};
     QString FrameTypeText;  // caption of the chosen wall frame (for the report)
     QString FrameType2Text;
 

@@ -305,7 +305,7 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     MakeFloorSystem(c.FloorSystem, floor, middle, ceiling, c.FloorAirGap, c.JoistSpacing,
                     s.Engine.PartitionDimensions);
     SetTotalSurfaceMass(s, floor.Mass);
-    const spectrum& dL = s.Project.FloorCovering.ImpactSoundReduction;
+    const spectrum& dL = c.FloorCoverImprovement;
     if (kind == KindSingleFloor) {
         CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
     } else if (kind == KindDoubleFloor) {
@@ -453,8 +453,10 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
         P.Captions[QStringLiteral("FloordeltaLn")] = QString();
         P.Captions[QStringLiteral("LBFloorCoverWarning")] =
             s.Texts.TxtFloorCoversNotValidatedLightweight;
-        cover.ImpactSoundReduction = {};
     }
+    // A light floor takes no covering improvement; the covering itself (perhaps a project's
+    // own, not in the library) keeps its values for when the floor is heavy again.
+    s.Calc.FloorCoverImprovement = heavy ? cover.ImpactSoundReduction : spectrum{};
 }
 
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {

@@ -346,12 +346,11 @@ void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx
 
 namespace {
 
-void SetLeakControls(TAppState& state, TCalcEffects& fx, bool airborne) {
-    auto& P = fx.Presentation;
+// The leak panel shows for airborne results of a construction with a leak.
+void SetLeakControls(const TAppState& state, TCalcEffects& fx, bool airborne) {
     const bool leaks = airborne && state.Project.PartitionHasLeaks;
-    P.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
-    P.Visible[QStringLiteral("PnLeak")] = leaks;
-    (void)P;
+    fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
+    fx.Presentation.Visible[QStringLiteral("PnLeak")] = leaks;
 }
 
 } // namespace

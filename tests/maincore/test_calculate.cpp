@@ -201,3 +201,16 @@ TEST(Calculation, TheDescriptionAndTheDrawingFollow) {
     EXPECT_TRUE(Cap(f, "MmDescription").contains("Wall")) << Cap(f, "MmDescription").toStdString();
     EXPECT_TRUE(f.Effects.Presentation.RedrawPicture);
 }
+
+TEST(Calculation, ALightFloorTakesNoCoveringButKeepsIt) {
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PagePanel1);
+    f.S().Project.FloorCovering.ImpactSoundReduction.fill(9);
+    f.Inputs.flooringlist = static_cast<int>(f.S().Lists.FloorCoverings.size()); // its own
+    ASSERT_TRUE(f.Calc());
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value("flooringlist", true));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value("LBFloorCoverWarning"));
+    EXPECT_EQ(f.S().Calc.FloorCoverImprovement, spectrum{});
+    EXPECT_EQ(f.S().Project.FloorCovering.ImpactSoundReduction[12], 9);
+    EXPECT_TRUE(Cap(f, "FloordeltaLn").startsWith("Lw  0"));
+}

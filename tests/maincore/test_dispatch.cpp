@@ -157,7 +157,7 @@ TEST(Dispatch, FloorAndRoofFramesJoinTheCeilingAtJoistSpacings) {
             if (tab == PtFloor) {
                 ASSERT_EQ(f.S().Results.ConstructionKind, KindDoubleFloor);
                 TFloorSystem fs = f.S().Calc.FloorSystem;
-                const spectrum& dL = f.S().Project.FloorCovering.ImpactSoundReduction;
+                const spectrum& dL = f.S().Calc.FloorCoverImprovement;
                 if (item == 4) CalcImpactFloorCeilingIndependent(fs, dL, ctx);
                 else CalcImpactFloorCeilingConnected(fs, 0.45 * mult[item], dL, ctx);
                 ExpectShownBandsEqual(f.S().Results.ResultSpectrum, fs.ImpactLevel, what);
