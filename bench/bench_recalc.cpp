@@ -53,9 +53,10 @@ struct TKindPlace {
     int Page;
 };
 constexpr TKindPlace kPlaces[kConstructionKindCount] = {
-    {PtWall, PagePanel1},    {PtWall, PageFrame1},    {PtCeiling, PageFrame1}, {PtWall, PageFrame2},
-    {PtCeiling, PageFrame2}, {PtGlazing, PagePanel1}, {PtWall, PageFacing},    {PtFloor, PagePanel1},
-    {PtFloor, PageFrame1},   {PtFloor, PageFrame2},   {PtRoof, PagePanel1},    {PtRoof, PageFrame1},
+    {PtWall, PagePanel1},  {PtWall, PageFrame1},    {PtCeiling, PageFrame1},
+    {PtWall, PageFrame2},  {PtCeiling, PageFrame2}, {PtGlazing, PagePanel1},
+    {PtWall, PageFacing},  {PtFloor, PagePanel1},   {PtFloor, PageFrame1},
+    {PtFloor, PageFrame2}, {PtRoof, PagePanel1},    {PtRoof, PageFrame1},
     {PtRoof, PageFrame2},
 };
 
@@ -109,9 +110,12 @@ void BM_WindowRecalculate(benchmark::State& bench) {
         // The repaint of the drawing and the widgets the calculation changed.
         window.repaint();
     }
-    if (window.State().Results.ConstructionKind != bench.range(0)) bench.SkipWithError("another kind");
+    if (window.State().Results.ConstructionKind != bench.range(0))
+        bench.SkipWithError("another kind");
 }
-BENCHMARK(BM_WindowRecalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRecalculate)
+    ->DenseRange(0, kConstructionKindCount - 1)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -22,7 +22,9 @@ namespace sorvo::cli {
 
 namespace {
 
-std::string NumberText(double v) { return FormatGeneral(v, 15, '.'); }
+std::string NumberText(double v) {
+    return FormatGeneral(v, 15, '.');
+}
 
 template <class Values> std::string NumberArray(const Values& values, int first, int last) {
     std::string s = "[";
@@ -69,7 +71,8 @@ int RunPredict(const CommandContext& context) {
     InitAppState(*state, *settings, platform, options, messages);
     // What the start-up reported (library files) goes to standard error; the warnings of the
     // output are the calculation's own.
-    for (const QString& m : messages) std::cerr << "sorvo-calc predict: " << m.toStdString() << '\n';
+    for (const QString& m : messages)
+        std::cerr << "sorvo-calc predict: " << m.toStdString() << '\n';
     ApplyLanguage(*state);
     TMainInputs inputs = StartInputs(*state);
     if (what != "--defaults") {

@@ -4,7 +4,8 @@
 
 namespace sorvo {
 
-TConstructionPages::TConstructionPages(QWidget* parent) : QWidget(parent), ui_(std::make_unique<::Ui::TConstructionPages>()) {
+TConstructionPages::TConstructionPages(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<::Ui::TConstructionPages>()) {
     ui_->setupUi(this);
 }
 

@@ -1,5 +1,6 @@
-// Part of the main window: the construction notebook: the panel, frame, glazing and porous material pages. A Designer form whose controls the main
-// window reads and fills by name; it has no logic of its own.
+// Part of the main window: the construction notebook: the panel, frame, glazing and porous material
+// pages. A Designer form whose controls the main window reads and fills by name; it has no logic of
+// its own.
 #pragma once
 
 #include <QWidget>

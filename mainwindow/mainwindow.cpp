@@ -6,7 +6,6 @@
 #include "constructionpages.h"
 #include "drawingbridge.h"
 #include "drawpartition.h"
-#include "section.h"
 #include "framecodes.h"
 #include "inputcheck.h"
 #include "listeningcontroller.h"
@@ -16,6 +15,7 @@
 #include "regionsettings.h"
 #include "resultspanel.h"
 #include "resultsview.h"
+#include "section.h"
 #include "settingskeys.h"
 #include "sidepanels.h"
 #include "startup.h"
@@ -52,28 +52,33 @@ namespace {
 
 // The radio groups of the window and their number of items.
 const std::pair<const char*, int> kRadioGroups[] = {
-    {"RgFrameType", kWallFrameItems},       {"RgFrame2Type", kWallFrameItems},
-    {"RgCeilingFrame", kCeilingFrameItems}, {"RgCeilingFrame2", kCeilingFrameItems},
-    {"RgSoundField", 2},                    {"ISORainRateRadioGroup", 4},
+    {"RgFrameType", kWallFrameItems},
+    {"RgFrame2Type", kWallFrameItems},
+    {"RgCeilingFrame", kCeilingFrameItems},
+    {"RgCeilingFrame2", kCeilingFrameItems},
+    {"RgSoundField", 2},
+    {"ISORainRateRadioGroup", 4},
     {"RgEvaluationStandard", 2},
 };
 
 // The number fields of the snapshot, by control name.
 const char* const kNumberFields[] = {
-    "EdThickness1",       "EdThickness2",       "EdThickness3",       "EdThickness4",
-    "EdThickness5",       "EdThickness6",       "EdThickness7",       "EdThickness8",
-    "EdThickness9",       "EdFrame1Airgap",     "EdFrame2Airgap",     "EdCavity2Airgap",
-    "EdCavity3Airgap",    "EdStudToStud",       "EdStudToStud2",      "LeResistance",
-    "LeResistance2",      "EdFloorJoistDepth",  "EdFloorJoistDepth2", "EdAbsorptionThickness0",
-    "EdAbsorptionThickness1", "apertureradiusedit", "aperturedepthedit", "LeLeakDepth",
-    "LeLeakHeight",       "LeLeakLength",       "RainRateEdit",
+    "EdThickness1",           "EdThickness2",       "EdThickness3",       "EdThickness4",
+    "EdThickness5",           "EdThickness6",       "EdThickness7",       "EdThickness8",
+    "EdThickness9",           "EdFrame1Airgap",     "EdFrame2Airgap",     "EdCavity2Airgap",
+    "EdCavity3Airgap",        "EdStudToStud",       "EdStudToStud2",      "LeResistance",
+    "LeResistance2",          "EdFloorJoistDepth",  "EdFloorJoistDepth2", "EdAbsorptionThickness0",
+    "EdAbsorptionThickness1", "apertureradiusedit", "aperturedepthedit",  "LeLeakDepth",
+    "LeLeakHeight",           "LeLeakLength",       "RainRateEdit",
 };
 
 // The sheet-count spin edits in the order of the linings.
 const char* const kSheetSpins[] = {"Panel1Outerlayer", "Panel1InnerLayer", "Panel2InnerLayer",
                                    "Panel2OuterLayer", "Panel3InnerLayer", "Panel3OuterLayer"};
 
-QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor ColourOf(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 void SetBackground(QWidget* w, int bgr) {
     if (w == nullptr) return;
@@ -96,10 +101,18 @@ TForm1::TForm1(QWidget* parent)
       ui_(std::make_unique<::Ui::TForm1>()) {
     ShowMessage = [this](const TUserMessage& m) {
         switch (m.Kind) {
-        case TMessageKind::Warning: QMessageBox::warning(this, windowTitle(), m.Text); break;
-        case TMessageKind::Information: QMessageBox::information(this, windowTitle(), m.Text); break;
-        case TMessageKind::Error: QMessageBox::critical(this, windowTitle(), m.Text); break;
-        case TMessageKind::Plain: QMessageBox::information(this, QStringLiteral("Sorvo "), m.Text); break;
+        case TMessageKind::Warning:
+            QMessageBox::warning(this, windowTitle(), m.Text);
+            break;
+        case TMessageKind::Information:
+            QMessageBox::information(this, windowTitle(), m.Text);
+            break;
+        case TMessageKind::Error:
+            QMessageBox::critical(this, windowTitle(), m.Text);
+            break;
+        case TMessageKind::Plain:
+            QMessageBox::information(this, QStringLiteral("Sorvo "), m.Text);
+            break;
         }
     };
     AskComparisonName = [this] {
@@ -133,7 +146,8 @@ void TForm1::FormCreate() {
         ui_->StatusBar1->addWidget(statusPanels_[i], i == 4 ? 1 : 0);
     }
     // The multilayer tabs take part in no calculation; the tables' rows are the bands.
-    for (QTableWidget* t : {results_->SgThirdOctTable, results_->ThirdOctaveTable2, results_->OctTable})
+    for (QTableWidget* t :
+         {results_->SgThirdOctTable, results_->ThirdOctaveTable2, results_->OctTable})
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c) t->setItem(r, c, new QTableWidgetItem());
     for (const char* name : kSheetSpins)
@@ -164,7 +178,8 @@ void TForm1::FormCreate() {
     // The recent files of the File menu.
     for (int n = 5; n >= 1; --n) {
         QAction* item = ControlAs<QAction>(QStringLiteral("RecentFile%1").arg(n));
-        const QString name = QFileInfo(state_->Settings.RecentFiles[static_cast<size_t>(n - 1)]).fileName();
+        const QString name =
+            QFileInfo(state_->Settings.RecentFiles[static_cast<size_t>(n - 1)]).fileName();
         item->setVisible(!name.isEmpty());
         item->setText(name.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(n).arg(name));
     }
@@ -196,10 +211,12 @@ void TForm1::CollectControls() {
 
 void TForm1::SetUpButtonGroups() {
     for (const auto& [name, count] : kRadioGroups) {
-        auto* group = findChild<QButtonGroup*>(QString::fromLatin1(name) + QStringLiteral("Buttons"));
+        auto* group =
+            findChild<QButtonGroup*>(QString::fromLatin1(name) + QStringLiteral("Buttons"));
         if (group == nullptr) continue;
         for (int i = 0; i < count; ++i) {
-            auto* button = findChild<QAbstractButton*>(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+            auto* button = findChild<QAbstractButton*>(
+                QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
             if (button != nullptr) group->setId(button, i);
         }
         groups_.insert(QString::fromLatin1(name), group);
@@ -220,15 +237,18 @@ void TForm1::ApplyRegionTexts() {
     if (state_->Regions.CurrentRegion != CountrySetting::USA) return;
     // Until a language is applied the ceiling frames carry the American names.
     for (const char* group : {"RgCeilingFrame", "RgCeilingFrame2"}) {
-        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("%1_0").arg(QString::fromLatin1(group))))
+        if (auto* b =
+                ControlAs<QAbstractButton>(QStringLiteral("%1_0").arg(QString::fromLatin1(group))))
             b->setText(tr("solid joists (or wood I beams)"));
-        if (auto* b = ControlAs<QAbstractButton>(QStringLiteral("%1_2").arg(QString::fromLatin1(group))))
+        if (auto* b =
+                ControlAs<QAbstractButton>(QStringLiteral("%1_2").arg(QString::fromLatin1(group))))
             b->setText(tr("resil. rail/bar"));
     }
 }
 
 void TForm1::ConnectInputs() {
-    connect(ui_->TsPartitionType, &QTabBar::currentChanged, this, [this] { TsPartitionTypeClick(); });
+    connect(ui_->TsPartitionType, &QTabBar::currentChanged, this,
+            [this] { TsPartitionTypeClick(); });
     connect(pages_->PcConstruction, &QTabWidget::currentChanged, this,
             [this](int page) { PcConstructionChange(page); });
     connect(pages_->TsGlazing, &QTabBar::currentChanged, this, [this] { Calculate(); });
@@ -238,7 +258,8 @@ void TForm1::ConnectInputs() {
     for (const char* g : {"RgCeilingFrame", "RgCeilingFrame2"})
         connect(groups_.value(QString::fromLatin1(g)), &QButtonGroup::idClicked, this,
                 [this] { CeilingTypeClick(); });
-    connect(pages_->CheckBoxLinktoAirGap, &QCheckBox::clicked, this, [this] { CeilingTypeClick(); });
+    connect(pages_->CheckBoxLinktoAirGap, &QCheckBox::clicked, this,
+            [this] { CeilingTypeClick(); });
     connect(pages_->CbLinkToAirgap2, &QCheckBox::clicked, this, [this] { CeilingTypeClick(); });
     connect(groups_.value(QStringLiteral("RgSoundField")), &QButtonGroup::idClicked, this,
             [this] { RgSoundFieldClick(); });
@@ -276,7 +297,8 @@ void TForm1::ConnectInputs() {
         auto settings = OpenSettings();
         settings->setValue(QString::fromLatin1(keys::SewellCorrection),
                            state_->Project.PartitionDimensions.SewellsCorrection);
-        settings->setValue(QString::fromLatin1(keys::UseCustomLogo), state_->Settings.UseCustomLogo);
+        settings->setValue(QString::fromLatin1(keys::UseCustomLogo),
+                           state_->Settings.UseCustomLogo);
     });
     ui_->PictureWindow->installEventFilter(this);
     results_->BbListenToSource->installEventFilter(this);
@@ -425,12 +447,30 @@ void TForm1::ApplyLanguageToWindow() {
     setWindowTitle(tr("Sound Insulation Prediction"));
     // The units of the thickness labels.
     const QString unit = QString::fromStdString(state_->Settings.Units.ThicknessLabel);
-    set({"LBThicknessUnitsP1", "LbThicknessUnitsP2", "LbThicknessUnitsP3", "LbThicknessUnitsP4",
-         "LbThicknessUnitsP5", "LbThicknessUnitsP6", "LbThicknessUnitsW", "LbThicknessUnitsW2",
-         "Label5", "LbThicknessUnitsW4", "LbThicknessUnitsW6", "Label6", "LbThicknessUnitsP7",
-         "Label27", "LbThicknessUnitsP8", "Label43", "LbThicknessUnitsP9",
-         "Apertureradiusunitlabel", "Aperturedepthunitlabel", "Slitheightunitlabel",
-         "Slitdepthunitlabel", "Slitlengthunitlabel", "Label45", "Label7"},
+    set({"LBThicknessUnitsP1",
+         "LbThicknessUnitsP2",
+         "LbThicknessUnitsP3",
+         "LbThicknessUnitsP4",
+         "LbThicknessUnitsP5",
+         "LbThicknessUnitsP6",
+         "LbThicknessUnitsW",
+         "LbThicknessUnitsW2",
+         "Label5",
+         "LbThicknessUnitsW4",
+         "LbThicknessUnitsW6",
+         "Label6",
+         "LbThicknessUnitsP7",
+         "Label27",
+         "LbThicknessUnitsP8",
+         "Label43",
+         "LbThicknessUnitsP9",
+         "Apertureradiusunitlabel",
+         "Aperturedepthunitlabel",
+         "Slitheightunitlabel",
+         "Slitdepthunitlabel",
+         "Slitlengthunitlabel",
+         "Label45",
+         "Label7"},
         unit);
     set({"Rainratelabel"}, QString::fromStdString(state_->Settings.Units.RainRateLabel));
 }
@@ -487,10 +527,12 @@ void TForm1::ReadInputs() {
     in.CBAutoscale = results_->CBAutoscale->isChecked();
     in.CbFlankingLimit = results_->CbFlankingLimit->isChecked();
     in.flooringlist = side_->flooringlist->currentIndex() >= 0 ? side_->flooringlist->currentIndex()
-                                                              : in.flooringlist;
+                                                               : in.flooringlist;
     for (int row = 1; row <= kShownBandCount; ++row) {
-        in.RefColumn1[static_cast<size_t>(row - 1)] = results_->SgThirdOctTable->item(row, 4)->text();
-        in.RefColumn2[static_cast<size_t>(row - 1)] = results_->SgThirdOctTable->item(row, 5)->text();
+        in.RefColumn1[static_cast<size_t>(row - 1)] =
+            results_->SgThirdOctTable->item(row, 4)->text();
+        in.RefColumn2[static_cast<size_t>(row - 1)] =
+            results_->SgThirdOctTable->item(row, 5)->text();
     }
 }
 
@@ -546,8 +588,10 @@ void TForm1::ApplyInputs() {
     pages_->CbLinkToAirgap2->setChecked(in.CbLinkToAirgap2);
     results_->CBAutoscale->setChecked(in.CBAutoscale);
     for (int row = 1; row <= kShownBandCount; ++row) {
-        results_->SgThirdOctTable->item(row, 4)->setText(in.RefColumn1[static_cast<size_t>(row - 1)]);
-        results_->SgThirdOctTable->item(row, 5)->setText(in.RefColumn2[static_cast<size_t>(row - 1)]);
+        results_->SgThirdOctTable->item(row, 4)->setText(
+            in.RefColumn1[static_cast<size_t>(row - 1)]);
+        results_->SgThirdOctTable->item(row, 5)->setText(
+            in.RefColumn2[static_cast<size_t>(row - 1)]);
     }
 
     // What the pickers show until the library can be chosen from: the construction's own
@@ -559,9 +603,9 @@ void TForm1::ApplyInputs() {
             c->addItem(QString::fromStdString(name));
         }
     };
-    const char* pickers[] = {"MaterialList1", "MaterialList2", "MaterialList3", "MaterialList4",
-                             "MaterialList5", "MaterialList6", "MaterialList10", "MaterialList11",
-                             "MaterialList12"};
+    const char* pickers[] = {"MaterialList1",  "MaterialList2",  "MaterialList3",
+                             "MaterialList4",  "MaterialList5",  "MaterialList6",
+                             "MaterialList10", "MaterialList11", "MaterialList12"};
     for (size_t k = 0; k < std::size(pickers); ++k) showName(pickers[k], p.LayerRecords[k].Name);
     showName("CBAbsorber1", p.CavityRecords[0].Absorber.Description);
     showName("CbAbsorber2", p.CavityRecords[1].Absorber.Description);
@@ -615,16 +659,21 @@ void TForm1::ApplyEffects(const TCalcEffects& fx) {
             QSignalBlocker block(edit);
             edit->setText(r.Text);
         }
-    for (auto it = P.Captions.cbegin(); it != P.Captions.cend(); ++it) SetCaption(it.key(), it.value());
+    for (auto it = P.Captions.cbegin(); it != P.Captions.cend(); ++it)
+        SetCaption(it.key(), it.value());
     for (auto it = P.Hints.cbegin(); it != P.Hints.cend(); ++it)
         if (auto* w = ControlAs<QWidget>(it.key())) w->setToolTip(it.value());
     for (auto it = P.Visible.cbegin(); it != P.Visible.cend(); ++it) {
-        if (auto* w = ControlAs<QWidget>(it.key())) w->setVisible(it.value());
-        else if (auto* a = ControlAs<QAction>(it.key())) a->setVisible(it.value());
+        if (auto* w = ControlAs<QWidget>(it.key()))
+            w->setVisible(it.value());
+        else if (auto* a = ControlAs<QAction>(it.key()))
+            a->setVisible(it.value());
     }
     for (auto it = P.Enabled.cbegin(); it != P.Enabled.cend(); ++it) {
-        if (auto* w = ControlAs<QWidget>(it.key())) w->setEnabled(it.value());
-        else if (auto* a = ControlAs<QAction>(it.key())) a->setEnabled(it.value());
+        if (auto* w = ControlAs<QWidget>(it.key()))
+            w->setEnabled(it.value());
+        else if (auto* a = ControlAs<QAction>(it.key()))
+            a->setEnabled(it.value());
     }
     for (auto it = P.Indices.cbegin(); it != P.Indices.cend(); ++it) {
         const QString& name = it.key();
@@ -670,16 +719,20 @@ void TForm1::RunInputHandler(const std::function<void(TCalcEffects&)>& handler) 
 }
 
 void TForm1::TsPartitionTypeClick() {
-    RunInputHandler([this](TCalcEffects& fx) { sorvo::TsPartitionTypeClick(inputs_, *state_, fx); });
+    RunInputHandler(
+        [this](TCalcEffects& fx) { sorvo::TsPartitionTypeClick(inputs_, *state_, fx); });
 }
 
 void TForm1::PcConstructionChange(int page) {
     state_->Calc.PreviousConstructionPage = lastConstructionPage_;
     lastConstructionPage_ = page;
-    RunInputHandler([this](TCalcEffects& fx) { sorvo::PcConstructionChange(inputs_, *state_, fx); });
+    RunInputHandler(
+        [this](TCalcEffects& fx) { sorvo::PcConstructionChange(inputs_, *state_, fx); });
 }
 
-void TForm1::RgFrameTypeClick() { Calculate(); }
+void TForm1::RgFrameTypeClick() {
+    Calculate();
+}
 
 void TForm1::CeilingTypeClick() {
     RunInputHandler([this](TCalcEffects& fx) { sorvo::CeilingTypeClick(inputs_, *state_, fx); });
@@ -721,7 +774,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     listening_->StopPlayback();
     auto settings = OpenSettings();
     for (size_t n = 0; n < keys::RecentFiles.size(); ++n)
-        settings->setValue(QString::fromLatin1(keys::RecentFiles[n]), state_->Settings.RecentFiles[n]);
+        settings->setValue(QString::fromLatin1(keys::RecentFiles[n]),
+                           state_->Settings.RecentFiles[n]);
     settings->setValue(QString::fromLatin1(keys::ShowFlanking), state_->Settings.ShowFlanking);
     QMainWindow::closeEvent(event);
 }
@@ -735,8 +789,10 @@ void TForm1::PaintPicture() {
     // The section is drawn to its own scale and shown whole in the picture window.
     const TDrawingState layout = LayoutSection(input);
     const QRectF area(layout.DrawingLeft - 10, layout.DrawingTop - 1,
-                      std::max(1, layout.DrawingWidth + 20), std::max(1, layout.DrawingHeight + 20));
-    const double scale = std::min(picture->width() / area.width(), picture->height() / area.height());
+                      std::max(1, layout.DrawingWidth + 20),
+                      std::max(1, layout.DrawingHeight + 20));
+    const double scale =
+        std::min(picture->width() / area.width(), picture->height() / area.height());
     painter.translate((picture->width() - area.width() * scale) / 2.0,
                       (picture->height() - area.height() * scale) / 2.0);
     painter.scale(scale, scale);

@@ -4,7 +4,8 @@
 
 namespace sorvo {
 
-TResultsPanel::TResultsPanel(QWidget* parent) : QWidget(parent), ui_(std::make_unique<::Ui::TResultsPanel>()) {
+TResultsPanel::TResultsPanel(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<::Ui::TResultsPanel>()) {
     ui_->setupUi(this);
 }
 

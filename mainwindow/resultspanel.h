@@ -1,5 +1,6 @@
-// Part of the main window: the results: rating panel, evaluation standard, octave table, the result pages and the second third-octave table. A Designer form whose controls the main
-// window reads and fills by name; it has no logic of its own.
+// Part of the main window: the results: rating panel, evaluation standard, octave table, the result
+// pages and the second third-octave table. A Designer form whose controls the main window reads and
+// fills by name; it has no logic of its own.
 #pragma once
 
 #include <QWidget>

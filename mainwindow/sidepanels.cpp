@@ -4,7 +4,8 @@
 
 namespace sorvo {
 
-TSidePanels::TSidePanels(QWidget* parent) : QWidget(parent), ui_(std::make_unique<::Ui::TSidePanels>()) {
+TSidePanels::TSidePanels(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<::Ui::TSidePanels>()) {
     ui_->setupUi(this);
 }
 

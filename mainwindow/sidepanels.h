@@ -1,5 +1,6 @@
-// Part of the main window: the panels beside the construction: leak, rain, floor covering, calculation settings and the expert data. A Designer form whose controls the main
-// window reads and fills by name; it has no logic of its own.
+// Part of the main window: the panels beside the construction: leak, rain, floor covering,
+// calculation settings and the expert data. A Designer form whose controls the main window reads
+// and fills by name; it has no logic of its own.
 #pragma once
 
 #include <QWidget>

@@ -81,10 +81,10 @@ struct TAppSettings {
     bool UseCustomLogo = false;
     TColour BackgroundColour = 8421440;
     int MainFlankingPath = 0;
-    int ISOcorrectionsFreqRange = 0; // C and Ctr range 0..4
-    int CiRange = 0;                 // CI range 0..1
+    int ISOcorrectionsFreqRange = 0;    // C and Ctr range 0..4
+    int CiRange = 0;                    // CI range 0..1
     std::array<QString, 5> RecentFiles; // File1 (newest) .. File5
-    char DecimalSeparator = '.';         // the user's number format
+    char DecimalSeparator = '.';        // the user's number format
     TProgramFlags Flags;
     bool ShowAuralisationButtons = true;
 };
@@ -111,18 +111,18 @@ struct TCalcRecords {
     TRainRoofSystem RainRoofSystem;
     TLeakModelState LeakModel;
 
-    std::array<int, kLayerCount> LayerSheetCounts{};       // slots 0..5 used
-    std::array<double, kLayerCount> LayerThicknesses{};    // display units
-    double StudSpacingInput = 0;                           // m
-    std::array<double, 2> JoistDepths{};                   // m
-    double JoistSpacing = 0;                               // m
-    double FloorAirGap = 0;                                // m
-    double RoofJoistDepth = 0;                             // m
-    double RoofJoistSpacing = 0;                           // m
-    double RoofAirGap = 0;                                 // m
+    std::array<int, kLayerCount> LayerSheetCounts{};    // slots 0..5 used
+    std::array<double, kLayerCount> LayerThicknesses{}; // display units
+    double StudSpacingInput = 0;                        // m
+    std::array<double, 2> JoistDepths{};                // m
+    double JoistSpacing = 0;                            // m
+    double FloorAirGap = 0;                             // m
+    double RoofJoistDepth = 0;                          // m
+    double RoofJoistSpacing = 0;                        // m
+    double RoofAirGap = 0;                              // m
     // The floor covering's improvement the impact calculation takes: none on a light floor.
     spectrum FloorCoverImprovement{};
-    QString FrameTypeText;  // caption of the chosen wall frame (for the report)
+    QString FrameTypeText; // caption of the chosen wall frame (for the report)
     QString FrameType2Text;
 
     std::uint8_t PartitionType = PtWall;

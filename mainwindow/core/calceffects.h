@@ -62,14 +62,14 @@ inline constexpr int kColourMaroon = 0x000080;
 inline constexpr int kColourTeal = 0x808000;
 
 struct TPresentation {
-    QMap<QString, QString> Captions;     // label, group and field captions by control name
-    QMap<QString, QString> Hints;        // tooltips
-    QMap<QString, bool> Visible;         // shown or hidden
-    QMap<QString, bool> Enabled;         // enabled or disabled
-    QMap<QString, int> Indices;          // page controls, tab sets and radio groups
-    QMap<QString, int> Colours;          // background colours (0x00BBGGRR)
+    QMap<QString, QString> Captions;           // label, group and field captions by control name
+    QMap<QString, QString> Hints;              // tooltips
+    QMap<QString, bool> Visible;               // shown or hidden
+    QMap<QString, bool> Enabled;               // enabled or disabled
+    QMap<QString, int> Indices;                // page controls, tab sets and radio groups
+    QMap<QString, int> Colours;                // background colours (0x00BBGGRR)
     QMap<QString, QMap<int, bool>> TabVisible; // tabs of a page control shown or hidden
-    QMap<int, QString> StatusPanels;     // status bar panels by index
+    QMap<int, QString> StatusPanels;           // status bar panels by index
     TGridCells OctTable{kOctTableColumns, kOctTableRows};
     TGridCells SgThirdOctTable{kThirdOctTableColumns, kThirdOctTableRows};
     TGridCells ThirdOctaveTable2{kThirdOctTable2Columns, kThirdOctTableRows};

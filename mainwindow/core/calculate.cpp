@@ -21,13 +21,21 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
 
-double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
-char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+double LF(const TAppState& s) {
+    return s.Settings.Units.LengthFactor;
+}
+char Sep(const TAppState& s) {
+    return s.Settings.DecimalSeparator;
+}
 
 // G: the general form with two significant digits of the sizes in the status texts.
-QString SizeText(const TAppState& s, double value) { return GeneralText(value, 2, Sep(s)); }
+QString SizeText(const TAppState& s, double value) {
+    return GeneralText(value, 2, Sep(s));
+}
 
 QString PanelSizeText(const TAppState& s, double a, double b) {
     const TUnitSystem& u = s.Settings.Units;
@@ -66,7 +74,9 @@ void SetTotalSurfaceMass(TAppState& s, double mass) {
     s.Engine.PartitionDimensions.TotalSurfaceMass = mass;
 }
 
-double FacingMass(const TAppState& s) { return AppliedFacingMass(s.Engine.FacingRecord); }
+double FacingMass(const TAppState& s) {
+    return AppliedFacingMass(s.Engine.FacingRecord);
+}
 
 void ApplyFacingIfApplied(TAppState& s, spectrum& r) {
     if (s.Engine.FacingRecord.Applied) ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
@@ -163,8 +173,8 @@ void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     SetTotalSurfaceMass(s, DoublePanelMass(dp));
     JoistRule(s, 0, s.Calc.JoistDepths[0], s.Calc.JoistSpacing);
     const TFrameModel frame = CeilingFrameModel(dp.Cavity.Connection);
-    const double spacing = FrameModelSpacing(frame, dp.Cavity.StudSpacing,
-                                             s.Calc.DoublePanels[0].Cavity.StudSpacing);
+    const double spacing =
+        FrameModelSpacing(frame, dp.Cavity.StudSpacing, s.Calc.DoublePanels[0].Cavity.StudSpacing);
     CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine, FacingMass(s));
     ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
 }
@@ -233,8 +243,9 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"), SizeText(s, 0.003 * LF(s)));
     }
     if (type == 2 && gap1.D + gap2.D > 0.15)
-        P.Captions[warning] = Tr("Triple glazing has not been validated with total width > 150 mm") +
-                              QStringLiteral("\r") + Tr("Treat answers with caution");
+        P.Captions[warning] =
+            Tr("Triple glazing has not been validated with total width > 150 mm") +
+            QStringLiteral("\r") + Tr("Treat answers with caution");
 
     std::array<TPanelRecord, 3> panes{};
     for (size_t k = 0; k < 3; ++k)
@@ -309,8 +320,8 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (kind == KindSingleFloor) {
         CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
     } else if (kind == KindDoubleFloor) {
-        CalcImpactFloorCeiling(c.FloorSystem, s.Project.CavityRecords[0].Connection,
-                               c.JoistSpacing, dL, s.Engine);
+        CalcImpactFloorCeiling(c.FloorSystem, s.Project.CavityRecords[0].Connection, c.JoistSpacing,
+                               dL, s.Engine);
         SetTotalSurfaceMass(s, DoublePanelMass(c.DoublePanels[1]));
     } else {
         CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
@@ -325,7 +336,8 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     }
     s.Project.Joists = s.Engine.FloorRoof.Joists;
     s.Results.ResultSpectrum = c.FloorSystem.ImpactLevel;
-    RateImpactImprovement(s.Results.Rating.RatingKind, dL, s.Engine.FloorRoof.ImpactImprovementText);
+    RateImpactImprovement(s.Results.Rating.RatingKind, dL,
+                          s.Engine.FloorRoof.ImpactImprovementText);
     const bool thickLight = floor.Thickness > 0.035 && floor.EquivalentLayer.Density < 1000;
     P.Captions[QStringLiteral("LbLightWeightWarning")] =
         thickLight ? s.Texts.TxtPleaseNoteLessAccurateForThickFloors : QString();
@@ -356,10 +368,18 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     SetRainArrangement(s, fx);
     TRainParameters& rain = s.Project.RainParameters;
     switch (rain.RainOutPut) {
-    case RainOutputIntensity: s.Results.RainLevelPrefix = QStringLiteral("Li"); break;
-    case RainOutputSoundPower: s.Results.RainLevelPrefix = QStringLiteral("Lw"); break;
-    case RainOutputRoomPressure: s.Results.RainLevelPrefix = QStringLiteral("Lp"); break;
-    default: s.Results.RainLevelPrefix.clear(); break;
+    case RainOutputIntensity:
+        s.Results.RainLevelPrefix = QStringLiteral("Li");
+        break;
+    case RainOutputSoundPower:
+        s.Results.RainLevelPrefix = QStringLiteral("Lw");
+        break;
+    case RainOutputRoomPressure:
+        s.Results.RainLevelPrefix = QStringLiteral("Lp");
+        break;
+    default:
+        s.Results.RainLevelPrefix.clear();
+        break;
     }
     s.Results.Rating.RatingKind = s.Settings.NoiseCriteria;
     s.Results.Rating.RatingName = RatingNameOf(s.Settings.NoiseCriteria);
@@ -461,25 +481,43 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
 
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     switch (s.Results.ConstructionKind) {
-    case KindSinglePanel: CalcSinglePanel(in, s, fx); break;
-    case KindDoubleWall: CalcDoubleWall(in, s, fx); break;
-    case KindDoubleCeiling: CalcDoubleCeiling(in, s, fx); break;
-    case KindTripleWall: CalcTripleWall(in, s, fx); break;
-    case KindTripleCeiling: CalcTripleCeiling(in, s, fx); break;
-    case KindGlazing: CalcGlazing(in, s, fx); break;
-    case KindFacingOnly: CalcFacingOnly(in, s, fx); break;
+    case KindSinglePanel:
+        CalcSinglePanel(in, s, fx);
+        break;
+    case KindDoubleWall:
+        CalcDoubleWall(in, s, fx);
+        break;
+    case KindDoubleCeiling:
+        CalcDoubleCeiling(in, s, fx);
+        break;
+    case KindTripleWall:
+        CalcTripleWall(in, s, fx);
+        break;
+    case KindTripleCeiling:
+        CalcTripleCeiling(in, s, fx);
+        break;
+    case KindGlazing:
+        CalcGlazing(in, s, fx);
+        break;
+    case KindFacingOnly:
+        CalcFacingOnly(in, s, fx);
+        break;
     case KindSingleFloor:
     case KindDoubleFloor:
-    case KindTripleFloor: CalcFloor(in, s, fx); break;
+    case KindTripleFloor:
+        CalcFloor(in, s, fx);
+        break;
     case KindSingleRoof:
     case KindDoubleRoof:
-    case KindTripleRoof: CalcRoof(in, s, fx); break;
-    default: break;
+    case KindTripleRoof:
+        CalcRoof(in, s, fx);
+        break;
+    default:
+        break;
     }
 }
 
-void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before,
-                    TCalcEffects& fx) {
+void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     TProjectData& p = s.Project;
     TCalcRecords& c = s.Calc;
@@ -516,7 +554,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before,
     }
 
     // 5. - 6.
-    res.PanelSizeText = PanelSizeText(s, p.PartitionDimensions.Height, p.PartitionDimensions.Length);
+    res.PanelSizeText =
+        PanelSizeText(s, p.PartitionDimensions.Height, p.PartitionDimensions.Length);
     p.FacingRecord.Applied = in.CbFacingMaterial && p.FacingRecord.Absorber.Thickness != 0;
 
     // 7.
@@ -532,14 +571,19 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before,
     // 9. - 10.
     switch (in.PcConstruction) {
     case PageFrame1:
-    case PagePanel2: c.PanelCountIndex = 1; break;
+    case PagePanel2:
+        c.PanelCountIndex = 1;
+        break;
     case PageFrame2:
-    case PagePanel3: c.PanelCountIndex = 2; break;
-    default: c.PanelCountIndex = 0; break;
+    case PagePanel3:
+        c.PanelCountIndex = 2;
+        break;
+    default:
+        c.PanelCountIndex = 0;
+        break;
     }
-    res.ConstructionKind =
-        ClassifyConstruction(in.PcConstruction, c.PartitionType, c.LayerSheetCounts,
-                             res.ConstructionKind);
+    res.ConstructionKind = ClassifyConstruction(in.PcConstruction, c.PartitionType,
+                                                c.LayerSheetCounts, res.ConstructionKind);
     res.Rating.RatingKind = RatingKindFor(res.ConstructionKind, s.Settings.Criteria);
     res.Rating.RatingName = RatingNameOf(res.Rating.RatingKind);
 
@@ -551,14 +595,13 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before,
         MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],
                         p.CavityRecords[0]);
     for (size_t k = 1; k < 3; ++k)
-        MakeTriplePanel(c.TriplePanels[k], c.PanelRecords[0], c.PanelRecords[1],
-                        c.PanelRecords[2], p.CavityRecords[0], p.CavityRecords[1]);
+        MakeTriplePanel(c.TriplePanels[k], c.PanelRecords[0], c.PanelRecords[1], c.PanelRecords[2],
+                        p.CavityRecords[0], p.CavityRecords[1]);
 
     // 12. - 13.
     HideTripleGlazing(in, s, fx);
-    const bool angle =
-        res.ConstructionKind == KindSinglePanel ||
-        (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
+    const bool angle = res.ConstructionKind == KindSinglePanel ||
+                       (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
     P.Visible[QStringLiteral("RgSoundField")] = true;
     P.Enabled[QStringLiteral("RgSoundField")] = angle;
     if (!angle) SoundFieldToRandom(in, s, fx);
@@ -587,16 +630,18 @@ int ClassifyConstruction(int page, int type, const std::array<int, kLayerCount>&
     const bool panel2 = sheets[2] != 0 || sheets[3] != 0;
     const bool panel3 = sheets[4] != 0 || sheets[5] != 0;
     switch (page) {
-    case PagePanel1: return single[type];
+    case PagePanel1:
+        return single[type];
     case PageFrame1:
-    case PagePanel2: return panel2 ? twin[type] : single[type];
-    default: return panel3 ? triple[type] : twin[type];
+    case PagePanel2:
+        return panel2 ? twin[type] : single[type];
+    default:
+        return panel3 ? triple[type] : twin[type];
     }
 }
 
 int RatingKindFor(int kind, bool criteria) {
-    if (kind >= KindSingleFloor && kind <= KindTripleFloor)
-        return criteria ? RatingIIC : RatingLnw;
+    if (kind >= KindSingleFloor && kind <= KindTripleFloor) return criteria ? RatingIIC : RatingLnw;
     return criteria ? RatingSTC : RatingRw;
 }
 

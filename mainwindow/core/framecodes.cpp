@@ -10,7 +10,9 @@ constexpr std::array<std::uint8_t, kWallFrameItems> kWallCodes = {1, 2,  3,  4, 
                                                                   8, 10, 11, 16, 17, 18, 0, 13};
 constexpr std::array<std::uint8_t, kCeilingFrameItems> kCeilingCodes = {1, 2, 4, 10, 7, 17};
 
-QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
 
 } // namespace
 
@@ -59,20 +61,30 @@ const std::array<QString, kWallFrameItems>& WallFrameCaptions() {
 }
 
 std::array<QString, kCeilingFrameItems> CeilingFrameCaptions(const TUiTexts& texts) {
-    return {texts.TxtSolidJoistTimberOrTwinaplate, texts.TxtSuspendedLightSteelGrid,
-            texts.TxtResilientClipOrChannel,       texts.TxtRubberIsolationClip,
-            texts.TxtSeparateJoists,               texts.TxtZGirt};
+    return {texts.TxtSolidJoistTimberOrTwinaplate,
+            texts.TxtSuspendedLightSteelGrid,
+            texts.TxtResilientClipOrChannel,
+            texts.TxtRubberIsolationClip,
+            texts.TxtSeparateJoists,
+            texts.TxtZGirt};
 }
 
 QString CeilingFrameMessageText(int item, const TUiTexts& texts) {
     switch (item) {
-    case 0: return texts.TxtSolidJoistTimberOrTwinaplate;
-    case 1: return texts.TxtSuspendedLightSteelGrid;
-    case 2: return texts.TxtResilientClipOrChannel;
-    case 3: return texts.TxtRubberIsolationClip;
-    case 4: return texts.TxtSeparateJoists;
-    case 5: return texts.TxtZGirtJoists;
-    default: return {};
+    case 0:
+        return texts.TxtSolidJoistTimberOrTwinaplate;
+    case 1:
+        return texts.TxtSuspendedLightSteelGrid;
+    case 2:
+        return texts.TxtResilientClipOrChannel;
+    case 3:
+        return texts.TxtRubberIsolationClip;
+    case 4:
+        return texts.TxtSeparateJoists;
+    case 5:
+        return texts.TxtZGirtJoists;
+    default:
+        return {};
     }
 }
 

@@ -1,8 +1,8 @@
 #include "inputcheck.h"
 
 #include "framecodes.h"
-#include "numformat.h"
 #include "numeric.h"
+#include "numformat.h"
 #include "porous.h"
 
 #include <QCoreApplication>
@@ -20,8 +20,12 @@ constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
 
-double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
-char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+double LF(const TAppState& s) {
+    return s.Settings.Units.LengthFactor;
+}
+char Sep(const TAppState& s) {
+    return s.Settings.DecimalSeparator;
+}
 QString UnitText(const TAppState& s) {
     return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
 }
@@ -39,7 +43,9 @@ QString CheckText(const TAppState& s, double metres) {
 }
 
 // A positive last value, or the fallback.
-double LastValid(double last, double fallback) { return last > 0 ? last : fallback; }
+double LastValid(double last, double fallback) {
+    return last > 0 ? last : fallback;
+}
 
 void SetAbsorberInstalled(TCavityRecord& cavity) {
     cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledFlowResistivity;
@@ -56,11 +62,15 @@ void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& con
 int PanelNumber(int page) {
     switch (page) {
     case PagePanel1:
-    case PageFrame1: return 0;
-    case PagePanel2: return 1;
+    case PageFrame1:
+        return 0;
+    case PagePanel2:
+        return 1;
     case PageFrame2:
-    case PagePanel3: return 2;
-    default: return -1;
+    case PagePanel3:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -174,15 +184,16 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
             fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
             clamped = kMinAbsorberThickness;
         } else if (absorber.Thickness > kMaxAbsorberThickness) {
-            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
+            fx.Message(TMessageKind::Warning,
+                       state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
             clamped = kClampedAbsorberThickness;
         }
         if (clamped != absorber.Thickness) {
             absorber.Thickness = clamped;
             RewriteField(in, fx, field, GeneralText(clamped * lf, 7, sep));
             // The porous model follows the corrected thickness in this calculation.
-            SetPorousMaterialFromAbsorber(state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)],
-                                          absorber);
+            SetPorousMaterialFromAbsorber(
+                state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
         }
     }
 
@@ -305,8 +316,8 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     const auto& cav = state.Project.CavityRecords[static_cast<size_t>(index)];
     const QString& gapText = index == 0 ? in.EdFrame1Airgap : in.EdFrame2Airgap;
     const double depth = LengthRead(gapText, sep) / lf - FrameElementDepth(cav.Connection);
-    const QString field = index == 0 ? QStringLiteral("EdFloorJoistDepth")
-                                     : QStringLiteral("EdFloorJoistDepth2");
+    const QString field =
+        index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
     RewriteField(in, fx, field, GeneralText(depth * lf, 3, sep));
     const QString& shown = index == 0 ? in.EdFloorJoistDepth : in.EdFloorJoistDepth2;
     if (index == 0) {
@@ -326,18 +337,24 @@ void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) 
 }
 
 void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    static const QStringList pane2 = {
-        QStringLiteral("EdThickness8"), QStringLiteral("BbGlazingProps2"),
-        QStringLiteral("EdCavity2Airgap"), QStringLiteral("MaterialList11"),
-        QStringLiteral("Label23"), QStringLiteral("Label24"),
-        QStringLiteral("LbThicknessUnitsP8"), QStringLiteral("Label27"),
-        QStringLiteral("Label31"), QStringLiteral("Label36"), QStringLiteral("LbfoGA")};
+    static const QStringList pane2 = {QStringLiteral("EdThickness8"),
+                                      QStringLiteral("BbGlazingProps2"),
+                                      QStringLiteral("EdCavity2Airgap"),
+                                      QStringLiteral("MaterialList11"),
+                                      QStringLiteral("Label23"),
+                                      QStringLiteral("Label24"),
+                                      QStringLiteral("LbThicknessUnitsP8"),
+                                      QStringLiteral("Label27"),
+                                      QStringLiteral("Label31"),
+                                      QStringLiteral("Label36"),
+                                      QStringLiteral("LbfoGA")};
     static const QStringList pane3 = {
-        QStringLiteral("EdThickness9"), QStringLiteral("BbGlazingProps3"),
+        QStringLiteral("EdThickness9"),    QStringLiteral("BbGlazingProps3"),
         QStringLiteral("EdCavity3Airgap"), QStringLiteral("MaterialList12"),
-        QStringLiteral("Label40"), QStringLiteral("LbThicknessUnitsP9"),
-        QStringLiteral("Label43"), QStringLiteral("Label28"), QStringLiteral("Label46"),
-        QStringLiteral("Label47"), QStringLiteral("LbfoGB")};
+        QStringLiteral("Label40"),         QStringLiteral("LbThicknessUnitsP9"),
+        QStringLiteral("Label43"),         QStringLiteral("Label28"),
+        QStringLiteral("Label46"),         QStringLiteral("Label47"),
+        QStringLiteral("LbfoGB")};
     if (in.TsGlazing < 0 || in.TsGlazing > 2) return;
     state.Project.ProgramState.GlazingType = static_cast<std::uint8_t>(in.TsGlazing);
     for (const QString& name : pane2) fx.Presentation.Visible[name] = in.TsGlazing >= 1;
@@ -361,8 +378,8 @@ void GuiForWalls(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     chart.LeftAxisTitle = state.Texts.TxtTransmissionLossDB;
     chart.SeriesTitles[0] = state.Texts.TxtTransmissionLossDB;
     if (state.Project.SoundFieldSettings.TypeOfSoundField == 1)
-        chart.SeriesTitles[0] += QStringLiteral(" @") + IntText(in.SeIncidentAngle) +
-                                 QStringLiteral("°");
+        chart.SeriesTitles[0] +=
+            QStringLiteral(" @") + IntText(in.SeIncidentAngle) + QStringLiteral("°");
     P.ChartTextsChanged = true;
     state.Calc.ResultSymbol = state.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
     SetLeakControls(state, fx, true);
@@ -410,7 +427,8 @@ void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
         P.Visible[QStringLiteral("LBISORainArea")] = true;
         P.Visible[QStringLiteral("ISORainRateRadioGroup")] = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -472,8 +490,10 @@ void PcConstructionChanging(const TMainInputs& in, TAppState& state) {
 
 void PcConstructionChange(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     int tab = -1;
-    if (in.PcConstruction == PageGlazing) tab = PtGlazing;
-    else if (state.Calc.PreviousConstructionPage == PageGlazing) tab = PtWall;
+    if (in.PcConstruction == PageGlazing)
+        tab = PtGlazing;
+    else if (state.Calc.PreviousConstructionPage == PageGlazing)
+        tab = PtWall;
     if (tab >= 0 && tab != in.TsPartitionType) {
         // Switching the tab does what the user's click on it does.
         in.TsPartitionType = tab;

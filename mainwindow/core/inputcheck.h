@@ -37,8 +37,7 @@ void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effec
 
 // The joist depth that follows the air gap of cavity 0 (index 0) or 1 (index 1): the gap less
 // the element depth of the cavity's frame; written into the joist depth field.
-void CoordinateJoistDepth(int index, TMainInputs& inputs, TAppState& state,
-                          TCalcEffects& effects);
+void CoordinateJoistDepth(int index, TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
 // A linked ceiling or floor shows joist 1's depth in whole display units.
 void CoordCeilingVariables(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
 

@@ -13,9 +13,13 @@ QString GeneralText(double value, int precision, char sep) {
     return QString::fromStdString(FormatGeneral(value, precision, sep));
 }
 
-QString IntText(long long value) { return QString::fromStdString(FormatInt(value)); }
+QString IntText(long long value) {
+    return QString::fromStdString(FormatInt(value));
+}
 
-double PlainRead(const QString& text, char sep) { return ParseFloat(text.toStdString(), sep); }
+double PlainRead(const QString& text, char sep) {
+    return ParseFloat(text.toStdString(), sep);
+}
 
 double LengthRead(const QString& text, char sep) {
     return ParseLengthText(text.toStdString(), sep);

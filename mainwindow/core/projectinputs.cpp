@@ -18,17 +18,25 @@ namespace sorvo {
 
 namespace {
 
-double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
-char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+double LF(const TAppState& s) {
+    return s.Settings.Units.LengthFactor;
+}
+char Sep(const TAppState& s) {
+    return s.Settings.DecimalSeparator;
+}
 QString General(const TAppState& s, double metres, int p) {
     return GeneralText(metres * LF(s), p, Sep(s));
 }
 QString Fixed(const TAppState& s, double metres, int precision, int decimals) {
     return FixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
 }
-int ShownDecimals(const TAppState& s) { return s.Settings.Units.DisplayDecimals - 1; }
+int ShownDecimals(const TAppState& s) {
+    return s.Settings.Units.DisplayDecimals - 1;
+}
 
-int SheetCount(int n, int lowest) { return ClampInt(n, lowest, 20); }
+int SheetCount(int n, int lowest) {
+    return ClampInt(n, lowest, 20);
+}
 
 void SetSheetCounts(const TProjectData& p, TMainInputs& in) {
     const auto& L = p.LayerRecords;
@@ -190,15 +198,18 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
         in.EdStudToStud = Fixed(s, ceiling.StudSpacing, 4, 0);
     };
     ceilingFields();
-    if (ceiling.Connection == 0) in.RgCeilingFrame = 0;
-    else if (auto item = CeilingFrameItem(ceiling.Connection)) in.RgCeilingFrame = *item;
+    if (ceiling.Connection == 0)
+        in.RgCeilingFrame = 0;
+    else if (auto item = CeilingFrameItem(ceiling.Connection))
+        in.RgCeilingFrame = *item;
 
     SelectFloorCovering(s, in);
     SetReferenceColumns(s, in);
     in.CBRefSpect = p.ShowReferenceSpectrum;
     in.CBRef2Spect = p.ShowReferenceSpectrum2;
     const TProgramState& ps = p.ProgramState;
-    in.PcConstruction = ps.ConstructionTab >= 0 && ps.ConstructionTab <= PageFacing ? ps.ConstructionTab : 0;
+    in.PcConstruction =
+        ps.ConstructionTab >= 0 && ps.ConstructionTab <= PageFacing ? ps.ConstructionTab : 0;
     in.PcResults = ps.ResultsTab >= 0 && ps.ResultsTab < kResultsPageCount ? ps.ResultsTab : 0;
 
     SetLeakData(s, in);
@@ -222,8 +233,8 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
 }
 
 QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
-    const bool legacy = QFileInfo(path).suffix().compare(QStringLiteral("sor"),
-                                                         Qt::CaseInsensitive) == 0;
+    const bool legacy =
+        QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
     if (legacy) {
         TFileRead<TLegacyProject> read = ReadLegacyProjectFile(path, s.Project);
         if (!read) return QString::fromStdString(read.Error);

@@ -2,7 +2,6 @@
 
 #include "calculate.h"
 #include "drawingbridge.h"
-#include "section.h"
 #include "inputcheck.h"
 #include "leaks.h"
 #include "noisecriteria.h"
@@ -11,6 +10,7 @@
 #include "panelprops.h"
 #include "profiled.h"
 #include "ratings.h"
+#include "section.h"
 
 #include <QCoreApplication>
 
@@ -24,17 +24,26 @@ const spectrum AirborneContourCurve = {-19, -19, -19, -19, -19, -19, -19, -19, -
 const spectrum ImpactContourCurve = {0,   0,   0,   0,   0,   0,   0,   112, 112, 112,
                                      112, 112, 112, 111, 110, 109, 108, 107, 104, 101,
                                      98,  95,  92,  89,  86,  0,   0,   0};
-const spectrum LnwReferenceCurve = {0,  0,  0,  0,  0,  0,  0,   2,   2,   2,
-                                    2,  2,  2,  1,  0,  -1, -2,  -3,  -6,  -9,
-                                    -12, -15, -18, -21, -24, 0, 0, 0};
+const spectrum LnwReferenceCurve = {0, 0,  0,  0,  0,  0,  0,   2,   2,   2,   2,   2, 2, 1,
+                                    0, -1, -2, -3, -6, -9, -12, -15, -18, -21, -24, 0, 0, 0};
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
-char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
-QString Fixed(const TAppState& s, double v, int d) { return FixedText(v, d, Sep(s)); }
-QString Int(long long v) { return IntText(v); }
-QString Std(const std::string& s) { return QString::fromStdString(s); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+char Sep(const TAppState& s) {
+    return s.Settings.DecimalSeparator;
+}
+QString Fixed(const TAppState& s, double v, int d) {
+    return FixedText(v, d, Sep(s));
+}
+QString Int(long long v) {
+    return IntText(v);
+}
+QString Std(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const char* kFreqRangeTexts[] = {"100-3150", " 50-5000", " 50-3150", "100-5000", " 50-2500"};
 const char* kCiRangeTexts[] = {"100-2500", "50-2500"};
@@ -65,10 +74,10 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         CombineLeakWithPartition(leak, s.Results.ResultSpectrum);
     const TUnitSystem& u = s.Settings.Units;
     const double area2 = u.MetreFactor * u.MetreFactor;
-    const QString leakArea = s.Texts.TxtLeakArea + Fixed(s, area2 * leak.LeakArea, 5) +
-                             Std(u.AreaLabel);
-    const QString panelArea = s.Texts.TxtPanelArea + Fixed(s, area2 * leak.PartitionArea, 1) +
-                              Std(u.AreaLabel);
+    const QString leakArea =
+        s.Texts.TxtLeakArea + Fixed(s, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
+    const QString panelArea =
+        s.Texts.TxtPanelArea + Fixed(s, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
     auto& C = fx.Presentation.Captions;
     C[QStringLiteral("Apertureleakarealabel")] = leakArea;
     C[QStringLiteral("Slitleakarealabel")] = leakArea;
@@ -93,9 +102,9 @@ void LayerLabels(TAppState& s, TCalcEffects& fx) {
             fc = s.Texts.TxtCriticalFreq + Fixed(s, CriticalFrequency(layer), 0) +
                  QStringLiteral(" Hz");
         C[QStringLiteral("Lbfc") + n] = fc;
-        C[QStringLiteral("LbSurfaceMass") + n] = s.Texts.TxtSurfaceMass +
-                                                 Fixed(s, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
-                                                 Std(u.SurfaceMassLabel);
+        C[QStringLiteral("LbSurfaceMass") + n] =
+            s.Texts.TxtSurfaceMass + Fixed(s, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
+            Std(u.SurfaceMassLabel);
     }
     C[QStringLiteral("Lbfs")] = QStringLiteral("Shear Freq. ") +
                                 Fixed(s, ShearFrequency(s.Project.LayerRecords[0]), 0) +
@@ -124,10 +133,9 @@ void DataLabels(TAppState& s, TCalcEffects& fx) {
     const auto& L = s.Project.LayerRecords;
     const char* names[] = {"Lbfc1Data", "Lbfc2Data", "Lbfc3Data"};
     for (size_t k = 0; k < 3; ++k)
-        C[QString::fromLatin1(names[k])] = s.Texts.TxtCriticalFreq + QStringLiteral(" ") +
-                                           Int(static_cast<long long>(k + 1)) + QStringLiteral(" =") +
-                                           Fixed(s, CriticalFrequency(L[2 * k]), 0) +
-                                           QStringLiteral(" Hz");
+        C[QString::fromLatin1(names[k])] =
+            s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(static_cast<long long>(k + 1)) +
+            QStringLiteral(" =") + Fixed(s, CriticalFrequency(L[2 * k]), 0) + QStringLiteral(" Hz");
     C[QStringLiteral("Lbfl1")] = QStringLiteral("Wave motion cavity 1 ") +
                                  Fixed(s, s.Calc.TriplePanels[1].LimitFreq1, 0) +
                                  QStringLiteral(" Hz");
@@ -166,7 +174,9 @@ void RefreshDrawingAndDescription(const TMainInputs& in, TAppState& s, TCalcEffe
 TSpectrumRating RateSpectrum(const spectrum& r, int kind, int freqRange, int ciRange) {
     TSpectrumRating out;
     switch (kind) {
-    case RatingSTC: out.Value = RateSTC(r); break;
+    case RatingSTC:
+        out.Value = RateSTC(r);
+        break;
     case RatingRw: {
         const TRwRating rw = RateRwCCtr(r, freqRange);
         out.Value = rw.Rw;
@@ -174,23 +184,29 @@ TSpectrumRating RateSpectrum(const spectrum& r, int kind, int freqRange, int ciR
         out.Ctr = rw.Ctr;
         break;
     }
-    case RatingIIC: out.Value = RateIIC(r); break;
+    case RatingIIC:
+        out.Value = RateIIC(r);
+        break;
     case RatingLnw:
         out.Value = RateLnw(r);
         out.CI = RoundInt(ImpactCI(r, out.Value, ciRange));
         break;
-    case RatingALevel: out.Value = RoundInt(ThirdOctaveALevel(r)); break;
+    case RatingALevel:
+        out.Value = RoundInt(ThirdOctaveALevel(r));
+        break;
     case RatingNC:
     case RatingPNC:
     case RatingNR: {
         OctSpectrum oct{};
         ThirdsToOctavesLevel(r, oct);
-        const TCriterionRating c =
-            kind == RatingNC ? RateNC(oct) : kind == RatingPNC ? RatePNC(oct) : RateNR(oct);
+        const TCriterionRating c = kind == RatingNC    ? RateNC(oct)
+                                   : kind == RatingPNC ? RatePNC(oct)
+                                                       : RateNR(oct);
         out.Value = RoundInt(c.Value);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return out;
 }
@@ -201,9 +217,8 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
     const spectrum& R = s.Results.ResultSpectrum;
     // The single-angle rating takes the single-angle result, which carries no leak.
-    const spectrum& rated = s.Project.SoundFieldSettings.TypeOfSoundField == 1
-                                ? s.Engine.AngleResultSpectrum
-                                : R;
+    const spectrum& rated =
+        s.Project.SoundFieldSettings.TypeOfSoundField == 1 ? s.Engine.AngleResultSpectrum : R;
     chart.InLegend[1] = true;
     fx.Presentation.ChartTextsChanged = true;
     r.RatingName = RatingNameOf(r.RatingKind);
@@ -248,9 +263,9 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
                 dntw = QStringLiteral("DnTw ") + Int(r.RatingValue + RoundInt(r.DnTCorrection));
             }
         }
-        const QString rangeText =
-            range >= 0 && range < kFreqRangeCount ? QString::fromLatin1(kFreqRangeTexts[range])
-                                                  : QString();
+        const QString rangeText = range >= 0 && range < kFreqRangeCount
+                                      ? QString::fromLatin1(kFreqRangeTexts[range])
+                                      : QString();
         labels(QStringLiteral("C ") + Int(r.RatingC), QStringLiteral("Ctr ") + Int(r.RatingCtr),
                rangeText, dntw, dnta);
         contour(4, 19);
@@ -303,11 +318,13 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
         chart.InLegend[1] = false;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     // Sweden's 50-2500 Hz range applies to one calculation and then reverts to 50-3150 Hz;
     // kept as the program has always done it.
-    if (s.Regions.CurrentRegion == CountrySetting::Sweden && s.Settings.ISOcorrectionsFreqRange == 4)
+    if (s.Regions.CurrentRegion == CountrySetting::Sweden &&
+        s.Settings.ISOcorrectionsFreqRange == 4)
         s.Settings.ISOcorrectionsFreqRange = 2;
 }
 
@@ -323,8 +340,10 @@ QString DeviationText(const TAppState& s, int b) {
         return Int(ClampInt(RoundInt(v - (ImpactContourCurve[i] - r.RatingValue)), 0, 30));
     case RatingLnw:
         return Int(ClampInt(RoundInt(v - (r.RatingValue + LnwReferenceCurve[i])), 0, 30));
-    case RatingALevel: return QStringLiteral("0");
-    default: return {};
+    case RatingALevel:
+        return QStringLiteral("0");
+    default:
+        return {};
     }
 }
 
@@ -334,23 +353,31 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
     const spectrum& R = s.Results.ResultSpectrum;
     for (int col = 0; col < kOctTableColumns; ++col) {
         P.OctTable.Set(col, 0, QString::fromLatin1(OctaveLabels[static_cast<size_t>(col + 2)]));
-        P.OctTable.Set(col, 1,
-                       FixedText(s.Results.ResultOctaves[static_cast<size_t>(col + 2)], 0, Sep(s), 4));
+        P.OctTable.Set(
+            col, 1, FixedText(s.Results.ResultOctaves[static_cast<size_t>(col + 2)], 0, Sep(s), 4));
     }
     TGridCells& G = P.SgThirdOctTable;
     TGridCells& G2 = P.ThirdOctaveTable2;
     QString heading;
     switch (r.RatingKind) {
-    case RatingSTC: heading = QStringLiteral("TL"); break;
-    case RatingRw: heading = QStringLiteral("R"); break;
+    case RatingSTC:
+        heading = QStringLiteral("TL");
+        break;
+    case RatingRw:
+        heading = QStringLiteral("R");
+        break;
     case RatingIIC:
-    case RatingLnw: heading = QStringLiteral("Ln"); break;
+    case RatingLnw:
+        heading = QStringLiteral("Ln");
+        break;
     case RatingALevel:
         // The rain level's own symbol (Li, Lw, Lp), else L.
-        heading = s.Results.RainLevelPrefix.isEmpty() ? QStringLiteral("L")
-                                                      : s.Results.RainLevelPrefix;
+        heading =
+            s.Results.RainLevelPrefix.isEmpty() ? QStringLiteral("L") : s.Results.RainLevelPrefix;
         break;
-    default: heading = r.RatingName; break;
+    default:
+        heading = r.RatingName;
+        break;
     }
     G.Set(0, 0, QStringLiteral("freq"));
     G.Set(1, 0, heading);
@@ -377,9 +404,9 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         G.Set(0, row, centre);
         G.Set(1, row, value);
         G.Set(2, row, dev);
-        G.Set(3, row, angle ? FixedText(s.Engine.AngleResultSpectrum[static_cast<size_t>(b)], 0,
-                                        Sep(s), 3)
-                            : QString());
+        G.Set(3, row,
+              angle ? FixedText(s.Engine.AngleResultSpectrum[static_cast<size_t>(b)], 0, Sep(s), 3)
+                    : QString());
         G2.Set(0, row, centre);
         G2.Set(1, row, value);
         G2.Set(2, row, dev);
@@ -405,7 +432,8 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
     TGridCells& G = fx.Presentation.SgThirdOctTable;
     fx.Presentation.ChartTextsChanged = true;
     for (int ref = 1; ref <= 2; ++ref) {
-        const bool shown = ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
+        const bool shown =
+            ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
         spectrum& S = ref == 1 ? s.Project.ReferenceSpectrum1 : s.Project.ReferenceSpectrum2;
         const auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
         const int col = ref == 1 ? 4 : 5;
@@ -429,8 +457,9 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
             G.Set(col, 23, Int(rating.CI));
         }
         G.Set(col, 22, Int(rating.Value));
-        chart.SeriesTitles[series] = (ref == 1 ? QStringLiteral("ref1 ") : QStringLiteral("ref 2 ")) +
-                                     r.RatingName + QStringLiteral(" ") + Int(rating.Value);
+        chart.SeriesTitles[series] =
+            (ref == 1 ? QStringLiteral("ref1 ") : QStringLiteral("ref 2 ")) + r.RatingName +
+            QStringLiteral(" ") + Int(rating.Value);
         chart.InLegend[series] = true;
     }
 }
@@ -444,9 +473,9 @@ void SetComparison(TAppState& s, int which, const QString& name) {
     // The frozen copy is rated on its own; the rating state stays the calculation's.
     int value = r.RatingValue;
     if (r.RatingKind >= RatingSTC && r.RatingKind <= RatingLnw)
-        value = RateSpectrum(copy, r.RatingKind, s.Settings.ISOcorrectionsFreqRange,
-                             s.Settings.CiRange)
-                    .Value;
+        value =
+            RateSpectrum(copy, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange)
+                .Value;
     QString title = name;
     if (title.isEmpty()) title = which == 1 ? Tr("comparison 1") : Tr("comparison 2");
     const size_t series = which == 1 ? 2 : 6;

@@ -43,7 +43,8 @@ std::optional<long long> IntOf(const QVariant& v) {
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort: return v.toLongLong();
+    case QMetaType::UShort:
+        return v.toLongLong();
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         bool ok = false;
@@ -51,7 +52,8 @@ std::optional<long long> IntOf(const QVariant& v) {
         if (ok) return n;
         return std::nullopt;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -96,8 +98,8 @@ template <class Entry> bool Offered(const TAppState& s, const Entry& e) {
 // Reads the user list (every entry) and the factory list (offered entries) of one kind into
 // `out`; false when a file that exists could not be read.
 template <class Entry, class Reader>
-bool ReadKind(const TAppState& s, const QString& userFile, const QString& factoryFile,
-              int capacity, Reader read, std::vector<Entry>& out, QStringList& messages) {
+bool ReadKind(const TAppState& s, const QString& userFile, const QString& factoryFile, int capacity,
+              Reader read, std::vector<Entry>& out, QStringList& messages) {
     out.clear();
     if (QFileInfo::exists(userFile)) {
         auto user = read(userFile, capacity - 1);
@@ -229,8 +231,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages) {
         }
     }
     std::vector<TProfileEntry> profiles;
-    if (ReadKind(s, f.UserProfileFile, f.LibraryProfileFile, kProfilesSlots,
-                 &ReadProfilesListFile, profiles, messages)) {
+    if (ReadKind(s, f.UserProfileFile, f.LibraryProfileFile, kProfilesSlots, &ReadProfilesListFile,
+                 profiles, messages)) {
         L.ProfilesTable = std::move(profiles);
         if (L.ProfilesTable.empty()) {
             messages << QStringLiteral("No Profile files have been found");
@@ -238,8 +240,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages) {
         }
     }
     std::vector<TMaterialEntry> glazing;
-    if (ReadKind(s, f.UserGlazingFile, f.LibraryGlazingFile, kGlazingSlots,
-                 &ReadGlazingListFile, glazing, messages)) {
+    if (ReadKind(s, f.UserGlazingFile, f.LibraryGlazingFile, kGlazingSlots, &ReadGlazingListFile,
+                 glazing, messages)) {
         for (TMaterialEntry& e : glazing) RecomputeFcM(e);
         L.GlazingTable = std::move(glazing);
         if (L.GlazingTable.empty()) {
@@ -406,8 +408,9 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     ReadStartupSettings(settings, s, options.WriteMissingSettings);
 
     TChartTexts& chart = s.Results.Chart;
-    const char* titles[] = {"Transmission Loss  ", "Rw", "Comparison", "reference", "ref 2", "Ln",
-                            "Comparison2", "Leak TL"};
+    const char* titles[] = {"Transmission Loss  ", "Rw",     "Comparison",
+                            "reference",           "ref 2",  "Ln",
+                            "Comparison2",         "Leak TL"};
     for (size_t k = 0; k < std::size(titles); ++k)
         chart.SeriesTitles[k] = QString::fromLatin1(titles[k]);
     chart.SeriesTitles[11] = QStringLiteral("Sigma");
@@ -479,14 +482,23 @@ void SetRainFallParameters(TAppState& s, TMainInputs& in) {
     const TUnitSystem& u = s.Settings.Units;
     if (rain.ISORainIntensity >= 0 && rain.ISORainIntensity < kISORainIntensityCount)
         in.ISORainRateRadioGroup = rain.ISORainIntensity;
-    in.RainRateEdit = FixedText(rain.RainfallRate * u.RainRateFactor, 1,
-                                s.Settings.DecimalSeparator, 14);
+    in.RainRateEdit =
+        FixedText(rain.RainfallRate * u.RainRateFactor, 1, s.Settings.DecimalSeparator, 14);
     switch (rain.RainOutPut) {
-    case 0: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundIntensityLevelDB; break;
-    case 1: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelInputDB; break;
-    case 2: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelOutputDB; break;
-    case 3: s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPressureLevelLprevDB; break;
-    default: break;
+    case 0:
+        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundIntensityLevelDB;
+        break;
+    case 1:
+        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelInputDB;
+        break;
+    case 2:
+        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelOutputDB;
+        break;
+    case 3:
+        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPressureLevelLprevDB;
+        break;
+    default:
+        break;
     }
     s.Engine.FloorRoof.NaturalRainState.RainfallRate = rain.RainfallRate * u.RainRateFactor;
     SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);

@@ -37,9 +37,9 @@ QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writ
 struct TWindowLayout {
     bool SetHeight = false; // screens higher than 768 pixels
     int Height = 0;
-    bool SetWidth = false;  // screens wider than 1032 pixels
+    bool SetWidth = false; // screens wider than 1032 pixels
     int Width = 0;
-    int PictureWidth = 0;   // width of the drawing, when the width is set
+    int PictureWidth = 0; // width of the drawing, when the width is set
 };
 // The window's size on a screen of this size; smaller screens keep the layout's size.
 TWindowLayout WindowLayoutForScreen(QSize screen);
@@ -66,9 +66,9 @@ void InitStartValues(TAppState& state);
 struct TStartOptions {
     bool WriteMissingSettings = true; // the program writes defaults back; sorvo-calc does not
     bool InstallFactoryLibrary = true;
-    char DecimalSeparator = '.';      // the user's number format
-    QString UserName;                 // for the job header's initials
-    std::uint32_t RainSeed = 1;       // the rain drops of the drawing (the clock in the program)
+    char DecimalSeparator = '.'; // the user's number format
+    QString UserName;            // for the job header's initials
+    std::uint32_t RainSeed = 1;  // the rain drops of the drawing (the clock in the program)
     // Without a stored region choice, offer every region for the run instead of asking
     // (sorvo-calc has no region dialog); nothing is stored.
     bool AllRegionsOnFirstRun = false;

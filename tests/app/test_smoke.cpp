@@ -27,8 +27,8 @@ void StartsStaysUpAndClosesCleanly(const QStringList& args, bool regionsChosen) 
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), args);
     ASSERT_TRUE(p.waitForStarted(10000));
-    EXPECT_FALSE(p.waitForFinished(2000)) << "the program ended by itself: "
-                                          << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(p.waitForFinished(2000))
+        << "the program ended by itself: " << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate(); // the window system's request to close
     ASSERT_TRUE(p.waitForFinished(10000));
@@ -38,9 +38,13 @@ void StartsStaysUpAndClosesCleanly(const QStringList& args, bool regionsChosen) 
 
 } // namespace
 
-TEST(Smoke, ProgramStartsStaysUpAndClosesCleanly) { StartsStaysUpAndClosesCleanly({}, false); }
+TEST(Smoke, ProgramStartsStaysUpAndClosesCleanly) {
+    StartsStaysUpAndClosesCleanly({}, false);
+}
 
-TEST(Smoke, StartsWithTheRegionsChosen) { StartsStaysUpAndClosesCleanly({}, true); }
+TEST(Smoke, StartsWithTheRegionsChosen) {
+    StartsStaysUpAndClosesCleanly({}, true);
+}
 
 TEST(Smoke, StartsWithAProjectOnTheCommandLine) {
     StartsStaysUpAndClosesCleanly({QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")}, true);

@@ -1,6 +1,6 @@
 // sorvo-calc predict on its own: the output line, a roof of three leaves and its failures.
-#include "project.h"
 #include "filelocations.h"
+#include "project.h"
 #include "settingskeys.h"
 
 #include <QJsonArray>
@@ -50,8 +50,9 @@ QJsonObject Line(const TRun& r) {
 TEST(PredictCommand, TheStartUpConstruction) {
     QTemporaryDir home;
     const QJsonObject j = Line(Predict(home, "--defaults"));
-    for (const char* key : {"ConstructionKind", "RatingKind", "RatingName", "RatingValue", "RatingC",
-                            "RatingCtr", "RatingOITC", "RatingCI", "DnTw", "bands", "octaves", "warnings"})
+    for (const char* key :
+         {"ConstructionKind", "RatingKind", "RatingName", "RatingValue", "RatingC", "RatingCtr",
+          "RatingOITC", "RatingCI", "DnTw", "bands", "octaves", "warnings"})
         EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_EQ(j["ConstructionKind"].toInt(), 0);
     EXPECT_EQ(j["RatingName"].toString().toStdString(), "Rw");

@@ -17,7 +17,9 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     TsPartitionTypeClick(f.Inputs, f.S(), fx);
 }
 
-QString Cap(const TCoreFixture& f, const char* name) { return f.Effects.Presentation.Caption(name); }
+QString Cap(const TCoreFixture& f, const char* name) {
+    return f.Effects.Presentation.Caption(name);
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ TEST(Calculation, FloorsAndRoofsWithoutACeilingPanel) {
         ShowTab(f, tab, PagePanel2);
         f.Inputs.Panel2InnerLayer = 0;
         ASSERT_TRUE(f.Calc()) << tab << ": " << f.Effects.MessageTexts().back().toStdString();
-        EXPECT_EQ(f.S().Results.ConstructionKind, tab == PtFloor ? KindSingleFloor : KindSingleRoof);
+        EXPECT_EQ(f.S().Results.ConstructionKind,
+                  tab == PtFloor ? KindSingleFloor : KindSingleRoof);
         for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
             EXPECT_TRUE(std::isfinite(f.S().Results.ResultSpectrum[static_cast<size_t>(b)]));
     }
@@ -146,7 +149,8 @@ TEST(Calculation, TripleWallsAndCeilingsAreAirborne) {
         f.S().Settings.Criteria = true;
         ShowTab(f, tab, PagePanel3);
         ASSERT_TRUE(f.Calc());
-        EXPECT_EQ(f.S().Results.ConstructionKind, tab == PtWall ? KindTripleWall : KindTripleCeiling);
+        EXPECT_EQ(f.S().Results.ConstructionKind,
+                  tab == PtWall ? KindTripleWall : KindTripleCeiling);
         EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "TL");
         EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtSoundInsulationPrediction);
         EXPECT_EQ(f.S().Results.Chart.LeftAxisTitle, f.S().Texts.TxtTransmissionLossDB);
@@ -177,7 +181,8 @@ TEST(Calculation, ExpertModeShowsTheDeveloperPanels) {
     EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnData", true));
     f.S().Settings.Flags.ExpertMode = true;
     ASSERT_TRUE(f.Calc());
-    for (const char* n : {"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"})
+    for (const char* n :
+         {"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"})
         EXPECT_TRUE(f.Effects.Presentation.Visible.value(n)) << n;
     EXPECT_TRUE(Cap(f, "Lbfc1Data").startsWith("Critical Freq  1 ="));
 }

@@ -135,11 +135,12 @@ TEST(Checks, LinkedFloorJoistNeedsAnAirGapDeeperThanItsFrame) {
     f.Inputs.RgCeilingFrame = 4;
     f.Inputs.EdFrame1Airgap = "60";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects),
-              std::vector<std::string>{"With Separate joists, Airgap  must be greater than 70 mm "});
+    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
+                                    "With Separate joists, Airgap  must be greater than 70 mm "});
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "71");
     EXPECT_NEAR(f.S().Calc.FloorAirGap, 0.071, 1e-12);
-    EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.001, 1e-9) << "the joist depth follows the corrected gap";
+    EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.001, 1e-9)
+        << "the joist depth follows the corrected gap";
 }
 
 TEST(Checks, LinkedGapEqualToTheFrameDepthFailsToo) {
@@ -170,8 +171,9 @@ TEST(Checks, UnlinkedFloorChecksGapAndJoistDepth) {
     f.Inputs.EdFrame1Airgap = "0";
     f.Inputs.EdFloorJoistDepth = "0";
     ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
-    EXPECT_EQ(Texts(f.Effects), (std::vector<std::string>{"Airgap must be greater than zero",
-                                                          "Joist depth must be greater than zero"}));
+    EXPECT_EQ(Texts(f.Effects),
+              (std::vector<std::string>{"Airgap must be greater than zero",
+                                        "Joist depth must be greater than zero"}));
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
     EXPECT_EQ(Rewrite(f.Effects, "EdFloorJoistDepth").toStdString(), "100");
 }
@@ -227,7 +229,8 @@ TEST(Checks, GlazingGapsAndTripleGlazingWarnings) {
     f.Inputs.TsGlazing = 1;
     f.Inputs.EdCavity2Airgap = "2";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingGap1").toStdString(), "Minimum air gap is 3mm");
+    EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingGap1").toStdString(),
+              "Minimum air gap is 3mm");
     EXPECT_EQ(f.Inputs.EdCavity2Airgap.toStdString(), "3");
     EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[4].D, 0.003);
 
@@ -241,11 +244,13 @@ TEST(Checks, GlazingGapsAndTripleGlazingWarnings) {
         f.Inputs.TsGlazing = c.type;
         f.Inputs.EdCavity2Airgap = c.g1;
         f.Inputs.EdCavity3Airgap = c.g2;
-        for (auto* t : {&f.Inputs.EdThickness[6], &f.Inputs.EdThickness[7], &f.Inputs.EdThickness[8]})
+        for (auto* t :
+             {&f.Inputs.EdThickness[6], &f.Inputs.EdThickness[7], &f.Inputs.EdThickness[8]})
             *t = "6";
         ASSERT_TRUE(f.Calc());
-        EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingWarning").startsWith("Triple glazing has not"),
-                  c.warned)
+        EXPECT_EQ(
+            f.Effects.Presentation.Caption("LbGlazingWarning").startsWith("Triple glazing has not"),
+            c.warned)
             << c.type << " " << c.g1;
     }
 }

@@ -17,7 +17,8 @@ std::array<int, kLayerCount> Sheets(int p2inner, int p2outer, int p3inner, int p
 TEST(Classification, PageAndPartitionTypeGiveTheKind) {
     const auto full = Sheets(1, 0, 1, 0);
     // Rows: pages 0..4; columns: wall, ceiling, floor, roof.
-    const int table[5][4] = {{0, 0, 7, 10}, {1, 2, 8, 11}, {1, 2, 8, 11}, {3, 4, 9, 12}, {3, 4, 9, 12}};
+    const int table[5][4] = {
+        {0, 0, 7, 10}, {1, 2, 8, 11}, {1, 2, 8, 11}, {3, 4, 9, 12}, {3, 4, 9, 12}};
     for (int page = 0; page <= 4; ++page)
         for (int type = 0; type <= 3; ++type)
             EXPECT_EQ(ClassifyConstruction(page, type, full, 99), table[page][type])

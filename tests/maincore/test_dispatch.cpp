@@ -22,32 +22,58 @@ struct Expect {
 // The wall table: frame code -> model and spacing.
 Expect WallExpect(int code) {
     switch (code) {
-    case 0: case 7: case 8: return {M::Free, 0, 0};
-    case 1: return {M::Line, 1, 0};
-    case 2: return {M::Line, 0, 2.7};
-    case 3: return {M::Line, 8, 0};
-    case 4: return {M::Steel, 1, 0};
-    case 5: return {M::Point, 1, 0};
-    case 10: case 11: return {M::Line, 50, 0};
-    case 12: return {M::Steel, 4.5, 0};
-    case 13: return {M::Line, 1.5, 0};
-    case 15: return {M::Steel, 5, 0};
-    case 16: return {M::Steel, 2.5, 0};
-    case 17: return {M::Line, 2, 0};
-    case 18: return {M::Point, 2, 0};
-    default: ADD_FAILURE() << "code " << code; return {M::Free, 0, 0};
+    case 0:
+    case 7:
+    case 8:
+        return {M::Free, 0, 0};
+    case 1:
+        return {M::Line, 1, 0};
+    case 2:
+        return {M::Line, 0, 2.7};
+    case 3:
+        return {M::Line, 8, 0};
+    case 4:
+        return {M::Steel, 1, 0};
+    case 5:
+        return {M::Point, 1, 0};
+    case 10:
+    case 11:
+        return {M::Line, 50, 0};
+    case 12:
+        return {M::Steel, 4.5, 0};
+    case 13:
+        return {M::Line, 1.5, 0};
+    case 15:
+        return {M::Steel, 5, 0};
+    case 16:
+        return {M::Steel, 2.5, 0};
+    case 17:
+        return {M::Line, 2, 0};
+    case 18:
+        return {M::Point, 2, 0};
+    default:
+        ADD_FAILURE() << "code " << code;
+        return {M::Free, 0, 0};
     }
 }
 
 Expect CeilingExpect(int code) {
     switch (code) {
-    case 1: return {M::Line, 1, 0};
-    case 2: return {M::Line, 10, 0};
-    case 4: return {M::Line, 0, 12};
-    case 10: return {M::Line, 25, 0};
-    case 7: return {M::Free, 0, 0};
-    case 17: return {M::Line, 2, 0};
-    default: ADD_FAILURE() << "code " << code; return {M::Free, 0, 0};
+    case 1:
+        return {M::Line, 1, 0};
+    case 2:
+        return {M::Line, 10, 0};
+    case 4:
+        return {M::Line, 0, 12};
+    case 10:
+        return {M::Line, 25, 0};
+    case 7:
+        return {M::Free, 0, 0};
+    case 17:
+        return {M::Line, 2, 0};
+    default:
+        ADD_FAILURE() << "code " << code;
+        return {M::Free, 0, 0};
     }
 }
 
@@ -64,10 +90,18 @@ spectrum Direct(TAppState& s, int record, const Expect& e, double studSpacing) {
     const double b = e.Fixed > 0 ? e.Fixed : e.Multiplier * studSpacing;
     spectrum r{};
     switch (e.Model) {
-    case M::Free: CalcDoublePanelTL(dp, r, ctx); break;
-    case M::Line: CalcDoublePanelLineConnected(dp, r, b, ctx); break;
-    case M::Steel: CalcDoublePanelSteelStudConnected(dp, r, b, ctx); break;
-    case M::Point: CalcDoublePanelPointConnected(dp, r, b, ctx); break;
+    case M::Free:
+        CalcDoublePanelTL(dp, r, ctx);
+        break;
+    case M::Line:
+        CalcDoublePanelLineConnected(dp, r, b, ctx);
+        break;
+    case M::Steel:
+        CalcDoublePanelSteelStudConnected(dp, r, b, ctx);
+        break;
+    case M::Point:
+        CalcDoublePanelPointConnected(dp, r, b, ctx);
+        break;
     case M::LineThenPoint:
         CalcDoublePanelLineConnected(dp, r, b, ctx);
         CalcDoublePanelPointConnected(dp, r, b, ctx);
@@ -78,7 +112,8 @@ spectrum Direct(TAppState& s, int record, const Expect& e, double studSpacing) {
 
 void ExpectShownBandsEqual(const spectrum& a, const spectrum& b, const std::string& what) {
     for (int i = kFirstShownBand; i <= kLastShownBand; ++i)
-        EXPECT_NEAR(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)], 1e-9) << what << " band " << i;
+        EXPECT_NEAR(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)], 1e-9)
+            << what << " band " << i;
 }
 
 struct TFramed : TCoreFixture {
@@ -158,15 +193,19 @@ TEST(Dispatch, FloorAndRoofFramesJoinTheCeilingAtJoistSpacings) {
                 ASSERT_EQ(f.S().Results.ConstructionKind, KindDoubleFloor);
                 TFloorSystem fs = f.S().Calc.FloorSystem;
                 const spectrum& dL = f.S().Calc.FloorCoverImprovement;
-                if (item == 4) CalcImpactFloorCeilingIndependent(fs, dL, ctx);
-                else CalcImpactFloorCeilingConnected(fs, 0.45 * mult[item], dL, ctx);
+                if (item == 4)
+                    CalcImpactFloorCeilingIndependent(fs, dL, ctx);
+                else
+                    CalcImpactFloorCeilingConnected(fs, 0.45 * mult[item], dL, ctx);
                 ExpectShownBandsEqual(f.S().Results.ResultSpectrum, fs.ImpactLevel, what);
             } else {
                 ASSERT_EQ(f.S().Results.ConstructionKind, KindDoubleRoof);
                 TRainRoofSystem roof = f.S().Calc.RainRoofSystem;
                 spectrum r{};
-                if (item == 4) CalcRainRoofCeilingIndependent(roof, r, ctx);
-                else CalcRainRoofCeilingConnected(roof, r, 0.45 * mult[item], ctx);
+                if (item == 4)
+                    CalcRainRoofCeilingIndependent(roof, r, ctx);
+                else
+                    CalcRainRoofCeilingConnected(roof, r, 0.45 * mult[item], ctx);
                 ExpectShownBandsEqual(f.S().Results.ResultSpectrum, r, what);
             }
         }

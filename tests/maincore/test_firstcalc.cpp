@@ -1,14 +1,18 @@
 #include "coretestenv.h"
 
-#include <QDebug>
-
 using namespace sorvo;
 using namespace sorvo::testing;
 
-TEST(FirstCalculation, DefaultWallHasARating) {
+TEST(FirstCalculation, TheStartUpConstructionIsASinglePanelWithItsRating) {
     TCoreFixture f;
-    for (auto& m : f.Messages) qDebug() << m;
-    ASSERT_TRUE(f.Calc()) << f.Effects.Messages.back().Text.toStdString();
+    EXPECT_TRUE(f.Messages.isEmpty()) << f.Messages.join('\n').toStdString();
+    ASSERT_TRUE(f.Calc());
+    EXPECT_TRUE(f.Effects.Completed);
+    EXPECT_TRUE(f.Effects.Messages.empty());
     EXPECT_EQ(f.S().Results.ConstructionKind, KindSinglePanel);
-    qDebug() << f.Effects.Presentation.Caption("TxtSTC") << f.S().Project.LayerRecords[0].Name.c_str();
+    EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingRw);
+    EXPECT_EQ(f.Effects.Presentation.Caption("TxtSTC"),
+              " Rw " + QString::number(f.S().Results.Rating.RatingValue));
+    EXPECT_GT(f.S().Results.Rating.RatingValue, 15);
+    EXPECT_EQ(f.S().Project.LayerRecords[0].Name, f.S().Lists.MaterialsTable.front().Name);
 }

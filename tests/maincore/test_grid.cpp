@@ -20,7 +20,9 @@ struct TGrid : TCoreFixture {
         ThirdsToOctavesTL(r, S().Results.ResultOctaves);
         WriteToStringGrid(S(), Fx);
     }
-    std::string Cell(int c, int r) { return Fx.Presentation.SgThirdOctTable.Text(c, r).toStdString(); }
+    std::string Cell(int c, int r) {
+        return Fx.Presentation.SgThirdOctTable.Text(c, r).toStdString();
+    }
     std::string Cell2(int c, int r) {
         return Fx.Presentation.ThirdOctaveTable2.Text(c, r).toStdString();
     }
@@ -130,7 +132,7 @@ TEST(ReferenceColumns, ReadRatedAndTitled) {
     g.Write(RatingRw, Flat(30));
     g.S().Project.ShowReferenceSpectrum = true;
     for (size_t i = 0; i < g.Inputs.RefColumn1.size(); ++i) g.Inputs.RefColumn1[i] = "40";
-    g.Inputs.RefColumn1[3] = "";     // an empty cell counts 0 dB
+    g.Inputs.RefColumn1[3] = "";      // an empty cell counts 0 dB
     g.Inputs.RefColumn1[4] = "forty"; // so does one that is not a number
     SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
     spectrum expected = g.S().Project.ReferenceSpectrum1;
@@ -141,7 +143,8 @@ TEST(ReferenceColumns, ReadRatedAndTitled) {
     EXPECT_EQ(g.Cell(4, 22), std::to_string(rw.Rw));
     EXPECT_EQ(g.Cell(4, 24), std::to_string(rw.C));
     EXPECT_EQ(g.Cell(4, 25), std::to_string(rw.Ctr));
-    EXPECT_EQ(g.S().Results.Chart.SeriesTitles[3].toStdString(), "ref1 Rw " + std::to_string(rw.Rw));
+    EXPECT_EQ(g.S().Results.Chart.SeriesTitles[3].toStdString(),
+              "ref1 Rw " + std::to_string(rw.Rw));
     EXPECT_TRUE(g.S().Results.Chart.InLegend[3]);
     // Reference 2 is not displayed: no value, out of the legend, its cells untouched.
     EXPECT_EQ(g.S().Project.ReferenceSpectrum2[10], kNoSpectrumValue);

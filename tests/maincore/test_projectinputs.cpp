@@ -21,7 +21,8 @@ TEST(ProjectInputs, ADocumentBecomesTheConstructionAndItsControls) {
     EXPECT_EQ(f.Inputs.PcConstruction, p.ProgramState.ConstructionTab);
     EXPECT_EQ(f.Inputs.TsPartitionType, p.ProgramState.ConstructionType);
     for (size_t k = 0; k < 6; ++k)
-        EXPECT_EQ(f.Inputs.EdThickness[k], GeneralText(LayerThickness(p.LayerRecords[k]) * 1000, 3, '.'))
+        EXPECT_EQ(f.Inputs.EdThickness[k],
+                  GeneralText(LayerThickness(p.LayerRecords[k]) * 1000, 3, '.'))
             << k;
     EXPECT_EQ(f.Inputs.Panel1Outerlayer, p.LayerRecords[0].NumberOfLinings);
     EXPECT_EQ(f.Inputs.Panel2InnerLayer, p.LayerRecords[2].NumberOfLinings);
@@ -32,7 +33,8 @@ TEST(ProjectInputs, ADocumentBecomesTheConstructionAndItsControls) {
     // The calculation takes the project's construction, not the start values.
     EXPECT_EQ(f.S().Project.LayerRecords[0].Name, p.LayerRecords[0].Name);
     EXPECT_EQ(f.S().Results.ConstructionKind,
-              ClassifyConstruction(p.ProgramState.ConstructionTab, PtWall, f.S().Calc.LayerSheetCounts, 0));
+              ClassifyConstruction(p.ProgramState.ConstructionTab, PtWall,
+                                   f.S().Calc.LayerSheetCounts, 0));
 }
 
 TEST(ProjectInputs, AGlazingProjectOpensOnTheGlazingTab) {
@@ -103,7 +105,8 @@ TEST(ProjectInputs, AFileThatCannotBeReadChangesNothing) {
 }
 
 TEST(ProjectInputs, AnOlderReleasesFileOpens) {
-    for (const char* name : {"v6400.sor", "v6400_unlinked.sor", "v6300.sor", "v6200.sor", "v5900.sor"}) {
+    for (const char* name :
+         {"v6400.sor", "v6400_unlinked.sor", "v6300.sor", "v6200.sor", "v5900.sor"}) {
         TCoreFixture f;
         ASSERT_EQ(OpenProjectFile(kLegacy + name, f.S(), f.Inputs).toStdString(), "") << name;
         EXPECT_EQ(f.S().Project.LayerRecords[0].NumberOfLinings, f.Inputs.Panel1Outerlayer);

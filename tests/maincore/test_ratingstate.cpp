@@ -144,7 +144,8 @@ TEST(RatingState, ALevelHasNoContour) {
     EXPECT_FALSE(f.S().Results.Chart.InLegend[1]);
     EXPECT_EQ(f.R().ContourFirstBand, 4) << "the contour range stays as it was";
     EXPECT_EQ(f.R().ContourLastBand, 19);
-    for (const char* n : {"LbCp", "LbCtr", "LbFreqRange", "LbDntw", "LbDnTAtr"}) EXPECT_EQ(f.Cap(n), "");
+    for (const char* n : {"LbCp", "LbCtr", "LbFreqRange", "LbDntw", "LbDnTAtr"})
+        EXPECT_EQ(f.Cap(n), "");
 }
 
 TEST(RatingState, NoiseCriteriaWithTheirRange) {
@@ -153,8 +154,9 @@ TEST(RatingState, NoiseCriteriaWithTheirRange) {
         f.Rate(kind, Level(40));
         OctSpectrum oct{};
         ThirdsToOctavesLevel(Level(40), oct);
-        const TCriterionRating c =
-            kind == RatingNC ? RateNC(oct) : kind == RatingPNC ? RatePNC(oct) : RateNR(oct);
+        const TCriterionRating c = kind == RatingNC    ? RateNC(oct)
+                                   : kind == RatingPNC ? RatePNC(oct)
+                                                       : RateNR(oct);
         EXPECT_EQ(f.R().RatingValue, RoundInt(c.Value)) << kind;
         EXPECT_EQ(f.S().Results.ResultOctaves, oct);
         EXPECT_EQ(f.Cap("LbDntw"), c.InRange ? "" : "Out of range") << kind;

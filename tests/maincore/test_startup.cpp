@@ -8,7 +8,9 @@ using namespace sorvo::testing;
 
 namespace {
 
-QVariant Stored(const char* key) { return OpenSettings()->value(QString::fromLatin1(key)); }
+QVariant Stored(const char* key) {
+    return OpenSettings()->value(QString::fromLatin1(key));
+}
 
 } // namespace
 

@@ -51,7 +51,9 @@ struct TWindowFixture {
         qunsetenv(kSharedDataEnv);
     }
     TForm1& W() { return *Window; }
-    template <class T> T* C(const char* name) { return Window->ControlAs<T>(QString::fromLatin1(name)); }
+    template <class T> T* C(const char* name) {
+        return Window->ControlAs<T>(QString::fromLatin1(name));
+    }
     // Saves a picture of the window under build/test-artefacts/.
     void Screenshot(const QString& name) {
         QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));

@@ -18,8 +18,12 @@ using namespace sorvo::testing;
 
 namespace {
 
-std::string Rating(TWindowFixture& f) { return f.C<QLabel>("TxtSTC")->text().toStdString(); }
-int RatingValue(TWindowFixture& f) { return f.W().State().Results.Rating.RatingValue; }
+std::string Rating(TWindowFixture& f) {
+    return f.C<QLabel>("TxtSTC")->text().toStdString();
+}
+int RatingValue(TWindowFixture& f) {
+    return f.W().State().Results.Rating.RatingValue;
+}
 
 } // namespace
 
@@ -144,8 +148,9 @@ TEST(MainWindow, ComparisonsAreFrozenUnderTheirName) {
 
 TEST(MainWindow, CommandsOfLaterWindowsStayDisabled) {
     TWindowFixture f;
-    for (const char* name : {"MiEditor", "Settings1", "CompositeTLCalculator1", "OutdoorToIndoorCalculator1",
-                             "SbPrint", "SBMakePDF", "SbSONexport", "Open1", "Save2", "New1"})
+    for (const char* name :
+         {"MiEditor", "Settings1", "CompositeTLCalculator1", "OutdoorToIndoorCalculator1",
+          "SbPrint", "SBMakePDF", "SbSONexport", "Open1", "Save2", "New1"})
         EXPECT_FALSE(f.C<QAction>(name)->isEnabled()) << name;
     for (const char* name : {"Calculate1", "SbCalculate", "SetComparison1", "HelpAboutSORVO1"})
         EXPECT_TRUE(f.C<QAction>(name)->isEnabled()) << name;

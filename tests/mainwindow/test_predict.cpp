@@ -6,9 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSpinBox>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -44,20 +44,24 @@ void ExpectSameAsWindow(TForm1& w, const TPredicted& p, const std::string& what)
     EXPECT_EQ(p.Json["RatingValue"].toInt(), s.Results.Rating.RatingValue) << what;
     const int kind = s.Results.Rating.RatingKind;
     EXPECT_EQ(p.Json["RatingC"].toInt(), kind == RatingRw ? s.Results.Rating.RatingC : 0) << what;
-    EXPECT_EQ(p.Json["RatingCtr"].toInt(), kind == RatingRw ? s.Results.Rating.RatingCtr : 0) << what;
+    EXPECT_EQ(p.Json["RatingCtr"].toInt(), kind == RatingRw ? s.Results.Rating.RatingCtr : 0)
+        << what;
     EXPECT_EQ(p.Json["RatingOITC"].toInt(), kind == RatingSTC ? s.Results.Rating.RatingOITC : 0);
-    EXPECT_DOUBLE_EQ(p.Json["RatingCI"].toDouble(), kind == RatingLnw ? s.Results.Rating.RatingCI : 0);
+    EXPECT_DOUBLE_EQ(p.Json["RatingCI"].toDouble(),
+                     kind == RatingLnw ? s.Results.Rating.RatingCI : 0);
     EXPECT_EQ(p.Json.contains("DnTw"), kind == RatingRw) << what;
     const QJsonArray bands = p.Json["bands"].toArray();
     ASSERT_EQ(bands.size(), 21) << what;
     for (int i = 0; i < 21; ++i) {
         const double v = s.Results.ResultSpectrum[static_cast<size_t>(i + 4)];
-        EXPECT_NEAR(bands[i].toDouble(), v, 1e-12 * std::max(1.0, std::abs(v))) << what << " band " << i;
+        EXPECT_NEAR(bands[i].toDouble(), v, 1e-12 * std::max(1.0, std::abs(v)))
+            << what << " band " << i;
     }
     const QJsonArray octaves = p.Json["octaves"].toArray();
     ASSERT_EQ(octaves.size(), 7);
     for (int i = 0; i < 7; ++i)
-        EXPECT_NEAR(octaves[i].toDouble(), s.Results.ResultOctaves[static_cast<size_t>(i + 2)], 1e-9);
+        EXPECT_NEAR(octaves[i].toDouble(), s.Results.ResultOctaves[static_cast<size_t>(i + 2)],
+                    1e-9);
 }
 
 } // namespace
@@ -77,9 +81,10 @@ TEST(Predict, ProjectsOfEveryPartitionTypeAsTheWindowOpensThem) {
         int page;
         int sheets2;
     };
-    const Case cases[] = {{"double-wall", PtWall, PageFrame1, 1}, {"triple-ceiling", PtCeiling, PageFrame2, 1},
-                          {"double-floor", PtFloor, PagePanel2, 1}, {"single-roof", PtRoof, PagePanel1, 1},
-                          {"glazing", PtGlazing, PagePanel1, 1},   {"facing", PtWall, PageFacing, 0}};
+    const Case cases[] = {
+        {"double-wall", PtWall, PageFrame1, 1},   {"triple-ceiling", PtCeiling, PageFrame2, 1},
+        {"double-floor", PtFloor, PagePanel2, 1}, {"single-roof", PtRoof, PagePanel1, 1},
+        {"glazing", PtGlazing, PagePanel1, 1},    {"facing", PtWall, PageFacing, 0}};
     QTemporaryDir projects;
     for (const Case& c : cases) {
         const QString path = projects.path() + "/" + c.name + ".sxl";
@@ -92,10 +97,14 @@ TEST(Predict, ProjectsOfEveryPartitionTypeAsTheWindowOpensThem) {
             author.C<QTabBar>("TsPartitionType")->setCurrentIndex(c.tab);
             ASSERT_TRUE(author.W().Calculate());
             const TAppState& s = author.W().State();
-            ASSERT_EQ(WriteProjectFile(path, s.Project, WriteOptionsFromProject(s.Project, '.')), "");
+            ASSERT_EQ(WriteProjectFile(path, s.Project, WriteOptionsFromProject(s.Project, '.')),
+                      "");
         }
         TWindowFixture reader;
-        ASSERT_TRUE(reader.W().OpenProject(path)) << c.name << ": " << (reader.Messages.empty() ? std::string() : reader.Messages.back().Text.toStdString());
+        ASSERT_TRUE(reader.W().OpenProject(path))
+            << c.name << ": "
+            << (reader.Messages.empty() ? std::string()
+                                        : reader.Messages.back().Text.toStdString());
         ASSERT_TRUE(reader.W().Calculate()) << c.name;
         ExpectSameAsWindow(reader.W(), Predict(path), c.name);
     }
