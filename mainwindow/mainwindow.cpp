@@ -526,8 +526,8 @@ void TForm1::ReadInputs() {
     in.CbLinkToAirgap2 = pages_->CbLinkToAirgap2->isChecked();
     in.CBAutoscale = results_->CBAutoscale->isChecked();
     in.CbFlankingLimit = results_->CbFlankingLimit->isChecked();
-    in.flooringlist = side_->flooringlist->currentIndex() >= 0 ? side_->flooringlist->currentIndex()
-                                                               : in.flooringlist;
+    // The floor-covering picker only shows the construction's covering until the library can
+    // be chosen from: the snapshot keeps the covering the project or the start chose.
     for (int row = 1; row <= kShownBandCount; ++row) {
         in.RefColumn1[static_cast<size_t>(row - 1)] =
             results_->SgThirdOctTable->item(row, 4)->text();
