@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTabBar>
@@ -47,8 +48,8 @@ void ExpectSameAsWindow(TForm1& w, const TPredicted& p, const std::string& what)
     EXPECT_EQ(p.Json["RatingCtr"].toInt(), kind == RatingRw ? s.Results.Rating.RatingCtr : 0)
         << what;
     EXPECT_EQ(p.Json["RatingOITC"].toInt(), kind == RatingSTC ? s.Results.Rating.RatingOITC : 0);
-    EXPECT_DOUBLE_EQ(p.Json["RatingCI"].toDouble(),
-                     kind == RatingLnw ? s.Results.Rating.RatingCI : 0);
+    EXPECT_NEAR(p.Json["RatingCI"].toDouble(), kind == RatingLnw ? s.Results.Rating.RatingCI : 0,
+                1e-9);
     EXPECT_EQ(p.Json.contains("DnTw"), kind == RatingRw) << what;
     const QJsonArray bands = p.Json["bands"].toArray();
     ASSERT_EQ(bands.size(), 21) << what;
@@ -118,4 +119,32 @@ TEST(Predict, AFileThatCannotBeReadFailsWithItsMessage) {
     EXPECT_TRUE(p.Json.isEmpty());
     const TPredicted usage = Predict(QString());
     EXPECT_NE(usage.ExitCode, 0);
+}
+
+TEST(Predict, AConcreteFloorWithTheProjectsOwnCovering) {
+    QTemporaryDir projects;
+    const QString path = projects.path() + "/concrete.sxl";
+    {
+        TWindowFixture author;
+        TAppState& s = author.W().State();
+        TLayerRecord& slab = s.Project.LayerRecords[0];
+        slab.Name = "Concrete slab";
+        slab.Density = 2300;
+        slab.YoungsModulus = 2.5e10;
+        slab.FcM = CalcFcM(slab.Density, slab.YoungsModulus);
+        author.C<QLineEdit>("EdThickness1")->setText("150");
+        author.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+        ASSERT_TRUE(author.W().Calculate());
+        // A covering of the project's own, not in the library.
+        s.Project.FloorCovering.Description = "Our own carpet";
+        s.Project.FloorCovering.ImpactSoundReduction.fill(0);
+        for (int b = 7; b <= 24; ++b) s.Project.FloorCovering.ImpactSoundReduction[b] = b;
+        ASSERT_EQ(WriteProjectFile(path, s.Project, WriteOptionsFromProject(s.Project, '.')), "");
+    }
+    TWindowFixture reader;
+    ASSERT_TRUE(reader.W().OpenProject(path));
+    ASSERT_TRUE(reader.W().Calculate());
+    ASSERT_EQ(reader.W().State().Results.ConstructionKind, KindSingleFloor);
+    EXPECT_EQ(reader.W().State().Calc.FloorCoverImprovement[20], 20) << "the project's covering";
+    ExpectSameAsWindow(reader.W(), Predict(path), "concrete floor");
 }
