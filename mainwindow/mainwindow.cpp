@@ -689,10 +689,26 @@ void TForm1::ApplyEffects(const TCalcEffects& fx) {
             bar->setCurrentIndex(it.value());
         }
     }
-    for (auto it = P.TabVisible.cbegin(); it != P.TabVisible.cend(); ++it)
-        if (auto* tabs = ControlAs<QTabWidget>(it.key()))
+    for (auto it = P.TabVisible.cbegin(); it != P.TabVisible.cend(); ++it) {
+        auto* tabs = ControlAs<QTabWidget>(it.key());
+        if (tabs == nullptr) continue;
+        const int page = tabs->currentIndex();
+        {
+            QSignalBlocker block(tabs);
             for (auto t = it.value().cbegin(); t != it.value().cend(); ++t)
                 tabs->setTabVisible(t.key(), t.value());
+        }
+        // The page shown no longer exists: show panel 2's page, the one before it, and
+        // calculate that once this calculation has finished.
+        if (tabs == pages_->PcConstruction && tabs->currentIndex() != page) {
+            {
+                QSignalBlocker block(tabs);
+                tabs->setCurrentIndex(PagePanel2);
+            }
+            lastConstructionPage_ = tabs->currentIndex();
+            QTimer::singleShot(0, this, [this] { Calculate(); });
+        }
+    }
     for (auto it = P.Colours.cbegin(); it != P.Colours.cend(); ++it)
         SetBackground(ControlAs<QWidget>(it.key()), it.value());
     for (auto it = P.StatusPanels.cbegin(); it != P.StatusPanels.cend(); ++it)

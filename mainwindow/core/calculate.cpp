@@ -677,9 +677,13 @@ bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
         failure = QString::fromStdString(e.what());
     }
     // The previous construction and results stay; the presentation of this attempt is
-    // dropped, its messages and corrected fields are kept.
+    // dropped (but for the pages that exist), its messages and corrected fields are kept.
     RestoreSnapshot(state, before);
+    // Which construction pages exist follows the sheet counts typed, not the results: that
+    // part stays, so a page that no longer exists is left.
+    const auto tabs = effects.Presentation.TabVisible;
     effects.Presentation = TPresentation{};
+    effects.Presentation.TabVisible = tabs;
     effects.Message(TMessageKind::Error, failure);
     effects.Stopped = true;
     return false;

@@ -5,8 +5,8 @@
 //
 // The whole calculation is one transaction: when a text cannot be read or a model fails, the
 // state is put back as it was before the call (the previous results stay on screen) and the
-// message is the last of the effects' messages. Field rewrites and the messages shown before
-// the failure are kept.
+// message is the last of the effects' messages. Field rewrites, the messages shown before
+// the failure and which construction pages exist are kept.
 #pragma once
 
 #include "appstate.h"

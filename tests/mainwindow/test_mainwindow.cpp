@@ -1,5 +1,6 @@
 // The main window under the offscreen platform: the first calculation on showing, and every
 // choice and every number confirmed with Enter calculating again.
+#include "calculate.h"
 #include "mainwindowenv.h"
 
 #include <QAction>
@@ -174,4 +175,23 @@ TEST(MainWindow, TheWindowTextsAreTheEnglishOnes) {
     auto* pages = f.C<QTabWidget>("PcConstruction");
     EXPECT_EQ(pages->tabText(PageFrame1).toStdString(), "Frame 1");
     EXPECT_EQ(pages->tabText(PageFacing).toStdString(), "Porous Material");
+}
+
+TEST(MainWindow, EmptyingPanel2HidesThePanel3PageAndCalculatesThePageShown) {
+    TWindowFixture f;
+    auto* pages = f.C<QTabWidget>("PcConstruction");
+    f.C<QSpinBox>("Panel3InnerLayer")->setValue(1);
+    pages->setCurrentIndex(PagePanel3);
+    ASSERT_EQ(f.W().State().Results.ConstructionKind, KindTripleWall);
+    // Three leaves without a middle one cannot be calculated; the window leaves the page.
+    f.C<QSpinBox>("Panel2InnerLayer")->setValue(0);
+    ASSERT_EQ(f.Messages.size(), 1u);
+    EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Error);
+    EXPECT_FALSE(pages->isTabVisible(PagePanel3));
+    EXPECT_FALSE(pages->isTabVisible(PageFrame2));
+    EXPECT_EQ(pages->currentIndex(), PagePanel2);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return f.W().State().Results.ConstructionKind == KindSinglePanel; }));
+    EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), " Rw 27");
+    EXPECT_EQ(f.Messages.size(), 1u);
 }
