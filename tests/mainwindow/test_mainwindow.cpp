@@ -77,6 +77,9 @@ TEST(MainWindow, ThePartitionTabSwitchesToTheCeilingFrames) {
     EXPECT_TRUE(Rating(f).rfind(" Ln,w ", 0) == 0) << Rating(f);
     EXPECT_TRUE(f.C<QWidget>("PnFloorCovering")->isVisible());
     EXPECT_TRUE(f.C<QWidget>("GbJoistProperties")->isVisible());
+    f.Window->resize(1307, 840);
+    QTest::qWait(20);
+    f.Screenshot("mainwindow-double-floor.png");
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
     EXPECT_EQ(f.C<QTabWidget>("PcConstruction")->currentIndex(), PageGlazing);
     EXPECT_EQ(f.W().State().Results.ConstructionKind, KindGlazing);
@@ -85,6 +88,8 @@ TEST(MainWindow, ThePartitionTabSwitchesToTheCeilingFrames) {
         << "the Wall tab returns to the page before the glazing";
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
     EXPECT_TRUE(f.C<QWidget>("PnRain")->isVisible());
+    QTest::qWait(20);
+    f.Screenshot("mainwindow-double-roof.png");
     EXPECT_TRUE(Rating(f).rfind("LpA ", 0) == 0) << Rating(f);
 }
 
