@@ -27,7 +27,9 @@ constexpr std::array kCommands = {
             "rate level                 A level, NC, PNC, NR of a sound pressure level\n"
             "    standard input: 21 one-third-octave values, 50 Hz to 5 kHz"},
     Command{"resave", RunResave, "resave IN OUT              a project (.sxl or .sor) as .sxl"},
-    Command{"predict", RunPredict, "predict FILE | --defaults   the prediction of a project as the window makes it"},
+    Command{"predict", RunPredict,
+            "predict FILE | --defaults   a project (or the start-up construction) calculated\n"
+            "                            as the window calculates it"},
 };
 
 void PrintUsage(std::ostream& out) {

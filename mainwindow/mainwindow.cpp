@@ -145,7 +145,7 @@ void TForm1::FormCreate() {
         statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         ui_->StatusBar1->addWidget(statusPanels_[i], i == 4 ? 1 : 0);
     }
-    // The multilayer tabs take part in no calculation; the tables' rows are the bands.
+    // Every cell of the result tables exists, so a calculation only sets texts.
     for (QTableWidget* t :
          {results_->SgThirdOctTable, results_->ThirdOctaveTable2, results_->OctTable})
         for (int r = 0; r < t->rowCount(); ++r)
