@@ -28,8 +28,8 @@ constexpr std::array kCommands = {
             "    standard input: 21 one-third-octave values, 50 Hz to 5 kHz"},
     Command{"resave", RunResave, "resave IN OUT              a project (.sxl or .sor) as .sxl"},
     Command{"predict", RunPredict,
-            "predict FILE | --defaults   a project (or the start-up construction) calculated\n"
-            "                            as the window calculates it"},
+            "predict FILE | --defaults  a project (or the start-up construction) calculated as\n"
+            "                           the window does; a failed calculation exits with 2"},
 };
 
 void PrintUsage(std::ostream& out) {
