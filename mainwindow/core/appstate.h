@@ -100,6 +100,17 @@ struct TWorkingLists {
     std::vector<TFloorCoverEntry> FloorCoverings;
     // The empty second lining of a one-lining panel: the first material with no sheets.
     TLayerRecord BlankLayer;
+    // A list the library offered nothing for holds its built-in entry alone: the construction
+    // takes it, but no picker offers it.
+    struct TBuiltIn {
+        bool Materials = false;
+        bool Glazing = false;
+        bool Absorbers = false;
+        bool FloorCoverings = false;
+        bool Profiles = false;
+    } BuiltIn;
+    // Changes with every load, so a picker filled from older lists is recognised.
+    std::uint64_t Generation = 0;
 };
 
 // The working records of a calculation, rebuilt from the inputs every time.

@@ -12,10 +12,12 @@
 #include "rain.h"
 #include "settingskeys.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace sorvo {
@@ -91,38 +93,64 @@ private:
 
 // --- Library ------------------------------------------------------------------------------
 
-template <class Entry> bool Offered(const TAppState& s, const Entry& e) {
-    return OfferedInSelectedRegions(s.Regions, e.Region);
+QString FileText(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
-// Reads the user list (every entry) and the factory list (offered entries) of one kind into
-// `out`; false when a file that exists could not be read.
+// Reads the user list (every entry, up to the capacity) and the factory list (the entries
+// offered in the selected regions, up to what is left of the capacity) of one kind. None
+// when a file that exists could not be read whole; its message names the file.
 template <class Entry, class Reader>
-bool ReadKind(const TAppState& s, const QString& userFile, const QString& factoryFile, int capacity,
-              Reader read, std::vector<Entry>& out, QStringList& messages) {
-    out.clear();
+std::optional<std::vector<Entry>> ReadKind(const TAppState& s, const QString& userFile,
+                                           const QString& factoryFile, int capacity, Reader read,
+                                           QStringList& messages) {
+    std::vector<Entry> out;
     if (QFileInfo::exists(userFile)) {
-        auto user = read(userFile, capacity - 1);
+        auto user = read(userFile, capacity);
         messages << user.Messages;
-        if (!user.Ok) return false;
+        if (!user.Ok) return std::nullopt;
         out = std::move(user.Entries);
     }
     if (QFileInfo::exists(factoryFile)) {
-        auto factory = read(factoryFile, capacity - 1);
+        // Every entry is read: the filter decides how many of them the list takes.
+        auto factory = read(factoryFile, std::numeric_limits<int>::max());
         messages << factory.Messages;
-        if (!factory.Ok) return false;
+        if (!factory.Ok) return std::nullopt;
+        int left = 0;
         for (Entry& e : factory.Entries) {
-            if (!Offered(s, e)) continue;
-            if (static_cast<int>(out.size()) >= capacity - 1) {
-                messages << QStringLiteral("%1: only the first %2 entries are offered")
-                                .arg(factoryFile)
-                                .arg(capacity - 1);
-                break;
+            if (!OfferedInSelectedRegions(s.Regions, e.Region)) continue;
+            if (static_cast<int>(out.size()) >= capacity) {
+                ++left;
+                continue;
             }
             out.push_back(std::move(e));
         }
+        if (left > 0)
+            messages << FileText(factoryFile) + QStringLiteral(": the list takes ") +
+                            IntText(capacity) + QStringLiteral(" entries; the last ") +
+                            IntText(left) + QStringLiteral(" offered were not loaded");
     }
-    return true;
+    return out;
+}
+
+// Commits one kind: the new entries replace the list, or, when a file failed, the list stays
+// as it was. A list left empty holds its built-in entry alone; the kind's message says so
+// unless a failed file has been reported already.
+template <class Entry, class Stored, class Store>
+void CommitKind(std::optional<std::vector<Entry>>&& read, std::vector<Stored>& list, bool& builtIn,
+                const Stored& builtInEntry, const char* noFilesMessage, Store store,
+                QStringList& messages) {
+    if (read) {
+        list.clear();
+        list.reserve(read->size());
+        for (Entry& e : *read) list.push_back(store(e));
+        builtIn = false;
+    }
+    if (list.empty()) {
+        if (read) messages << QString::fromLatin1(noFilesMessage);
+        list.push_back(builtInEntry);
+        builtIn = true;
+    }
 }
 
 // fc*m from density and modulus; an entry without them keeps what it holds.
@@ -215,64 +243,60 @@ TWindowLayout WindowLayoutForScreen(QSize screen) {
     return l;
 }
 
-void LoadXMLFiles(TAppState& s, QStringList& messages) {
+void LoadXMLFiles(TAppState& s, QStringList& messages,
+                  const std::function<void(double)>& progress) {
     const TFileLocations& f = s.Files;
     TWorkingLists& L = s.Lists;
+    TWorkingLists::TBuiltIn& builtIn = L.BuiltIn;
     const TTemplateEntries& templates = DefaultEntries();
+    constexpr int kKinds = 6;
+    int done = 0;
+    auto step = [&] {
+        ++done;
+        if (progress) progress(static_cast<double>(done) / kKinds);
+    };
+    auto asMaterial = [](TMaterialEntry& e) { return MaterialToLayer(e); };
+    auto asGlazing = [](TMaterialEntry& e) {
+        RecomputeFcM(e);
+        return e;
+    };
+    auto asRead = [](auto& e) { return e; };
 
-    std::vector<TMaterialEntry> materials;
-    if (ReadKind(s, f.UserMaterialsFile, f.LibraryMaterialsFile, kMaterialsSlots,
-                 &ReadMaterialsListFile, materials, messages)) {
-        L.MaterialsTable.clear();
-        for (TMaterialEntry& e : materials) L.MaterialsTable.push_back(MaterialToLayer(e));
-        if (L.MaterialsTable.empty()) {
-            messages << QStringLiteral("No Insulation files have been found");
-            L.MaterialsTable.push_back(MaterialToLayer(BuiltInMaterial(L.BlankLayer)));
-        }
-    }
-    std::vector<TProfileEntry> profiles;
-    if (ReadKind(s, f.UserProfileFile, f.LibraryProfileFile, kProfilesSlots, &ReadProfilesListFile,
-                 profiles, messages)) {
-        L.ProfilesTable = std::move(profiles);
-        if (L.ProfilesTable.empty()) {
-            messages << QStringLiteral("No Profile files have been found");
-            L.ProfilesTable.push_back(templates.ProfileTemplate);
-        }
-    }
-    std::vector<TMaterialEntry> glazing;
-    if (ReadKind(s, f.UserGlazingFile, f.LibraryGlazingFile, kGlazingSlots, &ReadGlazingListFile,
-                 glazing, messages)) {
-        for (TMaterialEntry& e : glazing) RecomputeFcM(e);
-        L.GlazingTable = std::move(glazing);
-        if (L.GlazingTable.empty()) {
-            messages << QStringLiteral("No Glazing files have been found");
-            L.GlazingTable.push_back(BuiltInMaterial(L.BlankLayer));
-        }
-    }
-    std::vector<TFloorCoverEntry> covers;
-    if (ReadKind(s, f.UserFlooringFile, f.LibraryFlooringFile, kFloorCoverSlots,
-                 &ReadFloorCoverListFile, covers, messages)) {
-        L.FloorCoverings = std::move(covers);
-        if (L.FloorCoverings.empty()) {
-            messages << QStringLiteral("No Flooring files have been found");
-            L.FloorCoverings.push_back(templates.FloorCoverTemplate);
-        }
-    }
-    std::vector<TAbsorptionEntry> absorbers;
-    if (ReadKind(s, f.UserAbsorptionFile, f.LibraryAbsorptionFile, kAbsorptionSlots,
-                 &ReadAbsorptionListFile, absorbers, messages)) {
-        L.AbsorptionTable = std::move(absorbers);
-        if (L.AbsorptionTable.empty()) {
-            messages << QStringLiteral("No Absorption files have been found");
-            TAbsorptionEntry a = templates.AbsorptionTemplate;
-            a.Thickness = 0.001;
-            a.FlowResistivity = 1.0;
-            a.Density = 1.0;
-            L.AbsorptionTable.push_back(a);
-        }
-    }
+    CommitKind(ReadKind<TMaterialEntry>(s, f.UserMaterialsFile, f.LibraryMaterialsFile,
+                                        kMaterialsTableCapacity, &ReadMaterialsListFile, messages),
+               L.MaterialsTable, builtIn.Materials, MaterialToLayer(BuiltInMaterial(L.BlankLayer)),
+               "No Insulation files have been found", asMaterial, messages);
+    step();
+    CommitKind(ReadKind<TProfileEntry>(s, f.UserProfileFile, f.LibraryProfileFile,
+                                       kProfilesTableCapacity, &ReadProfilesListFile, messages),
+               L.ProfilesTable, builtIn.Profiles, templates.ProfileTemplate,
+               "No Profile files have been found", asRead, messages);
+    step();
+    CommitKind(ReadKind<TMaterialEntry>(s, f.UserGlazingFile, f.LibraryGlazingFile,
+                                        kGlazingTableCapacity, &ReadGlazingListFile, messages),
+               L.GlazingTable, builtIn.Glazing, BuiltInMaterial(L.BlankLayer),
+               "No Glazing files have been found", asGlazing, messages);
+    step();
+    CommitKind(ReadKind<TFloorCoverEntry>(s, f.UserFlooringFile, f.LibraryFlooringFile,
+                                          kFloorCoveringsCapacity, &ReadFloorCoverListFile,
+                                          messages),
+               L.FloorCoverings, builtIn.FloorCoverings, templates.FloorCoverTemplate,
+               "No Flooring files have been found", asRead, messages);
+    step();
+    TAbsorptionEntry builtInAbsorber = templates.AbsorptionTemplate;
+    builtInAbsorber.Thickness = 0.001;
+    builtInAbsorber.FlowResistivity = 1.0;
+    builtInAbsorber.Density = 1.0;
+    CommitKind(ReadKind<TAbsorptionEntry>(s, f.UserAbsorptionFile, f.LibraryAbsorptionFile,
+                                          kAbsorptionTableCapacity, &ReadAbsorptionListFile,
+                                          messages),
+               L.AbsorptionTable, builtIn.Absorbers, builtInAbsorber,
+               "No Absorption files have been found", asRead, messages);
+    step();
+
+    // The cores: the shared list alone, every entry; an empty list is no fault.
     if (QFileInfo::exists(f.LibraryCoresFile)) {
-        auto cores = ReadCoresListFile(f.LibraryCoresFile, kCoresSlots - 1);
+        auto cores = ReadCoresListFile(f.LibraryCoresFile, kCoresTableCapacity);
         messages << cores.Messages;
         if (cores.Ok) {
             L.CoresTable.clear();
@@ -281,6 +305,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages) {
     } else {
         L.CoresTable.clear();
     }
+    step();
+    ++L.Generation;
 }
 
 void UseFirstLibraryEntries(TAppState& s) {

@@ -17,6 +17,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 namespace sorvo {
 
 class TPlatformInfo;
@@ -46,12 +48,26 @@ TWindowLayout WindowLayoutForScreen(QSize screen);
 
 // --- Library --------------------------------------------------------------------------
 
-// Rebuilds the working lists from the list files: for each kind the user list (every
-// entry), then the shared factory list (the entries offered in the selected regions). A kind
-// left without entries gets its built-in entry and a message; a file that cannot be read is
-// reported by its path and leaves its kind as the files before it made it. The cores come
-// from the shared list only.
-void LoadXMLFiles(TAppState& state, QStringList& messages);
+// How many entries each working list holds at most.
+inline constexpr int kMaterialsTableCapacity = 1501;
+inline constexpr int kCoresTableCapacity = 1501;
+inline constexpr int kGlazingTableCapacity = 1501;
+inline constexpr int kAbsorptionTableCapacity = 1001;
+inline constexpr int kProfilesTableCapacity = 501;
+inline constexpr int kFloorCoveringsCapacity = 1501;
+
+// Rebuilds the working lists from the list files, kind by kind (materials, profiles, glazing,
+// floor coverings, absorbers, cores): the user list (every entry), then the shared factory
+// list (the entries offered in the selected regions), read into a new list that replaces the
+// kind's list only when both files were read whole. A file that cannot be read is reported by
+// its path and leaves its kind's list as it was; the other kinds still load. Entries beyond a
+// list's capacity are left out with a message. A kind left without entries holds its
+// built-in entry alone (TWorkingLists::BuiltIn), with the kind's message unless a file of it
+// failed. The cores come from the shared list only, without a filter. `progress`, when set,
+// hears the fraction of the kinds done after each kind. The pickers must be refilled after
+// it (UpdateComboBoxes): the lists' Generation changes.
+void LoadXMLFiles(TAppState& state, QStringList& messages,
+                  const std::function<void(double)>& progress = {});
 // The construction takes the first entry of every list: the six linings, the three glazing
 // panes, the cavity absorbers, the facing absorber and the floor covering.
 void UseFirstLibraryEntries(TAppState& state);
