@@ -1,0 +1,450 @@
+#include "librarypickers.h"
+
+#include "inputcheck.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "porous.h"
+#include "records.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace sorvo {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// An absorber of this flow resistivity or less stands for an empty cavity.
+constexpr double kInstalledFlowResistivity = 150.0;
+constexpr const char* kMembraneName = "Acoustiblok 16";
+
+struct TPickerInfo {
+    const char* Name;
+    TLibraryList List;
+    int Layer; // LayerRecords index, -1 none
+};
+
+constexpr std::array<TPickerInfo, kPickerCount> kPickers = {{
+    {"MaterialList1", TLibraryList::Materials, 0},
+    {"MaterialList2", TLibraryList::Materials, 1},
+    {"MaterialList3", TLibraryList::Materials, 2},
+    {"MaterialList4", TLibraryList::Materials, 3},
+    {"MaterialList5", TLibraryList::Materials, 4},
+    {"MaterialList6", TLibraryList::Materials, 5},
+    {"MaterialList10", TLibraryList::Glazing, 6},
+    {"MaterialList11", TLibraryList::Glazing, 7},
+    {"MaterialList12", TLibraryList::Glazing, 8},
+    {"CBAbsorber1", TLibraryList::Absorbers, -1},
+    {"CbAbsorber2", TLibraryList::Absorbers, -1},
+    {"CbFacingMaterialNew", TLibraryList::Absorbers, -1},
+    {"flooringlist", TLibraryList::FloorCoverings, -1},
+}};
+
+const TPickerInfo& Info(TPicker p) {
+    return kPickers[static_cast<size_t>(p)];
+}
+
+double LF(const TAppState& s) {
+    return s.Settings.Units.LengthFactor;
+}
+char Sep(const TAppState& s) {
+    return s.Settings.DecimalSeparator;
+}
+
+// Number of entries of a list, whatever the pickers offer.
+int ListSize(const TWorkingLists& L, TLibraryList list) {
+    switch (list) {
+    case TLibraryList::Materials:
+        return static_cast<int>(L.MaterialsTable.size());
+    case TLibraryList::Glazing:
+        return static_cast<int>(L.GlazingTable.size());
+    case TLibraryList::Absorbers:
+        return static_cast<int>(L.AbsorptionTable.size());
+    case TLibraryList::FloorCoverings:
+        return static_cast<int>(L.FloorCoverings.size());
+    }
+    return 0;
+}
+
+bool BuiltInOnly(const TWorkingLists& L, TLibraryList list) {
+    switch (list) {
+    case TLibraryList::Materials:
+        return L.BuiltIn.Materials;
+    case TLibraryList::Glazing:
+        return L.BuiltIn.Glazing;
+    case TLibraryList::Absorbers:
+        return L.BuiltIn.Absorbers;
+    case TLibraryList::FloorCoverings:
+        return L.BuiltIn.FloorCoverings;
+    }
+    return true;
+}
+
+// The name of slot `i` of a list (i within the list).
+std::string SlotName(const TWorkingLists& L, TLibraryList list, int i) {
+    const auto k = static_cast<size_t>(i);
+    switch (list) {
+    case TLibraryList::Materials:
+        return L.MaterialsTable[k].Name.str();
+    case TLibraryList::Glazing:
+        return L.GlazingTable[k].Name.str();
+    case TLibraryList::Absorbers:
+        return L.AbsorptionTable[k].Description.str();
+    case TLibraryList::FloorCoverings:
+        return L.FloorCoverings[k].Description.str();
+    }
+    return {};
+}
+
+bool SlotCustom(const TWorkingLists& L, TLibraryList list, int i) {
+    const auto k = static_cast<size_t>(i);
+    switch (list) {
+    case TLibraryList::Materials:
+        return L.MaterialsTable[k].Custom;
+    case TLibraryList::Glazing:
+        return L.GlazingTable[k].Custom;
+    case TLibraryList::Absorbers:
+        return L.AbsorptionTable[k].Custom;
+    case TLibraryList::FloorCoverings:
+        return L.FloorCoverings[k].Custom;
+    }
+    return false;
+}
+
+bool IsSandwich(std::uint8_t sort) {
+    return sort == static_cast<std::uint8_t>(MatType::ElasticCore) ||
+           sort == static_cast<std::uint8_t>(MatType::InElasticCore);
+}
+
+bool IsSheet(std::uint8_t sort) {
+    return sort == static_cast<std::uint8_t>(MatType::Isotropic) ||
+           sort == static_cast<std::uint8_t>(MatType::Orthotropic) ||
+           sort == static_cast<std::uint8_t>(MatType::Trapezoidal) ||
+           sort == static_cast<std::uint8_t>(MatType::Corrugated);
+}
+
+QString ThicknessField(int layer) {
+    return QStringLiteral("EdThickness%1").arg(layer + 1);
+}
+
+// A sheet's thickness is typed; a sandwich's follows from its skins and core. A kind the
+// program does not know leaves the field as it is.
+void EnableThicknessField(int layer, std::uint8_t sort, TCalcEffects& fx) {
+    if (IsSheet(sort))
+        fx.Presentation.Enabled[ThicknessField(layer)] = true;
+    else if (IsSandwich(sort))
+        fx.Presentation.Enabled[ThicknessField(layer)] = false;
+}
+
+// The kind label and the profile name of the pages' first lining (layers 0, 2 and 4).
+void ShowMaterialKind(int layer, std::uint8_t sort, TCalcEffects& fx) {
+    static const char* const kinds[] = {"LbMaterialType1o", nullptr, "LbMaterialType2i", nullptr,
+                                        "LbMaterialType3i"};
+    static const char* const profiles[] = {"LbProfileNameP1", nullptr, "LbProfilenameP3", nullptr,
+                                           "LbProfileNameP5"};
+    if (layer < 0 || layer > 4 || kinds[layer] == nullptr) return;
+    auto& P = fx.Presentation;
+    P.Captions[QString::fromLatin1(profiles[layer])] = QString();
+    std::string kind;
+    MatTypeName(sort, kind);
+    const QString label = QString::fromLatin1(kinds[layer]);
+    P.Captions[label] = Tr("Material type =  ") + Text(kind);
+    P.Visible[label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
+}
+
+void RewriteLayerThickness(TAppState& s, TMainInputs& in, int layer, int precision,
+                           TCalcEffects& fx) {
+    const double t = LayerThickness(s.Project.LayerRecords[static_cast<size_t>(layer)]);
+    RewriteField(in, fx, ThicknessField(layer), GeneralText(t * LF(s), precision, Sep(s)));
+}
+
+QString AbsorberField(int cavity) {
+    return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
+}
+
+void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects& fx) {
+    absorber.Installed = absorber.FlowResistivity > kInstalledFlowResistivity;
+    fx.Presentation.Visible[AbsorberField(cavity)] = absorber.Installed;
+}
+
+void SetLiningKinds(TAppState& s) {
+    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
+    dp.LiningKind1 = LiningKindOf(s.Project.LayerRecords[Panel1Inner].Name.str());
+    dp.LiningKind2 = LiningKindOf(s.Project.LayerRecords[Panel2Inner].Name.str());
+}
+
+// --- Choosing one item ---------------------------------------------------------------------
+
+void ChooseMaterial(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
+    const auto& table = s.Lists.MaterialsTable;
+    // An entry without a name stands for the one before it.
+    const int chosen =
+        table[static_cast<size_t>(slot)].Name.str().empty() && slot > 0 ? slot - 1 : slot;
+    const TLayerRecord& entry = table[static_cast<size_t>(chosen)];
+    TLayerRecord& target = s.Project.LayerRecords[static_cast<size_t>(layer)];
+    AssignLibraryMaterial(target, entry);
+    RewriteLayerThickness(s, in, layer, 3, fx);
+    EnableThicknessField(layer, target.Sort, fx);
+    ShowMaterialKind(layer, target.Sort, fx);
+    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
+    switch (layer) {
+    case Panel1Inner:
+    case Panel2Outer:
+        // The layer keeps it; the message says it cannot be calculated as meant.
+        if (IsSandwich(target.Sort))
+            fx.Message(TMessageKind::Plain, s.Texts.TxtNoElasticOrStiffCoreInLayer);
+        if (layer == Panel1Inner) dp.LiningKind1 = LiningKindOf(entry.Name.str());
+        break;
+    case Panel2Inner:
+        dp.LiningKind2 = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
+        break;
+    default:
+        break;
+    }
+}
+
+void ChooseGlazing(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
+    const TMaterialEntry& entry = s.Lists.GlazingTable[static_cast<size_t>(slot)];
+    TLayerRecord& target = s.Project.LayerRecords[static_cast<size_t>(layer)];
+    AssignLibraryMaterial(target, entry);
+    target.FcM = entry.FcM;
+    for (int pane = GlazingPane1; pane <= GlazingPane3; ++pane)
+        RewriteLayerThickness(s, in, pane, 4, fx);
+    EnableThicknessField(layer, target.Sort, fx);
+}
+
+void ChooseCavityAbsorber(TAppState& s, TMainInputs& in, int cavity, int slot, TCalcEffects& fx) {
+    const auto& table = s.Lists.AbsorptionTable;
+    const int chosen =
+        table[static_cast<size_t>(slot)].Description.str().empty() && slot > 0 ? slot - 1 : slot;
+    const TAbsorptionEntry& entry = table[static_cast<size_t>(chosen)];
+    auto& cav = s.Project.CavityRecords;
+    TAbsorptionEntry& a = cav[static_cast<size_t>(cavity)].Absorber;
+    a.Thickness = entry.Thickness;
+    a.Description = entry.Description;
+    a.FlowResistivity = entry.FlowResistivity;
+    a.Density = entry.Density;
+    a.colour = entry.colour;
+    ShowAbsorberInstalled(a, cavity, fx);
+    // The middle cavity of a triple construction takes the absorber last chosen.
+    cav[2].Absorber = a;
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.PorousMaterials[static_cast<size_t>(cavity)], a);
+    RewriteField(in, fx, AbsorberField(cavity), FixedText(a.Thickness * LF(s), 0, Sep(s)));
+}
+
+void ChooseFacingAbsorber(TAppState& s, int slot) {
+    const TAbsorptionEntry& entry = s.Lists.AbsorptionTable[static_cast<size_t>(slot)];
+    TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
+    a.Thickness = entry.Thickness;
+    a.Description = entry.Description;
+    a.colour = entry.colour;
+    a.FlowResistivity = entry.FlowResistivity;
+    a.Density = entry.Density;
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, a);
+}
+
+void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot) {
+    const TFloorCoverEntry& entry = s.Lists.FloorCoverings[static_cast<size_t>(slot)];
+    TFloorCoverEntry& cover = s.Project.FloorCovering;
+    cover.Description = entry.Description;
+    cover.Thickness = entry.Thickness;
+    cover.UnderLayThickness = entry.UnderLayThickness;
+    cover.Colour = entry.Colour;
+    cover.UnderlayColour = entry.UnderlayColour;
+    cover.Texture = entry.Texture;
+    cover.UnderlayTexture = entry.UnderlayTexture;
+    cover.ImpactSoundReduction = entry.ImpactSoundReduction;
+    // Coverings measured to 3.15 kHz carry their last value on.
+    spectrum& dL = cover.ImpactSoundReduction;
+    if (dL[23] == 0) dL[23] = dL[22];
+    if (dL[24] == 0) dL[24] = dL[23];
+    in.flooringlist = slot;
+}
+
+} // namespace
+
+const std::array<TPicker, kPickerCount>& AllPickers() {
+    static const std::array<TPicker, kPickerCount> all = [] {
+        std::array<TPicker, kPickerCount> a{};
+        for (int i = 0; i < kPickerCount; ++i) a[static_cast<size_t>(i)] = static_cast<TPicker>(i);
+        return a;
+    }();
+    return all;
+}
+
+QString PickerName(TPicker picker) {
+    return QString::fromLatin1(Info(picker).Name);
+}
+
+std::optional<TPicker> PickerNamed(const QString& name) {
+    for (TPicker p : AllPickers())
+        if (name == QLatin1String(Info(p).Name)) return p;
+    return std::nullopt;
+}
+
+TLibraryList PickerList(TPicker picker) {
+    return Info(picker).List;
+}
+
+int PickerLayer(TPicker picker) {
+    return Info(picker).Layer;
+}
+
+int OfferedCount(const TWorkingLists& lists, TLibraryList list) {
+    return BuiltInOnly(lists, list) ? 0 : ListSize(lists, list);
+}
+
+std::vector<TPickerItem> LibraryItems(const TWorkingLists& lists, TLibraryList list) {
+    const int n = OfferedCount(lists, list);
+    std::vector<TPickerItem> items;
+    items.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        items.push_back({i, Text(SlotName(lists, list, i)), SlotCustom(lists, list, i)});
+    return items;
+}
+
+QString BuiltInText(const TWorkingLists& lists, TLibraryList list) {
+    return ListSize(lists, list) > 0 ? Text(SlotName(lists, list, 0)) : QString();
+}
+
+QString ConstructionEntryText(const TAppState& s, TPicker picker) {
+    const TProjectData& p = s.Project;
+    switch (picker) {
+    case TPicker::CBAbsorber1:
+        return Text(p.CavityRecords[0].Absorber.Description.str());
+    case TPicker::CbAbsorber2:
+        return Text(p.CavityRecords[1].Absorber.Description.str());
+    case TPicker::CbFacingMaterialNew:
+        return Text(p.FacingRecord.Absorber.Description.str());
+    case TPicker::flooringlist:
+        return Text(p.FloorCovering.Description.str());
+    default:
+        return Text(p.LayerRecords[static_cast<size_t>(PickerLayer(picker))].Name.str());
+    }
+}
+
+int SlotOfConstruction(const TAppState& s, TPicker picker, int current) {
+    const TLibraryList list = PickerList(picker);
+    const int n = OfferedCount(s.Lists, list);
+    const std::string name = ConstructionEntryText(s, picker).toStdString();
+    if (current >= 0 && current < n && SlotName(s.Lists, list, current) == name) return current;
+    for (int i = 0; i < n; ++i)
+        if (SlotName(s.Lists, list, i) == name) return i;
+    return kOwnEntry;
+}
+
+void AssignLibraryMaterial(TLayerRecord& layer, const TMaterialEntry& entry) {
+    layer.Name = entry.Name;
+    layer.Density = entry.Density;
+    layer.eta = entry.eta;
+    layer.thickness = entry.thickness;
+    layer.YoungsModulus = entry.YoungsModulus;
+    try {
+        layer.FcM = CalcFcM(entry.Density, entry.YoungsModulus);
+    } catch (const CalcError&) {
+        // No density or modulus to derive it from: the entry's own value stands.
+        layer.FcM = entry.FcM;
+    }
+    layer.Sort = entry.Sort;
+    layer.OrthoRatio = entry.OrthoRatio;
+    layer.colour = entry.colour;
+    layer.Texture = entry.Texture;
+    const TCoreRecord& c = entry.Core;
+    TCoreRecord& lc = layer.Core;
+    lc.Name = c.Name;
+    lc.SkinT1 = c.SkinT1;
+    lc.SkinT2 = c.SkinT2;
+    lc.Density2 = c.Density2;
+    lc.YoungsModulus2 = c.YoungsModulus2;
+    lc.eta2 = c.eta2;
+    lc.E = c.E;
+    lc.eta = c.eta;
+    lc.Plateau = c.Plateau;
+    lc.Density = c.Density;
+    lc.T = c.T;
+    lc.colour = c.colour;
+    lc.Texture = c.Texture;
+    lc.SkinT2Colour = c.SkinT2Colour;
+}
+
+std::uint8_t LiningKindOf(std::string_view materialName) {
+    return materialName == kMembraneName ? kMembraneLiningKind : 1;
+}
+
+bool ChoosePickerItem(TAppState& s, TMainInputs& in, TPicker picker, int slot,
+                      std::uint64_t generation, TCalcEffects& fx) {
+    const TLibraryList list = PickerList(picker);
+    if (generation != s.Lists.Generation) return false;
+    if (slot < 0 || slot >= OfferedCount(s.Lists, list)) return false;
+    switch (picker) {
+    case TPicker::CBAbsorber1:
+        ChooseCavityAbsorber(s, in, 0, slot, fx);
+        break;
+    case TPicker::CbAbsorber2:
+        ChooseCavityAbsorber(s, in, 1, slot, fx);
+        break;
+    case TPicker::CbFacingMaterialNew:
+        ChooseFacingAbsorber(s, slot);
+        break;
+    case TPicker::flooringlist:
+        ChooseFloorCovering(s, in, slot);
+        break;
+    default:
+        if (list == TLibraryList::Glazing)
+            ChooseGlazing(s, in, PickerLayer(picker), slot, fx);
+        else
+            ChooseMaterial(s, in, PickerLayer(picker), slot, fx);
+        break;
+    }
+    return true;
+}
+
+void UpdateComboBoxes(TAppState& s, TMainInputs& in, TCalcEffects& fx) {
+    UseFirstLibraryEntries(s);
+    const auto& layers = s.Project.LayerRecords;
+    for (int k = 0; k < kStoredLayerCount; ++k)
+        RewriteLayerThickness(s, in, k, k < GlazingPane1 ? 3 : 4, fx);
+    // The first four linings follow the material's kind; panel 3's fields keep their state.
+    for (int k = Panel1Outer; k <= Panel2Outer; ++k)
+        EnableThicknessField(k, layers[static_cast<size_t>(k)].Sort, fx);
+    for (int k : {Panel1Outer, Panel2Inner, Panel3Inner})
+        ShowMaterialKind(k, layers[static_cast<size_t>(k)].Sort, fx);
+    for (int k = GlazingPane1; k <= GlazingPane3; ++k)
+        EnableThicknessField(k, layers[static_cast<size_t>(k)].Sort, fx);
+    SetLiningKinds(s);
+    auto& cav = s.Project.CavityRecords;
+    // The absorber thickness fields keep what they show: the next calculation reads the
+    // thickness from them, as it reads the cavity depths.
+    for (int k : {0, 1}) {
+        const TAbsorptionEntry& a = cav[static_cast<size_t>(k)].Absorber;
+        fx.Presentation.Visible[AbsorberField(k)] = a.FlowResistivity > kInstalledFlowResistivity;
+    }
+    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial,
+                                  s.Project.FacingRecord.Absorber);
+    in.flooringlist = OfferedCount(s.Lists, TLibraryList::FloorCoverings) > 0 ? 0 : kOwnEntry;
+}
+
+std::vector<TChartPoint> DeltaLnChartPoints(const spectrum& dL) {
+    std::vector<TChartPoint> points;
+    for (int i = 0; i <= 7; ++i) {
+        const int band = 5 + 3 * i;
+        points.push_back({3.0 * i + 2, dL[static_cast<size_t>(band)],
+                          FixedText(BandCentres[static_cast<size_t>(band)], 0, '.')});
+    }
+    for (int j = 0; j <= 20; ++j)
+        points.push_back({j + 1.0, dL[static_cast<size_t>(4 + j)], QStringLiteral(" ")});
+    std::stable_sort(points.begin(), points.end(),
+                     [](const TChartPoint& a, const TChartPoint& b) { return a.X < b.X; });
+    return points;
+}
+
+} // namespace sorvo
