@@ -9,7 +9,9 @@
 #include "framecodes.h"
 #include "inputcheck.h"
 #include "listeningcontroller.h"
+#include "pickerwidgets.h"
 #include "platforminfo.h"
+#include "progresswindow.h"
 #include "projectinputs.h"
 #include "regions.h"
 #include "regionsettings.h"
@@ -27,7 +29,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -158,6 +162,11 @@ void TForm1::FormCreate() {
     SetUpButtonGroups();
     ApplyLayoutForScreen();
 
+    // The library pickers and the progress window of the library's reloads.
+    pickers_ = std::make_unique<TLibraryPickers>(
+        [this](TPicker p) { return ControlAs<QComboBox>(PickerName(p)); });
+    progress_ = std::make_unique<TProgressBarForm>(this);
+
     listening_ = std::make_unique<TListeningController>(audio_, this);
     listening_->SetDialogParent(this);
     listening_->ShowMessage = [this](const QString& text) {
@@ -173,6 +182,7 @@ void TForm1::FormCreate() {
     options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
     InitAppState(*state_, *settings, platform, options, messages);
     for (const QString& m : messages) effects_.Message(TMessageKind::Information, m);
+    pickers_->Fill(state_->Lists);
     ApplyRegionTexts();
 
     // The recent files of the File menu.
@@ -266,6 +276,8 @@ void TForm1::ConnectInputs() {
     connect(groups_.value(QStringLiteral("ISORainRateRadioGroup")), &QButtonGroup::idClicked, this,
             [this] { Calculate(); });
     connect(pages_->CbFacingMaterial, &QCheckBox::clicked, this, [this] { Calculate(); });
+    connect(pickers_.get(), &TLibraryPickers::Chosen, this,
+            [this](TPicker picker, int slot) { PickerChosen(picker, slot); });
     for (const char* name : kSheetSpins)
         connect(ControlAs<QSpinBox>(QString::fromLatin1(name)), &QSpinBox::valueChanged, this,
                 [this] { Calculate(); });
@@ -321,15 +333,9 @@ void TForm1::FormShow() {
     ShowMessages(effects_);
     effects_ = TCalcEffects{};
     if (state_->Regions.FirstRun) {
+        // Cancel keeps the proposed regions for this run and asks again at the next start.
         TFMRegionSettings dialog(state_->Regions, state_->Texts, this);
-        if (dialog.Execute()) {
-            QStringList messages;
-            LoadXMLFiles(*state_, messages);
-            UseFirstLibraryEntries(*state_);
-            for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});
-            RefreshDimensionEdits(*state_, inputs_);
-            ApplyInputs();
-        }
+        if (dialog.Execute()) ReloadLibrary();
         state_->Regions.FirstRun = false;
     }
     ShowStatusRegions();
@@ -526,8 +532,7 @@ void TForm1::ReadInputs() {
     in.CbLinkToAirgap2 = pages_->CbLinkToAirgap2->isChecked();
     in.CBAutoscale = results_->CBAutoscale->isChecked();
     in.CbFlankingLimit = results_->CbFlankingLimit->isChecked();
-    // The floor-covering picker only shows the construction's covering until the library can
-    // be chosen from: the snapshot keeps the covering the project or the start chose.
+    in.flooringlist = pickers_->SelectedSlot(TPicker::flooringlist);
     for (int row = 1; row <= kShownBandCount; ++row) {
         in.RefColumn1[static_cast<size_t>(row - 1)] =
             results_->SgThirdOctTable->item(row, 4)->text();
@@ -594,23 +599,10 @@ void TForm1::ApplyInputs() {
             in.RefColumn2[static_cast<size_t>(row - 1)]);
     }
 
-    // What the pickers show until the library can be chosen from: the construction's own
-    // materials, absorbers and covering.
+    // The pickers show the construction's entries (a project's own ones as extra items).
+    pickers_->ShowConstruction(*state_);
+    ShowDeltaLnChart();
     const TProjectData& p = state_->Project;
-    auto showName = [this](const char* picker, const std::string& name) {
-        if (auto* c = ControlAs<QComboBox>(QString::fromLatin1(picker))) {
-            c->clear();
-            c->addItem(QString::fromStdString(name));
-        }
-    };
-    const char* pickers[] = {"MaterialList1",  "MaterialList2",  "MaterialList3",
-                             "MaterialList4",  "MaterialList5",  "MaterialList6",
-                             "MaterialList10", "MaterialList11", "MaterialList12"};
-    for (size_t k = 0; k < std::size(pickers); ++k) showName(pickers[k], p.LayerRecords[k].Name);
-    showName("CBAbsorber1", p.CavityRecords[0].Absorber.Description);
-    showName("CbAbsorber2", p.CavityRecords[1].Absorber.Description);
-    showName("CbFacingMaterialNew", p.FacingRecord.Absorber.Description);
-    showName("flooringlist", p.FloorCovering.Description);
     results_->TxtJobNo->setText(QString::fromStdString(p.ProjectJobInfo.JobNo));
     results_->TxtJobName->setText(QString::fromStdString(p.ProjectJobInfo.JobName));
     results_->TxtInitials->setText(QString::fromStdString(p.ProjectJobInfo.Initials));
@@ -775,6 +767,46 @@ void TForm1::SetComparison(int which) {
 void TForm1::ClearComparison() {
     ClearComparisons(*state_);
     Calculate();
+}
+
+// --- Library pickers ------------------------------------------------------------------
+
+void TForm1::ReloadLibrary() {
+    if (reloading_) return;
+    reloading_ = true;
+    progress_->ShowProgress(QString());
+    progress_->UpdateProgress(0.2);
+    QStringList messages;
+    LoadXMLFiles(*state_, messages,
+                 [this](double done) { progress_->UpdateProgress(0.2 + 0.4 * done); });
+    progress_->UpdateProgress(0.6);
+    UpdateComboBoxes();
+    progress_->UpdateProgress(0.8);
+    progress_->Finish();
+    reloading_ = false;
+    for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});
+}
+
+void TForm1::UpdateComboBoxes() {
+    ReadInputs();
+    TCalcEffects fx;
+    sorvo::UpdateComboBoxes(*state_, inputs_, fx);
+    pickers_->Fill(state_->Lists);
+    ApplyEffects(fx);
+    ShowDeltaLnChart();
+}
+
+void TForm1::PickerChosen(TPicker picker, int slot) {
+    RunInputHandler([this, picker, slot](TCalcEffects& fx) {
+        ChoosePickerItem(*state_, inputs_, picker, slot, pickers_->Generation(), fx);
+    });
+    if (picker == TPicker::flooringlist) ShowDeltaLnChart();
+}
+
+void TForm1::ShowDeltaLnChart() {
+    DrawDeltaLnChart(side_->ChartDeltaLn,
+                     DeltaLnChartPoints(state_->Project.FloorCovering.ImpactSoundReduction),
+                     state_->Texts.TxtReductionOfImpactSound);
 }
 
 // --- Window events --------------------------------------------------------------------

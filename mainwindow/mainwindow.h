@@ -6,6 +6,7 @@
 #include "appstate.h"
 #include "audiosettings.h"
 #include "calceffects.h"
+#include "librarypickers.h"
 #include "maininputs.h"
 
 #include <QHash>
@@ -31,6 +32,8 @@ namespace sorvo {
 
 class TListeningController;
 class TAboutBox;
+class TLibraryPickers;
+class TProgressBarForm;
 
 // The refresh step of the results chart, which a calculation ends with once the chart
 // exists; nothing runs while it is unset.
@@ -77,6 +80,13 @@ public:
     void SetComparison(int which);
     void ClearComparison();
 
+    // The library pickers (their items, models and selections).
+    TLibraryPickers& Pickers() { return *pickers_; }
+    // Reloads the library files into the working lists and refills the pickers, with the
+    // progress window; the construction takes the first entries (UpdateComboBoxes). Load
+    // messages are shown. The caller recalculates, or resets the construction.
+    void ReloadLibrary();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +122,11 @@ private:
     void InputParameterChange();
     void RunInputHandler(const std::function<void(TCalcEffects&)>& handler);
 
+    // The library pickers.
+    void UpdateComboBoxes();
+    void PickerChosen(TPicker picker, int slot);
+    void ShowDeltaLnChart();
+
     std::unique_ptr<TAppState> state_;
     TMainInputs inputs_;
     TCalcEffects effects_;
@@ -123,6 +138,9 @@ private:
     ::Ui::TResultsPanel* results_ = nullptr;
     std::unique_ptr<TListeningController> listening_;
     std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<TLibraryPickers> pickers_;
+    std::unique_ptr<TProgressBarForm> progress_;
+    bool reloading_ = false;
     QHash<QString, QObject*> controls_;
     QHash<QString, QButtonGroup*> groups_;
     std::array<QLabel*, 5> statusPanels_{};

@@ -1,0 +1,210 @@
+#include "pickerwidgets.h"
+
+#include <QBrush>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QValueAxis>
+
+namespace sorvo {
+
+// --- Model --------------------------------------------------------------------------------
+
+void TPickerModel::SetItems(std::shared_ptr<const std::vector<TPickerItem>> items) {
+    beginResetModel();
+    items_ = std::move(items);
+    own_.reset();
+    endResetModel();
+}
+
+void TPickerModel::SetOwnItem(const std::optional<QString>& text) {
+    const int row = LibraryRows();
+    if (own_ && text) {
+        own_ = text;
+        const QModelIndex i = index(row);
+        emit dataChanged(i, i);
+    } else if (own_ && !text) {
+        beginRemoveRows(QModelIndex(), row, row);
+        own_.reset();
+        endRemoveRows();
+    } else if (!own_ && text) {
+        beginInsertRows(QModelIndex(), row, row);
+        own_ = text;
+        endInsertRows();
+    }
+}
+
+std::optional<int> TPickerModel::SlotAt(int row) const {
+    if (row >= 0 && row < LibraryRows()) return (*items_)[static_cast<size_t>(row)].Slot;
+    if (own_ && row == LibraryRows()) return kOwnEntry;
+    return std::nullopt;
+}
+
+int TPickerModel::RowOfSlot(int slot) const {
+    // Rows are slots in order; look the slot up rather than assume it.
+    const int n = LibraryRows();
+    if (slot >= 0 && slot < n && (*items_)[static_cast<size_t>(slot)].Slot == slot) return slot;
+    for (int r = 0; r < n; ++r)
+        if ((*items_)[static_cast<size_t>(r)].Slot == slot) return r;
+    return -1;
+}
+
+bool TPickerModel::CustomAt(int row) const {
+    return row >= 0 && row < LibraryRows() && (*items_)[static_cast<size_t>(row)].Custom;
+}
+
+int TPickerModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return LibraryRows() + (own_ ? 1 : 0);
+}
+
+QVariant TPickerModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    const std::optional<int> slot = SlotAt(row);
+    if (!index.isValid() || !slot) return {};
+    const bool own = *slot == kOwnEntry;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return own ? *own_ : (*items_)[static_cast<size_t>(row)].Text;
+    case Qt::ForegroundRole:
+        return CustomAt(row) ? QVariant(QBrush(Qt::blue)) : QVariant(QBrush(Qt::black));
+    case SlotRole:
+        return *slot;
+    case CustomRole:
+        return CustomAt(row);
+    default:
+        return {};
+    }
+}
+
+// --- Pickers ------------------------------------------------------------------------------
+
+TLibraryPickers::TLibraryPickers(const std::function<QComboBox*(TPicker)>& combo, QObject* parent)
+    : QObject(parent) {
+    for (TPicker p : AllPickers()) {
+        QComboBox* box = combo(p);
+        const auto k = static_cast<size_t>(p);
+        combos_[k] = box;
+        models_[k] = new TPickerModel(box);
+        box->setModel(models_[k]);
+        // Only the user's choice assigns; a selection set by code only recolours.
+        connect(box, &QComboBox::activated, this, [this, p](int row) { Activated(p, row); });
+        connect(box, &QComboBox::currentIndexChanged, this, [this, p] { UpdateColour(p); });
+    }
+}
+
+void TLibraryPickers::Fill(const TWorkingLists& lists) {
+    std::array<std::shared_ptr<const std::vector<TPickerItem>>, 4> items;
+    std::array<QString, 4> builtIn;
+    for (TLibraryList list : {TLibraryList::Materials, TLibraryList::Glazing,
+                              TLibraryList::Absorbers, TLibraryList::FloorCoverings}) {
+        const auto k = static_cast<size_t>(list);
+        items[k] = std::make_shared<const std::vector<TPickerItem>>(LibraryItems(lists, list));
+        builtIn[k] = BuiltInText(lists, list);
+    }
+    for (TPicker p : AllPickers()) {
+        const auto k = static_cast<size_t>(PickerList(p));
+        QComboBox* box = Combo(p);
+        QSignalBlocker block(box);
+        Model(p).SetItems(items[k]);
+        box->setPlaceholderText(builtIn[k]);
+        Select(p, items[k]->empty() ? -1 : 0);
+    }
+    generation_ = lists.Generation;
+}
+
+void TLibraryPickers::ShowConstruction(const TAppState& s) {
+    for (TPicker p : AllPickers()) {
+        TPickerModel& model = Model(p);
+        QComboBox* box = Combo(p);
+        QSignalBlocker block(box);
+        const int slot = SlotOfConstruction(s, p, SelectedSlot(p));
+        if (slot != kOwnEntry) {
+            model.SetOwnItem(std::nullopt);
+            Select(p, model.RowOfSlot(slot));
+            continue;
+        }
+        const QString name = ConstructionEntryText(s, p);
+        const TLibraryList list = PickerList(p);
+        if (OfferedCount(s.Lists, list) == 0 && name == BuiltInText(s.Lists, list)) {
+            // The built-in entry: no item, its name as the picker's text.
+            model.SetOwnItem(std::nullopt);
+            Select(p, -1);
+            continue;
+        }
+        model.SetOwnItem(name);
+        Select(p, model.rowCount() - 1);
+    }
+}
+
+int TLibraryPickers::SelectedSlot(TPicker p) const {
+    return Model(p).SlotAt(Combo(p)->currentIndex()).value_or(kOwnEntry);
+}
+
+void TLibraryPickers::Activated(TPicker p, int row) {
+    TPickerModel& model = Model(p);
+    const std::optional<int> slot = model.SlotAt(row);
+    if (slot && *slot != kOwnEntry && model.HasOwnItem()) {
+        // The construction no longer holds its own entry: its item goes.
+        QSignalBlocker block(Combo(p));
+        model.SetOwnItem(std::nullopt);
+        Select(p, row);
+    }
+    emit Chosen(p, slot.value_or(kOwnEntry));
+}
+
+void TLibraryPickers::Select(TPicker p, int row) {
+    Combo(p)->setCurrentIndex(row);
+    UpdateColour(p);
+}
+
+void TLibraryPickers::UpdateColour(TPicker p) {
+    QComboBox* box = Combo(p);
+    const QColor colour = Model(p).CustomAt(box->currentIndex()) ? Qt::blue : Qt::black;
+    QPalette palette = box->palette();
+    if (palette.color(QPalette::Text) == colour && palette.color(QPalette::ButtonText) == colour)
+        return;
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    box->setPalette(palette);
+}
+
+// --- Improvement chart --------------------------------------------------------------------
+
+void DrawDeltaLnChart(QChartView* view, const std::vector<TChartPoint>& points,
+                      const QString& leftTitle) {
+    if (view == nullptr) return;
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    chart->legend()->hide();
+    auto* series = new QLineSeries;
+    auto* bottom = new QCategoryAxis;
+    bottom->setRange(0, 21);
+    bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    double lastX = -1;
+    for (const TChartPoint& pt : points) {
+        // A labelled point and the third-octave point of its band coincide: one vertex.
+        if (pt.X != lastX) series->append(pt.X, pt.Y);
+        lastX = pt.X;
+        if (!pt.Label.trimmed().isEmpty() && pt.X <= 21) bottom->append(pt.Label, pt.X);
+    }
+    auto* left = new QValueAxis;
+    left->setRange(-5, 50);
+    left->setTitleText(leftTitle);
+    chart->addSeries(series);
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    series->attachAxis(bottom);
+    series->attachAxis(left);
+}
+
+} // namespace sorvo

@@ -1,0 +1,93 @@
+// The library pickers of the main window as widgets: each picker is a combo box over a model
+// whose items know the list slot they stand for (and whether it is a user entry, drawn
+// blue), plus at most one item for the construction's own entry when the library has none of
+// that name. What choosing an item does is decided in the core (librarypickers.h).
+#pragma once
+
+#include "appstate.h"
+#include "librarypickers.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QChartView;
+class QComboBox;
+
+namespace sorvo {
+
+// The items of one picker: the list's items (shared by the pickers of one list) and the
+// construction's own item, always last.
+class TPickerModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int SlotRole = Qt::UserRole + 1;   // int: the list slot, kOwnEntry
+    static constexpr int CustomRole = Qt::UserRole + 2; // bool: a user entry
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void SetItems(std::shared_ptr<const std::vector<TPickerItem>> items);
+    // The construction's own item with this text; none removes it.
+    void SetOwnItem(const std::optional<QString>& text);
+    bool HasOwnItem() const { return own_.has_value(); }
+    // The slot of a row: a list slot, kOwnEntry for the own item; nothing for no row.
+    std::optional<int> SlotAt(int row) const;
+    // The row of a list slot; -1 when the picker has no such item.
+    int RowOfSlot(int slot) const;
+    bool CustomAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    int LibraryRows() const { return items_ ? static_cast<int>(items_->size()) : 0; }
+    std::shared_ptr<const std::vector<TPickerItem>> items_;
+    std::optional<QString> own_;
+};
+
+// The thirteen pickers. Code that sets them raises no choice; only the user's choice does.
+class TLibraryPickers : public QObject {
+    Q_OBJECT
+public:
+    // `combo` gives the window's combo box of each picker.
+    TLibraryPickers(const std::function<QComboBox*(TPicker)>& combo, QObject* parent = nullptr);
+
+    // Refills every picker from the lists and selects the first item; a picker whose list
+    // offers nothing has no item and shows the built-in entry's name.
+    void Fill(const TWorkingLists& lists);
+    // Each picker shows what the construction holds: the item of that entry (the one already
+    // selected when several have its name), or the construction's own item.
+    void ShowConstruction(const TAppState& state);
+
+    QComboBox* Combo(TPicker picker) const { return combos_[static_cast<size_t>(picker)]; }
+    TPickerModel& Model(TPicker picker) const { return *models_[static_cast<size_t>(picker)]; }
+    // The list slot of the selected item; kOwnEntry for the own item or no selection.
+    int SelectedSlot(TPicker picker) const;
+    // The lists' Generation the items come from.
+    std::uint64_t Generation() const { return generation_; }
+
+signals:
+    // The user chose an item: its slot, or kOwnEntry for the construction's own item.
+    void Chosen(sorvo::TPicker picker, int slot);
+
+private:
+    void Activated(TPicker picker, int row);
+    void Select(TPicker picker, int row);
+    void UpdateColour(TPicker picker);
+
+    std::array<QComboBox*, kPickerCount> combos_{};
+    std::array<TPickerModel*, kPickerCount> models_{};
+    std::uint64_t generation_ = 0;
+};
+
+// Draws the floor covering's improvement (the points of DeltaLnChartPoints) into the chart
+// view, with the left axis titled `leftTitle`.
+void DrawDeltaLnChart(QChartView* view, const std::vector<TChartPoint>& points,
+                      const QString& leftTitle);
+
+} // namespace sorvo
