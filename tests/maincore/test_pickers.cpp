@@ -1,0 +1,454 @@
+// The library pickers without their widgets: what choosing an item writes into the
+// construction and the controls, the construction's own entries, the first entries after a
+// load, and the floor covering's chart.
+#include "coretestenv.h"
+#include "librarypickers.h"
+#include "records.h"
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+TLayerRecord Layer(const std::string& name, MatType kind, double thickness, double density,
+                   bool custom = false) {
+    TMaterialEntry e;
+    e.Name = name;
+    e.Sort = static_cast<std::uint8_t>(kind);
+    e.thickness = thickness;
+    e.Density = density;
+    e.YoungsModulus = 4e9;
+    e.FcM = 12345; // not what density and modulus give
+    e.eta = 0.02;
+    e.OrthoRatio = 1.0;
+    e.colour = 0x123456;
+    e.Texture = 3;
+    e.Custom = custom;
+    e.Core.Name = name + " core";
+    e.Core.SkinT1 = 0.0005;
+    e.Core.SkinT2 = 0.0005;
+    e.Core.T = 0.05;
+    e.Core.E = 5e6;
+    e.Core.Density = 40;
+    e.Core.Density2 = density;
+    e.Core.YoungsModulus2 = e.YoungsModulus;
+    e.Core.eta2 = e.eta;
+    e.Core.eta = 0.1;
+    e.Core.SkinT2Colour = 0x654321;
+    TLayerRecord layer;
+    EntryToLayer(layer, e, 1);
+    layer.Custom = custom;
+    return layer;
+}
+
+TAbsorptionEntry Absorber(const std::string& name, double flow, double thickness) {
+    TAbsorptionEntry a;
+    a.Description = name;
+    a.FlowResistivity = flow;
+    a.Thickness = thickness;
+    a.Density = 24;
+    a.colour = 0x00AA00;
+    return a;
+}
+
+TFloorCoverEntry Covering(const std::string& name, double dL) {
+    TFloorCoverEntry c;
+    c.Description = name;
+    c.Thickness = 0.004;
+    c.UnderLayThickness = 0.002;
+    c.Colour = 0x0000FF;
+    c.UnderlayColour = 0x00FF00;
+    c.Texture = 2;
+    c.UnderlayTexture = 4;
+    for (size_t b = 0; b < c.ImpactSoundReduction.size(); ++b)
+        c.ImpactSoundReduction[b] = dL + static_cast<double>(b);
+    return c;
+}
+
+// A started program whose working lists are small and known.
+struct TPickerFixture : TCoreFixture {
+    TPickerFixture() {
+        TWorkingLists& L = S().Lists;
+        L.MaterialsTable = {
+            Layer("Board 12.5", MatType::Isotropic, 0.0125, 700, true),
+            Layer("Board 16", MatType::Isotropic, 0.016, 750),
+            Layer("", MatType::Isotropic, 0.02, 800),
+            Layer("Acoustiblok 16", MatType::Isotropic, 0.003, 1600),
+            Layer("Sandwich 100", MatType::ElasticCore, 0.0005, 7850),
+            Layer("Profiled", MatType::Trapezoidal, 0.0007, 7850),
+        };
+        L.GlazingTable = {Layer("Float 6", MatType::Isotropic, 0.006, 2500),
+                          Layer("Float 10", MatType::Isotropic, 0.010, 2500, true)};
+        L.AbsorptionTable = {Absorber("Wool 150", 150, 0.05), Absorber("Wool 151", 151, 0.09),
+                             Absorber("", 9000, 0.1)};
+        L.FloorCoverings = {Covering("Vinyl", 1), Covering("Carpet", 10)};
+        L.FloorCoverings[1].ImpactSoundReduction[23] = 0;
+        L.FloorCoverings[1].ImpactSoundReduction[24] = 0;
+        L.BuiltIn = {};
+        ++L.Generation;
+    }
+    bool Choose(TPicker p, int slot) {
+        Effects = TCalcEffects{};
+        return ChoosePickerItem(S(), Inputs, p, slot, S().Lists.Generation, Effects);
+    }
+    QString Rewritten(const char* field) const {
+        for (const TFieldRewrite& r : Effects.FieldRewrites)
+            if (r.Control == QLatin1String(field)) return r.Text;
+        return QStringLiteral("<none>");
+    }
+    const TLayerRecord& LayerAt(int k) { return S().Project.LayerRecords[static_cast<size_t>(k)]; }
+};
+
+} // namespace
+
+TEST(Pickers, EveryPickerFillsItsOwnTarget) {
+    struct Case {
+        TPicker Picker;
+        int Slot;
+        std::function<std::string(const TAppState&)> Target;
+        const char* Field; // the thickness field it rewrites, or none
+        const char* Text;
+    };
+    auto layer = [](int k) {
+        return [k](const TAppState& s) {
+            return s.Project.LayerRecords[static_cast<size_t>(k)].Name.str();
+        };
+    };
+    const Case cases[] = {
+        {TPicker::MaterialList1, 1, layer(0), "EdThickness1", "16"},
+        {TPicker::MaterialList2, 1, layer(1), "EdThickness2", "16"},
+        {TPicker::MaterialList3, 1, layer(2), "EdThickness3", "16"},
+        {TPicker::MaterialList4, 1, layer(3), "EdThickness4", "16"},
+        {TPicker::MaterialList5, 1, layer(4), "EdThickness5", "16"},
+        {TPicker::MaterialList6, 1, layer(5), "EdThickness6", "16"},
+        {TPicker::MaterialList10, 1, layer(6), "EdThickness7", "10"},
+        {TPicker::MaterialList11, 1, layer(7), "EdThickness8", "10"},
+        {TPicker::MaterialList12, 1, layer(8), "EdThickness9", "10"},
+        {TPicker::CBAbsorber1, 1,
+         [](const TAppState& s) { return s.Project.CavityRecords[0].Absorber.Description.str(); },
+         "EdAbsorptionThickness0", "90"},
+        {TPicker::CbAbsorber2, 1,
+         [](const TAppState& s) { return s.Project.CavityRecords[1].Absorber.Description.str(); },
+         "EdAbsorptionThickness1", "90"},
+        {TPicker::CbFacingMaterialNew, 1,
+         [](const TAppState& s) { return s.Project.FacingRecord.Absorber.Description.str(); },
+         nullptr, nullptr},
+        {TPicker::flooringlist, 1,
+         [](const TAppState& s) { return s.Project.FloorCovering.Description.str(); }, nullptr,
+         nullptr},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(kPickerCount));
+    for (const Case& c : cases) {
+        TPickerFixture f;
+        const TProjectData before = f.S().Project;
+        ASSERT_TRUE(f.Choose(c.Picker, c.Slot)) << PickerName(c.Picker).toStdString();
+        const std::string expected =
+            LibraryItems(f.S().Lists, PickerList(c.Picker))[1].Text.toStdString();
+        EXPECT_EQ(c.Target(f.S()), expected) << PickerName(c.Picker).toStdString();
+        if (c.Field != nullptr) {
+            EXPECT_EQ(f.Rewritten(c.Field).toStdString(), c.Text)
+                << PickerName(c.Picker).toStdString();
+        }
+        // No other picker's target moved.
+        for (TPicker other : AllPickers()) {
+            if (other == c.Picker) continue;
+            TAppState previous = f.S();
+            previous.Project = before;
+            EXPECT_EQ(ConstructionEntryText(f.S(), other), ConstructionEntryText(previous, other))
+                << PickerName(c.Picker).toStdString() << " moved "
+                << PickerName(other).toStdString();
+        }
+        EXPECT_EQ(PickerNamed(PickerName(c.Picker)), c.Picker);
+    }
+}
+
+TEST(Pickers, AssignLibraryMaterialCopiesTheLibraryFieldsAndKeepsTheLayersOwn) {
+    TLayerRecord layer = Layer("old", MatType::Isotropic, 0.01, 500);
+    layer.Profile.Name = "kept profile";
+    layer.Profile.RibH = 0.03;
+    layer.PoissonsRatio = 0.3;
+    layer.Core.PoissonsRatio = 0.25;
+    layer.Core.PoissonsRatio2 = 0.26;
+    layer.Core.SkinT2Texture = 5;
+    layer.Notes = "kept notes";
+    layer.Region[3] = true;
+    layer.SecuritySetting = SecurityLocked;
+    layer.NumberOfLinings = 3;
+    TLayerRecord entry = Layer("Sandwich 100", MatType::ElasticCore, 0.0005, 7850);
+    entry.Profile.Name = "entry profile";
+    entry.Core.PoissonsRatio2 = 0.9;
+    entry.Core.SkinT2Texture = 1;
+    entry.Notes = "entry notes";
+
+    AssignLibraryMaterial(layer, entry);
+    EXPECT_EQ(layer.Name.str(), "Sandwich 100");
+    EXPECT_EQ(layer.Sort, static_cast<std::uint8_t>(MatType::ElasticCore));
+    EXPECT_DOUBLE_EQ(layer.Density, 7850);
+    EXPECT_DOUBLE_EQ(layer.thickness, 0.0005);
+    EXPECT_DOUBLE_EQ(layer.FcM, CalcFcM(7850, 4e9)) << "recomputed, not the entry's 12345";
+    EXPECT_EQ(layer.colour, 0x123456);
+    EXPECT_EQ(layer.Texture, 3);
+    EXPECT_EQ(layer.Core.Name.str(), "Sandwich 100 core");
+    EXPECT_DOUBLE_EQ(layer.Core.T, 0.05);
+    EXPECT_EQ(layer.Core.SkinT2Colour, 0x654321);
+    // What the layer keeps.
+    EXPECT_EQ(layer.Profile.Name.str(), "kept profile");
+    EXPECT_DOUBLE_EQ(layer.Profile.RibH, 0.03);
+    EXPECT_DOUBLE_EQ(layer.PoissonsRatio, 0.3);
+    EXPECT_DOUBLE_EQ(layer.Core.PoissonsRatio, 0.25);
+    EXPECT_DOUBLE_EQ(layer.Core.PoissonsRatio2, 0.26);
+    EXPECT_EQ(layer.Core.SkinT2Texture, 5);
+    EXPECT_EQ(layer.Notes.str(), "kept notes");
+    EXPECT_TRUE(layer.Region[3]);
+    EXPECT_EQ(layer.SecuritySetting, SecurityLocked);
+    EXPECT_EQ(layer.NumberOfLinings, 3);
+
+    // Without density or modulus the entry's own fc*m stands.
+    entry.YoungsModulus = 0;
+    AssignLibraryMaterial(layer, entry);
+    EXPECT_DOUBLE_EQ(layer.FcM, 12345);
+}
+
+TEST(Pickers, TheMembraneRuleSetsTheLiningKindsOfTheInnerLinings) {
+    TPickerFixture f;
+    const auto& dp = f.S().Calc.DoublePanels[0];
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 3));
+    EXPECT_EQ(dp.LiningKind1, kMembraneLiningKind);
+    EXPECT_EQ(dp.LiningKind2, 1);
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 3));
+    EXPECT_EQ(dp.LiningKind2, kMembraneLiningKind);
+    // The outer linings do not decide it.
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 0));
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList4, 0));
+    EXPECT_EQ(dp.LiningKind1, kMembraneLiningKind);
+    EXPECT_EQ(dp.LiningKind2, kMembraneLiningKind);
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 1));
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 1));
+    EXPECT_EQ(dp.LiningKind1, 1);
+    EXPECT_EQ(dp.LiningKind2, 1);
+    EXPECT_EQ(LiningKindOf("Acoustiblok 16 "), 1) << "the name exactly";
+}
+
+TEST(Pickers, TheKindOfAMaterialDecidesItsThicknessFieldAndLabel) {
+    TPickerFixture f;
+    auto& P = f.Effects.Presentation;
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 4));
+    EXPECT_FALSE(P.Enabled.value("EdThickness1"));
+    EXPECT_TRUE(P.Visible.value("LbMaterialType1o"));
+    EXPECT_EQ(P.Caption("LbMaterialType1o").toStdString(), "Material type =  Elastic Core");
+    EXPECT_TRUE(P.Captions.contains("LbProfileNameP1"));
+    EXPECT_TRUE(P.Caption("LbProfileNameP1").isEmpty());
+    // A sandwich's thickness is its skins and core.
+    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "51");
+    EXPECT_TRUE(f.Effects.Messages.empty());
+
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 5));
+    EXPECT_TRUE(P.Enabled.value("EdThickness1"));
+    EXPECT_EQ(P.Caption("LbMaterialType1o").toStdString(), "Material type =  Trapezoidal profile");
+    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "0.7");
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 0));
+    EXPECT_FALSE(P.Visible.value("LbMaterialType1o"));
+
+    // Panel 2's inner and panel 3's inner lining have labels of their own.
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 4));
+    EXPECT_TRUE(P.Visible.value("LbMaterialType2i"));
+    EXPECT_TRUE(P.Captions.contains("LbProfilenameP3"));
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList5, 4));
+    EXPECT_TRUE(P.Visible.value("LbMaterialType3i"));
+    EXPECT_FALSE(P.Enabled.value("EdThickness5"));
+}
+
+TEST(Pickers, ASandwichInPanel1sInnerOrPanel2sOuterLiningIsKeptAndReported) {
+    for (TPicker p : {TPicker::MaterialList2, TPicker::MaterialList4}) {
+        TPickerFixture f;
+        ASSERT_TRUE(f.Choose(p, 4));
+        EXPECT_EQ(f.LayerAt(PickerLayer(p)).Name.str(), "Sandwich 100");
+        ASSERT_EQ(f.Effects.Messages.size(), 1u);
+        EXPECT_EQ(f.Effects.Messages[0],
+                  (TUserMessage{TMessageKind::Plain,
+                                "Sorry, you can not have Elastic or Stiff core materials in "
+                                "this layer"}));
+    }
+}
+
+TEST(Pickers, AnEntryWithoutANameStandsForTheOneBeforeIt) {
+    TPickerFixture f;
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 2));
+    EXPECT_EQ(f.LayerAt(0).Name.str(), "Board 16");
+    ASSERT_TRUE(f.Choose(TPicker::CBAbsorber1, 2));
+    EXPECT_EQ(f.S().Project.CavityRecords[0].Absorber.Description.str(), "Wool 151");
+    // Slot 0 has none before it.
+    f.S().Lists.MaterialsTable[0].Name = "";
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 0));
+    EXPECT_DOUBLE_EQ(f.LayerAt(0).thickness, 0.0125);
+}
+
+TEST(Pickers, AGlazingPaneKeepsItsEntrysFcmAndRefreshesEveryPaneField) {
+    TPickerFixture f;
+    f.S().Project.LayerRecords[GlazingPane3].thickness = 0.0123456;
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList11, 1));
+    EXPECT_DOUBLE_EQ(f.LayerAt(GlazingPane2).FcM, 12345);
+    EXPECT_EQ(f.Rewritten("EdThickness8").toStdString(), "10");
+    EXPECT_EQ(f.Rewritten("EdThickness9").toStdString(), "12.35") << "four significant digits";
+    EXPECT_NE(f.Rewritten("EdThickness7"), "<none>");
+    EXPECT_TRUE(f.Effects.Presentation.Enabled.value("EdThickness8"));
+}
+
+TEST(Pickers, AnAbsorberIsInstalledAboveAFlowResistivityOf150) {
+    for (TPicker p : {TPicker::CBAbsorber1, TPicker::CbAbsorber2}) {
+        const int k = p == TPicker::CBAbsorber1 ? 0 : 1;
+        const QString field = QStringLiteral("EdAbsorptionThickness%1").arg(k);
+        TPickerFixture f;
+        auto& cav = f.S().Project.CavityRecords;
+        ASSERT_TRUE(f.Choose(p, 0));
+        EXPECT_FALSE(cav[static_cast<size_t>(k)].Absorber.Installed);
+        EXPECT_FALSE(f.Effects.Presentation.Visible.value(field, true));
+        EXPECT_EQ(cav[2].Absorber, cav[static_cast<size_t>(k)].Absorber);
+        ASSERT_TRUE(f.Choose(p, 1));
+        const TAbsorptionEntry& a = cav[static_cast<size_t>(k)].Absorber;
+        EXPECT_TRUE(a.Installed);
+        EXPECT_TRUE(f.Effects.Presentation.Visible.value(field, false));
+        EXPECT_DOUBLE_EQ(a.FlowResistivity, 151);
+        EXPECT_DOUBLE_EQ(a.Thickness, 0.09);
+        EXPECT_DOUBLE_EQ(a.Density, 24);
+        EXPECT_EQ(a.colour, 0x00AA00);
+        EXPECT_EQ(cav[2].Absorber, a) << "the middle cavity takes the absorber last chosen";
+
+        // The calculation that follows keeps it installed, with the chosen thickness.
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        EXPECT_TRUE(cav[static_cast<size_t>(k)].Absorber.Installed);
+        EXPECT_DOUBLE_EQ(cav[static_cast<size_t>(k)].Absorber.Thickness, 0.09);
+    }
+}
+
+TEST(Pickers, TheFacingAbsorberTakesTheEntryAndKeepsItsFlags) {
+    TPickerFixture f;
+    TFacingRecord& facing = f.S().Project.FacingRecord;
+    facing.Applied = true;
+    facing.Alone = true;
+    facing.Absorber.Installed = true;
+    ASSERT_TRUE(f.Choose(TPicker::CbFacingMaterialNew, 2));
+    EXPECT_EQ(facing.Absorber.Description.str(), "") << "no empty-name rule for the facing";
+    EXPECT_DOUBLE_EQ(facing.Absorber.FlowResistivity, 9000);
+    EXPECT_DOUBLE_EQ(facing.Absorber.Thickness, 0.1);
+    EXPECT_TRUE(facing.Applied && facing.Alone && facing.Absorber.Installed);
+    EXPECT_TRUE(f.Effects.FieldRewrites.empty());
+}
+
+TEST(Pickers, AFloorCoveringCarriesItsLastMeasuredBandToTheTopBands) {
+    TPickerFixture f;
+    ASSERT_TRUE(f.Choose(TPicker::flooringlist, 1));
+    const TFloorCoverEntry& cover = f.S().Project.FloorCovering;
+    EXPECT_EQ(cover.Description.str(), "Carpet");
+    EXPECT_DOUBLE_EQ(cover.Thickness, 0.004);
+    EXPECT_DOUBLE_EQ(cover.UnderLayThickness, 0.002);
+    EXPECT_EQ(cover.Colour, 0x0000FF);
+    EXPECT_EQ(cover.UnderlayColour, 0x00FF00);
+    EXPECT_EQ(cover.Texture, 2);
+    EXPECT_EQ(cover.UnderlayTexture, 4);
+    EXPECT_DOUBLE_EQ(cover.ImpactSoundReduction[22], 32);
+    EXPECT_DOUBLE_EQ(cover.ImpactSoundReduction[23], 32) << "4 kHz from 3.15 kHz";
+    EXPECT_DOUBLE_EQ(cover.ImpactSoundReduction[24], 32) << "5 kHz from 4 kHz";
+    EXPECT_EQ(f.Inputs.flooringlist, 1);
+}
+
+TEST(Pickers, TheOwnItemNoItemAndItemsOfOlderListsAssignNothing) {
+    TPickerFixture f;
+    const TProjectData before = f.S().Project;
+    const std::uint64_t current = f.S().Lists.Generation;
+    for (TPicker p : AllPickers()) {
+        EXPECT_FALSE(f.Choose(p, kOwnEntry));
+        EXPECT_FALSE(f.Choose(p, -7));
+        EXPECT_FALSE(f.Choose(p, OfferedCount(f.S().Lists, PickerList(p))));
+        f.Effects = TCalcEffects{};
+        EXPECT_FALSE(ChoosePickerItem(f.S(), f.Inputs, p, 0, current - 1, f.Effects));
+        EXPECT_TRUE(f.Effects.FieldRewrites.empty());
+    }
+    EXPECT_EQ(f.S().Project, before);
+    // A list that holds only its built-in entry offers nothing to choose.
+    f.S().Lists.BuiltIn.Materials = true;
+    EXPECT_FALSE(f.Choose(TPicker::MaterialList1, 0));
+    EXPECT_EQ(f.S().Project, before);
+}
+
+TEST(Pickers, TheConstructionsEntryIsFoundByNameTheChosenOneFirst) {
+    TPickerFixture f;
+    TWorkingLists& L = f.S().Lists;
+    L.MaterialsTable[5].Name = "Board 16"; // a second entry of that name
+    f.S().Project.LayerRecords[0].Name = "Board 16";
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1), 1);
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 5), 5);
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 0), 1);
+    f.S().Project.LayerRecords[0].Name = "A project's own board";
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 1), kOwnEntry);
+    EXPECT_EQ(ConstructionEntryText(f.S(), TPicker::MaterialList1).toStdString(),
+              "A project's own board");
+    f.S().Project.FloorCovering.Description = "Carpet";
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::flooringlist), 1);
+}
+
+TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
+    TPickerFixture f;
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 3)); // the membrane
+    ASSERT_TRUE(f.Choose(TPicker::CBAbsorber1, 1));
+    ASSERT_TRUE(f.Choose(TPicker::flooringlist, 1));
+    TWorkingLists& L = f.S().Lists;
+    std::swap(L.MaterialsTable[0], L.MaterialsTable[4]); // a sandwich first
+    std::swap(L.AbsorptionTable[0], L.AbsorptionTable[1]);
+    ++L.Generation;
+    const QString absorberField = f.Inputs.EdAbsorptionThickness0;
+
+    f.Effects = TCalcEffects{};
+    UpdateComboBoxes(f.S(), f.Inputs, f.Effects);
+    const TProjectData& p = f.S().Project;
+    for (int k = 0; k <= Panel3Outer; ++k) {
+        EXPECT_EQ(f.LayerAt(k).Name.str(), "Sandwich 100") << k;
+        EXPECT_EQ(f.LayerAt(k).NumberOfLinings, 1);
+    }
+    EXPECT_EQ(f.LayerAt(GlazingPane2).Name.str(), "Float 6");
+    EXPECT_EQ(f.S().Lists.BlankLayer.NumberOfLinings, 0);
+    EXPECT_EQ(f.S().Calc.DoublePanels[0].LiningKind1, 1) << "no membrane any more";
+    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "51");
+    EXPECT_EQ(f.Rewritten("EdThickness7").toStdString(), "6");
+    for (const char* field : {"EdThickness1", "EdThickness2", "EdThickness3", "EdThickness4"})
+        EXPECT_FALSE(f.Effects.Presentation.Enabled.value(field, true)) << field;
+    EXPECT_FALSE(f.Effects.Presentation.Enabled.contains("EdThickness5"));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value("LbMaterialType1o"));
+    // Cavities 0 to 3 hold the first absorber; the glazing gaps are empty.
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(p.CavityRecords[k].Absorber.Description.str(), "Wool 151");
+    EXPECT_EQ(p.CavityRecords[4].Absorber.Description.str(), "empty");
+    EXPECT_FALSE(p.CavityRecords[5].Absorber.Installed);
+    EXPECT_EQ(p.FacingRecord.Absorber.Description.str(), "Wool 151");
+    EXPECT_EQ(f.Inputs.EdAbsorptionThickness0, absorberField) << "the typed thickness stays";
+    EXPECT_EQ(p.FloorCovering.Description.str(), "Vinyl");
+    EXPECT_EQ(f.Inputs.flooringlist, 0);
+    ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+}
+
+TEST(Pickers, ChoosingRecalculatesToOtherRatings) {
+    TPickerFixture f;
+    ASSERT_TRUE(f.Calc());
+    const int before = f.S().Results.Rating.RatingValue;
+    ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 3)); // 3 mm of a heavy membrane
+    ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+    EXPECT_NE(f.S().Results.Rating.RatingValue, before);
+}
+
+TEST(Pickers, TheImprovementChartsPoints) {
+    spectrum dL{};
+    for (size_t b = 0; b < dL.size(); ++b) dL[b] = static_cast<double>(b);
+    const std::vector<TChartPoint> points = DeltaLnChartPoints(dL);
+    ASSERT_EQ(points.size(), 29u);
+    EXPECT_TRUE(
+        std::is_sorted(points.begin(), points.end(),
+                       [](const TChartPoint& a, const TChartPoint& b) { return a.X < b.X; }));
+    EXPECT_EQ(points.front(), (TChartPoint{1, 4, " "})); // 50 Hz
+    EXPECT_EQ(points[1], (TChartPoint{2, 5, "63"}));
+    EXPECT_EQ(points[2], (TChartPoint{2, 5, " "}));
+    QStringList labels;
+    for (const TChartPoint& p : points)
+        if (p.Label != " ") labels << p.Label;
+    EXPECT_EQ(labels, (QStringList{"63", "125", "250", "500", "1000", "2000", "4000", "8000"}));
+    EXPECT_EQ(points.back(), (TChartPoint{23, 26, "8000"}));
+}
