@@ -50,6 +50,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace sorvo {
 
 namespace {
@@ -180,7 +182,7 @@ void TForm1::FormCreate() {
     options.DecimalSeparator = UserDecimalSeparator();
     options.UserName = QString::fromStdString(GetWindowsUserName());
     options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    InitAppState(*state_, *settings, platform, options, messages);
+    InitAppState(*state_, *settings, platform, options, messages, &startLibraryMessages_);
     for (const QString& m : messages) effects_.Message(TMessageKind::Information, m);
     pickers_->Fill(state_->Lists);
     ApplyRegionTexts();
@@ -333,11 +335,17 @@ void TForm1::FormShow() {
     ShowMessages(effects_);
     effects_ = TCalcEffects{};
     if (state_->Regions.FirstRun) {
-        // Cancel keeps the proposed regions for this run and asks again at the next start.
+        // Cancel keeps the proposed regions for this run and asks again at the next start;
+        // OK loads the library again, whose messages replace those of the start's load.
         TFMRegionSettings dialog(state_->Regions, state_->Texts, this);
-        if (dialog.Execute()) ReloadLibrary();
+        if (dialog.Execute()) {
+            startLibraryMessages_.clear();
+            ReloadLibrary();
+        }
         state_->Regions.FirstRun = false;
     }
+    for (const QString& m : std::exchange(startLibraryMessages_, {}))
+        ShowMessage({TMessageKind::Information, m});
     ShowStatusRegions();
     {
         QSignalBlocker block(groups_.value(QStringLiteral("RgEvaluationStandard")));

@@ -141,6 +141,7 @@ private:
     std::unique_ptr<TLibraryPickers> pickers_;
     std::unique_ptr<TProgressBarForm> progress_;
     bool reloading_ = false;
+    QStringList startLibraryMessages_; // the start's load, shown unless the first run reloads
     QHash<QString, QObject*> controls_;
     QHash<QString, QButtonGroup*> groups_;
     std::array<QLabel*, 5> statusPanels_{};

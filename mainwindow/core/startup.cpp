@@ -419,7 +419,8 @@ void InitStartValues(TAppState& s) {
 }
 
 void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platform,
-                  const TStartOptions& options, QStringList& messages) {
+                  const TStartOptions& options, QStringList& messages,
+                  QStringList* libraryMessages) {
     TAppSettings& a = s.Settings;
     a.ShowAuralisationButtons = true;
     a.Flags.ExpertMode = false;
@@ -454,7 +455,7 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
 
     s.Results.RainSeed = options.RainSeed;
     if (options.InstallFactoryLibrary) messages << InstallFactoryLibrary(s.Files).Messages;
-    LoadXMLFiles(s, messages);
+    LoadXMLFiles(s, libraryMessages != nullptr ? *libraryMessages : messages);
     InitStartValues(s);
 }
 

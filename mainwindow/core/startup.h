@@ -91,9 +91,12 @@ struct TStartOptions {
 };
 
 // Everything the window's creation does to the state, in its order. Messages of the
-// library loading and of the settings are collected; nothing stops the start.
+// library loading and of the settings are collected; nothing stops the start. With
+// `libraryMessages` the loading's own messages go there instead (the window holds them back
+// on the first run, whose region dialog loads the library again).
 void InitAppState(TAppState& state, QSettings& settings, const TPlatformInfo& platform,
-                  const TStartOptions& options, QStringList& messages);
+                  const TStartOptions& options, QStringList& messages,
+                  QStringList* libraryMessages = nullptr);
 
 // The interface language of the settings applied to the program's texts.
 void ApplyLanguage(TAppState& state);

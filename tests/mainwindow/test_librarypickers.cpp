@@ -1,0 +1,257 @@
+// The library in the window: the first run's region dialog, the pickers over the working
+// lists (user entries blue, a project's own entries as extra items) and choices that
+// recalculate.
+#include "liststore.h"
+#include "mainwindowenv.h"
+#include "pickerwidgets.h"
+#include "progresswindow.h"
+#include "regionsettings.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+int RatingValue(TForm1& w) {
+    return w.State().Results.Rating.RatingValue;
+}
+
+// The user's choice of a row, as the combo box reports it.
+void Choose(QComboBox* box, int row) {
+    box->setCurrentIndex(row);
+    emit box->activated(row);
+}
+
+void Choose(QComboBox* box, const QString& text) {
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    Choose(box, row);
+}
+
+QColor TextColour(QComboBox* box) {
+    return box->palette().color(QPalette::ButtonText);
+}
+
+// Every item stands for the slot of its row, with the entry's name.
+void ExpectItemsAreTheList(TForm1& w, TPicker p) {
+    const auto items = LibraryItems(w.State().Lists, PickerList(p));
+    QComboBox* box = w.Pickers().Combo(p);
+    ASSERT_EQ(box->count(), static_cast<int>(items.size())) << PickerName(p).toStdString();
+    for (int r = 0; r < box->count(); ++r) {
+        ASSERT_EQ(box->itemData(r, TPickerModel::SlotRole).toInt(), r);
+        ASSERT_EQ(box->itemText(r), items[static_cast<size_t>(r)].Text);
+    }
+}
+
+// Temporary settings and data folders without a stored region choice; each Start() is one
+// start of the program on them. The region dialog, when it shows, is answered by `Answer`.
+struct TFirstRun {
+    QTemporaryDir Dir;
+    std::vector<TUserMessage> Messages;
+    int DialogsShown = 0;
+    std::function<void(QDialog&)> Answer;
+
+    TFirstRun() {
+        TestApp();
+        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
+    }
+    ~TFirstRun() {
+        qunsetenv(kSettingsFileEnv);
+        qunsetenv(kUserDataEnv);
+        qunsetenv(kSharedDataEnv);
+    }
+    std::unique_ptr<TForm1> Start() {
+        auto w = std::make_unique<TForm1>();
+        w->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
+        // The dialog is modal: answer it from the event loop it runs.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<TFMRegionSettings*>(QApplication::activeModalWidget());
+            if (d == nullptr || !d->isVisible()) return;
+            ++DialogsShown;
+            Answer(*d);
+        });
+        watch.start(10);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->State().Results.HasResult; }, 10000));
+        return w;
+    }
+};
+
+} // namespace
+
+TEST(LibraryWindow, TheFirstRunAsksForTheRegionsOnceAndLoadsThem) {
+    TFirstRun run;
+    run.Answer = [](QDialog& d) {
+        d.findChild<QRadioButton*>("RBViewAll")->setChecked(true);
+        d.findChild<QPushButton*>("BTOk")->click();
+    };
+    {
+        auto w = run.Start();
+        EXPECT_EQ(run.DialogsShown, 1);
+        EXPECT_TRUE(w->State().Regions.RegionAll);
+        EXPECT_FALSE(w->State().Regions.FirstRun);
+        EXPECT_EQ(w->ControlAs<QLabel>("StatusPanel4")->text().toStdString(),
+                  "Regions: All regions");
+        // The reload ran with the progress window, and the pickers show its lists.
+        auto* progress = w->findChild<TProgressBarForm*>();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->Position(), 80);
+        EXPECT_FALSE(progress->isVisible());
+        for (TPicker p : AllPickers()) ExpectItemsAreTheList(*w, p);
+        EXPECT_EQ(w->Pickers().Combo(TPicker::MaterialList1)->currentIndex(), 0);
+        for (const TUserMessage& m : run.Messages) ADD_FAILURE() << m.Text.toStdString();
+    }
+    EXPECT_TRUE(OpenSettings()->contains(keys::RegionAll));
+    {
+        auto w = run.Start();
+        EXPECT_EQ(run.DialogsShown, 1) << "the choice is stored: no dialog at the second start";
+        EXPECT_TRUE(w->State().Regions.RegionAll);
+    }
+}
+
+TEST(LibraryWindow, CancellingTheFirstRunsDialogChangesNothingAndItAsksAgain) {
+    TFirstRun run;
+    run.Answer = [](QDialog& d) { d.findChild<QPushButton*>("BTCancel")->click(); };
+    std::uint64_t generation = 0;
+    {
+        auto w = run.Start();
+        EXPECT_EQ(run.DialogsShown, 1);
+        generation = w->State().Lists.Generation;
+        EXPECT_EQ(generation, 1u) << "the load of the start only, no reload";
+        EXPECT_FALSE(w->findChild<TProgressBarForm*>()->isVisible());
+        // The start's load stands, with its messages (none offered: no region proposed).
+        bool noMaterials = false;
+        for (const TUserMessage& m : run.Messages)
+            noMaterials = noMaterials || m.Text == "No Insulation files have been found";
+        EXPECT_EQ(noMaterials, w->State().Lists.BuiltIn.Materials);
+    }
+    EXPECT_FALSE(OpenSettings()->contains(keys::RegionAll));
+    auto w = run.Start();
+    EXPECT_EQ(run.DialogsShown, 2);
+}
+
+TEST(LibraryWindow, ChoosingAMaterialAnAbsorberACoveringAndAPaneRecalculates) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    QComboBox* material = f.C<QComboBox>("MaterialList1");
+    const int start = RatingValue(w);
+
+    // A material: the layer, its thickness field and the rating follow.
+    Choose(material, "Concrete 150 mm");
+    EXPECT_EQ(w.State().Project.LayerRecords[0].Name.str(), "Concrete 150 mm");
+    EXPECT_EQ(f.C<QLineEdit>("EdThickness1")->text().toStdString(), "150");
+    EXPECT_NE(RatingValue(w), start);
+    EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), " Rw " + std::to_string(RatingValue(w)));
+    EXPECT_EQ(TextColour(material), QColor(Qt::black));
+
+    // An absorber in the cavity of a double wall of plasterboard.
+    Choose(material, "Standard plasterboard 12.5 mm");
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+    QTest::mouseClick(f.C<QRadioButton>("RgFrameType_3"), Qt::LeftButton); // steel studs
+    ASSERT_EQ(w.State().Results.ConstructionKind, KindDoubleWall);
+    QComboBox* absorber = f.C<QComboBox>("CBAbsorber1");
+    Choose(absorber, "25 mm Glass wool board, 32 kg/m3");
+    EXPECT_EQ(f.C<QLineEdit>("EdAbsorptionThickness0")->text().toStdString(), "25");
+    const int thin = RatingValue(w);
+    Choose(absorber, "100 mm Glass wool, 12 kg/m3");
+    EXPECT_EQ(w.State().Project.CavityRecords[0].Absorber.Description.str(),
+              "100 mm Glass wool, 12 kg/m3");
+    EXPECT_EQ(f.C<QLineEdit>("EdAbsorptionThickness0")->text().toStdString(), "100");
+    EXPECT_NE(RatingValue(w), thin);
+
+    // A covering on a concrete floor.
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
+    Choose(material, "Concrete 150 mm");
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    ASSERT_EQ(w.State().Results.ConstructionKind, KindSingleFloor);
+    QComboBox* covering = f.C<QComboBox>("flooringlist");
+    EXPECT_TRUE(covering->isEnabled()) << "a heavy floor takes coverings";
+    const int bare = RatingValue(w);
+    Choose(covering, "6 mm Cork tiles");
+    EXPECT_EQ(w.State().Project.FloorCovering.Description.str(), "6 mm Cork tiles");
+    EXPECT_EQ(w.Inputs().flooringlist, covering->currentIndex());
+    EXPECT_LT(RatingValue(w), bare) << "a covering lowers the impact level";
+
+    // A glazing pane.
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
+    ASSERT_EQ(w.State().Results.ConstructionKind, KindGlazing);
+    const int pane = RatingValue(w);
+    QComboBox* glass = f.C<QComboBox>("MaterialList10");
+    Choose(glass, glass->count() - 1);
+    EXPECT_EQ(w.State().Project.LayerRecords[GlazingPane1].Name.str(),
+              glass->currentText().toStdString());
+    EXPECT_NE(RatingValue(w), pane);
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+}
+
+TEST(LibraryWindow, UserEntriesAreBlueInTheListAndInThePicker) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    auto user = std::make_unique<TMaterialLists>();
+    user->Materials[0] = w.State().Lists.MaterialsTable[5];
+    user->Materials[0].Name = "My own board";
+    user->Materials[0].Custom = true;
+    user->MaterialsLast = 0;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(w.State().Files.UserMaterialsFile).absolutePath()));
+    ASSERT_TRUE(WriteListFile(*user, ListKind::Materials, w.State().Files.UserMaterialsFile).Saved);
+    w.ReloadLibrary();
+    ExpectItemsAreTheList(w, TPicker::MaterialList3);
+
+    QComboBox* box = f.C<QComboBox>("MaterialList3");
+    EXPECT_EQ(box->itemText(0).toStdString(), "My own board");
+    EXPECT_EQ(box->itemData(0, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    EXPECT_EQ(box->itemData(1, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+    // The first entry is in the construction after the reload, and shown blue.
+    EXPECT_EQ(w.State().Project.LayerRecords[2].Name.str(), "My own board");
+    EXPECT_EQ(TextColour(box), QColor(Qt::blue));
+    Choose(box, 1);
+    EXPECT_EQ(TextColour(box), QColor(Qt::black));
+    Choose(box, 0);
+    EXPECT_EQ(TextColour(box), QColor(Qt::blue));
+}
+
+TEST(LibraryWindow, AProjectsOwnMaterialIsAnExtraItemThatKeepsItsValues) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    ASSERT_TRUE(w.OpenProject(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")));
+    w.Calculate();
+    QComboBox* box = f.C<QComboBox>("MaterialList1");
+    const int offered = OfferedCount(w.State().Lists, TLibraryList::Materials);
+    ASSERT_EQ(box->count(), offered + 1);
+    EXPECT_EQ(box->currentIndex(), offered);
+    EXPECT_EQ(box->currentText().toStdString(), "13mm Gypsum 0");
+    EXPECT_EQ(box->itemData(offered, TPickerModel::SlotRole).toInt(), kOwnEntry);
+    const TLayerRecord own = w.State().Project.LayerRecords[0];
+    const int rating = RatingValue(w);
+
+    // Choosing it again, or no item at all, assigns nothing; the calculation runs.
+    Choose(box, offered);
+    emit box->activated(-1);
+    EXPECT_EQ(w.State().Project.LayerRecords[0], own);
+    EXPECT_EQ(box->count(), offered + 1);
+    EXPECT_EQ(RatingValue(w), rating);
+
+    // A library entry replaces it, and its item goes.
+    Choose(box, 1);
+    EXPECT_EQ(box->count(), offered);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(w.State().Project.LayerRecords[0].Name.str(), box->itemText(1).toStdString());
+    EXPECT_EQ(w.State().Project.LayerRecords[0].NumberOfLinings, own.NumberOfLinings);
+}
