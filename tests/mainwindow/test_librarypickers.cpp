@@ -7,10 +7,13 @@
 #include "progresswindow.h"
 #include "regionsettings.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -186,6 +189,11 @@ TEST(LibraryWindow, ChoosingAMaterialAnAbsorberACoveringAndAPaneRecalculates) {
     EXPECT_EQ(w.State().Project.FloorCovering.Description.str(), "6 mm Cork tiles");
     EXPECT_EQ(w.Inputs().flooringlist, covering->currentIndex());
     EXPECT_LT(RatingValue(w), bare) << "a covering lowers the impact level";
+    auto* series =
+        qobject_cast<QLineSeries*>(f.C<QChartView>("ChartDeltaLn")->chart()->series().value(0));
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->at(4), QPointF(5, w.State().Project.FloorCovering.ImpactSoundReduction[8]))
+        << "125 Hz at x = 5";
 
     // A glazing pane.
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
@@ -254,4 +262,20 @@ TEST(LibraryWindow, AProjectsOwnMaterialIsAnExtraItemThatKeepsItsValues) {
     EXPECT_EQ(box->currentIndex(), 1);
     EXPECT_EQ(w.State().Project.LayerRecords[0].Name.str(), box->itemText(1).toStdString());
     EXPECT_EQ(w.State().Project.LayerRecords[0].NumberOfLinings, own.NumberOfLinings);
+}
+
+TEST(LibraryWindow, ASandwichMaterialShowsItsKindAndFixesItsThickness) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    f.Window->resize(1307, 840);
+    QComboBox* box = f.C<QComboBox>("MaterialList1");
+    Choose(box, "Steel sandwich panel, PIR core 80 mm");
+    EXPECT_FALSE(f.C<QLineEdit>("EdThickness1")->isEnabled());
+    auto* label = f.C<QLabel>("LbMaterialType1o");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text().toStdString(), "Material type =  Elastic Core");
+    Choose(box, "Standard plasterboard 12.5 mm");
+    EXPECT_TRUE(f.C<QLineEdit>("EdThickness1")->isEnabled());
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(f.Messages.empty());
 }
