@@ -2,6 +2,7 @@
 // construction and the controls, the construction's own entries, the first entries after a
 // load, and the floor covering's chart.
 #include "coretestenv.h"
+#include "inputcheck.h"
 #include "librarypickers.h"
 #include "records.h"
 
@@ -451,4 +452,34 @@ TEST(Pickers, TheImprovementChartsPoints) {
         if (p.Label != " ") labels << p.Label;
     EXPECT_EQ(labels, (QStringList{"63", "125", "250", "500", "1000", "2000", "4000", "8000"}));
     EXPECT_EQ(points.back(), (TChartPoint{23, 26, "8000"}));
+}
+
+TEST(Pickers, CoveringsAreOfferedOnAHeavyBaseFloorOnly) {
+    struct Case {
+        double Density, Modulus, Thickness;
+        bool Available;
+    };
+    const Case cases[] = {
+        {2300, 2.5e10, 0.15, true},  {2300, 2.5e10, 0.03, false}, {2300, 2.5e10, 0.031, true},
+        {1400, 2.5e10, 0.15, false}, {1501, 2.5e10, 0.15, true},  {2300, 5e10, 0.15, false},
+    };
+    for (const Case& c : cases) {
+        TPickerFixture f;
+        TLayerRecord base = Layer("Base", MatType::Isotropic, c.Thickness, c.Density);
+        base.YoungsModulus = c.Modulus;
+        f.S().Lists.MaterialsTable.push_back(base);
+        f.Inputs.TsPartitionType = PtFloor;
+        TsPartitionTypeClick(f.Inputs, f.S(), f.Effects);
+        ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 6));
+        ASSERT_TRUE(f.Choose(TPicker::flooringlist, 1));
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        const auto& P = f.Effects.Presentation;
+        const std::string what = std::to_string(c.Density) + " " + std::to_string(c.Thickness);
+        EXPECT_EQ(P.Enabled.value("flooringlist"), c.Available) << what;
+        EXPECT_EQ(P.Visible.value("ChartDeltaLn"), c.Available) << what;
+        EXPECT_EQ(P.Visible.value("LBFloorCoverWarning"), !c.Available) << what;
+        const spectrum& improvement = f.S().Calc.FloorCoverImprovement;
+        EXPECT_EQ(improvement[10], c.Available ? 20.0 : 0.0) << what;
+        EXPECT_EQ(improvement[24], c.Available ? 32.0 : 0.0) << what;
+    }
 }
