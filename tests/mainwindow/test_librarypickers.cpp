@@ -228,7 +228,11 @@ TEST(LibraryWindow, UserEntriesAreBlueInTheListAndInThePicker) {
     // The first entry is in the construction after the reload, and shown blue.
     EXPECT_EQ(w.State().Project.LayerRecords[2].Name.str(), "My own board");
     EXPECT_EQ(TextColour(box), QColor(Qt::blue));
-    Choose(box, 1);
+    // The keyboard chooses as the mouse does.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(w.State().Project.LayerRecords[2].Name.str(), box->itemText(1).toStdString());
     EXPECT_EQ(TextColour(box), QColor(Qt::black));
     Choose(box, 0);
     EXPECT_EQ(TextColour(box), QColor(Qt::blue));
