@@ -15,6 +15,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -31,6 +32,10 @@ namespace sorvo {
 
 class TListeningController;
 class TAboutBox;
+class TAudioOutput;
+class TAudioInput;
+class TFmChangeRainType;
+class TFmLeakPicture;
 
 // The refresh step of the results chart, which a calculation ends with once the chart
 // exists; nothing runs while it is unset.
@@ -77,6 +82,15 @@ public:
     void SetComparison(int which);
     void ClearComparison();
 
+    // --- Leak and rain panels, the remaining commands, listening and About ---------------
+    TListeningController& Listening() { return *listening_; }
+    // Listening through other devices (a machine without sound, the tests).
+    void SetAudioDevices(std::unique_ptr<TAudioOutput> output, std::unique_ptr<TAudioInput> input);
+    // The windows these commands show, made on first use.
+    TFmChangeRainType& RainTypePrompt();
+    TFmLeakPicture& LeakPictureWindow();
+    TAboutBox& AboutBox();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +126,24 @@ private:
     void InputParameterChange();
     void RunInputHandler(const std::function<void(TCalcEffects&)>& handler);
 
+    // Leak and rain panels, the remaining commands, listening and About.
+    void ConnectPanelsAndCommands();
+    void ConnectListening();
+    void RefreshAfterCalculation();
+    void SbSetLeakage1Click();
+    void DepthButtonClick(bool aperture);
+    void LeakpagecontrolChange();
+    void MirrorCheckBox(QCheckBox* clicked, QCheckBox* other);
+    void SbLeakPictureClick();
+    void ShowLeakSwitches();
+    void ChangeRainTypeButtonClick();
+    void CopyPanelLayersClick(int from, int to, bool crossed);
+    void SbEditClick(bool down);
+    void SbPasteToGridClick();
+    void NumberFieldLeft(const QString& name);
+    void ShowListenButtons();
+    void PlaceListenBoxes();
+
     std::unique_ptr<TAppState> state_;
     TMainInputs inputs_;
     TCalcEffects effects_;
@@ -130,6 +162,9 @@ private:
     bool calculating_ = false;
     bool shown_ = false;
     QString commandLineProject_;
+    std::unique_ptr<TFmChangeRainType> rainPrompt_;
+    std::unique_ptr<TFmLeakPicture> leakPicture_;
+    bool resultsHidden_ = false; // a number field was edited since the last calculation
 };
 
 } // namespace sorvo
