@@ -1168,20 +1168,23 @@ void TForm1::ConnectListening() {
         },
         this);
     ui_->PictureWindow->installEventFilter(resized);
-    SetAudioDevices(nullptr, nullptr);
+    ConnectListenButtons();
 }
 
 void TForm1::SetAudioDevices(std::unique_ptr<TAudioOutput> output,
                              std::unique_ptr<TAudioInput> input) {
-    if (output || input) {
-        listening_->StopPlayback();
-        auto next = std::make_unique<TListeningController>(audio_, std::move(output),
-                                                           std::move(input), this);
-        next->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
-        next->SetDialogParent(this);
-        next->ShowMessage = listening_->ShowMessage;
-        listening_ = std::move(next);
-    }
+    listening_->StopPlayback();
+    auto next =
+        std::make_unique<TListeningController>(audio_, std::move(output), std::move(input), this);
+    next->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
+    next->SetDialogParent(this);
+    next->ShowMessage = listening_->ShowMessage;
+    listening_ = std::move(next);
+    ConnectListenButtons();
+}
+
+void TForm1::ConnectListenButtons() {
+    // Through the controller as context: a replaced controller takes its connections along.
     connect(results_->BbListenToSource, &QPushButton::clicked, listening_.get(), [this] {
         listening_->SourceButtonClicked();
         ShowListenButtons();

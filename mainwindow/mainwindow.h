@@ -84,7 +84,7 @@ public:
 
     // --- Leak and rain panels, the remaining commands, listening and About ---------------
     TListeningController& Listening() { return *listening_; }
-    // Listening through other devices (a machine without sound, the tests).
+    // Listening through other devices (null devices stand for a machine without sound).
     void SetAudioDevices(std::unique_ptr<TAudioOutput> output, std::unique_ptr<TAudioInput> input);
     // The windows these commands show, made on first use.
     TFmChangeRainType& RainTypePrompt();
@@ -129,6 +129,7 @@ private:
     // Leak and rain panels, the remaining commands, listening and About.
     void ConnectPanelsAndCommands();
     void ConnectListening();
+    void ConnectListenButtons();
     void RefreshAfterCalculation();
     void SbSetLeakage1Click();
     void DepthButtonClick(bool aperture);
