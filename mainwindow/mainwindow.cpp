@@ -922,7 +922,7 @@ void TForm1::ConnectPanelsAndCommands() {
     connect(ui_->SbPasteToGrid, &QAction::triggered, this, [this] { SbPasteToGridClick(); });
 
     // Number fields calculate when the user leaves them, as with Enter.
-    auto* leave = new TEventHook(
+    leaveHook_ = std::make_unique<TEventHook>(
         [this](QObject* watched, QEvent* event) {
             if (event->type() != QEvent::FocusOut) return false;
             switch (static_cast<QFocusEvent*>(event)->reason()) {
@@ -939,11 +939,11 @@ void TForm1::ConnectPanelsAndCommands() {
             }
             return false;
         },
-        this);
+        nullptr);
     for (const char* name : kNumberFields) {
         auto* edit = ControlAs<QLineEdit>(QString::fromLatin1(name));
         if (edit == nullptr) continue;
-        edit->installEventFilter(leave);
+        edit->installEventFilter(leaveHook_.get());
         connect(edit, &QLineEdit::textEdited, this, [this] { resultsHidden_ = true; });
     }
 }
@@ -1161,13 +1161,13 @@ void TForm1::ConnectListening() {
     }
     results_->BbListenToSource->setToolTip(TListeningController::SourceButtonHint());
     results_->BbListenToReceive->setToolTip(TListeningController::ReceiverButtonHint());
-    auto* resized = new TEventHook(
+    resizeHook_ = std::make_unique<TEventHook>(
         [this](QObject*, QEvent* event) {
             if (event->type() == QEvent::Resize) PlaceListenBoxes();
             return false;
         },
-        this);
-    ui_->PictureWindow->installEventFilter(resized);
+        nullptr);
+    ui_->PictureWindow->installEventFilter(resizeHook_.get());
     ConnectListenButtons();
 }
 

@@ -36,6 +36,7 @@ class TAudioOutput;
 class TAudioInput;
 class TFmChangeRainType;
 class TFmLeakPicture;
+class TEventHook;
 
 // The refresh step of the results chart, which a calculation ends with once the chart
 // exists; nothing runs while it is unset.
@@ -166,6 +167,9 @@ private:
     std::unique_ptr<TFmChangeRainType> rainPrompt_;
     std::unique_ptr<TFmLeakPicture> leakPicture_;
     bool resultsHidden_ = false; // a number field was edited since the last calculation
+    // Watching the number fields and the picture window; gone before the controls are.
+    std::unique_ptr<TEventHook> leaveHook_;
+    std::unique_ptr<TEventHook> resizeHook_;
 };
 
 } // namespace sorvo
