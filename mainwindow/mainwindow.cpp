@@ -1,13 +1,19 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "audioio.h"
 #include "bands.h"
 #include "calculate.h"
+#include "changeraintype.h"
+#include "commandcore.h"
 #include "constructionpages.h"
 #include "drawingbridge.h"
 #include "drawpartition.h"
+#include "eventhook.h"
 #include "framecodes.h"
 #include "inputcheck.h"
+#include "leakpicture.h"
+#include "listenbuttons.h"
 #include "listeningcontroller.h"
 #include "pickerwidgets.h"
 #include "platforminfo.h"
@@ -19,6 +25,7 @@
 #include "resultsview.h"
 #include "section.h"
 #include "settingskeys.h"
+#include "sidepanelcore.h"
 #include "sidepanels.h"
 #include "startup.h"
 #include "ui_constructionpages.h"
@@ -28,8 +35,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -39,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -49,6 +60,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -298,14 +310,7 @@ void TForm1::ConnectInputs() {
         connect(a, &QAction::triggered, this, [this] { SetComparison(2); });
     connect(ui_->ClearComparison1, &QAction::triggered, this, [this] { ClearComparison(); });
     for (QAction* a : {ui_->HelpAboutSORVO1, ui_->SbAbout})
-        connect(a, &QAction::triggered, this, [this] {
-            if (!about_) {
-                about_ = std::make_unique<TAboutBox>(state_->Settings.Flags,
-                                                     state_->Regions.CurrentRegion, this);
-                about_->CopyrightText = [this] { return state_->ReportTexts.CopyrightText; };
-            }
-            about_->exec();
-        });
+        connect(a, &QAction::triggered, this, [this] { AboutBox().exec(); });
     connect(ui_->Exit1, &QAction::triggered, this, [this] {
         close();
         auto settings = OpenSettings();
@@ -317,6 +322,8 @@ void TForm1::ConnectInputs() {
     ui_->PictureWindow->installEventFilter(this);
     results_->BbListenToSource->installEventFilter(this);
     results_->BbListenToReceive->installEventFilter(this);
+    ConnectPanelsAndCommands();
+    ConnectListening();
 }
 
 // --- First showing --------------------------------------------------------------------
@@ -635,6 +642,7 @@ bool TForm1::Calculate() {
     }
     effects_ = std::move(fx);
     calculating_ = false;
+    RefreshAfterCalculation();
     return ok;
 }
 
@@ -861,18 +869,410 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         PaintPicture();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+    // The listen buttons' right click opens their dialog; the left click is their click.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (watched == results_->BbListenToSource) {
-            listening_->SourceButtonMouseUp(mouse->button(), this);
+            listening_->SourceButtonMouseUp(Qt::RightButton, this);
+            ShowListenButtons();
             return true;
         }
         if (watched == results_->BbListenToReceive) {
-            listening_->ReceiverButtonMouseUp(mouse->button(), this);
+            listening_->ReceiverButtonMouseUp(Qt::RightButton, this);
+            ShowListenButtons();
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Leak and rain panels, the remaining commands ----------------------------------------
+
+void TForm1::ConnectPanelsAndCommands() {
+    // Leak panel. The switches show down while the construction has a leak; the aperture
+    // and slit dialogs do not exist yet, so their buttons stay disabled.
+    for (const char* name : {"SbSetLeakage1", "SBSetLeakage2", "SBSetLeakage3", "SBSetLeakage4",
+                             "SBSetLeakage5", "SBSetLeakage6", "SBSetLeakage7"}) {
+        auto* button = ControlAs<QToolButton>(QString::fromLatin1(name));
+        button->setCheckable(true);
+        button->setEnabled(true);
+        connect(button, &QToolButton::clicked, this, [this] { SbSetLeakage1Click(); });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             side_->Aperturedepthbutton, side_->Slitdepthbutton, side_->Slithelpspeedbutton})
+        w->setEnabled(true);
+    connect(side_->Aperturedepthbutton, &QPushButton::clicked, this,
+            [this] { DepthButtonClick(true); });
+    connect(side_->Slitdepthbutton, &QPushButton::clicked, this,
+            [this] { DepthButtonClick(false); });
+    connect(side_->Leakpagecontrol, &QTabWidget::currentChanged, this,
+            [this] { LeakpagecontrolChange(); });
+    connect(side_->CBApertureleakonly, &QCheckBox::clicked, this,
+            [this] { MirrorCheckBox(side_->CBApertureleakonly, side_->CBSlitleakonly); });
+    connect(side_->CBSlitleakonly, &QCheckBox::clicked, this,
+            [this] { MirrorCheckBox(side_->CBSlitleakonly, side_->CBApertureleakonly); });
+    connect(side_->CbPlotLeakTL, &QCheckBox::clicked, this,
+            [this] { MirrorCheckBox(side_->CbPlotLeakTL, side_->cbplotleakTL2); });
+    connect(side_->cbplotleakTL2, &QCheckBox::clicked, this,
+            [this] { MirrorCheckBox(side_->cbplotleakTL2, side_->CbPlotLeakTL); });
+    connect(side_->Slithelpspeedbutton, &QToolButton::clicked, this,
+            [this] { SbLeakPictureClick(); });
+
+    // Rain panel.
+    side_->ChangeRainTypeButton->setEnabled(true);
+    connect(side_->ChangeRainTypeButton, &QPushButton::clicked, this,
+            [this] { ChangeRainTypeButtonClick(); });
+
+    // Copies of a panel's linings.
+    const struct {
+        QObject* sender;
+        int from, to;
+        bool crossed;
+    } copies[] = {
+        {pages_->SbCopy1to2, 0, 1, true},  {ui_->Copy121, 0, 1, true},
+        {pages_->SbCopy1to3, 0, 2, true},  {pages_->SbCopy2to1, 1, 0, true},
+        {pages_->SbCopy2to3, 1, 2, false}, {pages_->SbCopy3to1, 2, 0, true},
+        {pages_->SbCopy3to2, 2, 1, false},
+    };
+    for (const auto& c : copies) {
+        const int from = c.from, to = c.to;
+        const bool crossed = c.crossed;
+        auto run = [this, from, to, crossed] { CopyPanelLayersClick(from, to, crossed); };
+        if (auto* action = qobject_cast<QAction*>(c.sender)) {
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, run);
+        } else if (auto* button = qobject_cast<QToolButton*>(c.sender)) {
+            button->setEnabled(true);
+            connect(button, &QToolButton::clicked, this, run);
+        }
+    }
+
+    // The table: only the reference columns take the user's values, typed while "Edit cell"
+    // is down or pasted.
+    QTableWidget* table = results_->SgThirdOctTable;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QTableWidgetItem* item = table->item(r, c); item && !IsReferenceCell(c, r))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    ui_->SbEdit->setCheckable(true);
+    ui_->SbEdit->setEnabled(true);
+    SbEditClick(false);
+    connect(ui_->SbEdit, &QAction::toggled, this, [this](bool down) { SbEditClick(down); });
+    ui_->SbPasteToGrid->setEnabled(true);
+    connect(ui_->SbPasteToGrid, &QAction::triggered, this, [this] { SbPasteToGridClick(); });
+
+    // Number fields calculate when the user leaves them, as with Enter.
+    leaveHook_ = std::make_unique<TEventHook>(
+        [this](QObject* watched, QEvent* event) {
+            if (event->type() != QEvent::FocusOut) return false;
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::OtherFocusReason:
+                // Not when a window, a menu or a popup only takes the focus for a while.
+                NumberFieldLeft(watched->objectName());
+                break;
+            default:
+                break;
+            }
+            return false;
+        },
+        nullptr);
+    for (const char* name : kNumberFields) {
+        auto* edit = ControlAs<QLineEdit>(QString::fromLatin1(name));
+        if (edit == nullptr) continue;
+        edit->installEventFilter(leaveHook_.get());
+        connect(edit, &QLineEdit::textEdited, this, [this] { resultsHidden_ = true; });
+    }
+}
+
+void TForm1::RefreshAfterCalculation() {
+    resultsHidden_ = false;
+    ShowLeakSwitches();
+    const std::uint8_t type = state_->Calc.PartitionType;
+    if (leakPicture_ && leakPicture_->isVisible() && state_->Project.PartitionHasLeaks &&
+        type != PtFloor && type != PtRoof)
+        leakPicture_->View().SetPicture(
+            MakeLeakPicture(state_->Project.LeakInputs, state_->Settings.DecimalSeparator));
+    ShowListenButtons();
+    PlaceListenBoxes();
+}
+
+void TForm1::ShowLeakSwitches() {
+    const bool on = state_->Project.PartitionHasLeaks;
+    for (const char* name : {"SbSetLeakage1", "SBSetLeakage2", "SBSetLeakage3", "SBSetLeakage4",
+                             "SBSetLeakage5", "SBSetLeakage6", "SBSetLeakage7"})
+        if (auto* button = ControlAs<QToolButton>(QString::fromLatin1(name))) {
+            QSignalBlocker block(button);
+            button->setChecked(on);
+        }
+}
+
+void TForm1::SbSetLeakage1Click() {
+    if (calculating_) return;
+    // First the construction as it is, so that the depth proposal is current.
+    if (Calculate()) {
+        TCalcEffects fx;
+        sorvo::SbSetLeakage1Click(inputs_, *state_, fx);
+        ShowMessages(fx);
+        ApplyEffects(fx);
+        Calculate();
+    }
+    ShowLeakSwitches();
+}
+
+void TForm1::DepthButtonClick(bool aperture) {
+    if (calculating_) return;
+    ReadInputs();
+    TCalcEffects fx;
+    try {
+        if (aperture)
+            sorvo::AperturedepthbuttonClick(inputs_, *state_, fx);
+        else
+            sorvo::SlitdepthbuttonClick(inputs_, *state_, fx);
+    } catch (const ConvertError& e) {
+        // A depth that is not a number: said, and nothing is calculated.
+        fx.Message(TMessageKind::Error, QString::fromStdString(e.what()));
+        ShowMessages(fx);
+        ApplyEffects(fx);
+        return;
+    }
+    ShowMessages(fx);
+    ApplyEffects(fx);
+    Calculate();
+}
+
+void TForm1::LeakpagecontrolChange() {
+    if (calculating_) return;
+    ReadInputs();
+    sorvo::LeakpagecontrolChange(inputs_, *state_);
+    Calculate();
+}
+
+void TForm1::MirrorCheckBox(QCheckBox* clicked, QCheckBox* other) {
+    {
+        QSignalBlocker block(other);
+        other->setChecked(clicked->isChecked());
+    }
+    Calculate();
+}
+
+void TForm1::SbLeakPictureClick() {
+    TFmLeakPicture& picture = LeakPictureWindow();
+    picture.show();
+    picture.raise();
+    Calculate();
+}
+
+TFmLeakPicture& TForm1::LeakPictureWindow() {
+    if (!leakPicture_) leakPicture_ = std::make_unique<TFmLeakPicture>(this);
+    return *leakPicture_;
+}
+
+void TForm1::ChangeRainTypeButtonClick() {
+    if (calculating_) return;
+    bool ask = true;
+    {
+        auto settings = OpenSettings();
+        ask = ReadShowMessageChangeRainType(*settings);
+    }
+    int confirmed = 1;
+    if (ask) {
+        TFmChangeRainType& prompt = RainTypePrompt();
+        prompt.StoreShowMessage = [](bool show) {
+            auto settings = OpenSettings();
+            WriteShowMessageChangeRainType(*settings, show);
+        };
+        confirmed = prompt.Ask(RainPromptTexts(*state_), QStringLiteral("Sorvo "));
+    }
+    if (confirmed != 1) return;
+    RunInputHandler([this](TCalcEffects& fx) { sorvo::ChangeRainType(inputs_, *state_, fx); });
+}
+
+TFmChangeRainType& TForm1::RainTypePrompt() {
+    if (!rainPrompt_) rainPrompt_ = std::make_unique<TFmChangeRainType>(this);
+    return *rainPrompt_;
+}
+
+void TForm1::CopyPanelLayersClick(int from, int to, bool crossed) {
+    if (calculating_) return;
+    ReadInputs();
+    sorvo::CopyPanelLayers(from, to, crossed, inputs_, *state_);
+    QSpinBox* const spins[] = {pages_->Panel1Outerlayer, pages_->Panel1InnerLayer,
+                               pages_->Panel2InnerLayer, pages_->Panel2OuterLayer,
+                               pages_->Panel3InnerLayer, pages_->Panel3OuterLayer};
+    const int sheets[] = {inputs_.Panel1Outerlayer, inputs_.Panel1InnerLayer,
+                          inputs_.Panel2InnerLayer, inputs_.Panel2OuterLayer,
+                          inputs_.Panel3InnerLayer, inputs_.Panel3OuterLayer};
+    for (size_t k = 0; k < std::size(spins); ++k) {
+        QSignalBlocker block(spins[k]);
+        spins[k]->setValue(sheets[k]);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const int a = 2 * from + i;
+        const int b = 2 * to + i;
+        if (auto* edit = ControlAs<QLineEdit>(QStringLiteral("EdThickness%1").arg(b))) {
+            QSignalBlocker block(edit);
+            edit->setText(inputs_.EdThickness[static_cast<size_t>(b - 1)]);
+        }
+        // The picker shows the copied material: the same item of the same list, or the
+        // material's name where the picker shows only the construction's material.
+        auto* source = ControlAs<QComboBox>(QStringLiteral("MaterialList%1").arg(a));
+        auto* target = ControlAs<QComboBox>(QStringLiteral("MaterialList%1").arg(b));
+        if (source != nullptr && target != nullptr) {
+            QSignalBlocker block(target);
+            if (source->count() == target->count() && source->count() > 1)
+                target->setCurrentIndex(source->currentIndex());
+            else if (target->count() == 1)
+                target->setItemText(
+                    0, QString::fromStdString(
+                           state_->Project.LayerRecords[static_cast<size_t>(b - 1)].Name));
+        }
+    }
+    const char* profileLabels[] = {"LbProfileNameP1", "LbProfilenameP3", "LbProfileNameP5"};
+    if (auto* source = ControlAs<QLabel>(QString::fromLatin1(profileLabels[from])))
+        SetCaption(QString::fromLatin1(profileLabels[to]), source->text());
+    Calculate();
+}
+
+void TForm1::SbEditClick(bool down) {
+    results_->SgThirdOctTable->setEditTriggers(down ? QAbstractItemView::DoubleClicked |
+                                                          QAbstractItemView::EditKeyPressed |
+                                                          QAbstractItemView::AnyKeyPressed
+                                                    : QAbstractItemView::NoEditTriggers);
+}
+
+void TForm1::SbPasteToGridClick() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime == nullptr || !mime->hasText()) {
+        ShowMessage({TMessageKind::Information, tr("There is no text on the Clipboard")});
+        return;
+    }
+    // The table the user was in (a toolbar button does not take the focus).
+    QTableWidget* table = results_->SgThirdOctTable;
+    if (focusWidget() != table) return;
+    const auto cells = GridPaste(mime->text(), table->currentColumn(), table->currentRow(),
+                                 table->columnCount(), table->rowCount());
+    for (const TPastedCell& cell : cells) {
+        if (!IsReferenceCell(cell.Column, cell.Row)) continue;
+        if (QTableWidgetItem* item = table->item(cell.Row, cell.Column)) item->setText(cell.Text);
+    }
+}
+
+void TForm1::NumberFieldLeft(const QString& name) {
+    if (calculating_ || !isVisible()) return;
+    const auto* edit = ControlAs<QLineEdit>(name);
+    const QString* read = FieldByName(inputs_, name);
+    if (edit == nullptr || read == nullptr) return;
+    // Only what changed since the last calculation, or results hidden by an edit.
+    if (resultsHidden_ || edit->text() != *read) Calculate();
+}
+
+TAboutBox& TForm1::AboutBox() {
+    if (!about_) {
+        about_ = std::make_unique<TAboutBox>(state_->Settings.Flags, state_->Regions.CurrentRegion,
+                                             this);
+        about_->CopyrightText = [this] { return state_->ReportTexts.CopyrightText; };
+        if (auto* ok = about_->findChild<QPushButton*>(QStringLiteral("OKBtn")))
+            ok->setText(state_->Texts.TxtOK);
+        // There is no help file to open yet.
+        if (auto* help = about_->findChild<QPushButton*>(QStringLiteral("BitBtn2")))
+            help->setEnabled(false);
+    }
+    return *about_;
+}
+
+// --- Listening ----------------------------------------------------------------------------
+
+void TForm1::ConnectListening() {
+    // The two boxes sit on the drawing, beside the element's faces.
+    for (QWidget* box : {results_->audio_ShowSourcesBox, results_->audio_ListenFilteredBox}) {
+        box->setParent(ui_->PictureWindow);
+        box->setAutoFillBackground(true);
+        box->show();
+    }
+    for (QPushButton* button : {results_->BbListenToSource, results_->BbListenToReceive}) {
+        button->setAccessibleName(button->text());
+        button->setText(QString());
+        button->setIconSize(QSize(32, 32));
+        button->setCheckable(true);
+    }
+    results_->BbListenToSource->setToolTip(TListeningController::SourceButtonHint());
+    results_->BbListenToReceive->setToolTip(TListeningController::ReceiverButtonHint());
+    resizeHook_ = std::make_unique<TEventHook>(
+        [this](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Resize) PlaceListenBoxes();
+            return false;
+        },
+        nullptr);
+    ui_->PictureWindow->installEventFilter(resizeHook_.get());
+    ConnectListenButtons();
+}
+
+void TForm1::SetAudioDevices(std::unique_ptr<TAudioOutput> output,
+                             std::unique_ptr<TAudioInput> input) {
+    listening_->StopPlayback();
+    auto next =
+        std::make_unique<TListeningController>(audio_, std::move(output), std::move(input), this);
+    next->SetResult(state_->Results.ResultSpectrum, state_->Results.ConstructionKind);
+    next->SetDialogParent(this);
+    next->ShowMessage = listening_->ShowMessage;
+    listening_ = std::move(next);
+    ConnectListenButtons();
+}
+
+void TForm1::ConnectListenButtons() {
+    // Through the controller as context: a replaced controller takes its connections along.
+    connect(results_->BbListenToSource, &QPushButton::clicked, listening_.get(), [this] {
+        listening_->SourceButtonClicked();
+        ShowListenButtons();
+    });
+    connect(results_->BbListenToReceive, &QPushButton::clicked, listening_.get(), [this] {
+        listening_->ReceiverButtonClicked();
+        ShowListenButtons();
+    });
+    connect(listening_.get(), &TListeningController::PlaybackChanged, this,
+            [this] { ShowListenButtons(); });
+    ShowListenButtons();
+}
+
+void TForm1::ShowListenButtons() {
+    const bool playing = listening_->IsPlaying();
+    const bool receiver = listening_->ListeningToReceiver();
+    struct {
+        QPushButton* button;
+        QWidget* box;
+        int image;
+        bool down;
+    } const buttons[] = {
+        {results_->BbListenToSource, results_->audio_ShowSourcesBox,
+         listening_->SourceButtonImage(), playing && !receiver},
+        {results_->BbListenToReceive, results_->audio_ListenFilteredBox,
+         listening_->ReceiverButtonImage(), playing && receiver},
+    };
+    for (const auto& b : buttons) {
+        QSignalBlocker block(b.button);
+        b.button->setIcon(ListenButtonImage(b.image));
+        b.button->setChecked(b.down);
+        // The box follows its button (no listening for some elements) and the setting.
+        b.box->setVisible(state_->Settings.ShowAuralisationButtons && !b.button->isHidden());
+    }
+}
+
+void TForm1::PlaceListenBoxes() {
+    QWidget* source = results_->audio_ShowSourcesBox;
+    QWidget* receiver = results_->audio_ListenFilteredBox;
+    source->adjustSize();
+    receiver->adjustSize();
+    const TListenBoxPlacement at = sorvo::PlaceListenBoxes(
+        state_->Results.Drawing, state_->Calc.PartitionType, state_->Project.SoundFieldSettings,
+        ui_->PictureWindow->size(), source->size(), receiver->size());
+    source->move(at.Source);
+    receiver->move(at.Receiver);
+    source->raise();
+    receiver->raise();
 }
 
 } // namespace sorvo

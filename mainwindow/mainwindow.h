@@ -16,6 +16,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -34,6 +35,11 @@ class TListeningController;
 class TAboutBox;
 class TLibraryPickers;
 class TProgressBarForm;
+class TAudioOutput;
+class TAudioInput;
+class TFmChangeRainType;
+class TFmLeakPicture;
+class TEventHook;
 
 // The refresh step of the results chart, which a calculation ends with once the chart
 // exists; nothing runs while it is unset.
@@ -86,6 +92,14 @@ public:
     // progress window; the construction takes the first entries (UpdateComboBoxes). Load
     // messages are shown. The caller recalculates, or resets the construction.
     void ReloadLibrary();
+    // --- Leak and rain panels, the remaining commands, listening and About ---------------
+    TListeningController& Listening() { return *listening_; }
+    // Listening through other devices (null devices stand for a machine without sound).
+    void SetAudioDevices(std::unique_ptr<TAudioOutput> output, std::unique_ptr<TAudioInput> input);
+    // The windows these commands show, made on first use.
+    TFmChangeRainType& RainTypePrompt();
+    TFmLeakPicture& LeakPictureWindow();
+    TAboutBox& AboutBox();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +140,24 @@ private:
     void UpdateComboBoxes();
     void PickerChosen(TPicker picker, int slot);
     void ShowDeltaLnChart();
+    // Leak and rain panels, the remaining commands, listening and About.
+    void ConnectPanelsAndCommands();
+    void ConnectListening();
+    void ConnectListenButtons();
+    void RefreshAfterCalculation();
+    void SbSetLeakage1Click();
+    void DepthButtonClick(bool aperture);
+    void LeakpagecontrolChange();
+    void MirrorCheckBox(QCheckBox* clicked, QCheckBox* other);
+    void SbLeakPictureClick();
+    void ShowLeakSwitches();
+    void ChangeRainTypeButtonClick();
+    void CopyPanelLayersClick(int from, int to, bool crossed);
+    void SbEditClick(bool down);
+    void SbPasteToGridClick();
+    void NumberFieldLeft(const QString& name);
+    void ShowListenButtons();
+    void PlaceListenBoxes();
 
     std::unique_ptr<TAppState> state_;
     TMainInputs inputs_;
@@ -149,6 +181,12 @@ private:
     bool calculating_ = false;
     bool shown_ = false;
     QString commandLineProject_;
+    std::unique_ptr<TFmChangeRainType> rainPrompt_;
+    std::unique_ptr<TFmLeakPicture> leakPicture_;
+    bool resultsHidden_ = false; // a number field was edited since the last calculation
+    // Watching the number fields and the picture window; gone before the controls are.
+    std::unique_ptr<TEventHook> leaveHook_;
+    std::unique_ptr<TEventHook> resizeHook_;
 };
 
 } // namespace sorvo

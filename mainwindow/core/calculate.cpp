@@ -1,5 +1,6 @@
 #include "calculate.h"
 
+#include "commandcore.h"
 #include "floors.h"
 #include "framemodels.h"
 #include "inputcheck.h"
@@ -313,6 +314,7 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     UpdateFloorCoverAvailability(in, s, fx);
     JoistRule(s, 0, c.JoistDepths[0], c.JoistSpacing);
     JoistRule(s, 1, c.JoistDepths[1], c.JoistSpacing);
+    GetFloorBeamLabelString(0, FloorBeamKindText(s.Project.Joists[0], s.Texts), fx);
     MakeFloorSystem(c.FloorSystem, floor, middle, ceiling, c.FloorAirGap, c.JoistSpacing,
                     s.Engine.PartitionDimensions);
     SetTotalSurfaceMass(s, floor.Mass);
