@@ -155,6 +155,7 @@ struct TRatingState {
     int RatingValue = 0;
     int RatingC = 0;
     int RatingCtr = 0;
+    int RatedFreqRange = 0; // the C and Ctr range the Rw rating was made with (0..4)
     int RatingOITC = 0;
     double RatingCI = 0;
     double DnTCorrection = 0;

@@ -249,6 +249,7 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
         r.RatingValue = rw.Rw;
         r.RatingC = rw.C;
         r.RatingCtr = rw.Ctr;
+        r.RatedFreqRange = range;
         QString dntw;
         QString dnta;
         r.DnTDefined = DnTCorrectionOf(s, r.DnTCorrection);
