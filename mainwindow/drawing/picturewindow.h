@@ -1,0 +1,40 @@
+// The picture window around the cross-section: which part of the drawing it shows and how
+// that part is fitted into the window (so a pointer position can be turned back into a point
+// of the drawing), and the text colour that stays readable on the drawing's background.
+#pragma once
+
+#include "drawinginput.h"
+#include "entries.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+namespace sorvo {
+
+// The part of the drawing the picture window shows, in pixels of the drawing: everything the
+// drawing of `input` paints, with a margin of 10 pixels. A vertical section (its studs run the
+// whole height) shows the height that the drawing copy takes. The copy area when nothing is
+// drawn.
+QRect PictureArea(const TDrawingInput& input);
+
+// An area of the drawing scaled uniformly to fit a window of `width` x `height` and centred in
+// it: window = Offset + Scale * drawing. With `cropAlong` (a vertical section, whose studs
+// repeat down the window) the area's width fits and its height may not: it is shown at no
+// less than 0.6 of its size, from its top as far down as the window reaches.
+struct TPictureFit {
+    double Scale = 1;
+    QPointF Offset;
+};
+TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong = false);
+// The fit of the picture window for the drawing of `input`.
+TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height);
+
+// The point of the drawing under a window position.
+QPoint DrawingPointAt(const TPictureFit& fit, QPointF windowPosition);
+
+// Black (0) on light colours, white on dark ones: black when 2 R + 5 G + B >= 1024.
+TColour ContrastTextColour(TColour colour);
+
+} // namespace sorvo
