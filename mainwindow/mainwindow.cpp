@@ -6,6 +6,8 @@
 #include "calculate.h"
 #include "changeraintype.h"
 #include "commandcore.h"
+#include "chartdata.h"
+#include "clipboardtexts.h"
 #include "constructionpages.h"
 #include "drawingbridge.h"
 #include "drawpartition.h"
@@ -16,6 +18,7 @@
 #include "listenbuttons.h"
 #include "listeningcontroller.h"
 #include "pickerwidgets.h"
+#include "picturewindow.h"
 #include "platforminfo.h"
 #include "progresswindow.h"
 #include "projectinputs.h"
@@ -41,6 +44,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -219,6 +223,7 @@ void TForm1::FormCreate() {
     inputs_ = StartInputs(*state_);
     ApplyInputs();
     ConnectInputs();
+    SetUpChartPictureAndCopies();
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) commandLineProject_ = args.at(1);
@@ -850,17 +855,10 @@ void TForm1::PaintPicture() {
     painter.fillRect(picture->rect(), ColourOf(state_->Settings.BackgroundColour));
     TDrawingInput input = DrawingInputOf(*state_, inputs_);
     input.PaintBackground = false;
-    // The section is drawn to its own scale and shown whole in the picture window.
-    const TDrawingState layout = LayoutSection(input);
-    const QRectF area(layout.DrawingLeft - 10, layout.DrawingTop - 1,
-                      std::max(1, layout.DrawingWidth + 20),
-                      std::max(1, layout.DrawingHeight + 20));
-    const double scale =
-        std::min(picture->width() / area.width(), picture->height() / area.height());
-    painter.translate((picture->width() - area.width() * scale) / 2.0,
-                      (picture->height() - area.height() * scale) / 2.0);
-    painter.scale(scale, scale);
-    painter.translate(-area.topLeft());
+    // The section is drawn to its own scale, fitted into the picture window.
+    pictureFit_ = PictureFitOf(input, picture->width(), picture->height());
+    painter.translate(pictureFit_.Offset);
+    painter.scale(pictureFit_.Scale, pictureFit_.Scale);
     DrawPartition(painter, input);
 }
 
@@ -869,6 +867,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         PaintPicture();
         return true;
     }
+    if (watched == ui_->PictureWindow && PictureWindowEvent(event)) return true;
     // The listen buttons' right click opens their dialog; the left click is their click.
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -1273,6 +1272,199 @@ void TForm1::PlaceListenBoxes() {
     receiver->move(at.Receiver);
     source->raise();
     receiver->raise();
+}
+
+// --- Results chart, picture window and result copies ------------------------------------
+
+void TForm1::SetUpChartPictureAndCopies() {
+    ui_->ResultsPanel->SetDecimalSeparator(state_->Settings.DecimalSeparator);
+    hooks_.PlotResults = [this] {
+        auto& panel = *ui_->ResultsPanel;
+        panel.SetDecimalSeparator(state_->Settings.DecimalSeparator);
+        panel.PlotChart(PlotResults(*state_, inputs_));
+    };
+    connect(results_->CbFlankingLimit, &QCheckBox::clicked, this,
+            [this](bool checked) { CbFlankingLimitClick(checked); });
+    // The scale follows the box at once; the result stays as it is.
+    connect(results_->CBAutoscale, &QCheckBox::clicked, this, [this](bool checked) {
+        inputs_.CBAutoscale = checked;
+        if (state_->Results.HasResult && hooks_.PlotResults) hooks_.PlotResults();
+    });
+
+    AskBackgroundColour = [this](const QColor& initial) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, this);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    };
+    ui_->PictureWindow->setMouseTracking(true);
+    pointerStatus_ = new QLabel(this);
+    pointerStatus_->setObjectName(QStringLiteral("StatusPanel5"));
+    ui_->StatusBar1->addWidget(pointerStatus_);
+    controls_.insert(pointerStatus_->objectName(), pointerStatus_);
+    ApplyBackgroundColour();
+
+    for (QAction* a : {ui_->CutButton, ui_->CopytoClip})
+        connect(a, &QAction::triggered, this, [this] { CutButtonClick(); });
+    connect(ui_->CopyOcttoClip, &QAction::triggered, this, [this] { CopyOctaveSpectrumClick(); });
+    for (QAction* a : {ui_->SBBastianCopy, ui_->CopytoBastian})
+        connect(a, &QAction::triggered, this, [this] { SBBastianCopyClick(); });
+    for (QAction* a : {ui_->SBGraphToClipBoard, ui_->CopygraphtoClip})
+        connect(a, &QAction::triggered, this, [this] { SBGraphToClipBoardClick(); });
+    connect(ui_->SbCopyFromGrid, &QAction::triggered, this, [this] { SbCopyFromGridClick(); });
+    for (QAction* a : {ui_->SbCopyDrawing, ui_->Copyconstructiondrawing})
+        connect(a, &QAction::triggered, this, [this] { SbCopyDrawingClick(); });
+}
+
+void TForm1::CbFlankingLimitClick(bool checked) {
+    state_->Settings.ShowFlanking = checked;
+    Calculate();
+    if (checked && OpenSettingsPage) OpenSettingsPage(4);
+    // The flanking limit's legend entry follows the setting (also when the dialog changed the
+    // path, the next plot shows it).
+    state_->Results.Chart.InLegend[SeriesFlanking] = state_->Settings.ShowFlanking;
+}
+
+// The drawing's background, and the partition tab set's chosen tab in the same colour with a
+// text colour that stays readable on it.
+void TForm1::ApplyBackgroundColour() {
+    const TColour bgr = state_->Settings.BackgroundColour;
+    SetBackground(ui_->Panel1, bgr);
+    const QColor text = ColourOf(ContrastTextColour(bgr));
+    ui_->TsPartitionType->setStyleSheet(QStringLiteral("QTabBar::tab:selected { background: %1; "
+                                                       "color: %2; }")
+                                            .arg(ColourOf(bgr).name(), text.name()));
+    ui_->PictureWindow->update();
+}
+
+void TForm1::PictureWindowDblClick() {
+    if (AskBackgroundColour) {
+        if (const std::optional<QColor> c = AskBackgroundColour(colourDialogColour_)) {
+            colourDialogColour_ = *c;
+            state_->Settings.BackgroundColour = c->red() | (c->green() << 8) | (c->blue() << 16);
+        }
+    }
+    // Written also when the dialog was cancelled: the colour kept.
+    auto settings = OpenSettings();
+    settings->setValue(QString::fromLatin1(keys::BackgroundColour),
+                       static_cast<int>(state_->Settings.BackgroundColour));
+    ApplyBackgroundColour();
+}
+
+void TForm1::PictureWindowMouseDown(Qt::MouseButton button, QPointF position) {
+    const TDrawingState& drawing = state_->Results.Drawing;
+    const QPoint p = DrawingPointAt(pictureFit_, position);
+    const std::optional<TPropertiesSelection> chosen =
+        PictureMouseDown(drawing, state_->Calc.PartitionType, state_->Settings.Flags.ExpertMode,
+                         button == Qt::RightButton, p.x(), p.y(), propertiesSelection_);
+    if (!chosen) return;
+    propertiesSelection_ = *chosen;
+    // The properties dialog edits the part; its values go back into the fields and the
+    // construction is calculated again.
+    if (!OpenPropertiesDialog) return;
+    OpenPropertiesDialog(propertiesSelection_);
+    ReadInputs();
+    RefreshDimensionEdits(*state_, inputs_);
+    ApplyInputs();
+    Calculate();
+}
+
+void TForm1::PictureWindowMouseMove(QPointF position) {
+    const QPoint p = DrawingPointAt(pictureFit_, position);
+    pointerStatus_->setText(PointerStatusText(p.x(), p.y()));
+}
+
+bool TForm1::PictureWindowEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        PictureWindowMouseDown(mouse->button(), mouse->position());
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        pictureDoubleClicked_ = true;
+        PictureWindowDblClick();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // A single left click calculates; the release that ends a double click does not.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = mouse->button() == Qt::LeftButton && !pictureDoubleClicked_;
+        pictureDoubleClicked_ = false;
+        if (click) Calculate();
+        return true;
+    }
+    case QEvent::MouseMove:
+        PictureWindowMouseMove(static_cast<QMouseEvent*>(event)->position());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::RefuseCopyWithoutResult() {
+    if (HasResultToCopy(*state_)) return false;
+    ShowMessage({TMessageKind::Information, NoResultToCopyMessage()});
+    return true;
+}
+
+void TForm1::CutButtonClick() {
+    if (RefuseCopyWithoutResult()) return;
+    const QString description = DescriptionOf(*state_, inputs_);
+    results_->MmDescription->setPlainText(description);
+    QApplication::clipboard()->setText(ThirdOctaveCopyText(*state_, description));
+}
+
+void TForm1::CopyOctaveSpectrumClick() {
+    if (RefuseCopyWithoutResult()) return;
+    QApplication::clipboard()->setText(OctaveCopyText(*state_));
+}
+
+void TForm1::SBBastianCopyClick() {
+    if (RefuseCopyWithoutResult()) return;
+    QApplication::clipboard()->setText(BastianCopyText(*state_));
+}
+
+void TForm1::SBGraphToClipBoardClick() {
+    if (RefuseCopyWithoutResult()) return;
+    QApplication::clipboard()->setImage(ui_->ResultsPanel->ChartBitmap());
+}
+
+void TForm1::SbCopyFromGridClick() {
+    auto* grid = qobject_cast<QTableWidget*>(focusWidget());
+    if (grid == nullptr) return;
+    // The selected rectangle (the tables select one); the current cell without a selection.
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    int top = grid->currentRow();
+    int left = grid->currentColumn();
+    int bottom = top;
+    int right = left;
+    if (!ranges.isEmpty()) {
+        top = ranges.first().topRow();
+        left = ranges.first().leftColumn();
+        bottom = ranges.first().bottomRow();
+        right = ranges.first().rightColumn();
+        for (const QTableWidgetSelectionRange& r : ranges) {
+            top = std::min(top, r.topRow());
+            left = std::min(left, r.leftColumn());
+            bottom = std::max(bottom, r.bottomRow());
+            right = std::max(right, r.rightColumn());
+        }
+    }
+    if (top < 0 || left < 0) return;
+    QApplication::clipboard()->setText(
+        GridRangeText(top, left, bottom, right, [grid](int row, int col) {
+            const QTableWidgetItem* item = grid->item(row, col);
+            return item != nullptr ? item->text() : QString();
+        }));
+}
+
+void TForm1::SbCopyDrawingClick() {
+    if (RefuseCopyWithoutResult()) return;
+    const QImage copy = RenderDrawingCopy(DrawingInputOf(*state_, inputs_));
+    if (copy.isNull()) {
+        ShowMessage({TMessageKind::Information, tr("The drawing is too large to copy.")});
+        return;
+    }
+    QApplication::clipboard()->setImage(copy);
 }
 
 } // namespace sorvo

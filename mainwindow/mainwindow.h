@@ -6,14 +6,18 @@
 #include "appstate.h"
 #include "audiosettings.h"
 #include "calceffects.h"
+#include "drawinggeometry.h"
 #include "librarypickers.h"
 #include "maininputs.h"
+#include "picturewindow.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -101,6 +105,26 @@ public:
     TFmLeakPicture& LeakPictureWindow();
     TAboutBox& AboutBox();
 
+    // --- Results chart, picture window and result copies ---
+    // Asks for the drawing's background colour, starting from `initial`; the colour dialog
+    // unless replaced. Empty when cancelled.
+    std::function<std::optional<QColor>(const QColor& initial)> AskBackgroundColour;
+    // Opens the properties dialog of the part a right click chose (expert mode). Unset while
+    // that dialog does not exist: the click then only records the selection.
+    std::function<void(const TPropertiesSelection&)> OpenPropertiesDialog;
+    // Opens the settings dialog on a page (the flanking box opens page 4). Unset while that
+    // dialog does not exist.
+    std::function<void(int page)> OpenSettingsPage;
+    // The part of the construction the last right click on the drawing chose.
+    const TPropertiesSelection& PropertiesSelection() const { return propertiesSelection_; }
+    // The result copies (each only on the user's command).
+    void CutButtonClick();
+    void CopyOctaveSpectrumClick();
+    void SBBastianCopyClick();
+    void SBGraphToClipBoardClick();
+    void SbCopyFromGridClick();
+    void SbCopyDrawingClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -187,6 +211,21 @@ private:
     // Watching the number fields and the picture window; gone before the controls are.
     std::unique_ptr<TEventHook> leaveHook_;
     std::unique_ptr<TEventHook> resizeHook_;
+
+    // Results chart, picture window and result copies.
+    void SetUpChartPictureAndCopies();
+    void ApplyBackgroundColour();
+    bool PictureWindowEvent(QEvent* event);
+    void PictureWindowDblClick();
+    void PictureWindowMouseDown(Qt::MouseButton button, QPointF position);
+    void PictureWindowMouseMove(QPointF position);
+    void CbFlankingLimitClick(bool checked);
+    bool RefuseCopyWithoutResult();
+    TPropertiesSelection propertiesSelection_;
+    QColor colourDialogColour_ = Qt::black;
+    QLabel* pointerStatus_ = nullptr;
+    TPictureFit pictureFit_; // how the last painting fitted the drawing into the window
+    bool pictureDoubleClicked_ = false;
 };
 
 } // namespace sorvo
