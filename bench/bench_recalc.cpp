@@ -1,9 +1,11 @@
 // A whole recalculation of the main window for each construction kind: the inputs gathered
 // and checked, the prediction, the leak, the ratings, the labels, the tables, the drawing's
-// state and the description (the core, headless); and the same in the window, with the
-// widgets filled. The budget of one recalculation is one screen frame, 16 ms.
+// state and the description (the core, headless); the chart's data; and the same in the
+// window, with the widgets filled, the chart redrawn and the drawing painted. The budget of
+// one recalculation is one screen frame, 16 ms.
 #include "appstate.h"
 #include "calculate.h"
+#include "chartdata.h"
 #include "filelocations.h"
 #include "inputcheck.h"
 #include "maininputs.h"
@@ -83,6 +85,27 @@ void BM_Recalculate(benchmark::State& bench) {
 }
 BENCHMARK(BM_Recalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMillisecond);
 
+// The chart's series, titles and axis limits after a calculation of each kind.
+void BM_ChartData(benchmark::State& bench) {
+    Home();
+    auto state = std::make_unique<TAppState>();
+    auto settings = OpenSettings();
+    TSystemPlatformInfo platform;
+    QStringList messages;
+    InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+    ApplyLanguage(*state);
+    TMainInputs inputs = StartInputs(*state);
+    const TKindPlace place = kPlaces[bench.range(0)];
+    inputs.TsPartitionType = place.Tab;
+    inputs.PcConstruction = place.Page;
+    inputs.TsGlazing = 1;
+    TCalcEffects effects;
+    TsPartitionTypeClick(inputs, *state, effects);
+    if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
+    for (auto _ : bench) benchmark::DoNotOptimize(PlotResults(*state, inputs));
+}
+BENCHMARK(BM_ChartData)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMicrosecond);
+
 #ifdef SORVO_BENCH_WINDOW
 QApplication& App() {
     static int argc = 1;
@@ -107,13 +130,60 @@ void BM_WindowRecalculate(benchmark::State& bench) {
     window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
     for (auto _ : bench) {
         if (!window.Calculate()) bench.SkipWithError("the calculation stopped");
-        // The repaint of the drawing and the widgets the calculation changed.
-        window.repaint();
+        // The refresh the event loop then does: the chart's scene and layout, and the repaint
+        // of the chart, the drawing and the other widgets the calculation changed.
+        QApplication::processEvents();
     }
     if (window.State().Results.ConstructionKind != bench.range(0))
         bench.SkipWithError("another kind");
 }
 BENCHMARK(BM_WindowRecalculate)
+    ->DenseRange(0, kConstructionKindCount - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// The chart's part of the refresh alone: its data, its series refilled and the chart drawn.
+void BM_WindowChartRefresh(benchmark::State& bench) {
+    Home();
+    App();
+    TForm1 window;
+    window.ShowMessage = [](const TUserMessage&) {};
+    window.resize(1307, 840);
+    window.show();
+    QApplication::processEvents();
+    const TKindPlace place = kPlaces[bench.range(0)];
+    window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
+    window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
+    window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+    for (auto _ : bench) {
+        window.RefreshHooks().PlotResults();
+        // The chart's scene and layout update and repaint on the event loop.
+        QApplication::processEvents();
+    }
+    if (window.State().Results.ConstructionKind != bench.range(0))
+        bench.SkipWithError("another kind");
+}
+BENCHMARK(BM_WindowChartRefresh)
+    ->DenseRange(0, kConstructionKindCount - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// The drawing's part: the picture window painted (the part of the drawing it shows is found
+// and the section drawn into it).
+void BM_WindowPictureRepaint(benchmark::State& bench) {
+    Home();
+    App();
+    TForm1 window;
+    window.ShowMessage = [](const TUserMessage&) {};
+    window.resize(1307, 840);
+    window.show();
+    QApplication::processEvents();
+    const TKindPlace place = kPlaces[bench.range(0)];
+    window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
+    window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
+    window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+    QWidget* picture = window.ControlAs<QWidget>(QStringLiteral("PictureWindow"));
+    for (auto _ : bench) picture->repaint();
+}
+BENCHMARK(BM_WindowPictureRepaint)
     ->DenseRange(0, kConstructionKindCount - 1)
     ->Unit(benchmark::kMillisecond);
 #endif
