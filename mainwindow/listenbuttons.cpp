@@ -99,29 +99,19 @@ QIcon ListenButtonImage(int index) {
     return QIcon(pm);
 }
 
-QTransform PictureTransform(const TDrawingState& layout, QSize picture) {
-    const QRectF area(layout.DrawingLeft - 10, layout.DrawingTop - 1,
-                      std::max(1, layout.DrawingWidth + 20),
-                      std::max(1, layout.DrawingHeight + 20));
-    const double scale = std::min(picture.width() / area.width(), picture.height() / area.height());
-    QTransform t;
-    t.translate((picture.width() - area.width() * scale) / 2.0,
-                (picture.height() - area.height() * scale) / 2.0);
-    t.scale(scale, scale);
-    t.translate(-area.left(), -area.top());
-    return t;
+QTransform PictureTransform(const TPictureFit& fit) {
+    return QTransform(fit.Scale, 0, 0, fit.Scale, fit.Offset.x(), fit.Offset.y());
 }
 
 TListenBoxPlacement PlaceListenBoxes(const TDrawingState& layout, std::uint8_t type,
-                                     const TSoundFieldRecord& field, QSize picture, QSize sourceBox,
-                                     QSize receiverBox) {
+                                     const TSoundFieldRecord& field, const QTransform& t,
+                                     QSize picture, QSize sourceBox, QSize receiverBox) {
     const bool vertical = type == PtWall || type == PtGlazing || type == PtFacingOnly;
     // The horizontal sections' boxes sit near the right end of the drawing.
     const int rightEnd = layout.DrawingLeft + layout.DrawingWidth;
     QPoint source = vertical ? QPoint(13, 165) : QPoint(rightEnd - 50, 10);
     if (vertical && field.TypeOfSoundField == 1)
         source.setY(200 - RoundInt(120.0 * std::sin(field.IncidentAngle)) - 35);
-    const QTransform t = PictureTransform(layout, picture);
     QPoint s = t.map(source);
     QPoint r = t.map(ListenBoxPosition(layout, type, rightEnd));
     // The drawing is scaled and the boxes are not: each box keeps to its own side of the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawinginput.h"
+#include "picturewindow.h"
 #include "records.h"
 
 #include <QIcon>
@@ -19,9 +20,9 @@ namespace sorvo {
 inline constexpr int kListenImageCount = 8;
 QIcon ListenButtonImage(int index);
 
-// How the picture window shows the section: whole and centred, to its own scale. Maps the
-// drawing's pixels into the window's.
-QTransform PictureTransform(const TDrawingState& layout, QSize picture);
+// How the picture window shows the section (its fit, picturewindow.h): maps the drawing's
+// pixels into the window's.
+QTransform PictureTransform(const TPictureFit& fit);
 
 // Where the source box and the receiver box go (their top-left corners in the picture
 // window): beside a wall's faces, or above and under a horizontal element near its right
@@ -33,7 +34,8 @@ struct TListenBoxPlacement {
     QPoint Receiver;
 };
 TListenBoxPlacement PlaceListenBoxes(const TDrawingState& layout, std::uint8_t partitionType,
-                                     const TSoundFieldRecord& soundField, QSize picture,
-                                     QSize sourceBox, QSize receiverBox);
+                                     const TSoundFieldRecord& soundField,
+                                     const QTransform& toWindow, QSize picture, QSize sourceBox,
+                                     QSize receiverBox);
 
 } // namespace sorvo

@@ -5,9 +5,9 @@
 #include "bands.h"
 #include "calculate.h"
 #include "changeraintype.h"
-#include "commandcore.h"
 #include "chartdata.h"
 #include "clipboardtexts.h"
+#include "commandcore.h"
 #include "constructionpages.h"
 #include "drawingbridge.h"
 #include "drawpartition.h"
@@ -1265,9 +1265,13 @@ void TForm1::PlaceListenBoxes() {
     QWidget* receiver = results_->audio_ListenFilteredBox;
     source->adjustSize();
     receiver->adjustSize();
+    // The drawing as the picture window fits it.
+    const QSize picture = ui_->PictureWindow->size();
+    const QTransform toWindow = PictureTransform(
+        PictureFitOf(DrawingInputOf(*state_, inputs_), picture.width(), picture.height()));
     const TListenBoxPlacement at = sorvo::PlaceListenBoxes(
         state_->Results.Drawing, state_->Calc.PartitionType, state_->Project.SoundFieldSettings,
-        ui_->PictureWindow->size(), source->size(), receiver->size());
+        toWindow, picture, source->size(), receiver->size());
     source->move(at.Source);
     receiver->move(at.Receiver);
     source->raise();
