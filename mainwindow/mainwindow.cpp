@@ -21,6 +21,7 @@
 #include "picturewindow.h"
 #include "platforminfo.h"
 #include "progresswindow.h"
+#include "projectcommands.h"
 #include "projectinputs.h"
 #include "regions.h"
 #include "regionsettings.h"
@@ -47,6 +48,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -144,6 +146,21 @@ TForm1::TForm1(QWidget* parent)
                                                    QLineEdit::Normal, QString(), &ok);
         return ok ? name : QString();
     };
+    AskFileName = [this](const TFileRequest& r) {
+        QFileDialog dialog(this, r.Title);
+        dialog.setNameFilter(r.Filter);
+        dialog.setDefaultSuffix(r.Suffix);
+        if (r.Kind == TFileRequest::Save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (!r.Proposal.isEmpty()) dialog.selectFile(r.Proposal);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
     FormCreate();
 }
 
@@ -203,14 +220,7 @@ void TForm1::FormCreate() {
     pickers_->Fill(state_->Lists);
     ApplyRegionTexts();
 
-    // The recent files of the File menu.
-    for (int n = 5; n >= 1; --n) {
-        QAction* item = ControlAs<QAction>(QStringLiteral("RecentFile%1").arg(n));
-        const QString name =
-            QFileInfo(state_->Settings.RecentFiles[static_cast<size_t>(n - 1)]).fileName();
-        item->setVisible(!name.isEmpty());
-        item->setText(name.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(n).arg(name));
-    }
+    ShowRecentFiles();
     SetBackground(ui_->Panel1, state_->Settings.BackgroundColour);
     SetBackground(results_->STCPanel, kColourMaroon);
     {
@@ -224,6 +234,7 @@ void TForm1::FormCreate() {
     ApplyInputs();
     ConnectInputs();
     SetUpChartPictureAndCopies();
+    ConnectProjectCommands();
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) commandLineProject_ = args.at(1);
@@ -385,9 +396,16 @@ bool TForm1::OpenProject(const QString& path) {
         return false;
     }
     ApplyInputs();
-    setWindowTitle(state_->Texts.TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
-                   QStringLiteral("Fernhold Vale Partners") +
-                   QStringLiteral("         File name: ") + QFileInfo(path).fileName());
+    ShowLeakSwitches();
+    const auto& layers = state_->Project.LayerRecords;
+    ShowProfileNames(QString::fromStdString(layers[0].Profile.Name),
+                     QString::fromStdString(layers[2].Profile.Name),
+                     QString::fromStdString(layers[4].Profile.Name));
+    // A project document is named as it was given, an older release's file by its name.
+    const bool legacy =
+        QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
+    projectName_ = path;
+    ShowProjectName(legacy ? QFileInfo(path).fileName() : path);
     return true;
 }
 
@@ -470,35 +488,11 @@ void TForm1::ApplyLanguageToWindow() {
     set({"CbFlankingLimit"}, T.TxtShowFlankingLimit);
     set({"LbIncAngle"}, T.TxtIncidentAngle);
     set({"LbMaterial5", "LbMaterial6"}, pages_->MaterialLabel->text());
-    setWindowTitle(tr("Sound Insulation Prediction"));
-    // The units of the thickness labels.
-    const QString unit = QString::fromStdString(state_->Settings.Units.ThicknessLabel);
-    set({"LBThicknessUnitsP1",
-         "LbThicknessUnitsP2",
-         "LbThicknessUnitsP3",
-         "LbThicknessUnitsP4",
-         "LbThicknessUnitsP5",
-         "LbThicknessUnitsP6",
-         "LbThicknessUnitsW",
-         "LbThicknessUnitsW2",
-         "Label5",
-         "LbThicknessUnitsW4",
-         "LbThicknessUnitsW6",
-         "Label6",
-         "LbThicknessUnitsP7",
-         "Label27",
-         "LbThicknessUnitsP8",
-         "Label43",
-         "LbThicknessUnitsP9",
-         "Apertureradiusunitlabel",
-         "Aperturedepthunitlabel",
-         "Slitheightunitlabel",
-         "Slitdepthunitlabel",
-         "Slitlengthunitlabel",
-         "Label45",
-         "Label7"},
-        unit);
-    set({"Rainratelabel"}, QString::fromStdString(state_->Settings.Units.RainRateLabel));
+    setWindowTitle(shownProjectName_.isEmpty() ? tr("Sound Insulation Prediction")
+                                               : ProjectCaption(state_->Texts, shownProjectName_));
+    // The unit labels.
+    const QMap<QString, QString> units = UnitLabelCaptions(*state_);
+    for (auto it = units.cbegin(); it != units.cend(); ++it) SetCaption(it.key(), it.value());
 }
 
 // --- Inputs ---------------------------------------------------------------------------
@@ -623,10 +617,7 @@ void TForm1::ApplyInputs() {
     pickers_->ShowConstruction(*state_);
     ShowDeltaLnChart();
     const TProjectData& p = state_->Project;
-    results_->TxtJobNo->setText(QString::fromStdString(p.ProjectJobInfo.JobNo));
-    results_->TxtJobName->setText(QString::fromStdString(p.ProjectJobInfo.JobName));
-    results_->TxtInitials->setText(QString::fromStdString(p.ProjectJobInfo.Initials));
-    results_->Notes->setPlainText(QString::fromStdString(p.ProjectJobInfo.Notes[0]));
+    ShowHeader(p.ProjectJobInfo);
     pages_->EdAbsorptionThickness0->setVisible(p.CavityRecords[0].Absorber.Installed);
     pages_->EdAbsorptionThickness1->setVisible(p.CavityRecords[1].Absorber.Installed);
 }
@@ -830,6 +821,183 @@ void TForm1::ShowDeltaLnChart() {
                      state_->Texts.TxtReductionOfImpactSound);
 }
 
+// --- Project files and commands --------------------------------------------------------
+
+void TForm1::ConnectProjectCommands() {
+    for (QAction* a : {ui_->New1, ui_->Reset1, ui_->ClearButton})
+        connect(a, &QAction::triggered, this, [this] { ResetToInitialConditions(); });
+    for (QAction* a : {ui_->Save2, ui_->SbXMLWrite})
+        connect(a, &QAction::triggered, this, [this] { SaveCommand(true); });
+    connect(ui_->SaveAs1, &QAction::triggered, this, [this] { SaveCommand(false); });
+    for (QAction* a : {ui_->Open1, ui_->SbXMLOpen})
+        connect(a, &QAction::triggered, this, [this] { SbXMLOpenClick(); });
+    for (int n = 1; n <= kRecentFileCount; ++n)
+        connect(ControlAs<QAction>(QStringLiteral("RecentFile%1").arg(n)), &QAction::triggered,
+                this, [this, n] { RecentFileClick(n); });
+    connect(ui_->SpeedButton6, &QAction::triggered, this, [this] { Open1Click(); });
+    connect(ui_->STC_Rw_ToggleButton, &QAction::triggered, this,
+            [this] { ChangeEvaluationCriteria(); });
+    connect(groups_.value(QStringLiteral("RgEvaluationStandard")), &QButtonGroup::idClicked, this,
+            [this](int item) { RgEvaluationStandardClick(item); });
+    results_->STCPanel->installEventFilter(this);
+    results_->TxtSTC->installEventFilter(this);
+}
+
+void TForm1::SaveCommand(bool setTitle) {
+    // The records take what the controls show; a construction that does not calculate is
+    // not saved, so a file never holds less than the window shows.
+    if (!Calculate()) return;
+    const TJobHeaderTexts header{results_->TxtJobNo->text(), results_->TxtJobName->text(),
+                                 results_->TxtInitials->text(), results_->Notes->toPlainText()};
+    GetHeader(header, state_->Project.ProjectJobInfo, QDate::currentDate(), QLocale::system());
+    if (setTitle) saveDialogTitle_ = state_->Texts.TxtSaveAs;
+    TFileRequest request;
+    request.Kind = TFileRequest::Save;
+    request.Title = saveDialogTitle_;
+    request.Proposal = projectName_;
+    request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
+    request.Suffix = QStringLiteral("sxl");
+    const QString name = AskFileName(request);
+    if (name.isEmpty()) return;
+    if (!SaveXMLRoutine(name)) return;
+    AddRecentFile(state_->Settings.RecentFiles, name);
+    ShowRecentFiles();
+    openDialogName_ = name;
+}
+
+bool TForm1::SaveXMLRoutine(const QString& path) {
+    ReadInputs();
+    const QString error = SaveProjectFile(path, *state_, inputs_);
+    if (!error.isEmpty()) {
+        ShowMessage({TMessageKind::Error, error});
+        return false;
+    }
+    projectName_ = path;
+    ShowProjectName(QFileInfo(path).fileName());
+    return true;
+}
+
+void TForm1::SbXMLOpenClick() {
+    TFileRequest request;
+    request.Kind = TFileRequest::Open;
+    request.Proposal = openDialogName_;
+    request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
+    request.Suffix = QStringLiteral("sxl");
+    const QString name = AskFileName(request);
+    if (!name.isEmpty()) OpenXMLRoutine(name);
+}
+
+bool TForm1::OpenXMLRoutine(const QString& path) {
+    if (calculating_ || !OpenProject(path)) return false;
+    Calculate();
+    return true;
+}
+
+void TForm1::RecentFileClick(int n) {
+    if (n < 1 || n > kRecentFileCount) return;
+    const QString name = state_->Settings.RecentFiles[static_cast<size_t>(n - 1)];
+    if (!name.isEmpty()) OpenXMLRoutine(name);
+}
+
+void TForm1::Open1Click() {
+    TFileRequest request;
+    request.Kind = TFileRequest::LegacyOpen;
+    request.Proposal = QStringLiteral("Sorvo");
+    request.Filter = QStringLiteral("Sorvo (*.sor)");
+    request.Suffix = QStringLiteral("sor");
+    const QString name = AskFileName(request);
+    // Cancel changes nothing, the recent files included; so does a file that fails.
+    if (name.isEmpty() || !OpenXMLRoutine(name)) return;
+    AddRecentFile(state_->Settings.RecentFiles, name);
+    ShowRecentFiles();
+}
+
+void TForm1::ShowRecentFiles() {
+    const auto items = RecentFileItems(state_->Settings.RecentFiles);
+    for (int n = 1; n <= kRecentFileCount; ++n) {
+        QAction* action = ControlAs<QAction>(QStringLiteral("RecentFile%1").arg(n));
+        const TRecentFileItem& item = items[static_cast<size_t>(n - 1)];
+        // An ampersand of a file name is shown, not taken as a shortcut mark.
+        action->setText(QString(item.Caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setVisible(item.Visible);
+        action->setEnabled(item.Visible);
+    }
+}
+
+void TForm1::ShowProjectName(const QString& shownName) {
+    shownProjectName_ = shownName;
+    setWindowTitle(ProjectCaption(state_->Texts, shownName));
+    setWindowIconText(ProjectApplicationTitle(shownName));
+}
+
+void TForm1::ShowHeader(const TJobInfo& job) {
+    const TJobHeaderTexts t = SetHeader(job);
+    const QSignalBlocker b1(results_->TxtJobNo);
+    const QSignalBlocker b2(results_->TxtJobName);
+    const QSignalBlocker b3(results_->TxtInitials);
+    const QSignalBlocker b4(results_->Notes);
+    results_->TxtJobNo->setText(t.JobNo);
+    results_->TxtJobName->setText(t.JobName);
+    results_->TxtInitials->setText(t.Initials);
+    results_->Notes->setPlainText(t.Notes);
+}
+
+void TForm1::ShowProfileNames(const QString& p1, const QString& p3, const QString& p5) {
+    const std::pair<QLabel*, QString> labels[] = {{pages_->LbProfileNameP1, p1},
+                                                  {pages_->LbProfilenameP3, p3},
+                                                  {pages_->LbProfileNameP5, p5}};
+    for (const auto& [label, text] : labels) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
+}
+
+void TForm1::ResetToInitialConditions() {
+    if (calculating_) return;
+    ReadInputs();
+    sorvo::ResetToInitialConditions(*state_, inputs_);
+    ApplyInputs();
+    ShowLeakSwitches();
+    ShowProfileNames({}, {}, {});
+    SetCaption(QStringLiteral("LbDntw"), QString());
+    SetCaption(QStringLiteral("LbDnTAtr"), QString());
+    Calculate();
+}
+
+// --- Units and evaluation standard -----------------------------------------------------
+
+void TForm1::ChangeUnits(int units) {
+    if (calculating_ || (units != 0 && units != 1)) return;
+    ReadInputs();
+    TCalcEffects fx;
+    sorvo::ChangeUnits(*state_, inputs_, static_cast<std::uint8_t>(units), fx);
+    ApplyEffects(fx);
+}
+
+void TForm1::ApplyUnitsOfMeasurement(int units) {
+    if (calculating_ || (units != 0 && units != 1)) return;
+    ChangeUnits(units);
+    // Some texts carry the unit (the joist and absorber limits).
+    ApplyLanguage(*state_);
+    ApplyLanguageToWindow();
+    OpenSettings()->setValue(QString::fromLatin1(keys::UnitsOfMeasurement), units);
+    Calculate();
+}
+
+void TForm1::ChangeEvaluationCriteria() {
+    if (calculating_) return;
+    sorvo::ChangeEvaluationCriteria(*state_);
+    Calculate();
+    OpenSettings()->setValue(QString::fromLatin1(keys::Criteria), state_->Settings.Criteria);
+}
+
+void TForm1::RgEvaluationStandardClick(int item) {
+    if (calculating_) return;
+    sorvo::RgEvaluationStandardClick(item, *state_);
+    Calculate();
+    OpenSettings()->setValue(QString::fromLatin1(keys::Criteria), state_->Settings.Criteria);
+}
+
 // --- Window events --------------------------------------------------------------------
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -881,6 +1049,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             ShowListenButtons();
             return true;
         }
+    }
+    // The rating panel and its label toggle like the toolbar's STC/Rw button.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == results_->STCPanel || watched == results_->TxtSTC) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ChangeEvaluationCriteria();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

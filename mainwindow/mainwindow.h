@@ -10,6 +10,7 @@
 #include "librarypickers.h"
 #include "maininputs.h"
 #include "picturewindow.h"
+#include "unitsandstandard.h"
 
 #include <QColor>
 #include <QHash>
@@ -125,6 +126,40 @@ public:
     void SbCopyFromGridClick();
     void SbCopyDrawingClick();
 
+    // --- Project files and commands ---------------------------------------------------
+    // What a file dialog is asked for.
+    struct TFileRequest {
+        enum TKind { Save, Open, LegacyOpen };
+        TKind Kind = Save;
+        QString Title;    // empty: the platform's title
+        QString Proposal; // the file name proposed
+        QString Filter;   // e.g. "Sorvo data files (*.sxl)"
+        QString Suffix;   // added to a name typed without one
+    };
+    // Asks for a file name: the save and open dialogs unless replaced (tests). Empty when
+    // cancelled.
+    std::function<QString(const TFileRequest&)> AskFileName;
+    // The project's name: the file last saved or opened (the save dialog proposes it).
+    const QString& ProjectName() const { return projectName_; }
+    // Writes the construction as a project document to `path`; on success the caption and
+    // the project name follow it. Reported and false when the file cannot be written.
+    bool SaveXMLRoutine(const QString& path);
+    // Reads a project file (".sor" as an older release's) and, when the whole file was read,
+    // shows it and calculates once; otherwise reports it and changes nothing.
+    bool OpenXMLRoutine(const QString& path);
+    // New: the construction as the program starts with it, the settings kept.
+    void ResetToInitialConditions();
+
+    // --- Units and evaluation standard ------------------------------------------------
+    // The unit system of the window (0 mm, 1 inches): every length field keeps its length.
+    void ChangeUnits(int units);
+    // What the settings' Apply does for the unit system: the switch, the texts that carry
+    // the unit, the stored "UnitsOfMeasurement" and a calculation.
+    void ApplyUnitsOfMeasurement(int units);
+    // The evaluation standard applied (or, on a roof, the rain rating stepped on), a
+    // calculation, and "Criteria" stored.
+    void ChangeEvaluationCriteria();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -183,6 +218,18 @@ private:
     void ShowListenButtons();
     void PlaceListenBoxes();
 
+    // Project files and commands, reset, units and standard.
+    void ConnectProjectCommands();
+    void SaveCommand(bool setTitle);
+    void SbXMLOpenClick();
+    void RecentFileClick(int n);
+    void Open1Click();
+    void ShowRecentFiles();
+    void ShowProjectName(const QString& shownName);
+    void ShowHeader(const TJobInfo& job);
+    void ShowProfileNames(const QString& p1, const QString& p3, const QString& p5);
+    void RgEvaluationStandardClick(int item);
+
     std::unique_ptr<TAppState> state_;
     TMainInputs inputs_;
     TCalcEffects effects_;
@@ -226,6 +273,10 @@ private:
     QLabel* pointerStatus_ = nullptr;
     TPictureFit pictureFit_; // how the last painting fitted the drawing into the window
     bool pictureDoubleClicked_ = false;
+    QString projectName_ = QStringLiteral("sorvo");
+    QString shownProjectName_; // as the caption shows it; empty before a save or an open
+    QString openDialogName_;
+    QString saveDialogTitle_;
 };
 
 } // namespace sorvo

@@ -85,6 +85,7 @@ struct TAppSettings {
     int CiRange = 0;                    // CI range 0..1
     std::array<QString, 5> RecentFiles; // File1 (newest) .. File5
     char DecimalSeparator = '.';        // the user's number format
+    QString UserInitials;               // the job header's initials at start-up and after New
     TProgramFlags Flags;
     bool ShowAuralisationButtons = true;
 };

@@ -318,7 +318,7 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     const double depth = LengthRead(gapText, sep) / lf - FrameElementDepth(cav.Connection);
     const QString field =
         index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
-    RewriteField(in, fx, field, GeneralText(depth * lf, 3, sep));
+    RewriteField(in, fx, field, FaithfulGeneralText(depth * lf, 3, sep));
     const QString& shown = index == 0 ? in.EdFloorJoistDepth : in.EdFloorJoistDepth2;
     if (index == 0) {
         // A roof has one joist: only index 0 sets the roof's joist depth.
@@ -333,7 +333,7 @@ void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) 
     const std::uint8_t type = state.Calc.PartitionType;
     if ((type == PtCeiling || type == PtFloor) && state.Project.Joists[0].LinkToAirgap)
         RewriteField(in, fx, QStringLiteral("EdFloorJoistDepth"),
-                     FixedText(state.Calc.JoistDepths[0] * LF(state), 0, Sep(state)));
+                     FaithfulFixedText(state.Calc.JoistDepths[0] * LF(state), 0, Sep(state)));
 }
 
 void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
@@ -444,10 +444,12 @@ void TsPartitionTypeClick(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     const auto& u = state.Settings.Units;
     const char sep = Sep(state);
     const int decimals = std::max(0, u.DisplayDecimals - 1);
-    RewriteField(in, fx, QStringLiteral("EdFrame1Airgap"),
-                 FixedText(state.Project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
-    RewriteField(in, fx, QStringLiteral("EdFrame2Airgap"),
-                 FixedText(state.Project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
+    RewriteField(
+        in, fx, QStringLiteral("EdFrame1Airgap"),
+        FaithfulFixedText(state.Project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
+    RewriteField(
+        in, fx, QStringLiteral("EdFrame2Airgap"),
+        FaithfulFixedText(state.Project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
 }
 
 void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {

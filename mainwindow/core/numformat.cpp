@@ -3,6 +3,9 @@
 #include "numtext.h"
 #include "units.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sorvo {
 
 QString FixedText(double value, int decimals, char sep, int precision) {
@@ -11,6 +14,38 @@ QString FixedText(double value, int decimals, char sep, int precision) {
 
 QString GeneralText(double value, int precision, char sep) {
     return QString::fromStdString(FormatGeneral(value, precision, sep));
+}
+
+QString LengthFixedText(double value, int decimals, char sep, int precision) {
+    const QString fixed = FixedText(value, decimals, sep, precision);
+    double back = 0;
+    if (value > 0 && (!TryPlainRead(fixed, sep, back) || back <= 0))
+        return GeneralText(value, 3, sep);
+    return fixed;
+}
+
+namespace {
+
+bool ReadsBackAs(const QString& text, double value, char sep) {
+    double back = 0;
+    if (!TryPlainRead(text, sep, back)) return false;
+    return std::fabs(back - value) <= 1e-12 * std::fabs(value);
+}
+
+} // namespace
+
+QString FaithfulGeneralText(double value, int precision, char sep) {
+    for (int p = std::max(1, precision); p < 15; ++p) {
+        const QString text = GeneralText(value, p, sep);
+        if (ReadsBackAs(text, value, sep)) return text;
+    }
+    return GeneralText(value, 15, sep);
+}
+
+QString FaithfulFixedText(double value, int decimals, char sep, int precision) {
+    const QString fixed = FixedText(value, decimals, sep, precision);
+    if (ReadsBackAs(fixed, value, sep)) return fixed;
+    return FaithfulGeneralText(value, 3, sep);
 }
 
 QString IntText(long long value) {

@@ -12,6 +12,16 @@ namespace sorvo {
 QString FixedText(double value, int decimals, char sep, int precision = 15);
 // General notation with at most `precision` significant digits.
 QString GeneralText(double value, int precision, char sep);
+// A length field's fixed text: as FixedText, but a positive value that would show as zero
+// (a tenth of a millimetre in inches) keeps three significant digits, so the field never
+// reads back as 0.
+QString LengthFixedText(double value, int decimals, char sep, int precision = 15);
+// A stored length as a field shows it after opening a project: the general text of at least
+// `precision` digits, or the fixed text with `decimals` decimals, when it reads back as the
+// value; otherwise the shortest general text that does (to twelve significant digits), so
+// a project shows, and calculates with, the lengths it holds.
+QString FaithfulGeneralText(double value, int precision, char sep);
+QString FaithfulFixedText(double value, int decimals, char sep, int precision = 15);
 // A decimal integer.
 QString IntText(long long value);
 

@@ -24,11 +24,13 @@ double LF(const TAppState& s) {
 char Sep(const TAppState& s) {
     return s.Settings.DecimalSeparator;
 }
+// A project's lengths in their fields' formats, with more digits where those would change
+// the length the project holds.
 QString General(const TAppState& s, double metres, int p) {
-    return GeneralText(metres * LF(s), p, Sep(s));
+    return FaithfulGeneralText(metres * LF(s), p, Sep(s));
 }
 QString Fixed(const TAppState& s, double metres, int precision, int decimals) {
-    return FixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
+    return FaithfulFixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
 }
 int ShownDecimals(const TAppState& s) {
     return s.Settings.Units.DisplayDecimals - 1;
@@ -64,8 +66,8 @@ void SetFrameGroups(const TProjectData& p, TMainInputs& in) {
 
 void SetReferenceColumns(const TAppState& s, TMainInputs& in) {
     for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
-        in.RefColumn1[b] = GeneralText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
-        in.RefColumn2[b] = GeneralText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
+        in.RefColumn1[b] = FaithfulGeneralText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
+        in.RefColumn2[b] = FaithfulGeneralText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
     }
 }
 

@@ -426,6 +426,7 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     a.Flags.ExpertMode = false;
     const QString user = options.UserName.isEmpty() ? QStringLiteral("Unknown") : options.UserName;
     s.Project.ProjectJobInfo.Initials = user.toStdString();
+    a.UserInitials = user;
     InitFileLocations(s.Files);
     InitRegions(platform, settings, s.Regions);
     if (options.AllRegionsOnFirstRun && s.Regions.FirstRun) s.Regions.RegionAll = true;
@@ -490,11 +491,11 @@ void SetLeakData(TAppState& s, TMainInputs& in) {
     TLeakageParameters& leak = s.Project.LeakInputs;
     const double lf = s.Settings.Units.LengthFactor;
     const char sep = s.Settings.DecimalSeparator;
-    in.apertureradiusedit = FixedText(leak.radius * lf, 3, sep, 5);
-    in.aperturedepthedit = FixedText(leak.aperturedepth * lf, 2, sep, 5);
-    in.LeLeakDepth = FixedText(leak.slitdepth * lf, 2, sep, 5);
-    in.LeLeakHeight = FixedText(leak.height * lf, 3, sep, 5);
-    in.LeLeakLength = FixedText(leak.length * lf, 1, sep, 5);
+    in.apertureradiusedit = FaithfulFixedText(leak.radius * lf, 3, sep, 5);
+    in.aperturedepthedit = FaithfulFixedText(leak.aperturedepth * lf, 2, sep, 5);
+    in.LeLeakDepth = FaithfulFixedText(leak.slitdepth * lf, 2, sep, 5);
+    in.LeLeakHeight = FaithfulFixedText(leak.height * lf, 3, sep, 5);
+    in.LeLeakLength = FaithfulFixedText(leak.length * lf, 1, sep, 5);
     if (leak.LeakType == LeakAperture || leak.LeakType == LeakSlit)
         in.Leakpagecontrol = leak.LeakType;
     for (TLeakFill* fill : {&leak.ApertureFill, &leak.SlitFill}) {
@@ -549,8 +550,8 @@ TMainInputs StartInputs(TAppState& s) {
     in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
     SetLeakData(s, in);
-    in.EdFloorJoistDepth = FixedText(s.Project.Joists[0].Depth * u.LengthFactor, 0, sep);
-    in.EdFloorJoistDepth2 = FixedText(s.Project.Joists[1].Depth * u.LengthFactor, 0, sep);
+    in.EdFloorJoistDepth = LengthFixedText(s.Project.Joists[0].Depth * u.LengthFactor, 0, sep);
+    in.EdFloorJoistDepth2 = LengthFixedText(s.Project.Joists[1].Depth * u.LengthFactor, 0, sep);
     SetRainFallParameters(s, in);
     in.CheckBoxLinktoAirGap = s.Project.Joists[0].LinkToAirgap;
     in.CbLinkToAirgap2 = s.Project.Joists[1].LinkToAirgap;

@@ -156,9 +156,11 @@ TEST(MainWindow, CommandsOfLaterWindowsStayDisabled) {
     TWindowFixture f;
     for (const char* name :
          {"MiEditor", "Settings1", "CompositeTLCalculator1", "OutdoorToIndoorCalculator1",
-          "SbPrint", "SBMakePDF", "SbSONexport", "Open1", "Save2", "New1"})
+          "SbPrint", "SBMakePDF", "SbSONexport", "Saveandpdf1"})
         EXPECT_FALSE(f.C<QAction>(name)->isEnabled()) << name;
-    for (const char* name : {"Calculate1", "SbCalculate", "SetComparison1", "HelpAboutSORVO1"})
+    for (const char* name : {"Calculate1", "SbCalculate", "SetComparison1", "HelpAboutSORVO1",
+                             "Open1", "Save2", "SaveAs1", "New1", "Reset1", "ClearButton",
+                             "SbXMLOpen", "SbXMLWrite", "STC_Rw_ToggleButton"})
         EXPECT_TRUE(f.C<QAction>(name)->isEnabled()) << name;
     EXPECT_FALSE(f.C<QWidget>("BbMaterialProps")->isEnabled());
 }

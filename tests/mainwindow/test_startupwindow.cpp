@@ -19,10 +19,13 @@ struct TStartedWith : TWindowFixture {
 } // namespace
 
 TEST(WindowStart, AProjectOnTheCommandLineIsOpenedAndCalculated) {
-    TStartedWith f(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl"));
+    const QString path = QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl");
+    TStartedWith f(path);
     ASSERT_TRUE(f.Started);
     EXPECT_TRUE(f.Messages.empty());
-    EXPECT_TRUE(f.W().windowTitle().endsWith("         File name: wall.sxl"));
+    // A project document is named as it was given.
+    EXPECT_TRUE(f.W().windowTitle().endsWith("         File name: " + path));
+    EXPECT_EQ(f.W().ProjectName(), path);
     EXPECT_TRUE(f.W().windowTitle().startsWith("Sound Insulation Prediction" + QString(65, ' ')));
     EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleWall);
 }

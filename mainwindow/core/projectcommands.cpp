@@ -1,0 +1,137 @@
+#include "projectcommands.h"
+
+#include "numformat.h"
+#include "project.h"
+#include "resultsview.h"
+#include "startup.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace sorvo {
+
+// --- Recent files -----------------------------------------------------------------------
+
+void AddRecentFile(TRecentFiles& files, const QString& name) {
+    for (size_t n = files.size() - 1; n > 0; --n) files[n] = files[n - 1];
+    files[0] = name;
+}
+
+std::array<TRecentFileItem, kRecentFileCount> RecentFileItems(const TRecentFiles& files) {
+    std::array<TRecentFileItem, kRecentFileCount> items{};
+    for (size_t n = 0; n < files.size(); ++n) {
+        const QString name = QFileInfo(files[n]).fileName();
+        if (name.isEmpty()) continue;
+        items[n].Visible = true;
+        items[n].Caption = QStringLiteral("%1 %2").arg(n + 1).arg(name);
+    }
+    return items;
+}
+
+// --- Job header ---------------------------------------------------------------------------
+
+void GetHeader(const TJobHeaderTexts& texts, TJobInfo& job, const QDate& today,
+               const QLocale& locale) {
+    job.JobNo = texts.JobNo.toStdString();
+    job.JobName = texts.JobName.toStdString();
+    job.Initials = texts.Initials.toStdString();
+    QString notes = texts.Notes;
+    notes.remove(QLatin1Char('\r'));
+    const QStringList lines = notes.split(QLatin1Char('\n'));
+    for (size_t i = 0; i < job.Notes.size(); ++i) {
+        const int line = static_cast<int>(i);
+        job.Notes[i] = line < lines.size() ? lines.at(line).toStdString() : std::string();
+    }
+    StampJobDate(job, today, locale);
+}
+
+TJobHeaderTexts SetHeader(const TJobInfo& job) {
+    TJobHeaderTexts t;
+    t.JobNo = QString::fromStdString(job.JobNo);
+    t.JobName = QString::fromStdString(job.JobName);
+    t.Initials = QString::fromStdString(job.Initials);
+    QStringList lines;
+    for (const auto& line : job.Notes) lines << QString::fromStdString(line);
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    t.Notes = lines.join(QLatin1Char('\n'));
+    return t;
+}
+
+// --- Caption ------------------------------------------------------------------------------
+
+QString ProjectCaption(const TUiTexts& texts, const QString& shownName) {
+    return texts.TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
+           QStringLiteral("Fernhold Vale Partners") + QStringLiteral("         File name: ") +
+           shownName;
+}
+
+QString ProjectApplicationTitle(const QString& shownName) {
+    return QStringLiteral("Sorvo - ") + shownName;
+}
+
+// --- Save ---------------------------------------------------------------------------------
+
+void ReferenceSpectraFromColumns(const TMainInputs& in, char sep, TProjectData& project) {
+    for (size_t row = 0; row < in.RefColumn1.size(); ++row) {
+        double v1 = 0;
+        double v2 = 0;
+        if (!TryPlainRead(in.RefColumn1[row], sep, v1)) v1 = 0;
+        if (!TryPlainRead(in.RefColumn2[row], sep, v2)) v2 = 0;
+        project.ReferenceSpectrum1[row + kFirstShownBand] = v1;
+        project.ReferenceSpectrum2[row + kFirstShownBand] = v2;
+    }
+}
+
+QString SaveProjectFile(const QString& path, const TAppState& s, const TMainInputs& in) {
+    TProjectData project = s.Project;
+    ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
+    TProjectWriteOptions options;
+    options.DecimalSeparator = s.Settings.DecimalSeparator;
+    options.Criteria = s.Settings.Criteria;
+    options.UnitsOfMeasurement = s.Settings.UnitsOfMeasurement;
+    options.ISOcorrectionsFreqRange = s.Settings.ISOcorrectionsFreqRange;
+    options.LanguageIndex = s.Settings.LanguageIndex;
+    return QString::fromStdString(WriteProjectFile(path, project, options));
+}
+
+// --- New ----------------------------------------------------------------------------------
+
+void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
+    const TProjectData before = s.Project;
+    const TMainInputs shown = in;
+
+    // The project the program starts with, then the start values of the construction: the
+    // same code as at start-up, so New and a fresh start give the same construction.
+    s.Project = TProjectData{};
+    TProjectData& p = s.Project;
+    p.ProjectJobInfo.Initials = s.Settings.UserInitials.toStdString();
+    p.ProjectJobInfo.Date = before.ProjectJobInfo.Date;
+    p.PartitionDimensions.SewellsCorrection = before.PartitionDimensions.SewellsCorrection;
+    p.SoundFieldSettings = before.SoundFieldSettings;
+    const bool ceilingFrameChosen = s.Calc.CeilingFrameChosen;
+    s.Calc = TCalcRecords{};
+    s.Calc.CeilingFrameChosen = ceilingFrameChosen;
+    InitStartValues(s);
+
+    // What the settings dialog decides stays as it was set.
+    p.PartitionDimensions.EdgeDamping = before.PartitionDimensions.EdgeDamping;
+    p.LeakInputs.ApertureModel = before.LeakInputs.ApertureModel;
+    p.LeakInputs.SlitModel = before.LeakInputs.SlitModel;
+    p.RainParameters.RainOutPut = before.RainParameters.RainOutPut;
+    p.RainParameters.RainAreaKind = before.RainParameters.RainAreaKind;
+    p.RainParameters.RainArea = before.RainParameters.RainArea;
+    ClearComparisons(s);
+
+    in = StartInputs(s);
+    // The window's own choices that are not the construction.
+    in.PcResults = shown.PcResults;
+    in.RgEvaluationStandard = shown.RgEvaluationStandard;
+    in.RgSoundField = shown.RgSoundField;
+    in.SeIncidentAngle = shown.SeIncidentAngle;
+    in.CBAutoscale = shown.CBAutoscale;
+    in.CbFlankingLimit = shown.CbFlankingLimit;
+    in.RgFrameTypeItems = shown.RgFrameTypeItems;
+    in.RgFrame2TypeItems = shown.RgFrame2TypeItems;
+}
+
+} // namespace sorvo

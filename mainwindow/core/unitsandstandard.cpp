@@ -1,0 +1,169 @@
+#include "unitsandstandard.h"
+
+#include "inputcheck.h"
+#include "numformat.h"
+
+#include <cmath>
+#include <exception>
+
+namespace sorvo {
+
+namespace {
+
+// The length fields a unit switch converts, with the significant digits they are shown with
+// (those of the dimension refresh where it has the field).
+struct TSwitchedField {
+    const char* Name;
+    int Digits;
+    bool RainRate; // the rain rate's own factor instead of the length factor
+};
+
+constexpr TSwitchedField kSwitchedFields[] = {
+    {"EdThickness1", 3, false},
+    {"EdThickness2", 3, false},
+    {"EdThickness3", 3, false},
+    {"EdThickness4", 3, false},
+    {"EdThickness5", 3, false},
+    {"EdThickness6", 3, false},
+    {"EdThickness7", 3, false},
+    {"EdThickness8", 3, false},
+    {"EdThickness9", 3, false},
+    {"EdFrame1Airgap", 4, false},
+    {"EdFrame2Airgap", 4, false},
+    {"EdCavity2Airgap", 4, false},
+    {"EdCavity3Airgap", 4, false},
+    {"EdAbsorptionThickness0", 3, false},
+    {"EdAbsorptionThickness1", 3, false},
+    {"EdStudToStud", 4, false},
+    {"EdStudToStud2", 4, false},
+    {"EdFloorJoistDepth", 4, false},
+    {"EdFloorJoistDepth2", 4, false},
+    {"apertureradiusedit", 4, false},
+    {"aperturedepthedit", 4, false},
+    {"LeLeakDepth", 4, false},
+    {"LeLeakHeight", 4, false},
+    {"LeLeakLength", 4, false},
+    {"RainRateEdit", 4, true},
+};
+
+double FactorOf(const TUnitSystem& u, bool rainRate) {
+    return rainRate ? u.RainRateFactor : u.LengthFactor;
+}
+
+// The converted length with at least `digits` significant digits and every integer digit (a
+// large value does not turn into the exponent form), and as many more as it needs to read
+// back as itself.
+QString SwitchedText(double value, int digits, char sep) {
+    int integerDigits = 1;
+    for (double a = std::fabs(value); a >= 10.0 && integerDigits < 15; a /= 10.0) ++integerDigits;
+    return FaithfulGeneralText(value, std::max(digits, integerDigits), sep);
+}
+
+} // namespace
+
+QMap<QString, QString> UnitLabelCaptions(const TAppState& s) {
+    QMap<QString, QString> captions;
+    const TUnitSystem& u = s.Settings.Units;
+    const QString unit = QString::fromStdString(u.ThicknessLabel);
+    for (const char* name : {"LBThicknessUnitsP1",
+                             "LbThicknessUnitsP2",
+                             "LbThicknessUnitsP3",
+                             "LbThicknessUnitsP4",
+                             "LbThicknessUnitsP5",
+                             "LbThicknessUnitsP6",
+                             "LbThicknessUnitsW",
+                             "LbThicknessUnitsW2",
+                             "Label5",
+                             "LbThicknessUnitsW4",
+                             "LbThicknessUnitsW6",
+                             "Label6",
+                             "LbThicknessUnitsP7",
+                             "Label27",
+                             "LbThicknessUnitsP8",
+                             "Label43",
+                             "LbThicknessUnitsP9",
+                             "Apertureradiusunitlabel",
+                             "Aperturedepthunitlabel",
+                             "Slitheightunitlabel",
+                             "Slitdepthunitlabel",
+                             "Slitlengthunitlabel",
+                             "Label45",
+                             "Label7"})
+        captions.insert(QString::fromLatin1(name), unit);
+    captions.insert(QStringLiteral("Rainratelabel"), QString::fromStdString(u.RainRateLabel));
+    captions.insert(QStringLiteral("LbAbsorberThickness"),
+                    s.Texts.TxtThickness + QString::fromStdString(u.ThicknessUnitText));
+    return captions;
+}
+
+void ChangeUnits(TAppState& s, TMainInputs& in, std::uint8_t units, TCalcEffects& fx) {
+    if (units != static_cast<std::uint8_t>(Units::mm) &&
+        units != static_cast<std::uint8_t>(Units::inches))
+        return;
+    const TUnitSystem old = s.Settings.Units;
+    s.Settings.UnitsOfMeasurement = units;
+    s.Settings.Units = SetUnitSystem(units, old);
+    const TUnitSystem& now = s.Settings.Units;
+    const char sep = s.Settings.DecimalSeparator;
+
+    for (const TSwitchedField& f : kSwitchedFields) {
+        const QString name = QString::fromLatin1(f.Name);
+        const QString* text = FieldByName(in, name);
+        if (text == nullptr) continue;
+        double si = 0;
+        try {
+            si = LengthRead(*text, sep) / FactorOf(old, f.RainRate);
+        } catch (const std::exception&) {
+            continue; // not a number: the next calculation reports it
+        }
+        RewriteField(in, fx, name, SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep));
+    }
+
+    const QMap<QString, QString> captions = UnitLabelCaptions(s);
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        fx.Presentation.Captions[it.key()] = it.value();
+}
+
+void ChangeEvaluationCriteria(TAppState& s) {
+    TRatingState& r = s.Results.Rating;
+    TChartTexts& chart = s.Results.Chart;
+    const bool astm = s.Settings.Criteria;
+    const bool english = s.Settings.LanguageIndex == 0;
+    switch (s.Calc.PartitionType) {
+    case PtWall:
+    case PtCeiling:
+    case PtGlazing:
+        r.RatingKind = astm ? RatingSTC : RatingRw;
+        r.RatingName = astm ? QStringLiteral("STC") : QStringLiteral("Rw");
+        if (english)
+            s.Texts.TxtTransmissionLossDB = astm ? QStringLiteral("Transmission Loss (dB)")
+                                                 : QStringLiteral("Sound Reduction Index(dB)");
+        chart.SeriesTitles[1] = astm ? QStringLiteral("     STC") : QStringLiteral("     Rw");
+        // The ASTM title stays English in every language.
+        chart.BottomAxisTitle = astm ? QStringLiteral("Frequency (Hz)") : s.Texts.TxtFrequencyHz;
+        break;
+    case PtFloor:
+        r.RatingKind = astm ? RatingIIC : RatingLnw;
+        r.RatingName = astm ? QStringLiteral("IIC") : QStringLiteral("Ln");
+        chart.SeriesTitles[1] = astm ? QStringLiteral("     IIC") : QStringLiteral("     Ln");
+        chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
+        break;
+    case PtRoof:
+        // The rain rating steps on: A-weighted level, NC, PNC, NR and round again.
+        if (s.Settings.NoiseCriteria >= RatingALevel && s.Settings.NoiseCriteria < RatingNR)
+            ++s.Settings.NoiseCriteria;
+        else if (s.Settings.NoiseCriteria == RatingNR)
+            s.Settings.NoiseCriteria = RatingALevel;
+        break;
+    default:
+        break;
+    }
+}
+
+void RgEvaluationStandardClick(int item, TAppState& s) {
+    if (item == 0) s.Settings.Criteria = false;
+    if (item == 1) s.Settings.Criteria = true;
+    ChangeEvaluationCriteria(s);
+}
+
+} // namespace sorvo
