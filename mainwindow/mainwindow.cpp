@@ -847,9 +847,7 @@ void TForm1::SaveCommand(bool setTitle) {
     // The records take what the controls show; a construction that does not calculate is
     // not saved, so a file never holds less than the window shows.
     if (!Calculate()) return;
-    const TJobHeaderTexts header{results_->TxtJobNo->text(), results_->TxtJobName->text(),
-                                 results_->TxtInitials->text(), results_->Notes->toPlainText()};
-    GetHeader(header, state_->Project.ProjectJobInfo, QDate::currentDate(), QLocale::system());
+    GetHeader();
     if (setTitle) saveDialogTitle_ = state_->Texts.TxtSaveAs;
     TFileRequest request;
     request.Kind = TFileRequest::Save;
@@ -863,6 +861,13 @@ void TForm1::SaveCommand(bool setTitle) {
     AddRecentFile(state_->Settings.RecentFiles, name);
     ShowRecentFiles();
     openDialogName_ = name;
+}
+
+void TForm1::GetHeader() {
+    const TJobHeaderTexts header{results_->TxtJobNo->text(), results_->TxtJobName->text(),
+                                 results_->TxtInitials->text(), results_->Notes->toPlainText()};
+    sorvo::GetHeader(header, state_->Project.ProjectJobInfo, QDate::currentDate(),
+                     QLocale::system());
 }
 
 bool TForm1::SaveXMLRoutine(const QString& path) {

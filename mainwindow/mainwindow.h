@@ -149,6 +149,9 @@ public:
     bool OpenXMLRoutine(const QString& path);
     // New: the construction as the program starts with it, the settings kept.
     void ResetToInitialConditions();
+    // The header page into the project's job header, with today's date (before a save or a
+    // report).
+    void GetHeader();
 
     // --- Units and evaluation standard ------------------------------------------------
     // The unit system of the window (0 mm, 1 inches): every length field keeps its length.

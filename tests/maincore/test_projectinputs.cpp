@@ -119,3 +119,77 @@ TEST(ProjectInputs, AnOlderReleasesFileOpens) {
         << "the joist depth does not go into the stud spacing";
     EXPECT_FALSE(OpenProjectFile(kLegacy + "truncated.sor", f.S(), f.Inputs).isEmpty());
 }
+
+TEST(ProjectInputs, AnOlderReleasesRecordsReachTheControlsByTheFilesVersion) {
+    struct Case {
+        const char* file;
+        double roomVolume;    // m3
+        bool covering;        // the floor covering record is present
+        bool leak;            // the leak section is present
+        bool rain;            // the rain record is present
+        bool pane3;           // the third glazing pane is present
+        int ceilingFrame;     // the ceiling frame group after the read (3 before it)
+        int constructionPage; // from the page line
+    };
+    const Case cases[] = {
+        {"v5900.sor", 50, false, false, false, false, 3, 2},
+        {"v5901.sor", 50, true, false, false, false, 3, 2},
+        {"v6100.sor", 62.5, true, false, false, false, 3, 2},
+        {"v6101.sor", 62.5, true, true, false, false, 0, 0}, // an unreadable page line
+        {"v6200.sor", 62.5, true, true, false, false, 3, 2}, // "TRUE": the ceiling stays
+        {"v6201.sor", 62.5, true, true, true, false, 0, 2},  // "FALSE": solid joists
+        {"v6300.sor", 62.5, true, true, true, true, 0, 2},
+        {"v6400.sor", 62.5, true, true, true, true, 3, 2},
+    };
+    for (const Case& c : cases) {
+        TCoreFixture f;
+        TMainInputs& in = f.Inputs;
+        in.RgCeilingFrame = 3;
+        in.RainRateEdit = QStringLiteral("33");
+        in.EdThickness[8] = QStringLiteral("5");
+        const TLeakageParameters leakBefore = f.S().Project.LeakInputs;
+        const TSimpleRoom roomBefore = f.S().Project.ReceivingRoom;
+        const std::string coveringBefore = f.S().Project.FloorCovering.Description.str();
+        ASSERT_EQ(OpenProjectFile(kLegacy + c.file, f.S(), in).toStdString(), "") << c.file;
+        const TProjectData& p = f.S().Project;
+        auto mm = [&](const QString& text) { return LengthRead(text, '.') / 1000; };
+
+        EXPECT_EQ(p.ReceivingRoom.Volume, c.roomVolume) << c.file;
+        if (c.roomVolume == 50) {
+            EXPECT_EQ(p.ReceivingRoom.ReverberationTimes, roomBefore.ReverberationTimes) << c.file;
+        }
+        EXPECT_EQ(p.FloorCovering.Description.str(),
+                  c.covering ? "Carpet on underlay" : coveringBefore)
+            << c.file;
+        // The leak fields show the leak record, the file's when it has one, after its section.
+        EXPECT_EQ(p.LeakInputs == leakBefore, !c.leak) << c.file;
+        EXPECT_NEAR(mm(in.LeLeakHeight), p.LeakInputs.height, 1e-12) << c.file;
+        EXPECT_NEAR(mm(in.LeLeakDepth), p.LeakInputs.slitdepth, 1e-12) << c.file;
+        EXPECT_NEAR(mm(in.LeLeakLength), p.LeakInputs.length, 1e-12) << c.file;
+        EXPECT_NEAR(mm(in.apertureradiusedit), p.LeakInputs.radius, 1e-12) << c.file;
+        EXPECT_EQ(in.RainRateEdit.toStdString(), c.rain ? "25.0" : "33") << c.file;
+        EXPECT_EQ(in.EdThickness[8].toStdString(), c.pane3 ? "4.0" : "5") << c.file;
+        EXPECT_EQ(in.RgCeilingFrame, c.ceilingFrame) << c.file;
+        EXPECT_EQ(in.PcConstruction, c.constructionPage) << c.file;
+        // Frame code 3 is the third wall frame; the ceiling cavity's fields in mm.
+        EXPECT_EQ(in.RgFrameType, 2) << c.file;
+        EXPECT_NEAR(mm(in.EdStudToStud), 0.45, 1e-12) << c.file;
+        EXPECT_NEAR(mm(in.EdFrame1Airgap), 0.15, 1e-12) << c.file;
+        // The file's version is kept apart from the program's.
+        const std::string version =
+            std::string(c.file).substr(1, 1) + "." + std::string(c.file).substr(2, 1);
+        EXPECT_EQ(p.FileVersionText.str().rfind(version, 0), 0u) << c.file;
+        EXPECT_TRUE(f.Calc()) << c.file << ": " << f.Effects.MessageTexts().back().toStdString();
+    }
+}
+
+TEST(ProjectInputs, AnOlderReleasesObsoleteCavitiesGiveTheGlazingGaps) {
+    TCoreFixture f;
+    ASSERT_EQ(OpenProjectFile(kLegacy + "v6300.sor", f.S(), f.Inputs).toStdString(), "");
+    EXPECT_NEAR(LengthRead(f.Inputs.EdCavity2Airgap, '.'), 50, 1e-9);
+    EXPECT_NEAR(LengthRead(f.Inputs.EdCavity3Airgap, '.'), 12, 1e-9);
+    // A file without them shows the wall cavity in the first glazing gap.
+    TCoreFixture g;
+    ASSERT_EQ(OpenProjectFile(kLegacy + "v6200.sor", g.S(), g.Inputs).toStdString(), "");
+    EXPECT_NEAR(LengthRead(g.Inputs.EdCavity2Airgap, '.'), 100, 1e-9);
+}
