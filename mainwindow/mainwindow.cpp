@@ -1055,12 +1055,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // The rating panel and its label toggle like the toolbar's STC/Rw button.
+    // The rating panel and its label toggle like the toolbar's STC/Rw button; a click on
+    // another label of the panel is that label's own.
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == results_->STCPanel || watched == results_->TxtSTC) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ChangeEvaluationCriteria();
-        return true;
+        const QWidget* child = watched == results_->STCPanel
+                                   ? results_->STCPanel->childAt(
+                                         static_cast<QMouseEvent*>(event)->position().toPoint())
+                                   : nullptr;
+        if (child == nullptr || child == results_->TxtSTC) {
+            ChangeEvaluationCriteria();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

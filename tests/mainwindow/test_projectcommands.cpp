@@ -532,4 +532,9 @@ TEST(ProjectCommands, TheEvaluationStandardIsChosenAndStored) {
         names.push_back(f.W().State().Results.Rating.RatingName.toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"NC", "PNC", "NR", "A"}));
+    // The panel's edge steps it too; another label of the panel does not.
+    QTest::mouseClick(f.C<QWidget>("STCPanel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(f.W().State().Results.Rating.RatingName.toStdString(), "NC");
+    QTest::mouseClick(f.C<QLabel>("LbCp"), Qt::LeftButton);
+    EXPECT_EQ(f.W().State().Results.Rating.RatingName.toStdString(), "NC");
 }
