@@ -22,6 +22,7 @@
 #include "platforminfo.h"
 #include "progresswindow.h"
 #include "projectcommands.h"
+#include "unitsandstandard.h"
 #include "projectinputs.h"
 #include "regions.h"
 #include "regionsettings.h"

@@ -10,7 +10,6 @@
 #include "librarypickers.h"
 #include "maininputs.h"
 #include "picturewindow.h"
-#include "unitsandstandard.h"
 
 #include <QColor>
 #include <QHash>
