@@ -22,7 +22,6 @@
 #include "platforminfo.h"
 #include "progresswindow.h"
 #include "projectcommands.h"
-#include "unitsandstandard.h"
 #include "projectinputs.h"
 #include "regions.h"
 #include "regionsettings.h"
@@ -37,6 +36,7 @@
 #include "ui_mainwindow.h"
 #include "ui_resultspanel.h"
 #include "ui_sidepanels.h"
+#include "unitsandstandard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -558,6 +558,14 @@ void TForm1::ReadInputs() {
 
 void TForm1::ApplyInputs() {
     const TMainInputs& in = inputs_;
+    // No calculation starts while the controls are filled (a field that loses the focus to a
+    // page being switched would start one and read half-filled controls); the caller
+    // calculates once afterwards.
+    struct TRestore {
+        bool& Flag;
+        bool Value;
+        ~TRestore() { Flag = Value; }
+    } const restore{calculating_, std::exchange(calculating_, true)};
     // Every named object once (the button groups are among them), so each blocker restores
     // what it found.
     const auto blockers = [this] {
