@@ -850,6 +850,19 @@ void TForm1::ConnectProjectCommands() {
             [this](int item) { RgEvaluationStandardClick(item); });
     results_->STCPanel->installEventFilter(this);
     results_->TxtSTC->installEventFilter(this);
+    // The unit system's switch beside the evaluation standard (the settings dialog, when it
+    // exists, switches it too).
+    for (int units : {0, 1}) {
+        auto* button =
+            ControlAs<QAbstractButton>(QStringLiteral("RgUnitsOfMeasurement_%1").arg(units));
+        {
+            QSignalBlocker block(button);
+            button->setChecked(state_->Settings.UnitsOfMeasurement == units);
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, units] {
+            if (state_->Settings.UnitsOfMeasurement != units) ApplyUnitsOfMeasurement(units);
+        });
+    }
 }
 
 void TForm1::SaveCommand(bool setTitle) {
@@ -991,6 +1004,11 @@ void TForm1::ChangeUnits(int units) {
 void TForm1::ApplyUnitsOfMeasurement(int units) {
     if (calculating_ || (units != 0 && units != 1)) return;
     ChangeUnits(units);
+    if (auto* button =
+            ControlAs<QAbstractButton>(QStringLiteral("RgUnitsOfMeasurement_%1").arg(units))) {
+        QSignalBlocker block(button);
+        button->setChecked(true);
+    }
     // Some texts carry the unit (the joist and absorber limits).
     ApplyLanguage(*state_);
     ApplyLanguageToWindow();

@@ -497,7 +497,8 @@ TEST(ProjectCommands, TheUnitSwitchKeepsTheFieldsAndTheResults) {
     ASSERT_TRUE(f.W().Calculate());
     const TShown metric = Shown(f);
     const spectrum result = f.W().State().Results.ResultSpectrum;
-    f.W().ApplyUnitsOfMeasurement(1);
+    // The switch beside the evaluation standard.
+    f.C<QRadioButton>("RgUnitsOfMeasurement_1")->click();
     EXPECT_EQ(f.C<QLabel>("LBThicknessUnitsP1")->text().toStdString(), "(in)");
     EXPECT_EQ(f.C<QLabel>("Slitheightunitlabel")->text().toStdString(), "(in)");
     EXPECT_EQ(OpenSettings()->value(keys::UnitsOfMeasurement).toInt(), 1);
@@ -507,6 +508,7 @@ TEST(ProjectCommands, TheUnitSwitchKeepsTheFieldsAndTheResults) {
     QTest::qWait(20);
     f.Screenshot("project-inches.png");
     f.W().ApplyUnitsOfMeasurement(0);
+    EXPECT_TRUE(f.C<QRadioButton>("RgUnitsOfMeasurement_0")->isChecked());
     ExpectSameShown(metric, Shown(f), "back in millimetres");
     for (size_t b = 4; b <= 24; ++b)
         EXPECT_EQ(f.W().State().Results.ResultSpectrum[b], result[b]) << b;
