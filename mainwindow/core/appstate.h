@@ -232,4 +232,9 @@ void RestoreSnapshot(TAppState& state, const TCalcSnapshot& snapshot);
 // The comparison and reference spectra in bands 4 to 24 with "no value".
 void ClearShownBands(spectrum& s);
 
+// The display factor of lengths and the user's decimal separator, which most texts of the
+// window's core need.
+inline double LF(const TAppState& s) { return s.Settings.Units.LengthFactor; }
+inline char Sep(const TAppState& s) { return s.Settings.DecimalSeparator; }
+
 } // namespace sorvo

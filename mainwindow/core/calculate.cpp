@@ -26,12 +26,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("TForm1", text);
 }
 
-double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 
 // G: the general form with two significant digits of the sizes in the status texts.
 QString SizeText(const TAppState& s, double value) {

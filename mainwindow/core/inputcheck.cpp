@@ -20,12 +20,6 @@ constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
 
-double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 QString UnitText(const TAppState& s) {
     return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
 }

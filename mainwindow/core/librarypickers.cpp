@@ -53,12 +53,6 @@ const TPickerInfo& Info(TPicker p) {
     return kPickers[static_cast<size_t>(p)];
 }
 
-double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 
 // Number of entries of a list, whatever the pickers offer.
 int ListSize(const TWorkingLists& L, TLibraryList list) {

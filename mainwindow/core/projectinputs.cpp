@@ -18,12 +18,6 @@ namespace sorvo {
 
 namespace {
 
-double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 // A project's lengths in their fields' formats, with more digits where those would change
 // the length the project holds.
 QString General(const TAppState& s, double metres, int p) {

@@ -32,9 +32,6 @@ namespace {
 QString Tr(const char* text) {
     return QCoreApplication::translate("TForm1", text);
 }
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 QString Fixed(const TAppState& s, double v, int d) {
     return FixedText(v, d, Sep(s));
 }

@@ -13,12 +13,6 @@ namespace sorvo {
 
 namespace {
 
-double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 
 // Sheet count times thickness as entered, summed over the linings first..last, in metres.
 double LiningsDepth(const TAppState& s, int first, int last) {
