@@ -116,18 +116,23 @@ QApplication& App() {
     return app;
 }
 
-void BM_WindowRecalculate(benchmark::State& bench) {
-    Home();
-    App();
-    TForm1 window;
+// The window shown at its start-up size with the construction kind `kind` on screen.
+void ShowKind(TForm1& window, std::int64_t kind) {
     window.ShowMessage = [](const TUserMessage&) {};
     window.resize(1307, 840);
     window.show();
     QApplication::processEvents();
-    const TKindPlace place = kPlaces[bench.range(0)];
+    const TKindPlace place = kPlaces[kind];
     window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
     window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
     window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+}
+
+void BM_WindowRecalculate(benchmark::State& bench) {
+    Home();
+    App();
+    TForm1 window;
+    ShowKind(window, bench.range(0));
     for (auto _ : bench) {
         if (!window.Calculate()) bench.SkipWithError("the calculation stopped");
         // The refresh the event loop then does: the chart's scene and layout, and the repaint
@@ -146,14 +151,7 @@ void BM_WindowChartRefresh(benchmark::State& bench) {
     Home();
     App();
     TForm1 window;
-    window.ShowMessage = [](const TUserMessage&) {};
-    window.resize(1307, 840);
-    window.show();
-    QApplication::processEvents();
-    const TKindPlace place = kPlaces[bench.range(0)];
-    window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
-    window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
-    window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+    ShowKind(window, bench.range(0));
     for (auto _ : bench) {
         window.RefreshHooks().PlotResults();
         // The chart's scene and layout update and repaint on the event loop.
@@ -172,14 +170,7 @@ void BM_WindowPictureRepaint(benchmark::State& bench) {
     Home();
     App();
     TForm1 window;
-    window.ShowMessage = [](const TUserMessage&) {};
-    window.resize(1307, 840);
-    window.show();
-    QApplication::processEvents();
-    const TKindPlace place = kPlaces[bench.range(0)];
-    window.ControlAs<QTabBar>(QStringLiteral("TsGlazing"))->setCurrentIndex(1);
-    window.ControlAs<QTabWidget>(QStringLiteral("PcConstruction"))->setCurrentIndex(place.Page);
-    window.ControlAs<QTabBar>(QStringLiteral("TsPartitionType"))->setCurrentIndex(place.Tab);
+    ShowKind(window, bench.range(0));
     QWidget* picture = window.ControlAs<QWidget>(QStringLiteral("PictureWindow"));
     for (auto _ : bench) picture->repaint();
 }
