@@ -1,4 +1,4 @@
-// The main window. What it decides lives in the core (mainwindow/core): this class reads its
+// The main window. What it decides lives in the core (appcore/): this class reads its
 // controls into the input snapshot, runs the core's calculation and shows what it returns.
 // Code that fills controls blocks their signals, so a calculation never starts another.
 #pragma once

@@ -1,7 +1,7 @@
 // Playback through a real sound server: the receiver sound is played into the null sink
 // `sorvo_null` that scripts/start-audio.sh sets up, recorded from its monitor, and its
 // band levels compared with those of the recorded source sound.
-#include "../listening/bandlevels.h"
+#include "../audio/bandlevels.h"
 #include "listeningcontroller.h"
 #include "qtaudio.h"
 #include "testapp.h"
