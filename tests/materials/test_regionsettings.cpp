@@ -23,7 +23,7 @@ using C = CountrySetting;
 void EnsureApplication() {
     if (QApplication::instance() != nullptr) return;
     static int argc = 1;
-    static char name[] = "sorvo_tests_mainwindow";
+    static char name[] = "sorvo_tests_materials";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives for the whole test run
 }
