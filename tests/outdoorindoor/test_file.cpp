@@ -1,0 +1,258 @@
+// The ".soz" file: its layout, the round trip and the files it refuses.
+#include "legacytext.h"
+#include "outdoorindoorfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = bytes.find("\r\n"); i != std::string::npos; i = bytes.find("\r\n", start)) {
+        lines.push_back(bytes.substr(start, i - start));
+        start = i + 2;
+    }
+    EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+// Values that the file keeps exactly: one decimal for levels and times, two for areas.
+TOutdoorIndoorCalc Filled() {
+    TOutdoorIndoorCalc m;
+    m.Title = "Bedroom 2, façade to the ring road";
+    m.Comment = "Night time\r\n\r\nTraffic counts of 2023 – €";
+    for (int k = 0; k < kBandCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        m.Lpinc[i] = 40 + 0.1 * k;
+        m.Lprev[i] = -3.3 + k;
+        m.T[i] = 0.1 * (k % 7);
+        m.TheRoom.ReverberationTimes[i] = 0.4 + 0.1 * (k % 3);
+    }
+    for (int k = 2; k <= 8; ++k) {
+        m.LpincOct[static_cast<size_t>(k)] = 71.2 - k;
+        m.LprevOct[static_cast<size_t>(k)] = 30.5 + k;
+        m.TOct[static_cast<size_t>(k)] = 0.7;
+    }
+    for (int e = 0; e < kFacadeElementCount; ++e) {
+        TFacadeElement& f = m.Facade[static_cast<size_t>(e)];
+        f.Description = e % 2 ? "" : "Window " + std::to_string(e);
+        f.Area = 1.25 * e;
+        for (int k = 0; k < kBandCount; ++k) {
+            f.R[static_cast<size_t>(k)] = 20 + e + 0.5 * k;
+            f.FacadeShapeLevelDifference[static_cast<size_t>(k)] = e - 3;
+        }
+        for (int k = 2; k <= 8; ++k) {
+            f.Roct[static_cast<size_t>(k)] = 25.5 + k;
+            f.FacadeShapeLevelDifferenceOct[static_cast<size_t>(k)] = -1.5;
+        }
+        f.DesignType = 1 + e;
+        f.AbsorptionType = e % 3;
+        f.LineOfSightHeight = (e + 1) % 3;
+    }
+    m.TheRoom.Volume = 63.125;
+    m.TheRoom.Surfaces[2].Text1 = "Carpet";
+    m.TheRoom.Surfaces[2].Area = 12.5;
+    m.TheRoom.Surfaces[2].Kind = 2;
+    m.Bandwidth = 1;
+    m.Standard = 1;
+    return m;
+}
+
+TOutdoorIndoorCalc Parse(const std::string& bytes) {
+    TFileRead<TOutdoorIndoorCalc> read = ParseOutdoorIndoorFile(bytes, "test.soz");
+    EXPECT_TRUE(read) << read.Error;
+    return read ? *read.Value : TOutdoorIndoorCalc{};
+}
+
+std::string ParseError(const std::string& bytes) {
+    TFileRead<TOutdoorIndoorCalc> read = ParseOutdoorIndoorFile(bytes, "test.soz");
+    EXPECT_FALSE(read);
+    return read.Error;
+}
+
+} // namespace
+
+TEST(OutdoorFile, LinesAsTheFormatLaysThemOut) {
+    TOutdoorIndoorCalc m;
+    m.Title = "T";
+    m.Comment = "first\r\n";
+    m.Lpinc[0] = -5.04;
+    m.Lpinc[1] = 100.26;
+    m.Facade[0].Area = 12.346;
+    m.Facade[0].DesignType = 10;
+    m.Facade[0].AbsorptionType = 2;
+    m.Facade[0].LineOfSightHeight = 1;
+    m.Bandwidth = 1;
+    const std::vector<std::string> lines = Lines(OutdoorIndoorFileBytes(m));
+    ASSERT_EQ(lines.size(), 1u + 1 + 2 + 1 + 2 + 1 + 2 + 1 + 2 + 8 * 12 + 1 + 50 + 1 + 1);
+    EXPECT_EQ(lines[0], "[Details]");
+    EXPECT_EQ(lines[1], "T");
+    EXPECT_EQ(lines[2], "first");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "[Incident Sound Level]");
+    EXPECT_EQ(lines[5].substr(0, 12), " -5.0 100.3 ");
+    EXPECT_EQ(lines[5].size(), 28u * 6);
+    EXPECT_EQ(lines[6], "  0.0   0.0   0.0   0.0   0.0   0.0   0.0 ");
+    EXPECT_EQ(lines[7], "[Reverberant sound level]");
+    EXPECT_EQ(lines[10], "[Reverberation Time]");
+    EXPECT_EQ(lines[11].substr(0, 12), "  0.5   0.5 ");
+    EXPECT_EQ(lines[13], "[Description]");
+    EXPECT_EQ(lines[15], "[Area]");
+    EXPECT_EQ(lines[16], "  12.35");
+    EXPECT_EQ(lines[17], "[Transmission Loss]");
+    EXPECT_EQ(lines[20], "[facade shape level factor]");
+    EXPECT_EQ(lines[23], "[facade design and absorption parameters]");
+    EXPECT_EQ(lines[24], " 10   2   1");
+    EXPECT_EQ(lines[36], "  1   0   0");
+    EXPECT_EQ(lines[109], "[Room Parameters]");
+    EXPECT_EQ(lines[110], "  50.000");
+    EXPECT_EQ(lines[160], "[Settings]");
+    EXPECT_EQ(lines[161], "  1  0");
+}
+
+TEST(OutdoorFile, RoundTripKeepsEveryFieldTheFileHolds) {
+    const TOutdoorIndoorCalc m = Filled();
+    const std::string bytes = OutdoorIndoorFileBytes(m);
+    EXPECT_NE(bytes.find("fa\xE7"
+                         "ade"),
+              std::string::npos)
+        << "Windows-1252 bytes";
+    EXPECT_NE(bytes.find("2023 \x96 \x80"), std::string::npos);
+    TOutdoorIndoorCalc back = Parse(bytes);
+    TOutdoorIndoorCalc expected = m;
+    expected.Comment =
+        "Night time\r\n \r\nTraffic counts of 2023 – €"; // an empty line comes back blank
+    for (int k = 0; k < kBandCount; ++k) {
+        // Compared to the decimal the file keeps.
+        const auto i = static_cast<size_t>(k);
+        EXPECT_NEAR(back.Lpinc[i], m.Lpinc[i], 1e-9);
+        back.Lpinc[i] = m.Lpinc[i];
+        for (int e = 0; e < kFacadeElementCount; ++e) {
+            auto& r = back.Facade[static_cast<size_t>(e)].R[i];
+            EXPECT_NEAR(r, m.Facade[static_cast<size_t>(e)].R[i], 1e-9);
+            r = m.Facade[static_cast<size_t>(e)].R[i];
+        }
+        EXPECT_NEAR(back.T[i], m.T[i], 1e-9);
+        back.T[i] = m.T[i];
+        EXPECT_NEAR(back.Lprev[i], m.Lprev[i], 1e-9);
+        back.Lprev[i] = m.Lprev[i];
+        EXPECT_NEAR(back.TheRoom.ReverberationTimes[i], m.TheRoom.ReverberationTimes[i], 1e-9);
+        back.TheRoom.ReverberationTimes[i] = m.TheRoom.ReverberationTimes[i];
+    }
+    for (int k = 2; k <= 8; ++k) {
+        auto& l = back.LpincOct[static_cast<size_t>(k)];
+        EXPECT_NEAR(l, m.LpincOct[static_cast<size_t>(k)], 1e-9);
+        l = m.LpincOct[static_cast<size_t>(k)];
+    }
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(OutdoorIndoorFileBytes(back), OutdoorIndoorFileBytes(expected));
+}
+
+TEST(OutdoorFile, ValuesBeyondTheKeptDecimalsComeBackRounded) {
+    TOutdoorIndoorCalc m;
+    m.Facade[0].Area = 12.346;
+    m.Lpinc[5] = 61.25;
+    m.TheRoom.Volume = 33.33333;
+    const TOutdoorIndoorCalc back = Parse(OutdoorIndoorFileBytes(m));
+    EXPECT_DOUBLE_EQ(back.Facade[0].Area, 12.35);
+    EXPECT_DOUBLE_EQ(back.Lpinc[5], 61.3);
+    EXPECT_DOUBLE_EQ(back.TheRoom.Volume, 33.333);
+}
+
+TEST(OutdoorFile, ASectionLineInTheCommentStaysComment) {
+    TOutdoorIndoorCalc m;
+    m.Comment = "before\r\n[Incident Sound Level]\r\nafter";
+    m.Lpinc[6] = 55.5;
+    const std::string bytes = OutdoorIndoorFileBytes(m);
+    EXPECT_NE(bytes.find("\r\n[Incident Sound Level] \r\n"), std::string::npos);
+    const TOutdoorIndoorCalc back = Parse(bytes);
+    EXPECT_EQ(back.Comment, "before\r\n[Incident Sound Level] \r\nafter");
+    EXPECT_EQ(back.Lpinc[6], 55.5);
+}
+
+TEST(OutdoorFile, AFileWithoutSettingsReadsAsOctavesAndTheFirstStandard) {
+    TOutdoorIndoorCalc m = Filled();
+    std::string bytes = OutdoorIndoorFileBytes(m);
+    const size_t settings = bytes.find("[Settings]");
+    ASSERT_NE(settings, std::string::npos);
+    for (const std::string& ending :
+         {bytes.substr(0, settings), bytes.substr(0, settings) + "[Settings]\r\n",
+          bytes.substr(0, settings) + "\r\n\r\n"}) {
+        const TOutdoorIndoorCalc back = Parse(ending);
+        EXPECT_EQ(back.Bandwidth, 0);
+        EXPECT_EQ(back.Standard, 0);
+        EXPECT_EQ(back.TheRoom.Surfaces[2].Text1, "Carpet");
+    }
+}
+
+TEST(OutdoorFile, RefusesWhatItCannotRead) {
+    const std::string good = OutdoorIndoorFileBytes(Filled());
+    auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string s = good;
+        const size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Message;
+    } cases[] = {
+        {"empty", "", "not an outdoor-to-indoor file"},
+        {"a project file", "<?xml version=\"1.0\"?>\r\n<Workbook>\r\n</Workbook>\r\n",
+         "not an outdoor-to-indoor file"},
+        {"a word for a number", replaced("   8.75", "  eight"), "'eight'"},
+        {"ends in an element", good.substr(0, good.find("[Area]", good.find("Window 4"))),
+         "unexpected end of file"},
+        {"ends in the room", good.substr(0, good.find("Carpet")), "unexpected end of file"},
+        {"bandwidth 2", replaced("\r\n[Settings]\r\n  1  1", "\r\n[Settings]\r\n  2  1"),
+         "bandwidth 2"},
+        {"standard -1", replaced("\r\n[Settings]\r\n  1  1", "\r\n[Settings]\r\n  1 -1"),
+         "standard -1"},
+        {"half the settings", replaced("\r\n[Settings]\r\n  1  1", "\r\n[Settings]\r\n  1"),
+         "unexpected end of file"},
+    };
+    for (const auto& t : cases) {
+        const std::string error = ParseError(t.Bytes);
+        EXPECT_NE(error.find("test.soz: "), std::string::npos) << t.Name << ": " << error;
+        EXPECT_NE(error.find(t.Message), std::string::npos) << t.Name << ": " << error;
+    }
+}
+
+TEST(OutdoorFile, ShapeCodesOutsideTheTableKeepTheirDefaults) {
+    std::string bytes = OutdoorIndoorFileBytes(TOutdoorIndoorCalc{});
+    const std::string codes = "  1   0   0";
+    const size_t first = bytes.find(codes);
+    bytes.replace(first, codes.size(), " 11  -1   3");
+    const size_t second = bytes.find(codes, first);
+    bytes.replace(second, codes.size(), "  7   2   1");
+    const TOutdoorIndoorCalc back = Parse(bytes);
+    EXPECT_EQ(back.Facade[0].DesignType, 1);
+    EXPECT_EQ(back.Facade[0].AbsorptionType, 0);
+    EXPECT_EQ(back.Facade[0].LineOfSightHeight, 0);
+    EXPECT_EQ(back.Facade[1].DesignType, 7);
+    EXPECT_EQ(back.Facade[1].AbsorptionType, 2);
+    EXPECT_EQ(back.Facade[1].LineOfSightHeight, 1);
+}
+
+TEST(OutdoorFile, WritesThroughATemporaryFileAndReadsFromDisk) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.soz");
+    const TOutdoorIndoorCalc m = Filled();
+    ASSERT_EQ(WriteOutdoorIndoorFile(path, m), "");
+    TFileRead<TOutdoorIndoorCalc> read = ReadOutdoorIndoorFile(path);
+    ASSERT_TRUE(read) << read.Error;
+    EXPECT_EQ(read.Value->Title, m.Title);
+
+    // A save that cannot be made leaves the file that was there.
+    const QString blocked = dir.filePath("missing-folder/calc.soz");
+    EXPECT_NE(WriteOutdoorIndoorFile(blocked, m), "");
+    EXPECT_FALSE(QFile::exists(blocked));
+    const std::string missing = ReadOutdoorIndoorFile(dir.filePath("none.soz")).Error;
+    EXPECT_NE(missing.find("none.soz: The file cannot be opened"), std::string::npos) << missing;
+}

@@ -1,0 +1,121 @@
+// Reading the window's fields and cells back into the model.
+#include "outdoorforminput.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+TUnitSystem Metric() {
+    return SetUnitSystem(0);
+}
+
+TOutdoorFormInput Texts() {
+    TOutdoorFormInput in;
+    in.Title = "Flat 3";
+    in.Comment = "a\r\nb";
+    in.Description = "Window";
+    return in;
+}
+
+} // namespace
+
+TEST(OutdoorFormInput, AreaAndVolumeAreExpressionsInTheDisplayUnits) {
+    const struct {
+        const char* Text;
+        double Metric;
+    } cases[] = {{"2,5*4", 10.0}, {"2.5*4", 10.0}, {" 3.2 * (2.7 - 0.2) ", 8.0},
+                 {"", 1.0},       {"  ", 1.0},     {"-2", -2.0}};
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        TOutdoorFormInput in = Texts();
+        in.AreaText = QString::fromUtf8(t.Text);
+        in.VolumeText = QString::fromUtf8(t.Text);
+        ASSERT_FALSE(ApplyFormInput(c, in, Metric(), ',')) << t.Text;
+        EXPECT_DOUBLE_EQ(c.Model.Facade[0].Area, t.Metric) << t.Text;
+        EXPECT_DOUBLE_EQ(c.Model.TheRoom.Volume, t.Metric) << t.Text;
+    }
+    TOutdoorIndoorCalculator c;
+    TOutdoorFormInput in = Texts();
+    in.AreaText = "100";
+    in.VolumeText = "353.147";
+    ASSERT_FALSE(ApplyFormInput(c, in, SetUnitSystem(1), '.'));
+    EXPECT_NEAR(c.Model.Facade[0].Area, 100 / (3.2808 * 3.2808), 1e-12) << "square feet";
+    EXPECT_NEAR(c.Model.TheRoom.Volume, 10.0, 1e-12) << "cubic feet";
+}
+
+TEST(OutdoorFormInput, OnlyEditedFieldsAndCellsComeBack) {
+    TOutdoorIndoorCalculator c;
+    c.Model.Facade[0].Area = 12.346;
+    c.Model.Facade[0].R[4] = 31.44;
+    c.Model.TheRoom.ReverberationTimes[3] = 0.45;
+    TOutdoorFormInput in = Texts();
+    in.Cells[TOutdoorInputRow::MinusR][2] = "-28";      // slot 3
+    in.Cells[TOutdoorInputRow::MinusShape][1] = "-3,5"; // slot 2
+    in.Cells[TOutdoorInputRow::Incident][7] = " 62,5 "; // slot 8
+    in.Cells[TOutdoorInputRow::ReverberationTimes][4] = "0,8";
+    ASSERT_FALSE(ApplyFormInput(c, in, Metric(), ','));
+    const TOutdoorIndoorCalc& m = c.Model;
+    EXPECT_EQ(m.Title, "Flat 3");
+    EXPECT_EQ(m.Comment, "a\r\nb");
+    EXPECT_EQ(m.Facade[0].Description, "Window");
+    EXPECT_EQ(m.Facade[0].Area, 12.346) << "an area not edited keeps its digits";
+    EXPECT_EQ(m.Facade[0].R[4], 31.44);
+    EXPECT_EQ(m.Facade[0].R[3], 28.0) << "the -R row is read negated";
+    EXPECT_EQ(m.Facade[0].FacadeShapeLevelDifference[2], 3.5);
+    EXPECT_EQ(m.Lpinc[8], 62.5);
+    EXPECT_EQ(m.TheRoom.ReverberationTimes[3], 0.45);
+    EXPECT_EQ(m.TheRoom.ReverberationTimes[5], 0.8);
+}
+
+TEST(OutdoorFormInput, TheCurrentElementAndTheBandWindowDecideWhereCellsGo) {
+    TOutdoorIndoorCalculator c;
+    c.Model.Bandwidth = 1;
+    c.CurrentElement = 3;
+    TOutdoorFormInput in = Texts();
+    in.Cells[TOutdoorInputRow::MinusR][1] = "-20";  // 50 Hz, slot 4
+    in.Cells[TOutdoorInputRow::MinusR][21] = "-50"; // 5 kHz, slot 24
+    in.Cells[TOutdoorInputRow::MinusR][22] = "-99"; // the total column is no band
+    ASSERT_FALSE(ApplyFormInput(c, in, Metric(), '.'));
+    EXPECT_EQ(c.Model.Facade[3].R[4], 20);
+    EXPECT_EQ(c.Model.Facade[3].R[24], 50);
+    EXPECT_EQ(c.Model.Facade[3].R[25], 0);
+    EXPECT_EQ(c.Model.Facade[3].Description, "Window");
+    EXPECT_EQ(c.Model.Facade[0].Description, "");
+}
+
+TEST(OutdoorFormInput, AFieldOrCellThatCannotBeReadChangesNothing) {
+    const struct {
+        const char* Name;
+        void (*Spoil)(TOutdoorFormInput&);
+        TOutdoorInputError::Where Field;
+        const char* Message;
+    } cases[] = {
+        {"area", [](TOutdoorFormInput& in) { in.AreaText = "3 m"; }, TOutdoorInputError::AreaField,
+         "Unexpected token"},
+        {"volume", [](TOutdoorFormInput& in) { in.VolumeText = "1/0"; },
+         TOutdoorInputError::VolumeField, "no finite value"},
+        {"cell",
+         [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::ReverberationTimes][6] = "0.5"; },
+         TOutdoorInputError::Cell, "'0.5' is not a valid floating point value"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        const TOutdoorIndoorCalc before = c.Model;
+        TOutdoorFormInput in = Texts();
+        in.AreaText = "7";
+        in.Cells[TOutdoorInputRow::Incident][1] = "60";
+        t.Spoil(in);
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), ',');
+        ASSERT_TRUE(error) << t.Name;
+        EXPECT_EQ(error->Field, t.Field) << t.Name;
+        EXPECT_TRUE(error->Message.contains(QString::fromUtf8(t.Message)))
+            << t.Name << ": " << error->Message.toStdString();
+        EXPECT_EQ(c.Model, before) << t.Name;
+        if (t.Field == TOutdoorInputError::Cell) {
+            EXPECT_EQ(error->Row, TOutdoorInputRow::ReverberationTimes);
+            EXPECT_EQ(error->Column, 6);
+        }
+    }
+}

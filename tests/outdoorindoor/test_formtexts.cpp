@@ -1,0 +1,99 @@
+// What the window shows: grid cells, fields, row titles and the chart's data.
+#include "changelanguage.h"
+#include "outdoorformtexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+TEST(OutdoorFormTexts, HeadingsFollowTheBandwidth) {
+    TOutdoorIndoorCalculator c;
+    TOutdoorFormTexts t = OutdoorFormTexts(c, SetUnitSystem(0), '.');
+    EXPECT_EQ(t.BandLabels, (QStringList{"63", "125", "250", "500", " 1k", " 2k", " 4k"}));
+    c.Model.Bandwidth = 1;
+    t = OutdoorFormTexts(c, SetUnitSystem(0), '.');
+    ASSERT_EQ(t.BandLabels.size(), 21);
+    EXPECT_EQ(t.BandLabels.front(), "50");
+    EXPECT_EQ(t.BandLabels[13], "1k");
+    EXPECT_EQ(t.BandLabels.back(), "5k");
+    EXPECT_EQ(t.RoomLevel.Bands.size(), 21);
+}
+
+TEST(OutdoorFormTexts, CellsOfACalculation) {
+    TOutdoorIndoorCalculator c;
+    c.Model.Facade[0].R.fill(31.44);
+    c.Model.Facade[0].FacadeShapeLevelDifference.fill(2);
+    c.Model.Lpinc.fill(65.25);
+    c.Model.TheRoom.ReverberationTimes[4] = 0.45;
+    c.Recalculate(4);
+    const TOutdoorFormTexts t = OutdoorFormTexts(c, SetUnitSystem(0), ',');
+    EXPECT_EQ(t.Incident.Bands.front(), "65,3");
+    EXPECT_EQ(t.MinusR.Bands.front(), "-31");
+    EXPECT_EQ(t.MinusShape.Bands.front(), "-2");
+    EXPECT_EQ(t.TenLgArea.Bands, QStringList(7, "10,0"));
+    EXPECT_EQ(t.VolumeTerm.Bands.front(), "-3") << "-10 lg 50 + 14";
+    EXPECT_EQ(t.ReverberationTimes.Bands[2], "0,5");
+    EXPECT_EQ(t.ReverberationTimes.Bands[3], "0,5") << "0.45 shown with one decimal";
+    EXPECT_EQ(t.TenLgT.Bands.front(), "-3,0");
+    EXPECT_EQ(t.ElementShare.Bands, t.RoomLevel.Bands)
+        << "one element: its share is the room level";
+    EXPECT_FALSE(t.ElementShare.Total.isEmpty());
+    EXPECT_EQ(t.AreaText, "10,0");
+    EXPECT_EQ(t.VolumeText, "50,0");
+    EXPECT_TRUE(t.ShowD2mnT);
+}
+
+TEST(OutdoorFormTexts, DashesWhereThereIsNothingToShow) {
+    TOutdoorIndoorCalculator c;
+    c.CurrentElement = 2;
+    c.Model.TheRoom.Volume = 0;
+    c.Model.TheRoom.ReverberationTimes[2] = -0.5;
+    c.Model.Standard = 1;
+    const TOutdoorFormTexts t = OutdoorFormTexts(c, SetUnitSystem(1), '.');
+    EXPECT_EQ(t.TenLgArea.Bands, QStringList(7, "-"));
+    EXPECT_EQ(t.ElementShare.Bands, QStringList(7, "-"));
+    EXPECT_EQ(t.ElementShare.Total, "-");
+    EXPECT_EQ(t.VolumeTerm.Bands, QStringList(7, "-"));
+    EXPECT_EQ(t.TenLgT.Bands.front(), "-");
+    EXPECT_EQ(t.TenLgT.Bands[1], "-3.0");
+    EXPECT_FALSE(t.ShowD2mnT);
+}
+
+TEST(OutdoorFormTexts, RowTitlesFromTheLanguageAndTheStandard) {
+    TUiTexts texts;
+    TReportTexts report;
+    SetEnglish({}, texts, report);
+    TOutdoorRowTitles t = OutdoorRowTitles(texts, 0);
+    EXPECT_EQ(t.IncidentHeading, "Exterior Sound Pressure Level");
+    EXPECT_EQ(t.Incident, "Incident sound level (freefield)");
+    EXPECT_EQ(t.MinusR, "-Sound Transmission Loss");
+    EXPECT_EQ(t.MinusShape, "-Facade Shape Level diff.");
+    EXPECT_EQ(t.Total, "Overall dBA");
+    EXPECT_EQ(OutdoorRowTitles(texts, 1).MinusShape, "Shielding (dB)");
+    EXPECT_EQ(CriterionTotalTitle(7), "NR");
+    EXPECT_EQ(CriterionTotalTitle(5), "NC");
+    EXPECT_EQ(CriterionTotalTitle(4), "Overall dBA");
+}
+
+TEST(OutdoorFormTexts, ChartSeriesLegendAndAxis) {
+    const struct {
+        double Largest, Maximum;
+    } axis[] = {{-5, 60},   {60, 60},   {60.1, 80},   {80, 80},
+                {100, 100}, {119, 120}, {120.5, 140}, {300, 140}};
+    for (const auto& t : axis) EXPECT_EQ(OutdoorAxisMaximum(t.Largest), t.Maximum) << t.Largest;
+
+    TOutdoorIndoorCalculator c;
+    c.Model.Lpinc.fill(85);
+    c.Model.Facade[1].Area = -1; // in the legend, not plotted
+    c.Model.Facade[2].Area = 3;
+    c.RecalculateAllElements(4);
+    const TOutdoorChartData d = OutdoorChartData(c);
+    EXPECT_EQ(d.BandLabels.size(), 7);
+    EXPECT_EQ(d.Series[0].size(), 7u);
+    EXPECT_EQ(d.Series[2].size(), 7u);
+    EXPECT_TRUE(d.Series[3].empty());
+    EXPECT_EQ(d.Series[4].size(), 7u);
+    EXPECT_TRUE(d.Series[5].empty());
+    EXPECT_EQ(d.InLegend, (std::array<bool, 7>{true, true, true, true, true, false, false}));
+    EXPECT_EQ(d.AxisMaximum, 100);
+}

@@ -1,0 +1,143 @@
+#include "outdoorformtexts.h"
+
+#include "numeric.h"
+#include "numtext.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvo {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
+}
+
+QString Fixed(double v, int decimals, char sep) {
+    return QString::fromStdString(FormatFixed(v, 4, decimals, sep));
+}
+
+const QString kDash = QStringLiteral("-");
+
+// The band cells of a spectrum field, at most four digits and `decimals` decimals.
+QStringList BandCells(const spectrum& s, const TBandWindow& w, double factor, int decimals,
+                      char sep) {
+    QStringList cells;
+    for (int c = w.First; c <= w.Last; ++c)
+        cells << Fixed(factor * s[static_cast<size_t>(w.Slot(c))], decimals, sep);
+    return cells;
+}
+
+QStringList SameCells(const TBandWindow& w, const QString& text) {
+    QStringList cells;
+    for (int c = w.First; c <= w.Last; ++c) cells << text;
+    return cells;
+}
+
+} // namespace
+
+TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const TUnitSystem& units,
+                                   char sep) {
+    const TOutdoorIndoorCalc& m = calc.Model;
+    const TOutdoorIndoorResults& r = calc.Results;
+    const TBandWindow w = calc.Window();
+    const TFacadeElement& e = m.Facade[static_cast<size_t>(calc.CurrentElement)];
+    const TSimpleRoom& room = m.TheRoom;
+    TOutdoorFormTexts t;
+    for (int c = w.First; c <= w.Last; ++c) t.BandLabels << BandColumnLabel(m.Bandwidth, c);
+    t.Incident = {BandCells(m.Lpinc, w, 1, 1, sep), Fixed(r.LpincOverall, 1, sep)};
+    t.MinusR.Bands = BandCells(e.R, w, -1, 0, sep);
+    t.MinusShape.Bands = BandCells(e.FacadeShapeLevelDifference, w, -1, 0, sep);
+    t.TenLgArea.Bands = SameCells(w, e.Area > 0 ? Fixed(10 * std::log10(e.Area), 1, sep) : kDash);
+    t.D2mnT.Bands = BandCells(r.D2mnT, w, 1, 1, sep);
+    t.ShowD2mnT = m.Standard != StandardShielding;
+    t.VolumeTerm.Bands =
+        SameCells(w, room.Volume > 0 ? Fixed(-10 * std::log10(room.Volume) + 14, 0, sep) : kDash);
+    t.ReverberationTimes.Bands = BandCells(room.ReverberationTimes, w, 1, 1, sep);
+    for (int c = w.First; c <= w.Last; ++c) {
+        const double time = room.ReverberationTimes[static_cast<size_t>(w.Slot(c))];
+        t.TenLgT.Bands << (time > 0 ? Fixed(10 * std::log10(time), 1, sep) : kDash);
+    }
+    if (e.Area > 0) {
+        t.ElementShare = {BandCells(e.LprevElement, w, 1, 0, sep),
+                          Fixed(r.LprevElementOverall, 1, sep)};
+    } else {
+        t.ElementShare = {SameCells(w, kDash), kDash};
+    }
+    t.RoomLevel = {BandCells(m.Lprev, w, 1, 0, sep), Fixed(r.LprevOverall, 1, sep)};
+    t.Description = QString::fromStdString(e.Description);
+    t.AreaText = QString::fromStdString(
+        FormatFixed(e.Area * units.MetreFactor * units.MetreFactor, 5, 1, sep));
+    t.VolumeText = QString::fromStdString(FormatFixed(room.Volume * units.VolumeFactor, 5, 1, sep));
+    return t;
+}
+
+TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard) {
+    TOutdoorRowTitles t;
+    t.IncidentHeading = texts.TxtExteriorSoundPressureLevel;
+    t.Incident = texts.TxtIncidentSoundLevelFreefield;
+    t.MinusR = QStringLiteral("-") + texts.TxtSoundTransmissionLoss;
+    t.MinusShape = standard == StandardShielding
+                       ? Tr("Shielding (dB)")
+                       : QStringLiteral("-") + texts.TxtFacadeShapeLevelDiff;
+    t.TenLgArea = Tr("+10 Log(A)");
+    t.D2mnT = Tr("D2m,nT");
+    t.VolumeTerm = Tr("-10 Log(V)+14");
+    t.ReverberationTimes = texts.TxtReverberationTimesSecs;
+    t.TenLgT = Tr("+10 Log(T)");
+    t.ElementShare = texts.TxtElementSoundLevelContribution;
+    t.RoomLevel = texts.TxtRoomSoundLevel;
+    t.Total = texts.TxtOverallDBA;
+    return t;
+}
+
+QString CriterionTotalTitle(int noiseCriteria) {
+    switch (noiseCriteria) {
+    case CriterionNC:
+        return QStringLiteral("NC");
+    case CriterionPNC:
+        return QStringLiteral("PNC");
+    case CriterionNR:
+        return QStringLiteral("NR");
+    default:
+        return QStringLiteral("Overall dBA");
+    }
+}
+
+double OutdoorAxisMaximum(double largest) {
+    if (largest > 120) return 140;
+    if (largest > 100) return 120;
+    if (largest > 80) return 100;
+    if (largest > 60) return 80;
+    return 60;
+}
+
+TOutdoorChartData OutdoorChartData(const TOutdoorIndoorCalculator& calc) {
+    const TOutdoorIndoorCalc& m = calc.Model;
+    const TBandWindow w = calc.Window();
+    TOutdoorChartData d;
+    auto bands = [&w](const spectrum& s) {
+        std::vector<double> v;
+        for (int c = w.First; c <= w.Last; ++c) v.push_back(s[static_cast<size_t>(w.Slot(c))]);
+        return v;
+    };
+    for (int c = w.First; c <= w.Last; ++c) d.BandLabels << BandColumnLabel(m.Bandwidth, c);
+    d.Series[0] = bands(m.Lpinc);
+    d.Series[1] = bands(m.Lprev);
+    d.InLegend[0] = d.InLegend[1] = true;
+    for (int e = 0; e < kEditableElementCount; ++e) {
+        const TFacadeElement& element = m.Facade[static_cast<size_t>(e)];
+        if (element.Area > 0) d.Series[static_cast<size_t>(e + 2)] = bands(element.LprevElement);
+        d.InLegend[static_cast<size_t>(e + 2)] = element.Area != 0;
+    }
+    double largest = -1e300;
+    for (const auto& series : d.Series)
+        for (double v : series) largest = std::max(largest, v);
+    d.AxisMaximum = OutdoorAxisMaximum(largest);
+    return d;
+}
+
+} // namespace sorvo

@@ -1,0 +1,244 @@
+#include "outdoorindoorfile.h"
+
+#include "legacytext.h"
+#include "numtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace sorvo {
+
+namespace {
+
+constexpr const char* kEndOfLine = "\r\n";
+
+std::string FileLabel(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+void Section(LegacyTextWriter& out, const char* name) {
+    out.Text(name);
+    out.EndLine();
+}
+
+void SpectrumLine(LegacyTextWriter& out, const spectrum& s) {
+    for (double v : s) {
+        out.Real(v, 5, 1);
+        out.Blank();
+    }
+    out.EndLine();
+}
+
+void OctaveLine(LegacyTextWriter& out, const OctSpectrum& s) {
+    for (int k = 2; k <= 8; ++k) {
+        out.Real(s[static_cast<size_t>(k)], 5, 1);
+        out.Blank();
+    }
+    out.EndLine();
+}
+
+// The comment's lines: CR LF joins them in the model; a lone CR or LF counts as a line end.
+std::vector<std::string> CommentLines(const std::string& comment) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < comment.size(); ++i) {
+        const char c = comment[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
+    Section(out, "[Description]");
+    out.Text(e.Description);
+    out.EndLine();
+    Section(out, "[Area]");
+    out.Real(e.Area, 7, 2);
+    out.EndLine();
+    Section(out, "[Transmission Loss]");
+    SpectrumLine(out, e.R);
+    OctaveLine(out, e.Roct);
+    Section(out, "[facade shape level factor]");
+    SpectrumLine(out, e.FacadeShapeLevelDifference);
+    OctaveLine(out, e.FacadeShapeLevelDifferenceOct);
+    Section(out, "[facade design and absorption parameters]");
+    out.Int(e.DesignType, 3);
+    out.Blank();
+    out.Int(e.AbsorptionType, 3);
+    out.Blank();
+    out.Int(e.LineOfSightHeight, 3);
+    out.EndLine();
+}
+
+void ReadSpectrumLine(LegacyTextReader& in, spectrum& s) {
+    for (double& v : s) v = in.ReadReal(1);
+    in.NextLine();
+}
+
+void ReadOctaveLine(LegacyTextReader& in, OctSpectrum& s) {
+    for (int k = 2; k <= 8; ++k) s[static_cast<size_t>(k)] = in.ReadReal(1);
+    in.NextLine();
+}
+
+// A class or code from the file is kept only when it lies in its table.
+void SetIfIn(int& field, int value, int lo, int hi) {
+    if (value >= lo && value <= hi) field = value;
+}
+
+void ReadElement(LegacyTextReader& in, TFacadeElement& e) {
+    in.NextLine();
+    e.Description = in.ReadLine();
+    in.NextLine();
+    e.Area = in.ReadReal(2);
+    in.NextLine();
+    in.NextLine();
+    ReadSpectrumLine(in, e.R);
+    ReadOctaveLine(in, e.Roct);
+    in.NextLine();
+    ReadSpectrumLine(in, e.FacadeShapeLevelDifference);
+    ReadOctaveLine(in, e.FacadeShapeLevelDifferenceOct);
+    in.NextLine();
+    const int design = in.ReadInt();
+    const int absorption = in.ReadInt();
+    const int lineOfSight = in.ReadInt();
+    in.NextLine();
+    SetIfIn(e.DesignType, design, 1, 10);
+    SetIfIn(e.AbsorptionType, absorption, 0, 2);
+    SetIfIn(e.LineOfSightHeight, lineOfSight, 0, 2);
+}
+
+// Nothing but blanks and line ends remains.
+bool AtEnd(LegacyTextReader& in) {
+    while (!in.Eof() && !in.LineContinues()) in.NextLine();
+    return in.Eof();
+}
+
+void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m) {
+    in.NextLine();
+    m.Title = in.ReadLine();
+    std::string comment;
+    bool ended = false;
+    while (!in.Eof()) {
+        std::string line = in.ReadLine();
+        if (line == kIncidentSoundLevelSection) {
+            ended = true;
+            break;
+        }
+        comment += line.empty() ? std::string(" ") : line;
+        comment += kEndOfLine;
+    }
+    if (!ended)
+        throw LegacyTextError(std::string("not an outdoor-to-indoor file (no line \"") +
+                              kIncidentSoundLevelSection + "\")");
+    if (comment.size() >= 2) comment.resize(comment.size() - 2);
+    m.Comment = comment;
+    ReadSpectrumLine(in, m.Lpinc);
+    ReadOctaveLine(in, m.LpincOct);
+    in.NextLine();
+    ReadSpectrumLine(in, m.Lprev);
+    ReadOctaveLine(in, m.LprevOct);
+    in.NextLine();
+    ReadSpectrumLine(in, m.T);
+    ReadOctaveLine(in, m.TOct);
+    for (TFacadeElement& e : m.Facade) ReadElement(in, e);
+    in.NextLine();
+    ReadSimpleRoomText(m.TheRoom, in);
+    // Older files end with the room.
+    m.Bandwidth = BandwidthOctave;
+    m.Standard = StandardFacadeShape;
+    if (AtEnd(in)) return;
+    in.NextLine();
+    if (AtEnd(in)) return;
+    const int line = in.Line();
+    const int bandwidth = in.ReadInt();
+    const int standard = in.ReadInt();
+    if (bandwidth < 0 || bandwidth > 1)
+        throw LegacyTextError("line " + FormatInt(line) + ": the bandwidth " +
+                              FormatInt(bandwidth) +
+                              " is neither 0 (octaves) nor 1 (third octaves)");
+    if (standard < 0 || standard > 1)
+        throw LegacyTextError("line " + FormatInt(line) + ": the standard " + FormatInt(standard) +
+                              " is neither 0 nor 1");
+    m.Bandwidth = bandwidth;
+    m.Standard = standard;
+}
+
+} // namespace
+
+std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& m) {
+    LegacyTextWriter out;
+    Section(out, "[Details]");
+    out.Text(m.Title);
+    out.EndLine();
+    for (const std::string& line : CommentLines(m.Comment)) {
+        out.Text(line);
+        if (line == kIncidentSoundLevelSection) out.Blank();
+        out.EndLine();
+    }
+    Section(out, kIncidentSoundLevelSection);
+    SpectrumLine(out, m.Lpinc);
+    OctaveLine(out, m.LpincOct);
+    Section(out, "[Reverberant sound level]");
+    SpectrumLine(out, m.Lprev);
+    OctaveLine(out, m.LprevOct);
+    Section(out, "[Reverberation Time]");
+    SpectrumLine(out, m.T);
+    OctaveLine(out, m.TOct);
+    for (const TFacadeElement& e : m.Facade) WriteElement(out, e);
+    Section(out, "[Room Parameters]");
+    WriteSimpleRoomText(m.TheRoom, out);
+    Section(out, "[Settings]");
+    out.Int(m.Bandwidth, 3);
+    out.Int(m.Standard, 3);
+    out.EndLine();
+    return out.Bytes();
+}
+
+TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
+                                                     const QString& fileName) {
+    TFileRead<TOutdoorIndoorCalc> result;
+    TOutdoorIndoorCalc calc;
+    try {
+        LegacyTextReader in(bytes);
+        ReadCalc(in, calc);
+    } catch (const LegacyTextError& e) {
+        result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    }
+    result.Value = std::move(calc);
+    return result;
+}
+
+TFileRead<TOutdoorIndoorCalc> ReadOutdoorIndoorFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TFileRead<TOutdoorIndoorCalc> result;
+        result.Error =
+            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    return ParseOutdoorIndoorFile(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), path);
+}
+
+std::string WriteOutdoorIndoorFile(const QString& path, const TOutdoorIndoorCalc& calc) {
+    const std::string bytes = OutdoorIndoorFileBytes(calc);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileLabel(path) +
+               ": The file cannot be created: " + file.errorString().toStdString();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit())
+        return FileLabel(path) +
+               ": The file cannot be written: " + file.errorString().toStdString();
+    return {};
+}
+
+} // namespace sorvo

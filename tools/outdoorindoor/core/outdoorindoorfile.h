@@ -1,0 +1,40 @@
+// The ".soz" file of an outdoor-to-indoor calculation: text in bracketed sections, read and
+// written by position, Windows-1252 bytes with CR LF line ends, numbers in fixed notation
+// with '.' whatever the locale (levels, indices and times with one decimal, element areas
+// with two, the room as the room text record of the project files).
+//
+// The file holds the whole model except the results of the calculation (Rcombined, the
+// elements' shares); Lprev, LpincOct and LprevOct go in as they stand.
+#pragma once
+
+#include "outdoorindoorcalc.h"
+#include "project.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace sorvo {
+
+// The section line that ends the comment. A comment line reading exactly this is written with
+// one blank after it, so it reads back as comment text.
+inline constexpr const char* kIncidentSoundLevelSection = "[Incident Sound Level]";
+
+// The bytes of the file.
+std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& calc);
+
+// Reads a file's bytes into a new model. A comment without its end ("not an outdoor-to-indoor
+// file"), a number that cannot be read, a file that ends before the room block is complete,
+// or a bandwidth or standard other than 0 and 1 fail with a message naming the file; a file
+// that ends right after the room block (an older file without settings) reads as bandwidth
+// 0 and standard 0. Facade shape codes and classes outside their tables keep their defaults.
+TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
+                                                     const QString& fileName);
+TFileRead<TOutdoorIndoorCalc> ReadOutdoorIndoorFile(const QString& path);
+
+// Writes through a temporary file, so a failed save leaves the previous file as it was.
+// Empty on success, else the message.
+std::string WriteOutdoorIndoorFile(const QString& path, const TOutdoorIndoorCalc& calc);
+
+} // namespace sorvo
