@@ -32,5 +32,6 @@ using CommandFunction = int (*)(const CommandContext&);
 int RunRate(const CommandContext& context);
 int RunResave(const CommandContext& context);
 int RunPredict(const CommandContext& context);
+int RunOutdoor(const CommandContext& context);
 
 } // namespace sorvo::cli

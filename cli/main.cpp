@@ -30,6 +30,10 @@ constexpr std::array kCommands = {
     Command{"predict", RunPredict,
             "predict FILE | --defaults  a project (or the start-up construction) calculated as\n"
             "                           the window does; a failed calculation exits with 2"},
+    Command{"outdoor", RunOutdoor,
+            "outdoor FILE [--criterion A|NC|PNC|NR]\n"
+            "                           an outdoor-to-indoor file (.soz) calculated as its\n"
+            "                           window does; a file that fails exits with 2"},
 };
 
 void PrintUsage(std::ostream& out) {
