@@ -33,5 +33,6 @@ int RunRate(const CommandContext& context);
 int RunResave(const CommandContext& context);
 int RunPredict(const CommandContext& context);
 int RunOutdoor(const CommandContext& context);
+int RunComposite(const CommandContext& context);
 
 } // namespace sorvo::cli

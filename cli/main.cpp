@@ -34,6 +34,11 @@ constexpr std::array kCommands = {
             "outdoor FILE [--criterion A|NC|PNC|NR]\n"
             "                           an outdoor-to-indoor file (.soz) calculated as its\n"
             "                           window does; a file that fails exits with 2"},
+    Command{"composite", RunComposite,
+            "composite FILE [--standard iso|astm] [--range R]\n"
+            "                           a composite calculation file (.cns) calculated as the\n"
+            "                           calculator does (R 0..4, the C and Ctr range); a file\n"
+            "                           that cannot be read exits with 2"},
 };
 
 void PrintUsage(std::ostream& out) {

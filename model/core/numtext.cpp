@@ -129,6 +129,29 @@ std::string FormatFixed(double value, int precision, int decimals, char sep) {
     return FixedFromDecimal(d, decimals, sep);
 }
 
+std::string FormatExponent(double value, int precision, int expDigits, char sep) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (precision < 1) precision = 1;
+    if (precision > kMaxDigits) precision = kMaxDigits;
+    Decimal d = ToDecimal(value);
+    RoundDigits(d, precision);
+    std::string s;
+    if (d.negative && !d.digits.empty()) s += '-';
+    std::string digits = d.digits.empty() ? "0" : d.digits;
+    digits.resize(static_cast<size_t>(precision), '0');
+    s += digits[0];
+    if (precision > 1) {
+        s += sep;
+        s.append(digits, 1, std::string::npos);
+    }
+    s += 'E';
+    s += d.exp10 < 0 ? '-' : '+';
+    std::string e = FormatInt(d.exp10 < 0 ? -d.exp10 : d.exp10);
+    if (static_cast<int>(e.size()) < expDigits) e.insert(0, static_cast<size_t>(expDigits) - e.size(), '0');
+    return s + e;
+}
+
 std::optional<double> TryParseFloat(std::string_view text, char sep) {
     size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ') ++b;

@@ -31,6 +31,10 @@ std::optional<double> TryParseFloat(std::string_view text, char sep);
 // For files that may have been written with either separator: accepts '.' or ','.
 double ParseFloatAnySep(std::string_view text);
 
+// Exponent form: `precision` significant digits with one before the separator, "E", the
+// exponent's sign and at least `expDigits` exponent digits (0.05 with 2 and 1 is "5.0E-2").
+std::string FormatExponent(double value, int precision, int expDigits, char sep);
+
 // An integer in decimal.
 std::string FormatInt(long long value);
 

@@ -47,6 +47,20 @@ TEST_P(NumText, GeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v, c.p, sep), S(c.out)) << c.v;
 }
 
+TEST_P(NumText, ExponentForm) {
+    const char sep = GetParam();
+    struct Case {
+        double v;
+        int p, e;
+        const char* out;
+    } cases[] = {
+        {0.05, 2, 1, "5.0E-2"},   {0.0999, 2, 1, "1.0E-1"},   {0.0125, 2, 1, "1.3E-2"},
+        {-0.05, 2, 1, "-5.0E-2"}, {1234.5, 3, 2, "1.23E+03"}, {0.0, 2, 1, "0.0E+0"},
+        {7e-12, 1, 1, "7E-12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.v, c.p, c.e, sep), S(c.out)) << c.v;
+}
+
 TEST_P(NumText, StrictParse) {
     const char sep = GetParam();
     const std::pair<std::string, double> good[] = {

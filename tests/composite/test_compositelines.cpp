@@ -1,0 +1,295 @@
+// The calculator's operations without a window: undo and redo, typed cells and their undo
+// steps, clear all, remove a line, a free line, the add-result command, the unit change and
+// closing.
+#include "compositecalculator.h"
+#include "compositecloseprompt.h"
+#include "settingskeys.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+constexpr char kSep = '.';
+
+// A line typed in: name, area and a flat third-octave value in every band shown.
+void TypeLine(TCompositeCalculator& c, int line, const std::string& name, const std::string& area,
+              const std::string& value) {
+    const int row = line + 1;
+    c.TypeCell(GridThirdOctave, kNameColumn, row, name, kSep);
+    c.TypeCell(GridThirdOctave, kAreaColumn, row, area, kSep);
+    for (int col = kFirstValueColumn; col <= LastValueColumn(GridThirdOctave); ++col)
+        c.TypeCell(GridThirdOctave, col, row, value, kSep);
+}
+
+} // namespace
+
+TEST(CompositeUndo, TenStepsEachWayAndANewStepEmptiesRedo) {
+    TCompositeCalculator c;
+    for (int i = 0; i < 11; ++i) {
+        c.Edit().Data.Areas[0] = i;
+        c.CTLUndoSnapshot();
+    }
+    EXPECT_EQ(c.UndoStack().UndoCount(), 10);
+    // The first snapshot (area 0) was dropped: the oldest held is area 1.
+    EXPECT_EQ(c.UndoStack().UndoStep(9).Data.Areas[0], 1);
+    c.Edit().Data.Areas[0] = 11;
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(c.CTLUndoStep());
+    EXPECT_FALSE(c.CTLUndoStep());
+    EXPECT_EQ(c.Data().Areas[0], 1);
+    EXPECT_EQ(c.UndoStack().RedoCount(), 10);
+    EXPECT_TRUE(c.CTLRedoStep());
+    EXPECT_EQ(c.Data().Areas[0], 2);
+    // Redo keeps the rest of the redo side; a new step empties it.
+    EXPECT_EQ(c.UndoStack().RedoCount(), 9);
+    c.CTLUndoSnapshot();
+    EXPECT_EQ(c.UndoStack().RedoCount(), 0);
+    EXPECT_FALSE(c.CTLRedoStep());
+}
+
+TEST(CompositeUndo, AStepBringsBackTheLinesFlagsAndJobHeader) {
+    TCompositeCalculator c;
+    TypeLine(c, 2, "Window", "4", "30");
+    c.Edit().Job.JobName = "Facade";
+    c.Edit().Job.Date = "1/2/2024";
+    c.CTLCalculate();
+    const TCompositeSnapshot before = c.Current();
+    c.CTLClearlist();
+    EXPECT_EQ(c.Job().JobName, "");
+    ASSERT_TRUE(c.CTLUndoStep());
+    EXPECT_EQ(c.Current(), before);
+    ASSERT_TRUE(c.CTLRedoStep());
+    EXPECT_FALSE(c.AnyLineUsed());
+}
+
+TEST(CompositeTyping, OneStepPerCellAndANewOneAfterEachCalculation) {
+    TCompositeCalculator c;
+    // 3 then 35 into one empty cell: one step.
+    c.TypeCell(GridThirdOctave, 5, 1, "3", kSep);
+    c.TypeCell(GridThirdOctave, 5, 1, "35", kSep);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 1);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[0][7], 35);
+    // Enter calculates; the first keystroke after it starts the next step, so Undo brings
+    // back the calculated 35.
+    c.CTLCalculate();
+    c.TypeCell(GridThirdOctave, 5, 1, "4", kSep);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 2);
+    c.TypeCell(GridThirdOctave, 5, 1, "40", kSep);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 2);
+    // Another cell always starts a step, in either grid.
+    c.TypeCell(GridThirdOctave, 6, 1, "1", kSep);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 3);
+    c.TypeCell(GridOctave, 6, 1, "1", kSep);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 4);
+    ASSERT_TRUE(c.CTLUndoStep());
+    ASSERT_TRUE(c.CTLUndoStep());
+    ASSERT_TRUE(c.CTLUndoStep());
+    EXPECT_EQ(c.Data().ThirdOctaveTL[0][7], 35);
+}
+
+TEST(CompositeTyping, WhatEachColumnStores) {
+    TCompositeCalculator c;
+    // A value: stored, and the line is in use.
+    EXPECT_EQ(c.TypeCell(GridThirdOctave, 2, 3, "41.5", kSep).Result, TCellEdit::Stored);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[2][4], 41.5);
+    EXPECT_TRUE(c.Lines().LineUsed[2]);
+    EXPECT_EQ(c.Lines().CurrentLine, 2);
+    // "-" in a value column is ignored; an emptied value cell stores 0 and leaves the use.
+    EXPECT_EQ(c.TypeCell(GridThirdOctave, 2, 3, "-", kSep).Result, TCellEdit::Ignored);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[2][4], 41.5);
+    EXPECT_EQ(c.TypeCell(GridThirdOctave, 2, 3, "", kSep).Result, TCellEdit::Stored);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[2][4], 0);
+    EXPECT_TRUE(c.Lines().LineUsed[2]);
+    // An emptied value of a line not in use does not put it into use.
+    c.TypeCell(GridThirdOctave, 3, 5, "", kSep);
+    EXPECT_FALSE(c.Lines().LineUsed[4]);
+    // The rating columns take nothing.
+    EXPECT_EQ(c.TypeCell(GridThirdOctave, 23, 6, "50", kSep).Result, TCellEdit::Ignored);
+    EXPECT_EQ(c.TypeCell(GridOctave, 10, 6, "50", kSep).Result, TCellEdit::Ignored);
+    EXPECT_FALSE(c.Lines().LineUsed[5]);
+    // An area with the user's separator.
+    EXPECT_EQ(c.TypeCell(GridOctave, kAreaColumn, 7, "2,5", ',').Result, TCellEdit::Stored);
+    EXPECT_EQ(c.Data().Areas[6], 2.5);
+    // A name: longer than 13 characters is cut (the window tells the user).
+    const TCellEdit cut = c.TypeCell(GridOctave, kNameColumn, 8, "Sliding door 2b", kSep);
+    EXPECT_EQ(cut.Result, TCellEdit::NameCut);
+    EXPECT_EQ(cut.CutName, "Sliding door ");
+    EXPECT_EQ(c.Lines().Names[7], "Sliding door ");
+    EXPECT_TRUE(c.Lines().LineUsed[7]);
+}
+
+TEST(CompositeTyping, AnOctaveValueSwitchesToOctaveEntryUntilClearAll) {
+    TCompositeCalculator c;
+    c.TypeCell(GridOctave, kAreaColumn, 1, "3", kSep);
+    EXPECT_EQ(c.Data().EntryMode, EntryThirdOctaves);
+    c.TypeCell(GridOctave, 4, 1, "27", kSep);
+    EXPECT_EQ(c.Data().EntryMode, EntryOctaves);
+    EXPECT_EQ(c.Data().OctaveTL[0][4], 27);
+    c.CTLCalculate();
+    EXPECT_EQ(c.Data().EntryMode, EntryOctaves);
+    EXPECT_EQ(c.Data().OctaveTL[0][4], 27); // not replaced by derived octaves
+    c.CTLClearlist();
+    EXPECT_EQ(c.Data().EntryMode, EntryThirdOctaves);
+}
+
+TEST(CompositeTyping, AnUnfinishedOrNegativeTextStoresNothingAndIsReportedOnce) {
+    TCompositeCalculator c;
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "12", kSep);
+    const TCellEdit e = c.TypeCell(GridThirdOctave, kAreaColumn, 1, "12e", kSep);
+    EXPECT_EQ(e.Result, TCellEdit::Refused);
+    EXPECT_EQ(c.Data().Areas[0], 12);
+    EXPECT_TRUE(c.HasPendingProblem());
+    // Finishing the number clears the problem.
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "12e1", kSep);
+    EXPECT_FALSE(c.TakePendingProblem());
+    EXPECT_EQ(c.Data().Areas[0], 120);
+
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "-", kSep);
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "-4", kSep);
+    EXPECT_EQ(c.Data().Areas[0], 120);
+    const auto p = c.TakePendingProblem();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Kind, TCellProblem::NegativeArea);
+    EXPECT_EQ(p->Text, "-4");
+    EXPECT_FALSE(c.TakePendingProblem()); // once
+
+    c.TypeCell(GridThirdOctave, 4, 1, "1e", kSep);
+    const auto q = c.TakePendingProblem();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Kind, TCellProblem::NotANumber);
+    // Negative transmission losses are values like any other.
+    EXPECT_EQ(c.TypeCell(GridThirdOctave, 4, 1, "-3", kSep).Result, TCellEdit::Stored);
+}
+
+TEST(CompositeLines, ClearAllRemoveLineAndTheFreeLine) {
+    TCompositeCalculator c;
+    TypeLine(c, 0, "Wall", "20", "45");
+    TypeLine(c, 1, "Window", "3", "28");
+    c.TypeCell(GridOctave, 3, 1, "40", kSep); // octave entry
+    c.Edit().Job = {"J1", "Facade", "1/2/2024", "AB", {}};
+    c.Edit().Job.Notes[3] = "note";
+    c.Edit().Lines.AreaEdited = true;
+    EXPECT_EQ(c.CTLFindaFreeLine(), 2);
+
+    c.SetCurrentLine(1);
+    c.CTLUndoClear();
+    c.CTLRemoveLine();
+    EXPECT_EQ(c.UndoStack().UndoCount(), 1);
+    EXPECT_FALSE(c.Lines().LineUsed[1]);
+    EXPECT_EQ(c.Data().Areas[1], 0);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[1], spectrum{});
+    EXPECT_EQ(c.Lines().Names[1], "Window"); // the name stays
+    EXPECT_EQ(c.CTLFindaFreeLine(), 1);
+
+    c.CTLClearlist();
+    EXPECT_FALSE(c.AnyLineUsed());
+    EXPECT_EQ(c.Lines().Names[0], "");
+    EXPECT_EQ(c.Data().Areas[0], 0);
+    EXPECT_EQ(c.Job().Date, "1/2/2024"); // the date stays
+    EXPECT_EQ(c.Job().JobNo, "");
+    EXPECT_EQ(c.Job().JobName, "");
+    EXPECT_EQ(c.Job().Initials, "");
+    EXPECT_EQ(c.Job().Notes[3], "");
+    EXPECT_FALSE(c.Lines().AreaEdited);
+    EXPECT_EQ(c.Data().EntryMode, EntryThirdOctaves);
+
+    for (int i = 0; i < kCompositeLines; ++i)
+        c.Edit().Lines.LineUsed[static_cast<size_t>(i)] = true;
+    EXPECT_EQ(c.CTLFindaFreeLine(), kCompositeLines);
+    // Remove-line acts on lines 0..13 only.
+    c.CTLRemoveLine();
+    EXPECT_TRUE(c.Lines().LineUsed[13]);
+}
+
+TEST(CompositeLines, AddResultFillsTheLineAsOneStep) {
+    TCompositeCalculator c;
+    TypeLine(c, 0, "Wall", "20", "45");
+    c.TypeCell(GridThirdOctave, kNameColumn, 2, "Kept name", kSep);
+    c.Edit().Lines.LineUsed[1] = false;
+    spectrum r{};
+    for (int b = 0; b < kBandCount; ++b) r[static_cast<size_t>(b)] = 20 + b;
+    OctSpectrum o{};
+    o[4] = 33;
+    const int line = c.CTLFindaFreeLine();
+    ASSERT_EQ(line, 1);
+    c.CTLUndoClear();
+    c.AddResult(line, 7.5, r, o);
+    EXPECT_EQ(c.UndoStack().UndoCount(), 1);
+    EXPECT_EQ(c.Data().Areas[1], 7.5);
+    EXPECT_EQ(c.Data().ThirdOctaveTL[1], r);
+    EXPECT_EQ(c.Data().OctaveTL[1][4], 33);
+    EXPECT_TRUE(c.Lines().LineUsed[1]);
+    EXPECT_EQ(c.Lines().Names[1], "Kept name");
+    c.CTLUndoStep();
+    EXPECT_FALSE(c.Lines().LineUsed[1]);
+}
+
+TEST(CompositeLines, AUnitChangeRescalesEveryAreaOfTheHistory) {
+    TCompositeCalculator c;
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "2", kSep);
+    c.CTLCalculate();
+    c.TypeCell(GridThirdOctave, kAreaColumn, 1, "10", kSep);
+    c.CTLCalculate();
+    c.CTLUndoStep();
+    ASSERT_EQ(c.UndoStack().RedoCount(), 1);
+    const double f = 3.2808 * 3.2808;
+    c.RescaleAreas(f);
+    EXPECT_DOUBLE_EQ(c.Data().Areas[0], 2 * f);
+    EXPECT_DOUBLE_EQ(c.Data().TotalArea, 2 * f);
+    c.CTLRedoStep();
+    EXPECT_DOUBLE_EQ(c.Data().Areas[0], 10 * f);
+    c.CTLUndoStep();
+    c.CTLUndoStep();
+    EXPECT_DOUBLE_EQ(c.Data().Areas[0], 0);
+}
+
+TEST(CompositeClose, ThePromptsAnswerDecidesWhetherTheLinesAreCleared) {
+    struct Case {
+        const char* what;
+        bool keepBefore;
+        TClosePromptAnswer answer;
+        bool boxCleared;
+        bool cleared;
+        bool keepAfter;
+    };
+    const Case cases[] = {
+        {"keep", false, TClosePromptAnswer::Keep, false, false, true},
+        {"clear", true, TClosePromptAnswer::Clear, false, true, false},
+        {"dismissed keeps the data", false, TClosePromptAnswer::Dismissed, false, false, false},
+        {"no prompt after a keep", true, TClosePromptAnswer::NotShown, false, false, true},
+        {"no prompt clears", false, TClosePromptAnswer::NotShown, false, true, false},
+        {"box cleared then dismissed", true, TClosePromptAnswer::Dismissed, true, false, false},
+        {"box cleared then clear", true, TClosePromptAnswer::Clear, true, true, false},
+    };
+    for (const Case& k : cases) {
+        TCompositeCalculator c;
+        TypeLine(c, 0, "Wall", "20", "45");
+        c.KeepCompositeData = k.keepBefore;
+        EXPECT_EQ(c.FinishClose(k.answer, k.boxCleared), k.cleared) << k.what;
+        EXPECT_EQ(c.AnyLineUsed(), !k.cleared) << k.what;
+        EXPECT_EQ(c.KeepCompositeData, k.keepAfter) << k.what;
+        // The history is forgotten; a clear is the one step that brings the lines back.
+        EXPECT_EQ(c.UndoStack().UndoCount(), k.cleared ? 1 : 0) << k.what;
+        if (k.cleared) {
+            c.CTLUndoStep();
+            EXPECT_TRUE(c.Lines().LineUsed[0]) << k.what;
+        }
+    }
+}
+
+TEST(CompositeClose, TheStoredSwitchOfThePrompt) {
+    QTemporaryDir dir;
+    QSettings s(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const QString key = QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm);
+    // Missing: shown, and written back as true.
+    EXPECT_TRUE(ReadShowCompositeCloseForm(s));
+    EXPECT_EQ(s.value(key).toBool(), true);
+    WriteShowCompositeCloseForm(s, false);
+    EXPECT_FALSE(ReadShowCompositeCloseForm(s));
+    // A value that is no Boolean counts as missing.
+    s.setValue(key, QStringLiteral("perhaps"));
+    EXPECT_TRUE(ReadShowCompositeCloseForm(s));
+    EXPECT_EQ(s.value(key).toString(), QStringLiteral("true"));
+}

@@ -1,0 +1,221 @@
+#include "compositefile.h"
+
+#include "numeric.h"
+#include "numtext.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace sorvo {
+
+namespace {
+
+constexpr int kRealWidth = 25;
+constexpr int kRealDecimals = 17;
+constexpr int kStoredOctaves = 10; // 16 Hz .. 8 kHz; 16 kHz is not stored
+
+std::string FileLabel(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+void Line(LegacyTextWriter& out, std::string_view text) {
+    out.Text(text);
+    out.EndLine();
+}
+
+// The entry mode: 0 or 1; another value leaves the one the calculation had.
+void ReadEntryMode(TCompositeTLData& d, LegacyTextReader& in) {
+    const int mode = in.ReadInt();
+    if (mode == EntryOctaves || mode == EntryThirdOctaves)
+        d.EntryMode = static_cast<std::uint8_t>(mode);
+    in.NextLine();
+}
+
+void ReadName(TCompositeTLLineInfo& l, int i, LegacyTextReader& in) {
+    l.Names[static_cast<size_t>(i)] = in.ReadLine(); // cut to 13 characters
+}
+
+double ReadValue(LegacyTextReader& in) {
+    return in.ReadReal(kRealDecimals);
+}
+
+void ReadArea(TCompositeTLData& d, int i, LegacyTextReader& in) {
+    const double area = ReadValue(in);
+    if (area < 0) in.Fail("an area cannot be negative");
+    d.Areas[static_cast<size_t>(i)] = area;
+}
+
+bool ReadFlag(LegacyTextReader& in) {
+    return in.ReadReal() != 0;
+}
+
+void ReadCurrentSections(TCompositeSnapshot& c, LegacyTextReader& in) {
+    TCompositeTLData& d = c.Data;
+    TCompositeTLLineInfo& l = c.Lines;
+    in.NextLine(); // [Calculation type]
+    ReadEntryMode(d, in);
+    in.NextLine(); // [Element names]
+    for (int i = 0; i < kCompositeLines; ++i) ReadName(l, i, in);
+    in.NextLine(); // [Areas]
+    for (int i = 0; i < kCompositeLines; ++i) {
+        ReadArea(d, i, in);
+        in.NextLine();
+    }
+    in.NextLine(); // [1/1 Octaves]
+    for (auto& octaves : d.OctaveTL) {
+        for (int j = 0; j < kStoredOctaves; ++j) octaves[static_cast<size_t>(j)] = ReadValue(in);
+        in.NextLine();
+    }
+    in.NextLine(); // [1/3 Octaves]
+    for (auto& bands : d.ThirdOctaveTL) {
+        for (double& v : bands) v = ReadValue(in);
+        in.NextLine();
+    }
+    in.NextLine(); // [Display information]
+    l.AreaEdited = ReadFlag(in);
+    in.NextLine();
+    l.PlotElements = ReadFlag(in);
+    in.NextLine();
+    for (auto&& used : l.LineUsed) used = ReadFlag(in);
+}
+
+void ReadOlderSections(TCompositeSnapshot& c, LegacyTextReader& in) {
+    TCompositeTLData& d = c.Data;
+    TCompositeTLLineInfo& l = c.Lines;
+    ReadEntryMode(d, in);
+    for (int i = 0; i < kOldCompositeLines; ++i) ReadName(l, i, in);
+    for (int i = 0; i < kOldCompositeLines; ++i) ReadArea(d, i, in);
+    for (int i = 0; i < kOldCompositeLines; ++i) {
+        for (int j = 0; j < kStoredOctaves; ++j)
+            d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] = ReadValue(in);
+        in.NextLine();
+    }
+    in.NextLine();
+    for (int i = 0; i < kOldCompositeLines; ++i) {
+        for (double& v : d.ThirdOctaveTL[static_cast<size_t>(i)]) {
+            v = ReadValue(in);
+            in.NextLine();
+        }
+    }
+    l.AreaEdited = ReadFlag(in);
+    in.NextLine();
+    l.PlotElements = ReadFlag(in);
+    in.NextLine();
+    for (int i = 0; i < kOldCompositeLines; ++i) l.LineUsed[static_cast<size_t>(i)] = ReadFlag(in);
+}
+
+} // namespace
+
+void CTLWriteSections(const TCompositeSnapshot& c, LegacyTextWriter& out) {
+    const TCompositeTLData& d = c.Data;
+    const TCompositeTLLineInfo& l = c.Lines;
+    Line(out, "[Calculation type]");
+    out.Int(d.EntryMode);
+    out.EndLine();
+    Line(out, "[Element names]");
+    for (const auto& name : l.Names) Line(out, name.str());
+    Line(out, "[Areas]");
+    for (double a : d.Areas) {
+        out.Real(a, kRealWidth, kRealDecimals);
+        out.EndLine();
+    }
+    Line(out, "[1/1 Octaves]");
+    for (const auto& octaves : d.OctaveTL) {
+        for (int j = 0; j < kStoredOctaves; ++j)
+            out.Real(octaves[static_cast<size_t>(j)], kRealWidth, kRealDecimals);
+        out.EndLine();
+    }
+    Line(out, "[1/3 Octaves]");
+    for (const auto& bands : d.ThirdOctaveTL) {
+        for (double v : bands) out.Real(v, kRealWidth, kRealDecimals);
+        out.EndLine();
+    }
+    Line(out, "[Display information]");
+    out.Int(l.AreaEdited ? 1 : 0);
+    out.EndLine();
+    out.Int(l.PlotElements ? 1 : 0);
+    out.EndLine();
+    for (bool used : l.LineUsed) out.Int(used ? 1 : 0, 3);
+}
+
+void CTLReadSections(TCompositeSnapshot& calc, LegacyTextReader& in) {
+    if (calc.Lines.FileVersionCode >= kCompositeSectionsVersion)
+        ReadCurrentSections(calc, in);
+    else
+        ReadOlderSections(calc, in);
+}
+
+std::string WriteCompositeText(const TCompositeSnapshot& calc, std::string_view fileName) {
+    LegacyTextWriter out;
+    Line(out, "[Composite TL Calculator File " + std::string(fileName) + "]");
+    out.Text(VersionText);
+    out.Int(ReleaseNumber, 3);
+    out.EndLine();
+    WriteJobInfoText(calc.Job, out);
+    CTLWriteSections(calc, out);
+    out.EndLine();
+    return out.Bytes();
+}
+
+TFileRead<TCompositeSnapshot> ParseCompositeText(std::string_view bytes, std::uint8_t entryMode,
+                                                 const QString& fileName) {
+    TFileRead<TCompositeSnapshot> result;
+    TCompositeSnapshot read;
+    read.Data.EntryMode = entryMode;
+    read.Lines.PlotElements = true;
+    LegacyTextReader in(bytes);
+    try {
+        in.NextLine(); // the heading line is not looked at
+        if (in.Eof()) in.Fail("unexpected end of file");
+        const std::string version = in.ReadText(4);
+        std::string release = in.ReadText(3);
+        while (!release.empty() && release.back() == ' ') release.pop_back();
+        read.Lines.FileVersionCode = VersionBuildToNumber(version, release);
+        in.NextLine();
+        ReadJobInfoText(read.Job, in);
+        CTLReadSections(read, in);
+    } catch (const LegacyTextError& e) {
+        result.Error = FileLabel(fileName) + ": " + e.what();
+        return result;
+    } catch (const ConvertError& e) {
+        result.Error = FileLabel(fileName) + ": line " + FormatInt(in.Line()) + ": " + e.what();
+        return result;
+    }
+    result.Value = std::move(read);
+    return result;
+}
+
+TFileRead<TCompositeSnapshot> ReadCompositeFile(const QString& path, std::uint8_t entryMode) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TFileRead<TCompositeSnapshot> result;
+        result.Error =
+            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    return ParseCompositeText(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), entryMode, path);
+}
+
+std::string SaveCompositeFile(const QString& path, const TCompositeSnapshot& calc) {
+    const std::string text = WriteCompositeText(calc, QFileInfo(path).fileName().toStdString());
+    QSaveFile f(path);
+    const auto failed = [&path, &f] {
+        return FileLabel(path) + ": The file cannot be written: " + f.errorString().toStdString();
+    };
+    if (!f.open(QIODevice::WriteOnly)) return failed();
+    const qint64 size = static_cast<qint64>(text.size());
+    if (f.write(text.data(), size) != size) {
+        const std::string why = failed();
+        f.cancelWriting();
+        return why;
+    }
+    if (!f.commit()) return failed();
+    return {};
+}
+
+} // namespace sorvo
