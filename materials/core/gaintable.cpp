@@ -1,0 +1,40 @@
+#include "gaintable.h"
+
+namespace sorvo {
+
+namespace {
+
+QString TrimControls(const QString& s) {
+    int b = 0;
+    int e = s.size();
+    while (b < e && s[b].unicode() <= ' ') ++b;
+    while (e > b && s[e - 1].unicode() <= ' ') --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow, int rowCount) {
+    std::vector<TGainPiece> pieces;
+    int row = startRow;
+    int pos = 0;
+    while (pos < text.size() && row >= 0 && row < rowCount) {
+        const int tab = text.indexOf('\t', pos);
+        const int lf = text.indexOf('\n', pos);
+        const bool byTab = tab >= 0 && (lf < 0 || tab < lf);
+        const int end = byTab ? tab : (lf >= 0 ? lf : text.size());
+        const QString piece = TrimControls(text.mid(pos, end - pos));
+        if (!piece.isEmpty()) pieces.push_back({row, piece});
+        pos = end + 1;
+        if (!byTab) ++row;
+    }
+    return pieces;
+}
+
+QString GainCopyText(const std::vector<QStringList>& rows) {
+    QString out;
+    for (const QStringList& cells : rows) out += cells.join('\t') + "\r\n";
+    return out;
+}
+
+} // namespace sorvo

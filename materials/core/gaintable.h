@@ -1,0 +1,32 @@
+// The floor-covering gain table: its rows are the bands 50 Hz to 5 kHz of a covering's
+// impact sound reduction; text pasted into it and copied out of it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sorvo {
+
+inline constexpr int kGainFirstBand = 4; // row 0: 50 Hz
+inline constexpr int kGainRows = 21;     // to 5 kHz
+
+// One piece of pasted text and the row it goes to.
+struct TGainPiece {
+    int Row = 0;
+    QString Text;
+    friend bool operator==(const TGainPiece&, const TGainPiece&) = default;
+};
+
+// Pasted text cut into pieces: a piece ends at a tab, a line feed or the end of the text and
+// is trimmed of blanks and control characters (so a CR before the line feed goes). The table
+// has one value column, so pieces after a tab go to the same row; a line feed moves to the
+// next row, and the text after the last row's line is dropped. Empty pieces give nothing.
+std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow,
+                                        int rowCount = kGainRows);
+
+// Selected cells as the clipboard takes them: the cells of a row joined by tabs, every row
+// ended by CR LF.
+QString GainCopyText(const std::vector<QStringList>& rows);
+
+} // namespace sorvo

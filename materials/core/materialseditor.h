@@ -1,0 +1,186 @@
+// The materials editor without its window: the factory and user lists of the five kinds,
+// which list each tab shows and which rows its grid lists, the entry operations, undo and
+// redo, and the list-file sequences (OK, Cancel, Save, backups, restores, import, export,
+// regions). The window maps its widgets onto this class and refreshes from it after every
+// call; questions and small dialogs go through the prompter, the main window is reached
+// through the host.
+#pragma once
+
+#include "editorhost.h"
+#include "editorprompter.h"
+#include "editorstate.h"
+#include "entryfields.h"
+#include "undohistory.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace sorvo {
+
+// How the protection of the shown entry shows on its tab.
+struct TSecurityDisplay {
+    bool Editable = false; // the fields, colour panels, texture buttons and Delete
+    QString Label;         // "", "Locked ", "Sorvo protected " or "Expert Mode!"
+    int Glyph = 0;         // the lock button's picture: the protection value
+    bool ExpertListShown = false;
+};
+
+// How many entries one import takes at most.
+inline constexpr int kImportLimit = 15;
+
+class TMaterialsEditor {
+public:
+    TMaterialsEditor(TEditorHost& host, TEditorPrompter& prompter);
+
+    // --- Showing and closing -------------------------------------------------------------
+    // Each showing reads every list from its file (a missing file gives the kind's template
+    // alone; a file that cannot be read keeps the list held before and is reported), shows
+    // the first row of every tab on the materials tab and keeps the state for Cancel.
+    void Show();
+    struct TOkResult {
+        bool Closes = false;       // false: the editor stays open (a write failed)
+        bool ListsWritten = false; // the main window has reloaded and reset
+    };
+    // Writes the lists that changed, when confirmed, and makes the main window reload its
+    // library, refill its pickers and reset its construction.
+    TOkResult Ok();
+    // Drops every change since the showing.
+    void Cancel();
+    // Writes the lists that changed, when confirmed; the main window reloads and refills.
+    void Save();
+    // A list differs from what its file held at the showing or the last write.
+    bool ListsChanged() const;
+
+    // --- What the window shows -----------------------------------------------------------
+    const TMaterialsEditorState& State() const { return state_; }
+    const TEditorView& View() const { return view_; }
+    const TUndoHistory& History() const { return history_; }
+    // The entry indices the tab's grid lists, and the index of the entry of its current row
+    // (-1 when it lists none).
+    const std::vector<int>& Rows(int tab) const { return rows_[tab]; }
+    int CurrentEntry(int tab) const;
+    // The name a grid row shows (the template's when the tab lists nothing).
+    QString RowName(int tab, int row) const;
+    // The entry of the tab's current row, or its template when the tab lists nothing.
+    const TMaterialEntry& Material(int tab) const; // materials and glazing tabs
+    const TProfileEntry& Profile() const;
+    const TFloorCoverEntry& FloorCover() const;
+    const TAbsorptionEntry& Absorber() const;
+    TSecurityDisplay Security(int tab) const;
+    bool CanMoveUp(int tab) const;
+    bool CanMoveDown(int tab) const;
+    // The profiles the materials tab's profile picker offers.
+    const std::vector<TProfileEntry>& ProfilePicker() const { return profilePicker_; }
+    const TCowList<TMaterialEntry>& Cores() const { return state_.FactoryLists.Cores; }
+    TFieldFormat Format() const;
+    const TUiTexts& Texts() const { return host_.Texts(); }
+    const TEditorSettings Settings() const { return host_.Settings(); }
+    // The colour and texture a panel shows.
+    TColour PanelColour(TColourPanel panel) const;
+    int PanelTexture(TColourPanel panel) const;
+    // The words of a tab's kind in messages ("Materials", "Profile", ...).
+    QString KindText(int tab) const;
+
+    // --- Moving around (no undo step) ---------------------------------------------------
+    void ChangeTab(int tab);
+    void SwitchList(int tab, int source);
+    void SelectRow(int tab, int row);
+    void SetMaterialsPage(int page) { view_.MaterialsPage = page; }
+    void SetFloorCoverPage(int page) { view_.FloorCoverPage = page; }
+    void ToggleRegionList(int tab);
+    void ToggleAdvanced(int tab);
+    void ToggleColourNumbers();
+
+    // --- Edits of the current entry (one undo step each, none when nothing changes) ----
+    // A typed field: false when the text was refused (a message says why; nothing stored).
+    bool EditField(int tab, TEntryField field, const QString& text);
+    bool EditColourNumber(TColourPanel panel, const QString& text);
+    // The kind list: the material kind (0..5) on the materials tab, the item (0 isotropic,
+    // 1 laminate) on the glazing tab.
+    void ChooseKind(int tab, int item);
+    // A core of the factory cores list: its name and core values.
+    void ChooseCore(int tab, int coreIndex);
+    // A profile of the profile picker: the material becomes profiled like it.
+    void ChooseProfile(int pickerIndex);
+    // The shape of the current profile (Isotropic for flat, Corrugated, Trapezoidal).
+    void ChooseProfileShape(MatType shape);
+    void PickColour(TColourPanel panel);
+    void PickTexture(TColourPanel panel);
+    // The regions of the current factory entry (a user list's entry has none to edit).
+    void EditEntryRegions(int tab);
+    // Expert mode: the protection of the current entry.
+    void SetSecurity(int tab, int value);
+    // The gain table: one band's text as typed (row 0 is 50 Hz); a text that is empty, a
+    // lone minus sign or no number stores nothing. Typing in one row is one undo step; a
+    // new row, or the row after Enter, starts another.
+    void EditGainBand(int row, const QString& text);
+    void GainEnter() { gainEnterPressed_ = true; }
+    // Pastes text into the gain table from `row` on, one undo step; a piece that is no
+    // number gives 0.
+    void PasteGain(int row, const QString& text);
+
+    // --- Entry commands ----------------------------------------------------------------
+    void Insert();
+    void Delete();
+    // True when a copy was made (the window then gives the name field the focus).
+    bool Duplicate(int tab);
+    void MoveUp(int tab);
+    void MoveDown(int tab);
+    void ToggleLock(int tab);
+    void CopySide(int tab, bool toSideB);
+    void Undo();
+    void Redo();
+
+    // --- List files ----------------------------------------------------------------------
+    void Backup();
+    void RestoreFromBackup();
+    void RestoreFactory(int tab);
+    void RestoreAll();
+    void Import();
+    void ImportXMLList(const QString& path);
+    void Export();
+    void Regions();
+
+private:
+    struct TWriteOutcome {
+        bool Declined = false;
+        QStringList Written;
+        QString Error;
+    };
+
+    void Push();
+    void Rebuild();
+    void ClampRows();
+    bool HasEntry(int tab) const { return CurrentEntry(tab) >= 0; }
+    // Applies `change` to a copy of the current entry of `tab`; when the copy differs, takes
+    // an undo step and stores it. False when nothing changed.
+    template <class F> bool ChangeCurrent(int tab, F&& change);
+    TWriteOutcome WriteChangedLists(bool confirmUnread);
+    void ReportWriteFailure(const TWriteOutcome& w);
+    void LoadStore(TEditorStore& store, bool user, const std::array<QString, 5>& paths,
+                   bool folderExists, QStringList& messages, double firstProgress);
+    QString BackupProposal(int tab) const;
+    int PanelSideTab(TColourPanel panel) const { return PanelTab(panel); }
+
+    TEditorHost& host_;
+    TEditorPrompter& prompter_;
+    TMaterialsEditorState state_;
+    TEditorView view_;
+    TUndoHistory history_;
+    std::array<std::vector<int>, kEditorTabCount> rows_;
+    std::vector<TProfileEntry> profilePicker_;
+    // The state at the showing (Cancel), and the lists as their files hold them.
+    TMaterialsEditorState shown_;
+    TEditorStore savedUser_;
+    TEditorStore savedFactory_;
+    // Lists whose file could not be read at the showing: [user, factory] per tab.
+    std::array<std::array<bool, kEditorTabCount>, 2> unread_{};
+    // The grouping of gain-table edits into undo steps.
+    int lastGainRow_ = -1;
+    bool gainEnterPressed_ = false;
+    bool gainStepBreak_ = false;
+};
+
+} // namespace sorvo
