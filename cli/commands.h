@@ -34,5 +34,8 @@ int RunResave(const CommandContext& context);
 int RunPredict(const CommandContext& context);
 int RunOutdoor(const CommandContext& context);
 int RunComposite(const CommandContext& context);
+#ifdef SORVO_WITH_REPORTS
+int RunReport(const CommandContext& context);
+#endif
 
 } // namespace sorvo::cli

@@ -39,6 +39,12 @@ constexpr std::array kCommands = {
             "                           a composite calculation file (.cns) calculated as the\n"
             "                           calculator does (R 0..4, the C and Ctr range); a file\n"
             "                           that cannot be read exits with 2"},
+#ifdef SORVO_WITH_REPORTS
+    Command{"report", RunReport,
+            "report main FILE OUT.pdf [--paper a4|letter]\n"
+            "                           the main report of a project as PDF (A4 unless told);\n"
+            "                           a project, calculation or file that fails exits with 2"},
+#endif
 };
 
 void PrintUsage(std::ostream& out) {

@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth pulseaudio pulseaudio-utils
     espeak-ng sox poppler-utils
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation fonts-noto-cjk
 )
 
 missing=()

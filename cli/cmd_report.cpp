@@ -1,0 +1,137 @@
+// sorvo-calc report KIND ... : a report written to a PDF file, exactly as the window's Save
+// as PDF writes it.
+//     report main FILE OUT.pdf [--paper a4|letter]
+// The project is opened and calculated as the window does after opening it (settings read,
+// never written). Each report kind is one entry of the table below; the composite, materials
+// and outdoor-to-indoor reports join it there.
+#include "appstate.h"
+#include "calculate.h"
+#include "chartdata.h"
+#include "commands.h"
+#include "maininputs.h"
+#include "mainreportinput.h"
+#include "platforminfo.h"
+#include "projectinputs.h"
+#include "reportpdf.h"
+#include "settingskeys.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <array>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+namespace sorvo::cli {
+
+namespace {
+
+// A report that cannot be made (project, calculation or file) exits with this code.
+constexpr int kReportFailed = 2;
+
+struct TReportArgs {
+    std::vector<std::string> Files; // the kind's own file arguments
+    TPaper Paper = TPaper::A4;
+};
+
+int Fail(const QString& message) {
+    std::cerr << "sorvo-calc report: " << message.toStdString() << '\n';
+    return kReportFailed;
+}
+
+char UserSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
+    return '.';
+}
+
+// The page's fonts need a GUI application; no display is needed.
+std::unique_ptr<QGuiApplication> ReportApplication() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "sorvo-calc";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int MainReport(const TReportArgs& args) {
+    if (args.Files.size() != 2)
+        throw UsageError("report main: give a project file and the PDF file");
+    const QString project = QString::fromStdString(args.Files[0]);
+    const QString pdf = QString::fromStdString(args.Files[1]);
+
+    auto state = std::make_unique<TAppState>();
+    QStringList messages;
+    auto settings = OpenSettings();
+    TSystemPlatformInfo platform;
+    TStartOptions options;
+    options.WriteMissingSettings = false;
+    options.DecimalSeparator = UserSeparator();
+    options.AllRegionsOnFirstRun = true;
+    InitAppState(*state, *settings, platform, options, messages);
+    for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
+    ApplyLanguage(*state);
+    TMainInputs inputs = StartInputs(*state);
+    const QString error = OpenProjectFile(project, *state, inputs);
+    if (!error.isEmpty()) return Fail(error);
+    TCalcEffects effects;
+    if (!Calculate(*state, inputs, effects)) return Fail(effects.Messages.back().Text);
+    const TChartData chart = PlotResults(*state, inputs);
+
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.Locale = QLocale::system();
+    env.ProjectFileName = project;
+    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    const TAppState& s = *state;
+    const TMainReportInput input =
+        MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, inputs, s.Texts,
+                          s.ReportTexts, chart, env);
+    TReportRequest request;
+    request.Kind = PrintMainToPdf;
+    request.Paper = args.Paper;
+    request.Main = &input;
+    const QString written = WriteReportPdf(pdf, request);
+    if (!written.isEmpty()) return Fail(written);
+    return kExitOk;
+}
+
+struct TReportKind {
+    std::string_view Name;
+    int (*Run)(const TReportArgs&);
+};
+
+constexpr std::array kReportKinds = {
+    TReportKind{"main", MainReport},
+};
+
+} // namespace
+
+int RunReport(const CommandContext& context) {
+    if (context.args.empty()) throw UsageError("report: give the kind of report (main)");
+    const std::string& kind = context.args.front();
+    TReportArgs args;
+    for (size_t i = 1; i < context.args.size(); ++i) {
+        const std::string& a = context.args[i];
+        if (a == "--paper") {
+            if (i + 1 >= context.args.size())
+                throw UsageError("report: --paper needs a4 or letter");
+            if (!PaperFromName(QString::fromStdString(context.args[++i]), args.Paper))
+                throw UsageError("report: the paper is a4 or letter");
+        } else {
+            args.Files.push_back(a);
+        }
+    }
+    const auto app = ReportApplication();
+    for (const TReportKind& k : kReportKinds)
+        if (k.Name == kind) return k.Run(args);
+    throw UsageError("report: unknown kind '" + kind + "' (main)");
+}
+
+} // namespace sorvo::cli

@@ -1,0 +1,181 @@
+#include "paintercanvas.h"
+
+#include "drawinggeometry.h"
+#include "drawpartition.h"
+#include "numeric.h"
+#include "reportfonts.h"
+
+#include <QPagedPaintDevice>
+
+#include <cmath>
+
+namespace sorvo {
+
+namespace {
+
+constexpr double kTextEm = 1000.0;
+
+Qt::PenStyle QtPenStyle(TPagePenStyle style) {
+    switch (style) {
+    case TPagePenStyle::Dot:
+        return Qt::DotLine;
+    case TPagePenStyle::Dash:
+        return Qt::DashLine;
+    case TPagePenStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+} // namespace
+
+TReportPainterCanvas::TReportPainterCanvas(QPainter& painter, double pixelsPerUnit, int pageWidth,
+                                           int pageHeight, QPagedPaintDevice* device)
+    : p_(painter), k_(pixelsPerUnit), width_(pageWidth), height_(pageHeight), device_(device) {
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.setRenderHint(QPainter::TextAntialiasing, true);
+    p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+QRectF TReportPainterCanvas::Device(const TPageBox& box) const {
+    return QRectF(Device(QPoint(box.Left, box.Top)), Device(QPoint(box.Right, box.Bottom)))
+        .normalized();
+}
+
+QPen TReportPainterCanvas::CurrentPen() const {
+    QPen pen(ToQColor(Pen.Colour), std::max(1, Pen.Width) * k_);
+    pen.setStyle(QtPenStyle(Pen.Style));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void TReportPainterCanvas::SetClip(const TPageBox& box) {
+    p_.setClipRect(Device(box));
+}
+
+void TReportPainterCanvas::ClearClip() {
+    p_.setClipping(false);
+}
+
+void TReportPainterCanvas::NewPage() {
+    if (device_ != nullptr) device_->newPage();
+}
+
+void TReportPainterCanvas::FillShape(const QPainterPath& shape) {
+    const TBrushStyle style = Brush.Style;
+    if (style == TBrushStyle::Clear) return;
+    const QColor colour = ToQColor(Brush.Colour);
+    if (style == TBrushStyle::Solid) {
+        p_.fillPath(shape, colour);
+        return;
+    }
+    // Hatch lines of the page's own spacing, aligned to the paper so neighbouring shapes
+    // continue each other's lines (a device pattern would shrink with the resolution).
+    const bool horizontal = style == TBrushStyle::Horizontal || style == TBrushStyle::Cross;
+    const bool vertical = style == TBrushStyle::Vertical || style == TBrushStyle::Cross;
+    const bool forward =
+        style == TBrushStyle::ForwardDiagonal || style == TBrushStyle::DiagonalCross;
+    const bool backward =
+        style == TBrushStyle::BackwardDiagonal || style == TBrushStyle::DiagonalCross;
+    const QRectF r = shape.boundingRect();
+    const double step = kHatchStep * k_;
+    p_.save();
+    p_.setClipPath(shape, Qt::IntersectClip);
+    QPen pen(colour, 0.9 * k_);
+    pen.setCapStyle(Qt::FlatCap);
+    p_.setPen(pen);
+    if (horizontal)
+        for (double y = std::floor(r.top() / step) * step; y <= r.bottom(); y += step)
+            p_.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    if (vertical)
+        for (double x = std::floor(r.left() / step) * step; x <= r.right(); x += step)
+            p_.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    // Diagonals: forward runs down to the right (x - y = c), backward up to the right
+    // (x + y = c), as the printer's hatch brushes do.
+    const double diag = step * std::sqrt(2.0);
+    if (backward)
+        for (double c = std::floor((r.left() + r.top()) / diag) * diag; c <= r.right() + r.bottom();
+             c += diag)
+            p_.drawLine(QPointF(c - r.bottom(), r.bottom()), QPointF(c - r.top(), r.top()));
+    if (forward)
+        for (double c = std::floor((r.left() - r.bottom()) / diag) * diag; c <= r.right() - r.top();
+             c += diag)
+            p_.drawLine(QPointF(c + r.top(), r.top()), QPointF(c + r.bottom(), r.bottom()));
+    p_.restore();
+}
+
+void TReportPainterCanvas::DoRectangle(const TPageBox& box) {
+    const QRectF r = Device(box);
+    QPainterPath path;
+    path.addRect(r);
+    FillShape(path);
+    p_.setPen(CurrentPen());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawRect(r);
+}
+
+void TReportPainterCanvas::DoEllipse(const TPageBox& box) {
+    const QRectF r = Device(box);
+    QPainterPath path;
+    path.addEllipse(r);
+    FillShape(path);
+    p_.setPen(CurrentPen());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawEllipse(r);
+}
+
+void TReportPainterCanvas::DoPolygon(const std::vector<QPoint>& points) {
+    QPolygonF polygon;
+    for (QPoint p : points) polygon << Device(p);
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    FillShape(path);
+    p_.setPen(CurrentPen());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawPolygon(polygon);
+}
+
+void TReportPainterCanvas::DoLine(QPoint from, QPoint to) {
+    p_.setPen(CurrentPen());
+    p_.drawLine(Device(from), Device(to));
+}
+
+void TReportPainterCanvas::DoPolyline(const std::vector<QPoint>& points) {
+    QPolygonF line;
+    for (QPoint p : points) line << Device(p);
+    p_.setPen(CurrentPen());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawPolyline(line);
+}
+
+void TReportPainterCanvas::DoArc(const TPageBox& box, QPoint start, QPoint end) {
+    if (box.Right == box.Left || box.Bottom == box.Top) return;
+    // The rays become the ellipse's own angles, which is what the painter takes.
+    const QRect bounds(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    const TArcAngles a = ArcAngles(bounds.normalized(), start, end);
+    p_.setPen(CurrentPen());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawArc(Device(box), RoundInt(a.StartDeg * 16.0), RoundInt(a.SpanDeg * 16.0));
+}
+
+void TReportPainterCanvas::DoText(QPoint topLeft, const QString& text) {
+    const double scale = Font.Size * kPageUnitsPerPoint * k_ / kTextEm;
+    const QFont font = PageQFont(Font, kTextEm);
+    const QFontMetricsF fm(font);
+    p_.save();
+    p_.translate(Device(topLeft));
+    if (Font.Angle != 0) p_.rotate(-Font.Angle);
+    p_.scale(scale, scale);
+    p_.setFont(font);
+    p_.setPen(ToQColor(Font.Colour));
+    p_.drawText(QPointF(0, fm.ascent()), text);
+    p_.restore();
+}
+
+void TReportPainterCanvas::DoImage(const TPageBox& box, const QImage& image) {
+    p_.drawImage(Device(box), image);
+}
+
+} // namespace sorvo

@@ -1,0 +1,38 @@
+#include "printroutine.h"
+
+#include "mainreport.h"
+
+namespace sorvo {
+
+namespace {
+
+constexpr int kMargin = 50;
+
+} // namespace
+
+void BeginReportPage(TReportCanvas& canvas) {
+    canvas.Brush.Style = TBrushStyle::Clear;
+    canvas.Pen.Width = 3;
+    canvas.Rectangle(kMargin, kMargin, canvas.PageWidth() - kMargin, canvas.PageHeight() - kMargin);
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Size = 14;
+}
+
+bool DrawReport(TReportCanvas& canvas, const TReportRequest& request) {
+    const TPageConstants page = PageConstantsOf(request.Paper);
+    switch (FamilyOfKind(request.Kind)) {
+    case TReportFamily::Main:
+        if (request.Main == nullptr) return false;
+        BeginReportPage(canvas);
+        DrawMainReport(canvas, *request.Main, page);
+        return true;
+    case TReportFamily::Composite:
+    case TReportFamily::Materials:
+    case TReportFamily::OutdoorIndoor:
+    case TReportFamily::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace sorvo

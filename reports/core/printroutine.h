@@ -1,0 +1,28 @@
+// The report generator: one call draws the whole report of a kind on a canvas. The channel
+// (printer, PDF, preview) only supplies the canvas; paper, frame, columns and the order of
+// the blocks are decided here.
+#pragma once
+
+#include "mainreportinput.h"
+#include "pagesetup.h"
+#include "reportcanvas.h"
+
+namespace sorvo {
+
+// What a report is made of. The input of the kind's family must be given; the composite,
+// materials and outdoor-to-indoor inputs join the main report's here.
+struct TReportRequest {
+    int Kind = PrintMainToPdf; // PrintChoice
+    TPaper Paper = TPaper::A4;
+    const TMainReportInput* Main = nullptr;
+};
+
+// Draws the report of the request's kind. False (and nothing drawn) for a kind without a
+// report or a family whose input is missing.
+bool DrawReport(TReportCanvas& canvas, const TReportRequest& request);
+
+// The frame every report page begins with: a rectangle along the margins, and the text
+// font. Later pages of a long report begin with it too.
+void BeginReportPage(TReportCanvas& canvas);
+
+} // namespace sorvo

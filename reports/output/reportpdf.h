@@ -1,0 +1,26 @@
+// A report on a paged device: a PDF file, a printer or the preview's printer. The page is the
+// paper of the request, portrait, with the frame and every position in tenths of a
+// millimetre from the paper's corner.
+#pragma once
+
+#include "printroutine.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace sorvo {
+
+// Resolution of a report PDF, dots per inch.
+inline constexpr int kReportPdfResolution = 1200;
+
+// Draws the report with a painter already begun on `device`, `dotsPerInch` its resolution.
+bool PaintReport(QPainter& painter, QPagedPaintDevice& device, double dotsPerInch,
+                 const TReportRequest& request);
+
+// Writes the report to `path` (through a temporary file, so a failed write leaves an
+// existing file as it was). Empty on success, else the message naming the file.
+QString WriteReportPdf(const QString& path, const TReportRequest& request);
+
+} // namespace sorvo

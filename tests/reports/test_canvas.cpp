@@ -1,0 +1,144 @@
+// The report canvas: what it records, what it leaves out, and how the painting one lays out
+// arcs from rays, hatches and text on real pixels.
+#include "paintercanvas.h"
+#include "reportfixtures.h"
+#include "reportfonts.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+TEST(ReportCanvas, TextureCodesNameTheBrushStyles) {
+    const std::pair<int, TBrushStyle> cases[] = {
+        {0, TBrushStyle::Solid},           {1, TBrushStyle::Clear},
+        {2, TBrushStyle::Horizontal},      {3, TBrushStyle::Vertical},
+        {4, TBrushStyle::ForwardDiagonal}, {5, TBrushStyle::BackwardDiagonal},
+        {6, TBrushStyle::Cross},           {7, TBrushStyle::DiagonalCross},
+        {-1, TBrushStyle::Clear},          {8, TBrushStyle::Clear},
+    };
+    for (const auto& [code, style] : cases) EXPECT_EQ(BrushStyleOfTexture(code), style) << code;
+}
+
+TEST(ReportCanvas, RecordsEachOperationWithTheStateItWasDrawnIn) {
+    ReportApp();
+    TRecordingCanvas c;
+    c.Pen = {0x0000FF, 3, TPagePenStyle::Solid};
+    c.Brush = {0x00FF00, TBrushStyle::Cross};
+    c.Rectangle(10, 20, 30, 40);
+    c.MoveTo(1, 2);
+    c.LineTo(3, 4);
+    c.LineTo(5, 6); // from where the last line ended
+    c.Font.Size = 8;
+    c.TextOut(7, 8, QStringLiteral("label"));
+    ASSERT_EQ(c.Ops().size(), 4u);
+    EXPECT_EQ(c.Ops()[0].Box, (TPageBox{10, 20, 30, 40}));
+    EXPECT_EQ(c.Ops()[0].Brush.Style, TBrushStyle::Cross);
+    EXPECT_EQ(c.Ops()[0].Pen.Width, 3);
+    EXPECT_EQ(c.Ops()[2].Points, (std::vector<QPoint>{{3, 4}, {5, 6}}));
+    EXPECT_EQ(c.Ops()[3].Font.Size, 8);
+    EXPECT_EQ(c.Ops()[3].Points.front(), QPoint(7, 8));
+}
+
+TEST(ReportCanvas, WhiteAndEmptyTextsAreLeftOut) {
+    ReportApp();
+    TRecordingCanvas c;
+    c.Font.Colour = kPageWhite;
+    c.TextOut(0, 0, QStringLiteral("hidden"));
+    c.Font.Colour = kPageBlack;
+    c.TextOut(0, 0, QString());
+    EXPECT_TRUE(c.Texts().empty());
+}
+
+TEST(ReportCanvas, TextIsMeasuredInPointsOnPaper) {
+    ReportApp();
+    TRecordingCanvas c;
+    c.Font.Size = 10;
+    // A 10 pt cell is about 1.15 em of 3.53 mm; twice the size, twice the width.
+    EXPECT_NEAR(c.TextHeight(QStringLiteral("X")), 10 * kPageUnitsPerPoint * 1.15, 3);
+    const int w10 = c.TextWidth(QStringLiteral("Sound Insulation"));
+    c.Font.Size = 20;
+    EXPECT_NEAR(c.TextWidth(QStringLiteral("Sound Insulation")), 2 * w10, 2);
+}
+
+namespace {
+
+// A page of 100 x 100 units painted at 4 pixels a unit.
+struct TPaintedPage {
+    QImage Image{400, 400, QImage::Format_RGB32};
+    TPaintedPage() { Image.fill(Qt::white); }
+    bool Dark(int x, int y) const { return qGray(Image.pixel(x, y)) < 128; }
+};
+
+} // namespace
+
+TEST(ReportPainterCanvas, ArcsRunCounterclockwiseBetweenRaysOfAFlatBox) {
+    ReportApp();
+    TPaintedPage page;
+    {
+        QPainter p(&page.Image);
+        TReportPainterCanvas c(p, 4.0, 100, 100);
+        c.Pen.Width = 1;
+        // An absorber loop: the box is wider than high, the rays go through its right-hand
+        // corners, so the loop is open towards +x.
+        c.Arc({10, 20, 70, 70}, QPoint(70, 20), QPoint(70, 70));
+    }
+    EXPECT_TRUE(page.Dark(40, 4 * 45)) << "the left end of the loop";
+    EXPECT_TRUE(page.Dark(4 * 40, 81)) << "the top of the loop";
+    EXPECT_FALSE(page.Dark(4 * 70 - 1, 4 * 45)) << "no arc at the open side";
+    // The ray through the corner meets a flat ellipse at its parameter angle, not at 45
+    // degrees: the top-right end of the arc is at about 0.71 of the half-width.
+    EXPECT_TRUE(page.Dark(4 * 40 + RoundInt(4 * 30 * 0.707), 4 * 45 - RoundInt(4 * 25 * 0.707)));
+}
+
+TEST(ReportPainterCanvas, HatchLinesKeepThePageSpacingAtAnyResolution) {
+    ReportApp();
+    for (double k : {4.0, 8.0}) {
+        QImage image(static_cast<int>(100 * k), static_cast<int>(100 * k), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TReportPainterCanvas c(p, k, 100, 100);
+            c.Pen.Colour = kPageWhite;
+            c.Brush = {kPageBlack, TBrushStyle::Horizontal};
+            c.Rectangle(0, 0, 70, 70);
+        }
+        // Count the hatch lines down the middle of the box.
+        int lines = 0;
+        bool inLine = false;
+        for (int y = static_cast<int>(2 * k); y < static_cast<int>(68 * k); ++y) {
+            const bool dark = qGray(image.pixel(static_cast<int>(35 * k), y)) < 160;
+            if (dark && !inLine) ++lines;
+            inLine = dark;
+        }
+        EXPECT_NEAR(lines, 66 / kHatchStep, 1.0) << "pixels per unit " << k;
+    }
+}
+
+TEST(ReportPainterCanvas, TextStandsBelowAndRightOfItsCorner) {
+    ReportApp();
+    TPaintedPage page;
+    {
+        QPainter p(&page.Image);
+        TReportPainterCanvas c(p, 4.0, 100, 100);
+        c.Font.Size = 14;
+        c.TextOut(20, 30, QStringLiteral("HHH"));
+    }
+    int top = 400, left = 400, bottom = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (page.Dark(x, y)) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+                bottom = std::max(bottom, y);
+            }
+    // Capitals start a little under the cell's top and end at the baseline.
+    EXPECT_GE(top, 4 * 30);
+    EXPECT_LE(top, 4 * 30 + 4 * 14 * 3.53 * 0.3);
+    EXPECT_GE(left, 4 * 20);
+    EXPECT_LE(left, 4 * 20 + 20); // the glyph's side bearing
+    const double em = 4 * 14 * kPageUnitsPerPoint;
+    EXPECT_GT(bottom - top, 0.65 * em) << "cap height";
+    EXPECT_LT(bottom - top, 0.75 * em) << "cap height";
+}

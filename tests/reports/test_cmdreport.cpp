@@ -1,0 +1,121 @@
+// sorvo-calc report main: the PDF of a project with the ratings and bands `predict` gives,
+// the paper, and the failures.
+#include "reportfixtures.h"
+#include "settingskeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+TRun Calc(const QTemporaryDir& home, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
+    env.insert(kUserDataEnv, home.path() + "/user");
+    env.insert(kSharedDataEnv, home.path() + "/shared");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
+    TRun r;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "sorvo-calc did not finish";
+        return r;
+    }
+    r.ExitCode = p.exitCode();
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString Tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const QString kWall = QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl");
+
+} // namespace
+
+TEST(ReportCommand, TheMainReportHoldsWhatPredictGives) {
+    QTemporaryDir home;
+    const TRun predict = Calc(home, {QStringLiteral("predict"), kWall});
+    ASSERT_EQ(predict.ExitCode, 0) << predict.Err.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(predict.Out.toUtf8()).object();
+
+    const QString pdf = ArtefactDir() + QStringLiteral("/cli_wall.pdf");
+    const TRun report = Calc(home, {QStringLiteral("report"), QStringLiteral("main"), kWall, pdf});
+    ASSERT_EQ(report.ExitCode, 0) << report.Err.toStdString();
+    EXPECT_TRUE(report.Out.isEmpty());
+    EXPECT_FALSE(QFile::exists(home.path() + "/settings.ini")) << "no settings are written";
+
+    const QString words =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .simplified();
+    EXPECT_TRUE(words.contains(QStringLiteral("Sound Insulation Prediction (v7.0.13)")));
+    EXPECT_TRUE(words.contains(QStringLiteral("File Name: wall.sxl")));
+    const QString rating = j["RatingName"].toString() + QStringLiteral(" ") +
+                           QString::number(j["RatingValue"].toInt()) + QStringLiteral(" dB");
+    EXPECT_TRUE(words.contains(rating)) << rating.toStdString();
+    const QJsonArray bands = j["bands"].toArray();
+    ASSERT_EQ(bands.size(), 21);
+    const char* centres[] = {"50",   "63",   "80",   "100",  "125",  "160",  "200",
+                             "250",  "315",  "400",  "500",  "630",  "800",  "1000",
+                             "1250", "1600", "2000", "2500", "3150", "4000", "5000"};
+    for (int i = 0; i < 21; ++i) {
+        const double v = bands[i].toDouble();
+        // The table rounds halves away from zero.
+        const int shown = static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+        const QString row =
+            QString::fromLatin1(centres[i]) + QStringLiteral(" ") + QString::number(shown);
+        EXPECT_TRUE(words.contains(row)) << row.toStdString();
+    }
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+}
+
+TEST(ReportCommand, LetterPaperWhenTold) {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("wall.pdf"));
+    const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("main"), kWall, pdf,
+                               QStringLiteral("--paper"), QStringLiteral("letter")});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(letter)")));
+}
+
+TEST(ReportCommand, Failures) {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("out.pdf"));
+    const struct {
+        QStringList Args;
+        const char* Message;
+    } cases[] = {
+        {{QStringLiteral("main"), QStringLiteral(SORVO_TEST_DATA_DIR "/projects/not_a_project.sxl"),
+          pdf},
+         "not_a_project.sxl"},
+        {{QStringLiteral("main"), home.filePath(QStringLiteral("missing.sxl")), pdf},
+         "missing.sxl"},
+        {{QStringLiteral("main"), kWall, QStringLiteral("/nonexistent-folder/out.pdf")}, "out.pdf"},
+        {{QStringLiteral("main"), kWall}, "give a project file"},
+        {{QStringLiteral("main"), kWall, pdf, QStringLiteral("--paper"), QStringLiteral("a3")},
+         "a4 or letter"},
+        {{QStringLiteral("floor"), kWall, pdf}, "unknown kind"},
+    };
+    for (const auto& k : cases) {
+        const TRun r = Calc(home, QStringList{QStringLiteral("report")} + k.Args);
+        EXPECT_EQ(r.ExitCode, 2) << k.Message;
+        EXPECT_TRUE(r.Err.contains(QString::fromLatin1(k.Message))) << r.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
