@@ -1,0 +1,318 @@
+// The calculator window: the worked values on screen, what is read back and when, the tabs,
+// the files, paste, the main result, and pictures of it in both bandwidths.
+#include "fmindooroutdoorcalc.h"
+#include "outdoorchart.h"
+#include "outdoorgridview.h"
+#include "outdoorindoorfile.h"
+
+#include "calcwindow.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+TEST(OutdoorWindow, ANewCalculationShowsTheWorkedRoomLevel) {
+    TCalcWindow w;
+    ASSERT_TRUE(w.Form->CalcClick());
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_NEAR(w.Form->Calculator().Model.Lprev[static_cast<size_t>(c + 1)], 0.93, 0.005);
+        EXPECT_EQ(w.Cell("SgCalc", 4, c), "1");
+        EXPECT_EQ(w.Cell("SgCalc", 3, c), "1");
+        EXPECT_EQ(w.Cell("SgPath", 3, c), "2.2") << "D2m,nT = 10 lg(50 / 30)";
+        EXPECT_EQ(w.Cell("SgCalc", 0, c), "-3");
+        EXPECT_EQ(w.Cell("SgCalc", 2, c), "-3.0");
+    }
+    EXPECT_EQ(w.Cell("SgCalc", 4, 0), "Room sound level");
+    EXPECT_EQ(w.Edit("LeArea").text(), "10.0");
+    EXPECT_EQ(w.Edit("LeVolume").text(), "50.0");
+    EXPECT_TRUE(w.Messages.isEmpty()) << w.Messages.join('\n').toStdString();
+}
+
+TEST(OutdoorWindow, TwoElementsOf30And40dB) {
+    TCalcWindow w;
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-30");
+    w.Tab(1);
+    w.Type("LeDescription", "Wall");
+    w.Type("LeArea", "10");
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-40");
+    ASSERT_TRUE(w.Form->CalcClick());
+    const TOutdoorIndoorCalculator& calc = w.Form->Calculator();
+    EXPECT_EQ(calc.CurrentElement, 1);
+    EXPECT_EQ(calc.Model.Facade[0].R[5], 30);
+    EXPECT_EQ(calc.Model.Facade[1].R[5], 40);
+    EXPECT_NEAR(calc.Model.Rcombined[5], 32.6, 0.05);
+    EXPECT_EQ(w.Cell("SgPath", 3, 4), "31.8") << "R' + 10 lg(50 / 60)";
+    EXPECT_EQ(w.Cell("SgPath", 2, 1), "10.0");
+    // The shares add up to the room level (each is calculated when its tab is shown).
+    w.Tab(0);
+    const double share0 = calc.Model.Facade[0].LprevElement[5];
+    const double share1 = calc.Model.Facade[1].LprevElement[5];
+    EXPECT_NEAR(10 * std::log10(std::pow(10, share0 / 10) + std::pow(10, share1 / 10)),
+                calc.Model.Lprev[5], 1e-9);
+}
+
+TEST(OutdoorWindow, ValuesShownRoundedAreNotReadBack) {
+    TCalcWindow w;
+    TOutdoorIndoorCalculator& calc = w.Form->Calculator();
+    calc.Model.Facade[0].R.fill(31.44);
+    calc.Model.Facade[0].Area = 12.346;
+    calc.Model.TheRoom.ReverberationTimes[4] = 0.45;
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(w.Cell("SgPath", 0, 1), "-31");
+    EXPECT_EQ(w.Cell("SgCalc", 1, 3), "0.5");
+    const TOutdoorIndoorCalculator once = calc;
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(calc.Model, once.Model);
+    EXPECT_EQ(calc.Results, once.Results);
+
+    // A cell written by a paste or a dialog counts as changed even with the text it showed.
+    QApplication::clipboard()->setText("-31");
+    TOutdoorGridView& path = w.Grid("SgPath");
+    path.setFocus();
+    path.setCurrentCell(0, 1);
+    w.Form->PasteClick();
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(calc.Model.Facade[0].R[2], 31.0);
+    EXPECT_EQ(calc.Model.Facade[0].R[3], 31.44);
+}
+
+TEST(OutdoorWindow, AreaAndVolumeFieldsTakeExpressions) {
+    TCalcWindow w;
+    w.Type("LeArea", "2,5*4");
+    w.Type("LeVolume", "");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.Facade[0].Area, 10.0);
+    EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.TheRoom.Volume, 1.0);
+    EXPECT_EQ(w.Edit("LeVolume").text(), "1.0");
+
+    w.Type("LeArea", "3 m");
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_TRUE(w.Messages[0].contains("Unexpected token"));
+    EXPECT_EQ(w.Edit("LeArea").text(), "3 m") << "what the user typed stays to be mended";
+    EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.Facade[0].Area, 10.0);
+}
+
+TEST(OutdoorWindow, ACellThatIsNoNumberStopsAndKeepsTheWindowOpen) {
+    TCalcWindow w;
+    ASSERT_TRUE(w.Form->CalcClick());
+    const TOutdoorIndoorCalc before = w.Form->Calculator().Model;
+    w.TypeCell("SgLpinc", 0, 2, "70");
+    w.TypeCell("SgCalc", 1, 5, "0,5");
+    EXPECT_EQ(w.Cell("SgCalc", 4, 3), "") << "an edit blanks the results";
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_EQ(w.Messages[0], "'0,5' is not a valid floating point value");
+    EXPECT_EQ(w.Form->Calculator().Model, before) << "nothing is stored";
+    EXPECT_EQ(w.Grid("SgCalc").currentColumn(), 5);
+    w.Form->close();
+    EXPECT_TRUE(w.Form->isVisible());
+    w.TypeCell("SgCalc", 1, 5, "0.5");
+    w.Form->close();
+    EXPECT_FALSE(w.Form->isVisible());
+    EXPECT_EQ(w.Form->Calculator().Model.Lpinc[3], 70) << "closing keeps what the window shows";
+}
+
+TEST(OutdoorWindow, ACalculationThatCannotBeMadeSaysWhy) {
+    TCalcWindow w;
+    w.TypeCell("SgCalc", 1, 3, "0");
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_EQ(w.Messages[0], "The reverberation time at 250 Hz must be greater than 0.");
+    EXPECT_EQ(w.Cell("SgCalc", 1, 3), "0");
+}
+
+TEST(OutdoorWindow, TabsKeepEachElementsValues) {
+    TCalcWindow w;
+    w.Tab(2);
+    w.Type("LeDescription", "Vent");
+    w.Type("LeArea", "0.5");
+    w.TypeCell("SgPath", 0, 3, "-25");
+    w.Tab(0);
+    EXPECT_EQ(w.Edit("LeDescription").text(), "");
+    EXPECT_EQ(w.Edit("LeArea").text(), "10.0");
+    w.Tab(2);
+    EXPECT_EQ(w.Edit("LeDescription").text(), "Vent");
+    EXPECT_EQ(w.Edit("LeArea").text(), "0.5");
+    EXPECT_EQ(w.Cell("SgPath", 0, 3), "-25");
+    EXPECT_EQ(w.Form->Calculator().Model.Facade[2].R[4], 25);
+}
+
+TEST(OutdoorWindow, PasteFillsTheRowFromTheCursor) {
+    TCalcWindow w;
+    ASSERT_TRUE(w.Form->CalcClick());
+    QApplication::clipboard()->setText("60\t62\t64\r\n");
+    TOutdoorGridView& grid = w.Grid("SgLpinc");
+    grid.setFocus();
+    grid.setCurrentCell(0, 1);
+    w.Form->PasteClick();
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 1), "60");
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 2), "62");
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 3), "64");
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 4), "0.0");
+    EXPECT_EQ(grid.currentColumn(), 4);
+    EXPECT_EQ(w.Cell("SgCalc", 4, 1), "1") << "a paste does not blank the results";
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(w.Form->Calculator().Model.Lpinc[4], 64);
+
+    grid.setCurrentCell(0, 2);
+    w.Form->CopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text().count('\t'), 9);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "Incident sound level (freefield)\t60.0\t62.0"));
+
+    QApplication::clipboard()->clear();
+    w.Form->PasteClick();
+    EXPECT_EQ(w.Messages.back(), "There is no text on the Clipboard");
+}
+
+TEST(OutdoorWindow, SaveAsksForANameOnceAndOpenReadsItBack) {
+    TCalcWindow w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flat.soz");
+    int asked = 0;
+    w.Form->AskSaveFile = [&](const QString& suggested) {
+        ++asked;
+        EXPECT_EQ(suggested, asked == 1 ? "Calculation.soz" : path);
+        return asked == 3 ? QString() : path;
+    };
+    w.Form->findChild<QLineEdit*>("EdTitle")->setText("Flat 3");
+    w.Form->findChild<QPlainTextEdit*>("MemoCalc")->setPlainText("first\nsecond");
+    w.TypeCell("SgLpinc", 0, 1, "71.5");
+    ASSERT_TRUE(w.Form->SaveClick());
+    ASSERT_TRUE(w.Form->SaveClick());
+    EXPECT_EQ(asked, 1) << "a second save writes the same file silently";
+    ASSERT_TRUE(w.Form->SaveAsClick());
+    EXPECT_FALSE(w.Form->SaveAsClick()) << "a cancelled dialog stops the save";
+    EXPECT_EQ(asked, 3);
+    TFileRead<TOutdoorIndoorCalc> read = ReadOutdoorIndoorFile(path);
+    ASSERT_TRUE(read) << read.Error;
+    EXPECT_EQ(read.Value->Title, "Flat 3");
+    EXPECT_EQ(read.Value->Comment, "first\r\nsecond");
+    EXPECT_EQ(read.Value->Lpinc[2], 71.5);
+
+    w.Form->NewClick();
+    EXPECT_EQ(w.Form->Calculator().Model.Title, "");
+    w.Form->AskOpenFile = [&path] { return path; };
+    ASSERT_TRUE(w.Form->OpenClick());
+    EXPECT_EQ(w.Form->findChild<QLineEdit*>("EdTitle")->text(), "Flat 3");
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 1), "71.5");
+    EXPECT_EQ(w.Form->FileName(), path);
+    w.Form->AskOpenFile = [] { return QString(); };
+    EXPECT_FALSE(w.Form->OpenClick());
+}
+
+TEST(OutdoorWindow, OpenShowsTheSelectedElementsShareAndRefusesBadFiles) {
+    TCalcWindow w;
+    QTemporaryDir dir;
+    TOutdoorIndoorCalc m;
+    m.Title = "Two elements";
+    m.Facade[0].Area = 10;
+    m.Facade[0].R.fill(20);
+    m.Facade[1].Area = 4;
+    m.Facade[1].R.fill(30);
+    m.Lpinc.fill(70);
+    const QString path = dir.filePath("two.soz");
+    ASSERT_EQ(WriteOutdoorIndoorFile(path, m), "");
+    w.Tab(1);
+    ASSERT_TRUE(w.Form->OpenFile(path));
+    const TOutdoorIndoorCalculator& calc = w.Form->Calculator();
+    EXPECT_EQ(calc.CurrentElement, 1);
+    EXPECT_EQ(calc.Results.LprevElementOverall, calc.Model.Facade[1].LprevElement[0]);
+    EXPECT_NE(calc.Model.Facade[0].LprevElement[0], calc.Model.Facade[1].LprevElement[0]);
+    EXPECT_FALSE(w.Cell("SgCalc", 3, 8).isEmpty());
+    EXPECT_EQ(w.Cell("SgPath", 0, 1), "-30");
+
+    const QString bad = dir.filePath("bad.soz");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Details]\r\nnothing else\r\n");
+    f.close();
+    const TOutdoorIndoorCalc before = calc.Model;
+    EXPECT_FALSE(w.Form->OpenFile(bad));
+    ASSERT_FALSE(w.Messages.isEmpty());
+    EXPECT_TRUE(w.Messages.back().contains("not an outdoor-to-indoor file"));
+    EXPECT_EQ(calc.Model, before);
+    EXPECT_EQ(w.Form->FileName(), path);
+}
+
+TEST(OutdoorWindow, GetRTakesOnlyASoundReductionIndex) {
+    TCalcWindow w;
+    w.Host.main.HasResult = true;
+    w.Host.main.ConstructionKind = 0;
+    for (int k = 0; k < kOctaveCount; ++k)
+        w.Host.main.ResultOctaves[static_cast<size_t>(k)] = 20 + k;
+    w.Form->findChild<QAbstractButton*>("BbGetR")->click();
+    EXPECT_EQ(w.Form->Calculator().Model.Facade[0].R[2], 22);
+    EXPECT_EQ(w.Cell("SgPath", 0, 7), "-28");
+    EXPECT_TRUE(w.Messages.isEmpty());
+
+    w.Host.main.ConstructionKind = 8;
+    w.Form->GetRClick();
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_TRUE(w.Messages[0].contains("impact sound level of a floor"));
+    EXPECT_EQ(w.Form->Calculator().Model.Facade[0].R[2], 22);
+}
+
+TEST(OutdoorWindow, OneElementAloneIsTheRoomLevelOnTheChart) {
+    TCalcWindow w;
+    w.TypeCell("SgLpinc", 0, 3, "66");
+    ASSERT_TRUE(w.Form->CalcClick());
+    TOutdoorChart& chart = *w.Form->findChild<TOutdoorChart*>("ChartLp");
+    ASSERT_EQ(chart.Series(1).count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(chart.Series(1).at(i).y(), chart.Series(2).at(i).y());
+    EXPECT_EQ(chart.Series(3).count(), 0);
+    EXPECT_EQ(chart.AxisMaximum(), 80);
+}
+
+TEST(OutdoorWindow, PicturesInBothBandwidths) {
+    TCalcWindow w;
+    TOutdoorIndoorCalc m;
+    m.Title = "Bedroom 2, first floor";
+    m.Comment = "Road traffic at night\r\nWindow and wall facing the road";
+    const double traffic[] = {72.9, 66.8, 63.3, 60.9, 60.7, 57.5, 52.7};
+    for (int k = 2; k <= 8; ++k) {
+        m.Lpinc[static_cast<size_t>(k)] = traffic[k - 2];
+        m.Facade[0].R[static_cast<size_t>(k)] = 18 + 4 * k;
+        m.Facade[1].R[static_cast<size_t>(k)] = 30 + 5 * k;
+        m.Facade[0].FacadeShapeLevelDifference[static_cast<size_t>(k)] = 1;
+        m.TheRoom.ReverberationTimes[static_cast<size_t>(k)] = 0.4;
+    }
+    m.Facade[0].Description = "Window";
+    m.Facade[0].Area = 3.2;
+    m.Facade[1].Description = "Wall";
+    m.Facade[1].Area = 9.6;
+    m.TheRoom.Volume = 32.5;
+    QTemporaryDir dir;
+    ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("octave.soz"), m), "");
+    ASSERT_TRUE(w.Form->OpenFile(dir.filePath("octave.soz")));
+    SaveArtefact(*w.Form, "outdoor-window-octave.png");
+
+    m.Bandwidth = 1;
+    for (int b = 4; b <= 24; ++b) {
+        m.Lpinc[static_cast<size_t>(b)] = 70 - 0.6 * (b - 4);
+        m.Facade[0].R[static_cast<size_t>(b)] = 20 + 1.2 * (b - 4);
+        m.Facade[1].R[static_cast<size_t>(b)] = 35 + 1.5 * (b - 4);
+        m.TheRoom.ReverberationTimes[static_cast<size_t>(b)] = 0.5;
+    }
+    ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("third.soz"), m), "");
+    ASSERT_TRUE(w.Form->OpenFile(dir.filePath("third.soz")));
+    EXPECT_EQ(w.Grid("SgLpinc").columnCount(), 23);
+    EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(1)->text(), "50");
+    EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(21)->text(), "5k");
+    EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(22)->text(), "Overall dBA");
+    SaveArtefact(*w.Form, "outdoor-window-third-octave.png");
+    EXPECT_TRUE(w.Messages.isEmpty()) << w.Messages.join('\n').toStdString();
+}
