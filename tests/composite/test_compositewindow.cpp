@@ -1,0 +1,389 @@
+// The calculator window offscreen: typing through the cells' editors with its undo steps and
+// checks, the pages and octave entry, files, clipboard, the program-wide standard, the close
+// prompt and its stored switch, the chart, and screenshots under build/test-artefacts/.
+#include "compositechart.h"
+#include "compositeclipboard.h"
+#include "compositecloseprompt.h"
+#include "compositefile.h"
+#include "compositegridmodel.h"
+#include "compositetlclose.h"
+#include "compositetlform.h"
+#include "ratings.h"
+#include "settingskeys.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+void TestApp() {
+    if (QApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "sorvo_tests_composite";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // never destroyed: tests end with the process
+}
+
+// A shown window over its own calculator, with messages, files and settings of the test.
+class CompositeWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        form = std::make_unique<TCompositeTLForm>(calc);
+        form->ShowMessage = [this](const QString& m) { messages << m; };
+        form->OpenSettingsStore = [this] {
+            return std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
+                                               QSettings::IniFormat);
+        };
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    }
+
+    // Typed into a cell as the user types: the cell chosen, then key by key into whatever
+    // has the focus (the cell's editor after the first key).
+    void Type(int grid, int row, int column, const QString& text) {
+        QTableView* v = form->Grid(grid);
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(row, column));
+        for (QChar ch : text) {
+            QWidget* target =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : v;
+            QTest::keyClick(target, ch.toLatin1());
+        }
+    }
+    void Enter() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+    }
+    // The closed editors deleted and what waits for that done, as the event loop would.
+    void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    QString Cell(int grid, int row, int column) { return form->GridModel(grid)->Text(row, column); }
+    QString Total(int grid, int column) { return form->TotalsModel(grid)->Text(0, column); }
+    QString Heading(int grid, int column) {
+        return form->GridModel(grid)->headerData(column, Qt::Horizontal).toString();
+    }
+    void Trigger(const char* name) { form->Command(QString::fromLatin1(name))->trigger(); }
+
+    // Four elements of a facade, typed in one-third octaves.
+    void FourElements() {
+        const struct {
+            const char* name;
+            double area, tl0, slope;
+        } lines[] = {{"Brick wall", 24, 38, 1.4},
+                     {"Window", 4.5, 22, 1.0},
+                     {"Door", 2.1, 18, 0.8},
+                     {"Vent", 0.05, 8, 0.5}};
+        auto& s = calc.Edit();
+        for (int i = 0; i < 4; ++i) {
+            s.Lines.Names[static_cast<size_t>(i)] = lines[i].name;
+            s.Data.Areas[static_cast<size_t>(i)] = lines[i].area;
+            for (int b = 0; b < kBandCount; ++b)
+                s.Data.ThirdOctaveTL[static_cast<size_t>(i)][static_cast<size_t>(b)] =
+                    std::round((lines[i].tl0 + lines[i].slope * b - 0.04 * (b - 14) * (b - 14)) *
+                               10) /
+                    10;
+            s.Lines.LineUsed[static_cast<size_t>(i)] = true;
+        }
+        form->CTLCalculate();
+    }
+
+    QTemporaryDir dir;
+    TCompositeCalculator calc;
+    std::unique_ptr<TCompositeTLForm> form;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(CompositeWindow, TypingStoresEachKeystrokeAndEnterCalculates) {
+    Type(GridThirdOctave, 0, kAreaColumn, "10");
+    Type(GridThirdOctave, 0, 5, "35");
+    EXPECT_EQ(calc.Data().Areas[0], 10);
+    EXPECT_EQ(calc.Data().ThirdOctaveTL[0][7], 35);
+    EXPECT_EQ(calc.UndoStack().UndoCount(), 2); // one step per cell
+    EXPECT_EQ(Total(GridThirdOctave, 5), "0");  // nothing recalculated yet
+    Enter();
+    EXPECT_EQ(Total(GridThirdOctave, kAreaColumn), "10.0");
+    EXPECT_EQ(Total(GridThirdOctave, 5), "35");
+    // The first keystroke after the calculation is a step of its own.
+    Type(GridThirdOctave, 0, 5, "4");
+    EXPECT_EQ(calc.UndoStack().UndoCount(), 3);
+    Enter();
+    Trigger("Undoz");
+    EXPECT_EQ(calc.Data().ThirdOctaveTL[0][7], 35);
+    EXPECT_EQ(Cell(GridThirdOctave, 0, 5), "35");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(CompositeWindow, UnfinishedTextsAndLongNamesAreReportedOnce) {
+    Type(GridThirdOctave, 1, kAreaColumn, "12e");
+    EXPECT_TRUE(messages.isEmpty()); // no message at a keystroke
+    Enter();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "'12e' is not a valid floating point value");
+    EXPECT_EQ(calc.Data().Areas[1], 12);
+    EXPECT_EQ(Cell(GridThirdOctave, 1, kAreaColumn), "12.0");
+    messages.clear();
+    // Leaving the cell reports too.
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    Type(GridOctave, 2, kAreaColumn, "-3");
+    EXPECT_TRUE(calc.HasPendingProblem());
+    form->Grid(GridOctave)->setCurrentIndex(form->GridModel(GridOctave)->index(4, 4));
+    Settle();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "An area cannot be negative: '-3'");
+    messages.clear();
+    Type(GridOctave, 3, kNameColumn, "Sliding door 2b");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "The Element name maximum number of characters is 13");
+    EXPECT_EQ(calc.Lines().Names[3], "Sliding door ");
+    // The name is the same on both pages.
+    EXPECT_EQ(Cell(GridThirdOctave, 3, kNameColumn), "Sliding door ");
+}
+
+TEST_F(CompositeWindow, AnOctaveValueDisablesTheThirdOctavePage) {
+    Type(GridOctave, 0, kAreaColumn, "5");
+    Type(GridOctave, 0, 4, "30");
+    Enter();
+    EXPECT_EQ(calc.Data().EntryMode, EntryOctaves);
+    EXPECT_FALSE(form->Grid(GridThirdOctave)->isEnabled());
+    EXPECT_EQ(Cell(GridThirdOctave, 0, 7), "-");
+    EXPECT_EQ(Total(GridThirdOctave, 23), "-");
+    EXPECT_EQ(Cell(GridThirdOctave, 0, kAreaColumn), "5.0");
+    EXPECT_EQ(Total(GridOctave, 4), "30");
+    // Clear all: one-third-octave entry, the first page again.
+    Trigger("Resetz1");
+    EXPECT_TRUE(form->Grid(GridThirdOctave)->isEnabled());
+    EXPECT_EQ(form->ShownPage(), PageThirdOctaves);
+}
+
+TEST_F(CompositeWindow, OpenAndSave) {
+    FourElements();
+    const QString path = dir.filePath(QStringLiteral("facade"));
+    form->AskFileName = [&](const TCompositeTLForm::TFileRequest& r) {
+        EXPECT_TRUE(r.Save);
+        EXPECT_EQ(r.Proposal, "Composite Sorvo Calc.cns");
+        return path;
+    };
+    Trigger("Savez1");
+    EXPECT_TRUE(QFileInfo::exists(path + ".cns"));
+    EXPECT_TRUE(form->windowTitle().endsWith("File name: facade.cns"))
+        << form->windowTitle().toStdString();
+
+    // A file that cannot be read changes nothing: data, caption, undo steps.
+    const QString bad = dir.filePath(QStringLiteral("bad.cns"));
+    QFile(bad).open(QIODevice::WriteOnly);
+    form->AskFileName = [&](const TCompositeTLForm::TFileRequest&) { return bad; };
+    const TCompositeSnapshot before = calc.Current();
+    const int steps = calc.UndoStack().UndoCount();
+    const QString caption = form->windowTitle();
+    Trigger("Openz1");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("bad.cns")) << messages[0].toStdString();
+    EXPECT_EQ(calc.Current(), before);
+    EXPECT_EQ(calc.UndoStack().UndoCount(), steps);
+    EXPECT_EQ(form->windowTitle(), caption);
+
+    // An octave-entry file opens on the octave page; Undo returns to the state before.
+    TCompositeSnapshot octaves;
+    octaves.Data.EntryMode = EntryOctaves;
+    octaves.Lines.Names[0] = "Panel";
+    octaves.Data.Areas[0] = 3;
+    octaves.Data.OctaveTL[0].fill(25);
+    octaves.Lines.LineUsed[0] = true;
+    const QString other = dir.filePath(QStringLiteral("octaves.cns"));
+    ASSERT_EQ(SaveCompositeFile(other, octaves), "");
+    form->AskFileName = [&](const TCompositeTLForm::TFileRequest&) { return other; };
+    Trigger("Openz1");
+    EXPECT_EQ(form->ShownPage(), PageOctaves);
+    EXPECT_EQ(Total(GridOctave, 3), "25");
+    EXPECT_TRUE(form->windowTitle().endsWith("File name: octaves.cns"));
+    Trigger("Undoz");
+    EXPECT_EQ(calc.Lines().Names[0], "Brick wall");
+    EXPECT_EQ(form->ShownPage(), PageThirdOctaves);
+}
+
+TEST_F(CompositeWindow, PasteAsTypedAndCopies) {
+    form->SetDecimalSeparator(',');
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    QTableView* octave = form->Grid(GridOctave);
+    octave->setFocus();
+    octave->setCurrentIndex(octave->model()->index(0, kAreaColumn));
+    QApplication::clipboard()->setText(QStringLiteral("10,5\t35\r\n"));
+    Trigger("Pastez1");
+    EXPECT_EQ(calc.Data().Areas[0], 10.5);
+    EXPECT_EQ(calc.Data().OctaveTL[0][2], 35);
+    EXPECT_EQ(calc.Data().EntryMode, EntryOctaves);
+    EXPECT_EQ(Cell(GridOctave, 0, kAreaColumn), "10,5");
+
+    Trigger("CopyAll1");
+    const QStringList rows = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("\t10,5\t35,0"))) << rows[1].toStdString();
+    // The selection of a grid, as shown.
+    octave->selectionModel()->select(
+        QItemSelection(octave->model()->index(0, 1), octave->model()->index(0, 2)),
+        QItemSelectionModel::ClearAndSelect);
+    Trigger("Copyz3");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10,5\t35\r\n"));
+
+    QApplication::clipboard()->clear();
+    Trigger("Pastez1");
+    EXPECT_EQ(messages.value(0), "There is no text on the Clipboard");
+}
+
+TEST_F(CompositeWindow, TheProgramsStandardRelabelsAndRecalculates) {
+    FourElements();
+    EXPECT_EQ(Heading(GridThirdOctave, 23), "Rw");
+    EXPECT_EQ(Heading(GridThirdOctave, 24), "C;Ctr");
+    EXPECT_TRUE(form->PanelLabel("TxtSTC")->text().startsWith("Rw "));
+    // The window's toggle is the program's: without it the command is off.
+    EXPECT_FALSE(form->Command("STC_Rw_ToggleButton")->isEnabled());
+    int toggles = 0;
+    form->ToggleStandard = [&] {
+        ++toggles;
+        form->SetStandard({!calc.Standard().Criteria, 0});
+    };
+    form->CTLCalculate();
+    EXPECT_TRUE(form->Command("STC_Rw_ToggleButton")->isEnabled());
+    QTest::mouseClick(form->PanelLabel("TxtSTC"), Qt::LeftButton);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(Heading(GridThirdOctave, 23), "STC");
+    EXPECT_EQ(Heading(GridOctave, 10), "OITC");
+    EXPECT_EQ(form->PanelLabel("TxtSTC")->text(),
+              "STC " + QString::number(calc.Data().MainRating[14]));
+    EXPECT_EQ(form->PanelLabel("LbCtr")->text(), "");
+    EXPECT_EQ(calc.Data().MainRating[kCompositeIndex], RateSTC(calc.Data().CompositeThirdOctaveTL));
+    // The evaluation labels open the settings on their page.
+    std::vector<int> pages;
+    form->OpenSettings = [&](int page) { pages.push_back(page); };
+    QTest::mouseClick(form->PanelLabel("LbCp"), Qt::LeftButton);
+    EXPECT_EQ(pages, std::vector<int>{3});
+    // Commands served elsewhere stay off until they exist.
+    EXPECT_FALSE(form->Command("Printz3")->isEnabled());
+    EXPECT_FALSE(form->Command("SBMakePDF")->isEnabled());
+    EXPECT_FALSE(form->Command("Helpz1")->isEnabled());
+}
+
+TEST_F(CompositeWindow, AUnitChangeRescalesTheAreas) {
+    form->SetUnits(SetUnitSystem(0));
+    Type(GridThirdOctave, 0, kAreaColumn, "10");
+    Enter();
+    form->SetUnits(SetUnitSystem(1));
+    EXPECT_NEAR(calc.Data().Areas[0], 10 * 3.2808 * 3.2808, 1e-9);
+    EXPECT_EQ(Cell(GridThirdOctave, 0, kAreaColumn), "107.6");
+    form->SetUnits(SetUnitSystem(1)); // no change
+    EXPECT_NEAR(calc.Data().Areas[0], 10 * 3.2808 * 3.2808, 1e-9);
+}
+
+TEST_F(CompositeWindow, ClosingAsksWhenLinesAreInUseAndKeepsTheSwitch) {
+    int asked = 0;
+    TCompositeCloseResult answer{TClosePromptAnswer::Keep, false};
+    form->AskClosePrompt = [&] {
+        ++asked;
+        return answer;
+    };
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const QString key = QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm);
+
+    // No line in use: no prompt, the lines (empty) are cleared.
+    form->close();
+    EXPECT_EQ(asked, 0);
+
+    FourElements();
+    form->show();
+    form->close();
+    EXPECT_EQ(asked, 1);
+    settings.sync();
+    EXPECT_TRUE(settings.value(key).toBool()); // missing: written true
+    EXPECT_TRUE(calc.AnyLineUsed());           // kept
+
+    // Exit takes the same path.
+    answer = {TClosePromptAnswer::Clear, false};
+    form->show();
+    Trigger("Exitz1");
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(calc.AnyLineUsed());
+    EXPECT_EQ(form->windowTitle(), "Composite TL Calculator");
+    // The cleared calculation comes back by Undo.
+    Trigger("Undoz");
+    EXPECT_TRUE(calc.AnyLineUsed());
+
+    // With the prompt switched off, closes clear without asking.
+    WriteShowCompositeCloseForm(*form->OpenSettingsStore(), false);
+    form->show();
+    form->close();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(calc.AnyLineUsed());
+}
+
+TEST(CompositeClosePrompt, TheCheckBoxStoresTheSwitchAndDisablesKeep) {
+    TestApp();
+    TFmCompositeTLClose prompt;
+    std::vector<bool> stored;
+    prompt.StoreShowMessage = [&](bool show) { stored.push_back(show); };
+    prompt.FormActivate(QStringLiteral("Sorvo"));
+    prompt.show();
+    auto* box = prompt.findChild<QCheckBox*>(QStringLiteral("AlwaysShowCheckBox"));
+    auto* keep = prompt.findChild<QPushButton*>(QStringLiteral("KeepTLDataButton"));
+    auto* clear = prompt.findChild<QPushButton*>(QStringLiteral("ClearTLDataButton"));
+    ASSERT_TRUE(box && keep && clear);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(keep->isEnabled());
+    box->click();
+    EXPECT_EQ(stored, std::vector<bool>{false});
+    EXPECT_FALSE(keep->isEnabled());
+    clear->click();
+    EXPECT_EQ(prompt.Result().Answer, TClosePromptAnswer::Clear);
+    EXPECT_TRUE(prompt.Result().AlwaysShowCleared);
+    // The next showing ticks the box again, as a click would.
+    prompt.FormActivate(QStringLiteral("Sorvo"));
+    EXPECT_EQ(stored, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(keep->isEnabled());
+    keep->click();
+    EXPECT_EQ(prompt.Result().Answer, TClosePromptAnswer::Keep);
+}
+
+TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
+    FourElements();
+    TCompositeChart& chart = form->Chart();
+    EXPECT_EQ(chart.CompositeSeries()->count(), 22);
+    EXPECT_EQ(chart.ElementSeries(0)->name(), "Brick wall");
+    EXPECT_TRUE(chart.LegendShows(chart.ElementSeries(3)));
+    EXPECT_FALSE(chart.LegendShows(chart.ElementSeries(4)));
+    EXPECT_EQ(chart.LevelAxisMaximum(), 80);
+
+    const QString out = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts");
+    QDir().mkpath(out);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(out + "/composite-thirdoctave.png"));
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(chart.CompositeSeries()->count(), 7);
+    EXPECT_TRUE(form->grab().save(out + "/composite-octave.png"));
+
+    // A click on the chart hides the element curves.
+    QTest::mouseClick(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->viewport(),
+                      Qt::LeftButton);
+    EXPECT_FALSE(calc.Lines().PlotElements);
+    EXPECT_EQ(chart.ElementSeries(0)->count(), 0);
+}

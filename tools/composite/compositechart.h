@@ -1,0 +1,48 @@
+// The calculator's chart on Qt Charts: the composite curve (green, with round points) and a
+// curve per element in its own colour, drawn from the core's chart view. A click on the
+// chart is reported (the window toggles the element curves with it).
+#pragma once
+
+#include "compositeview.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace sorvo {
+
+class TCompositeChart : public QObject {
+    Q_OBJECT
+public:
+    explicit TCompositeChart(QChartView* view);
+
+    void Plot(const TCompositeChartView& data, const QString& levelAxisTitle);
+
+    QLineSeries* CompositeSeries() const { return composite_; }
+    QLineSeries* ElementSeries(int line) const { return elements_[static_cast<size_t>(line)]; }
+    bool LegendShows(const QLineSeries* series) const;
+    double LevelAxisMaximum() const;
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QChartView* view_;
+    QChart* chart_;
+    QValueAxis* levelAxis_;
+    QCategoryAxis* frequencyAxis_;
+    QLineSeries* composite_;
+    std::array<QLineSeries*, kCompositeLines> elements_{};
+};
+
+} // namespace sorvo
