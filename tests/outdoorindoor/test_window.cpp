@@ -316,3 +316,17 @@ TEST(OutdoorWindow, PicturesInBothBandwidths) {
     SaveArtefact(*w.Form, "outdoor-window-third-octave.png");
     EXPECT_TRUE(w.Messages.isEmpty()) << w.Messages.join('\n').toStdString();
 }
+
+TEST(OutdoorWindow, TabsAndSeriesAreNumberedElements) {
+    TCalcWindow w;
+    QTabBar& tabs = *w.Form->findChild<QTabBar*>("TsElements");
+    ASSERT_EQ(tabs.count(), 5);
+    EXPECT_EQ(tabs.tabText(0), "Element 1");
+    EXPECT_EQ(tabs.tabText(4), "Element 5");
+    TOutdoorChart& chart = *w.Form->findChild<TOutdoorChart*>("ChartLp");
+    EXPECT_EQ(chart.Series(0).name(), "Lp Incident");
+    EXPECT_EQ(chart.Series(1).name(), "Lp Total");
+    EXPECT_EQ(chart.Series(2).name(), "Lp Element1");
+    EXPECT_EQ(chart.Series(6).name(), "Lp Element5");
+    EXPECT_EQ(w.Form->windowTitle(), "Outdoor to Indoor Sound Insulation Calculation");
+}

@@ -86,22 +86,21 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(TOutdoorIndoorHost& host, QWidget* pa
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);
     auto* menu = new QMenuBar(this);
-    QMenu* file = menu->addMenu(tr("File"));
-    file->addActions({ui_->MiNew, ui_->MiOpen, ui_->MiSave, ui_->MiSaveAs});
-    file->addSeparator();
-    file->addAction(ui_->MiPrint);
-    file->addSeparator();
-    file->addAction(ui_->MiExit);
-    QMenu* edit = menu->addMenu(tr("Edit"));
-    edit->addActions({ui_->MiCopy, ui_->MiPaste, ui_->MiCopyGraph});
-    QMenu* tools = menu->addMenu(tr("Tools"));
-    tools->addActions({ui_->MiCalc, ui_->MiSettings});
+    miFile_ = menu->addMenu(QString());
+    miFile_->addActions({ui_->MiNew, ui_->MiOpen, ui_->MiSave, ui_->MiSaveAs});
+    miFile_->addSeparator();
+    miFile_->addAction(ui_->MiPrint);
+    miFile_->addSeparator();
+    miFile_->addAction(ui_->MiExit);
+    miEdit_ = menu->addMenu(QString());
+    miEdit_->addActions({ui_->MiCopy, ui_->MiPaste, ui_->MiCopyGraph});
+    miTools_ = menu->addMenu(QString());
+    miTools_->addActions({ui_->MiCalc, ui_->MiSettings});
     ui_->MainLayout->setMenuBar(menu);
     addActions({ui_->MiNew, ui_->MiOpen, ui_->MiSave, ui_->MiSaveAs, ui_->MiPrint, ui_->MiCalc,
                 ui_->MiCopy, ui_->MiPaste, ui_->MiCopyGraph, ui_->MiSettings});
 
-    for (int e = 0; e < kEditableElementCount; ++e)
-        ui_->TsElements->addTab(tr("Element ") + QString::fromStdString(FormatInt(e + 1)));
+    for (int e = 0; e < kEditableElementCount; ++e) ui_->TsElements->addTab(QString());
     ui_->TsElements->setExpanding(false);
     ui_->SgPath->horizontalHeader()->hide();
     ui_->SgCalc->horizontalHeader()->hide();
@@ -191,6 +190,11 @@ void TFmIndoorOutDoorCalc::ConnectCommands() {
 
 void TFmIndoorOutDoorCalc::GetLanguageStrings() {
     const TUiTexts& texts = host_.Texts();
+    miFile_->setTitle(tr("File"));
+    miEdit_->setTitle(tr("Edit"));
+    miTools_->setTitle(tr("Tools"));
+    for (int e = 0; e < kEditableElementCount; ++e)
+        ui_->TsElements->setTabText(e, tr("Element ") + QString::fromStdString(FormatInt(e + 1)));
     titles_ = OutdoorRowTitles(texts, calc_.Model.Standard);
     if (incidentTitle_.isEmpty()) incidentTitle_ = titles_.Incident;
     std::array<QString, kOutdoorSeriesCount> series = {tr("Lp Incident"), tr("Lp Total")};

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 
 namespace Ui {
 class TFmIndoorOutDoorCalc;
@@ -98,6 +99,9 @@ private:
     QString incidentTitle_; // the incident row's title, or the source spectrum's name
     QString fileName_;
     QLabel* statusLabel_ = nullptr;
+    QMenu* miFile_ = nullptr;
+    QMenu* miEdit_ = nullptr;
+    QMenu* miTools_ = nullptr;
 };
 
 } // namespace sorvo
