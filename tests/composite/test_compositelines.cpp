@@ -1,9 +1,11 @@
 // The calculator's operations without a window: undo and redo, typed cells and their undo
 // steps, clear all, remove a line, a free line, the add-result command, the unit change and
 // closing.
+#include "compositeaddresult.h"
 #include "compositecalculator.h"
 #include "compositecloseprompt.h"
 #include "settingskeys.h"
+#include "units.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -292,4 +294,26 @@ TEST(CompositeClose, TheStoredSwitchOfThePrompt) {
     s.setValue(key, QStringLiteral("perhaps"));
     EXPECT_TRUE(ReadShowCompositeCloseForm(s));
     EXPECT_EQ(s.value(key).toString(), QStringLiteral("true"));
+}
+
+TEST(CompositeAddResult, WhatIsAddedAndTheAreaProposed) {
+    EXPECT_TRUE(CanAddResult(PtWall));
+    EXPECT_TRUE(CanAddResult(PtCeiling));
+    EXPECT_TRUE(CanAddResult(PtGlazing));
+    EXPECT_FALSE(CanAddResult(PtFloor));
+    EXPECT_FALSE(CanAddResult(PtRoof));
+
+    TAddResultInput in;
+    in.Height = 2.4;
+    in.Length = 3.05;
+    EXPECT_EQ(AddResultProposal(in, '.'), "7.3"); // 7.32 m2
+    in.MetreFactor = 3.2808;
+    EXPECT_EQ(AddResultProposal(in, ','), "78,8"); // square feet
+    in.LeakOnly = true;
+    in.LeakArea = 3.14159265e-6;
+    EXPECT_EQ(AddResultProposal(in, '.'), "0.00003381");
+
+    EXPECT_EQ(std::get<double>(ParseAddResultArea(" 7,5 ", ',')), 7.5);
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.')).Kind, TCellProblem::NegativeArea);
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("seven", '.')).Kind, TCellProblem::NotANumber);
 }

@@ -336,6 +336,50 @@ TEST_F(CompositeWindow, ClosingAsksWhenLinesAreInUseAndKeepsTheSwitch) {
     EXPECT_FALSE(calc.AnyLineUsed());
 }
 
+TEST_F(CompositeWindow, TheMainWindowsResultGoesIntoTheNextFreeLine) {
+    FourElements();
+    form->SetUnits(SetUnitSystem(0));
+    form->hide();
+    spectrum r{};
+    for (int b = 0; b < kBandCount; ++b) r[static_cast<size_t>(b)] = 30 + b;
+    OctSpectrum o{};
+    o[5] = 44;
+    TAddResultInput in;
+    in.Height = 2.4;
+    in.Length = 3;
+    std::vector<std::pair<QString, QString>> asked;
+    QString answer = QStringLiteral("6.5");
+    form->AskArea = [&](const QString& proposal, const QString& unit) {
+        asked.emplace_back(proposal, unit);
+        return answer;
+    };
+    EXPECT_TRUE(form->AddMainResult(in, r, o));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::pair<QString, QString>{"7.2", "m2"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(calc.Data().Areas[4], 6.5);
+    EXPECT_EQ(calc.Data().ThirdOctaveTL[4], r);
+    EXPECT_TRUE(calc.Lines().LineUsed[4]);
+    EXPECT_EQ(Cell(GridThirdOctave, 4, kAreaColumn), "6.5");
+    EXPECT_EQ(Total(GridThirdOctave, kAreaColumn), "37.2");
+
+    // A negative area is refused and changes nothing.
+    answer = QStringLiteral("-2");
+    EXPECT_FALSE(form->AddMainResult(in, r, o));
+    EXPECT_EQ(messages.value(0), "An area cannot be negative: '-2'");
+    EXPECT_FALSE(calc.Lines().LineUsed[5]);
+
+    // Full: the message and no line changed.
+    for (int i = 0; i < kCompositeLines; ++i) calc.Edit().Lines.LineUsed[static_cast<size_t>(i)] = true;
+    const TCompositeTLData before = calc.Data();
+    messages.clear();
+    asked.clear();
+    EXPECT_FALSE(form->AddMainResult(in, r, o));
+    EXPECT_EQ(messages.value(0), "The Composite TL Calculator is full.\nAll 14 rows contain data.");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(calc.Data().Areas, before.Areas);
+}
+
 TEST(CompositeClosePrompt, TheCheckBoxStoresTheSwitchAndDisablesKeep) {
     TestApp();
     TFmCompositeTLClose prompt;

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -90,6 +91,14 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
                                                 QStringLiteral(" (*.cns)"));
     };
     OpenSettingsStore = [] { return ::sorvo::OpenSettings(); };
+    AskArea = [this](const QString& proposal, const QString& unit) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            this, tr("Area"),
+            tr("Please input element area") + QStringLiteral(" (") + unit + QStringLiteral(")"),
+            QLineEdit::Normal, proposal, &ok);
+        return ok ? text : proposal;
+    };
     AskClosePrompt = [this] {
         if (closePrompt_ == nullptr) {
             closePrompt_ = new TFmCompositeTLClose(this);
@@ -349,6 +358,35 @@ void TCompositeTLForm::UpdateCommands() {
 
 int TCompositeTLForm::ShownPage() const {
     return ui_->PageControl2->currentIndex() == 1 ? PageOctaves : PageThirdOctaves;
+}
+
+bool TCompositeTLForm::AddMainResult(const TAddResultInput& input, const spectrum& thirds,
+                                     const OctSpectrum& octaves) {
+    CheckPendingProblem();
+    ShowPageForEntryMode();
+    const auto showCalculator = [this] {
+        CTLCalculate();
+        show();
+        raise();
+        activateWindow();
+    };
+    const int line = calc_.CTLFindaFreeLine();
+    if (line >= kCompositeLines) {
+        ShowMessage(tr("The Composite TL Calculator is full.\nAll 14 rows contain data."));
+        showCalculator();
+        return false;
+    }
+    const QString proposal = QString::fromStdString(AddResultProposal(input, sep_));
+    const QString unit = QString::fromStdString(units_.AreaLabel).trimmed();
+    const auto area = ParseAddResultArea(Std(AskArea(proposal, unit)), sep_);
+    if (const auto* problem = std::get_if<TCellProblem>(&area)) {
+        ShowMessage(ProblemText(*problem));
+        showCalculator();
+        return false;
+    }
+    calc_.AddResult(line, std::get<double>(area), thirds, octaves);
+    showCalculator();
+    return true;
 }
 
 void TCompositeTLForm::ShowPageForEntryMode() {

@@ -10,6 +10,7 @@
 // unset is disabled.
 #pragma once
 
+#include "compositeaddresult.h"
 #include "compositecalculator.h"
 #include "compositetlclose.h"
 #include "units.h"
@@ -59,6 +60,12 @@ public:
     // Recalculates and refreshes grids, rating panel and chart. A value that cannot be rated
     // is reported and the previous results stay. False then.
     bool CTLCalculate();
+    // The main window's add-result command, after it has calculated: the next free line
+    // receives the result and the area the user gives (the element's, or the leak's, is
+    // proposed), or the calculator says it is full; then it is calculated and shown. False
+    // when no line changed.
+    bool AddMainResult(const TAddResultInput& input, const spectrum& thirds,
+                       const OctSpectrum& octaves);
     // Turns to the octave page in octave entry, the one-third-octave page otherwise.
     void ShowPageForEntryMode();
     int ShownPage() const;
@@ -98,6 +105,9 @@ public:
     };
     // A file name, or empty when cancelled.
     std::function<QString(const TFileRequest&)> AskFileName;
+    // The element's area for the add-result command: the text typed, `proposal` when the
+    // box is cancelled.
+    std::function<QString(const QString& proposal, const QString& unit)> AskArea;
     // The close prompt.
     std::function<TCompositeCloseResult()> AskClosePrompt;
     // The settings the close prompt's switch is kept in.
