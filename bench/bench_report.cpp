@@ -1,0 +1,77 @@
+// One main report to PDF: the report's input from a calculated double wall, every block of
+// the page drawn, and the file written. The budget is 300 ms.
+#include "appstate.h"
+#include "calculate.h"
+#include "chartdata.h"
+#include "inputcheck.h"
+#include "mainreportinput.h"
+#include "maininputs.h"
+#include "platforminfo.h"
+#include "reportpdf.h"
+#include "settingskeys.h"
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace sorvo;
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "sorvo_bench_report";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+struct TReportBench {
+    QTemporaryDir Dir;
+    std::unique_ptr<TAppState> State = std::make_unique<TAppState>();
+    TMainInputs Inputs;
+    TChartData Chart;
+    TReportBench() {
+        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
+        auto settings = OpenSettings();
+        settings->setValue(QString::fromLatin1(keys::RegionAll), true);
+        TSystemPlatformInfo platform;
+        QStringList messages;
+        InitAppState(*State, *settings, platform, TStartOptions{}, messages);
+        ApplyLanguage(*State);
+        Inputs = StartInputs(*State);
+        Inputs.PcConstruction = PageFrame1;
+        TCalcEffects effects;
+        TsPartitionTypeClick(Inputs, *State, effects);
+        Calculate(*State, Inputs, effects);
+        Chart = PlotResults(*State, Inputs);
+    }
+};
+
+void BM_MainReportToPdf(benchmark::State& bench) {
+    App();
+    TReportBench b;
+    const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.ProjectFileName = QStringLiteral("wall.sxl");
+    for (auto _ : bench) {
+        const TAppState& s = *b.State;
+        const TMainReportInput input = MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine,
+                                                         s.Settings, b.Inputs, s.Texts,
+                                                         s.ReportTexts, b.Chart, env);
+        TReportRequest request;
+        request.Main = &input;
+        if (!WriteReportPdf(pdf, request).isEmpty()) bench.SkipWithError("the PDF was not written");
+    }
+}
+BENCHMARK(BM_MainReportToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
