@@ -4,8 +4,8 @@
 #include "calculate.h"
 #include "chartdata.h"
 #include "inputcheck.h"
-#include "mainreportinput.h"
 #include "maininputs.h"
+#include "mainreportinput.h"
 #include "platforminfo.h"
 #include "reportpdf.h"
 #include "settingskeys.h"
@@ -64,11 +64,10 @@ void BM_MainReportToPdf(benchmark::State& bench) {
     env.ProjectFileName = QStringLiteral("wall.sxl");
     for (auto _ : bench) {
         const TAppState& s = *b.State;
-        const TMainReportInput input = MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine,
-                                                         s.Settings, b.Inputs, s.Texts,
-                                                         s.ReportTexts, b.Chart, env);
         TReportRequest request;
-        request.Main = &input;
+        request.Main = std::make_shared<const TMainReportInput>(
+            MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, b.Inputs, s.Texts,
+                              s.ReportTexts, b.Chart, env));
         if (!WriteReportPdf(pdf, request).isEmpty()) bench.SkipWithError("the PDF was not written");
     }
 }

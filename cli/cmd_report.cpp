@@ -90,13 +90,13 @@ int MainReport(const TReportArgs& args) {
     env.ProjectFileName = project;
     env.ProgramFolder = QCoreApplication::applicationDirPath();
     const TAppState& s = *state;
-    const TMainReportInput input =
+    auto input = std::make_shared<const TMainReportInput>(
         MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, inputs, s.Texts,
-                          s.ReportTexts, chart, env);
+                          s.ReportTexts, chart, env));
     TReportRequest request;
     request.Kind = PrintMainToPdf;
     request.Paper = args.Paper;
-    request.Main = &input;
+    request.Main = input;
     const QString written = WriteReportPdf(pdf, request);
     if (!written.isEmpty()) return Fail(written);
     return kExitOk;

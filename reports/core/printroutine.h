@@ -7,14 +7,17 @@
 #include "pagesetup.h"
 #include "reportcanvas.h"
 
+#include <memory>
+
 namespace sorvo {
 
-// What a report is made of. The input of the kind's family must be given; the composite,
-// materials and outdoor-to-indoor inputs join the main report's here.
+// What a report is made of: its kind, its paper and the input of the kind's family (shared,
+// so a preview can keep a request and draw it again). The composite, materials and
+// outdoor-to-indoor inputs join the main report's here.
 struct TReportRequest {
     int Kind = PrintMainToPdf; // PrintChoice
     TPaper Paper = TPaper::A4;
-    const TMainReportInput* Main = nullptr;
+    std::shared_ptr<const TMainReportInput> Main;
 };
 
 // Draws the report of the request's kind. False (and nothing drawn) for a kind without a

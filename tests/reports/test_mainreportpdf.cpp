@@ -125,11 +125,11 @@ TEST_P(MainReportPdf, HoldsTheCalculationsTexts) {
     ReportApp();
     const TKindCase& k = GetParam();
     TCalculated calc(k);
-    const TMainReportInput input = calc.Input();
+    const auto input = std::make_shared<const TMainReportInput>(calc.Input());
     TReportRequest request;
     request.Kind = PrintMainToPdf;
     request.Paper = k.Paper;
-    request.Main = &input;
+    request.Main = input;
     const QString pdf = ArtefactDir() + QStringLiteral("/main_%1.pdf").arg(QLatin1String(k.Name));
     ASSERT_EQ(WriteReportPdf(pdf, request), QString());
     KeepPicture(pdf);
@@ -141,9 +141,9 @@ TEST_P(MainReportPdf, HoldsTheCalculationsTexts) {
     for (const char* text : {"Job Name:Riverside flats", "Job No.:J-2024", "Initials:F.V.",
                              "Date: 5 Mar 24", "riverside.sxl", "Party wall between flats 3 and 4"})
         EXPECT_TRUE(words.contains(QString::fromLatin1(text))) << text;
-    EXPECT_TRUE(words.contains(RatingLineText(input.Results).simplified()))
-        << RatingLineText(input.Results).toStdString();
-    ExpectBands(words, input.Results);
+    EXPECT_TRUE(words.contains(RatingLineText(input->Results).simplified()))
+        << RatingLineText(input->Results).toStdString();
+    ExpectBands(words, input->Results);
     EXPECT_EQ(words.contains(QStringLiteral("Leak only")), k.LeakOnly);
     EXPECT_EQ(words.contains(s.Results.PanelSizeText.simplified()), !k.LeakOnly)
         << "the construction text, left out when the leak is shown alone";
@@ -206,9 +206,8 @@ TEST(MainReportInput, ValuesTheWindowShowsComeFromTheConstruction) {
 
 TEST(MainReportPdfFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     ReportApp();
-    TMainReportInput input = EnglishInput();
     TReportRequest request;
-    request.Main = &input;
+    request.Main = std::make_shared<const TMainReportInput>(EnglishInput());
     const QString missing = QStringLiteral("/nonexistent-folder/report.pdf");
     const QString error = WriteReportPdf(missing, request);
     EXPECT_TRUE(error.contains(QStringLiteral("report.pdf"))) << error.toStdString();

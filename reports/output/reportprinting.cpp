@@ -1,0 +1,60 @@
+#include "reportprinting.h"
+
+#include "reportpdf.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace sorvo {
+
+namespace {
+
+QPageSize PageSizeOf(TPaper paper) {
+    return QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+} // namespace
+
+TPaper PrinterPaper(const QPrinter& printer) {
+    const QSizeF size = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    return PaperOfPageShape(size.width(), size.height());
+}
+
+TPaper SystemPaper(const QPrinterInfo& printer, const QLocale& locale) {
+    if (printer.isNull()) return PaperOfLocale(locale);
+    const QSizeF size = printer.defaultPageSize().size(QPageSize::Millimeter);
+    if (size.isEmpty()) return PaperOfLocale(locale);
+    return PaperOfPageShape(size.width(), size.height());
+}
+
+QString PrintReportOn(QPrinter& printer, const TReportRequest& request) {
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(PageSizeOf(request.Paper));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (request.Main != nullptr) printer.setDocName(request.Main->Header.Texts.ReportTitle);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QCoreApplication::translate("ReportOutput", "The printer %1 cannot print.")
+            .arg(printer.printerName());
+    PaintReport(painter, printer, printer.resolution(), request);
+    if (!painter.end())
+        return QCoreApplication::translate("ReportOutput",
+                                           "The printer %1 did not finish the report.")
+            .arg(printer.printerName());
+    return {};
+}
+
+bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
+                           QString& error) {
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    request.Paper = PrinterPaper(printer);
+    error = PrintReportOn(printer, request);
+    return true;
+}
+
+} // namespace sorvo

@@ -1,0 +1,30 @@
+// Reports on a printer: the paper a printer gives, the print options dialog and the printing
+// itself. A system without a printer takes the paper of its locale.
+#pragma once
+
+#include "printroutine.h"
+
+#include <QLocale>
+#include <QString>
+
+class QPrinter;
+class QPrinterInfo;
+class QWidget;
+
+namespace sorvo {
+
+// The paper of a printer's page shape.
+TPaper PrinterPaper(const QPrinter& printer);
+// The paper of a printer's default page, or of the locale when there is no printer.
+TPaper SystemPaper(const QPrinterInfo& printer, const QLocale& locale);
+
+// Sets the printer to the request's paper, portrait, the whole sheet, and prints the report.
+// Empty, or the message of what failed.
+QString PrintReportOn(QPrinter& printer, const TReportRequest& request);
+
+// The print options dialog; when the user confirms, the report on the printer chosen, with
+// that printer's paper. False when the user cancels; `error` receives a failure's message.
+bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
+                           QString& error);
+
+} // namespace sorvo
