@@ -78,95 +78,7 @@ public:
         : in_(in), c_(in.Construction), t_(in.Texts), n_(in.Units, in.DecimalSeparator) {}
 
     std::vector<TDescriptionLine> Build() {
-        switch (c_.Layout) {
-        case LayoutSingleWall:
-        case LayoutSingleCeiling:
-            Panel(1);
-            Facing(false);
-            break;
-        case LayoutSingleFloor:
-            FloorCover();
-            Panel(1);
-            Facing(false);
-            break;
-        case LayoutSingleRoof:
-            Rain();
-            Panel(1);
-            Joists();
-            Facing(false);
-            break;
-        case LayoutDoubleWall:
-            Panel(1);
-            WallCavity(1);
-            Panel(2);
-            DoubleResonance(c_.DoublePanels[0].ResonanceFreq);
-            Facing(false);
-            break;
-        case LayoutDoubleCeiling:
-            Panel(1);
-            CeilingCavity(1);
-            Panel(2);
-            DoubleResonance(c_.DoublePanels[1].ResonanceFreq);
-            Facing(false);
-            break;
-        case LayoutDoubleFloor:
-            FloorCover();
-            Panel(1);
-            Joists();
-            CeilingCavity(1);
-            Panel(2);
-            DoubleResonance(c_.DoublePanels[1].ResonanceFreq);
-            Facing(false);
-            break;
-        case LayoutGlazing:
-            Pane(0, 3, t_.TxtFirstPane);
-            if (c_.GlazingType == 1 || c_.GlazingType == 2) Pane(1, 5, t_.TxtSecondPane);
-            if (c_.GlazingType == 2) Pane(2, 7, t_.TxtThirdPane);
-            break;
-        case LayoutDoubleRoof:
-            Rain();
-            Panel(1);
-            Joists();
-            Facing(false);
-            CeilingCavity(1);
-            Panel(2);
-            DoubleResonance(in_.Text.RoofResonance);
-            break;
-        case LayoutTripleWall:
-            Panel(1);
-            WallCavity(1);
-            Panel(2);
-            WallCavity(2);
-            Panel(3);
-            TripleResonances(c_.TriplePanels[1]);
-            Facing(false);
-            break;
-        case LayoutFacing:
-            Facing(true);
-            break;
-        case LayoutTripleCeiling:
-            Panel(1);
-            CeilingCavity(1);
-            Panel(2);
-            CeilingCavity(2);
-            Panel(3);
-            TripleResonances(c_.TriplePanels[2]);
-            Facing(false);
-            break;
-        case LayoutTripleFloor:
-            FloorCover();
-            Panel(1);
-            Joists();
-            CeilingCavity(1);
-            Panel(2);
-            CeilingCavity(2);
-            Panel(3);
-            TripleResonances(c_.TriplePanels[2]);
-            Facing(false);
-            break;
-        default: // 11, 14: the heading and the element size only
-            break;
-        }
+        for (TPart part : PartsOf(c_.Layout)) Draw(part);
         if (c_.Layout == LayoutDoubleRoof) {
             Add(9, in_.Text.PanelSizeText, true);
             if (in_.Text.RainOutPut == 3) Room();
@@ -177,6 +89,112 @@ public:
     }
 
 private:
+    // The parts of the block, each on lines of its own.
+    enum class TPart : std::uint8_t {
+        FloorCover,
+        Rain,
+        Panel1,
+        Panel2,
+        Panel3,
+        Joists,
+        WallCavity1,
+        WallCavity2,
+        CeilingCavity1,
+        CeilingCavity2,
+        Panes,
+        Facing,
+        FacingAlways,
+        WallResonance,
+        CeilingResonance,
+        RoofResonance,
+        TripleWallResonances,
+        TripleCeilingResonances,
+    };
+
+    // The parts of each layout in drawing order; 11 and 14 have none.
+    static std::vector<TPart> PartsOf(std::uint8_t layout) {
+        using P = TPart;
+        switch (layout) {
+        case LayoutSingleWall:
+        case LayoutSingleCeiling:
+            return {P::Panel1, P::Facing};
+        case LayoutSingleFloor:
+            return {P::FloorCover, P::Panel1, P::Facing};
+        case LayoutSingleRoof:
+            return {P::Rain, P::Panel1, P::Joists, P::Facing};
+        case LayoutDoubleWall:
+            return {P::Panel1, P::WallCavity1, P::Panel2, P::WallResonance, P::Facing};
+        case LayoutDoubleCeiling:
+            return {P::Panel1, P::CeilingCavity1, P::Panel2, P::CeilingResonance, P::Facing};
+        case LayoutDoubleFloor:
+            return {P::FloorCover, P::Panel1,           P::Joists, P::CeilingCavity1,
+                    P::Panel2,     P::CeilingResonance, P::Facing};
+        case LayoutGlazing:
+            return {P::Panes};
+        case LayoutDoubleRoof:
+            return {P::Rain,           P::Panel1, P::Joists,       P::Facing,
+                    P::CeilingCavity1, P::Panel2, P::RoofResonance};
+        case LayoutTripleWall:
+            return {P::Panel1, P::WallCavity1,          P::Panel2, P::WallCavity2,
+                    P::Panel3, P::TripleWallResonances, P::Facing};
+        case LayoutFacing:
+            return {P::FacingAlways};
+        case LayoutTripleCeiling:
+            return {P::Panel1, P::CeilingCavity1,          P::Panel2, P::CeilingCavity2,
+                    P::Panel3, P::TripleCeilingResonances, P::Facing};
+        case LayoutTripleFloor:
+            return {P::FloorCover, P::Panel1,         P::Joists, P::CeilingCavity1,
+                    P::Panel2,     P::CeilingCavity2, P::Panel3, P::TripleCeilingResonances,
+                    P::Facing};
+        default:
+            return {};
+        }
+    }
+
+    void Draw(TPart part) {
+        switch (part) {
+        case TPart::FloorCover:
+            return FloorCover();
+        case TPart::Rain:
+            return Rain();
+        case TPart::Panel1:
+            return Panel(1);
+        case TPart::Panel2:
+            return Panel(2);
+        case TPart::Panel3:
+            return Panel(3);
+        case TPart::Joists:
+            return Joists();
+        case TPart::WallCavity1:
+            return WallCavity(1);
+        case TPart::WallCavity2:
+            return WallCavity(2);
+        case TPart::CeilingCavity1:
+            return CeilingCavity(1);
+        case TPart::CeilingCavity2:
+            return CeilingCavity(2);
+        case TPart::Panes:
+            Pane(0, 3, t_.TxtFirstPane);
+            if (c_.GlazingType == 1 || c_.GlazingType == 2) Pane(1, 5, t_.TxtSecondPane);
+            if (c_.GlazingType == 2) Pane(2, 7, t_.TxtThirdPane);
+            return;
+        case TPart::Facing:
+            return Facing(false);
+        case TPart::FacingAlways:
+            return Facing(true);
+        case TPart::WallResonance:
+            return DoubleResonance(c_.DoublePanels[0].ResonanceFreq);
+        case TPart::CeilingResonance:
+            return DoubleResonance(c_.DoublePanels[1].ResonanceFreq);
+        case TPart::RoofResonance:
+            return DoubleResonance(in_.Text.RoofResonance);
+        case TPart::TripleWallResonances:
+            return TripleResonances(c_.TriplePanels[1]);
+        case TPart::TripleCeilingResonances:
+            return TripleResonances(c_.TriplePanels[2]);
+        }
+    }
+
     void Add(int line, const QString& text, bool notes = false) {
         lines_.push_back({line, notes, text});
     }

@@ -105,24 +105,21 @@ void TReportPainterCanvas::FillShape(const QPainterPath& shape) {
     p_.restore();
 }
 
+void TReportPainterCanvas::PaintShape(const QPainterPath& shape) {
+    FillShape(shape);
+    p_.strokePath(shape, CurrentPen());
+}
+
 void TReportPainterCanvas::DoRectangle(const TPageBox& box) {
-    const QRectF r = Device(box);
     QPainterPath path;
-    path.addRect(r);
-    FillShape(path);
-    p_.setPen(CurrentPen());
-    p_.setBrush(Qt::NoBrush);
-    p_.drawRect(r);
+    path.addRect(Device(box));
+    PaintShape(path);
 }
 
 void TReportPainterCanvas::DoEllipse(const TPageBox& box) {
-    const QRectF r = Device(box);
     QPainterPath path;
-    path.addEllipse(r);
-    FillShape(path);
-    p_.setPen(CurrentPen());
-    p_.setBrush(Qt::NoBrush);
-    p_.drawEllipse(r);
+    path.addEllipse(Device(box));
+    PaintShape(path);
 }
 
 void TReportPainterCanvas::DoPolygon(const std::vector<QPoint>& points) {
@@ -131,10 +128,7 @@ void TReportPainterCanvas::DoPolygon(const std::vector<QPoint>& points) {
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
-    FillShape(path);
-    p_.setPen(CurrentPen());
-    p_.setBrush(Qt::NoBrush);
-    p_.drawPolygon(polygon);
+    PaintShape(path);
 }
 
 void TReportPainterCanvas::DoLine(QPoint from, QPoint to) {

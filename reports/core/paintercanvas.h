@@ -44,6 +44,8 @@ private:
     QPen CurrentPen() const;
     // Fills the shape with the current brush: a solid fill, or hatch lines over nothing.
     void FillShape(const QPainterPath& shape);
+    // The fill, then the outline with the pen.
+    void PaintShape(const QPainterPath& shape);
 
     QPainter& p_;
     double k_;
