@@ -223,3 +223,19 @@ TEST(MainReportPdfFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("previous report"));
 }
+
+TEST(MainReportPdfFile, ChineseTextsAreEmbeddedAndExtractable) {
+    ReportApp();
+    TMainReportInput in = EnglishInput();
+    in.Header.Texts.JobNameLabel = QStringLiteral("工作名稱");
+    in.Header.Job.JobName = "台北住宅隔音";
+    TReportRequest request;
+    request.Main = std::make_shared<const TMainReportInput>(in);
+    const QString pdf = ArtefactDir() + QStringLiteral("/main_chinese_header.pdf");
+    ASSERT_EQ(WriteReportPdf(pdf, request), QString());
+    // The viewer's text extraction may give a CJK radical where a glyph stands for both;
+    // compatibility normalisation gives the ideographs back.
+    const QString words = PdfWords(pdf).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(words.contains(QStringLiteral("工作名稱:台北住宅隔音"))) << words.toStdString();
+    EXPECT_TRUE(RunTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("NotoSansCJK")));
+}
