@@ -62,6 +62,7 @@ TEST(ReportPrinting, APdfPrinterPrintsTheReportOnItsPaper) {
 }
 
 TEST(ReportPrinting, ThePrintersPageOrTheLocaleGivesThePaper) {
+    ReportApp();
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Landscape);
