@@ -1,0 +1,89 @@
+// The number and text fields of a property dialog, kept apart from its widgets.
+//
+// A field the dialog fills from the record keeps the exact value behind its rounded text and
+// counts as unchanged, so pressing OK writes nothing back from a display. A field the user
+// types into holds only its text until it is read. A value that a user action puts into a
+// field (a pick from a list, a step, a conversion, a default) is carried exactly and counts
+// as changed. Values are held in SI units; each field's spec gives its display factor and
+// format.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sorvo {
+
+enum class TFieldKind : std::uint8_t {
+    Fixed,   // fixed notation, Decimals decimals
+    General, // general notation, Precision significant digits
+    Length,  // fixed notation; typed as a number or a whole number and a fraction ("1 1/2")
+    Integer, // a decimal integer (colours, texture codes, sheet counts)
+    Text,    // a name: no number behind it
+};
+
+struct TFieldSpec {
+    TFieldKind Kind = TFieldKind::Fixed;
+    double Factor = 1; // display units per SI unit
+    int Precision = 15;
+    int Decimals = 0;
+};
+
+class TFieldForm {
+public:
+    TFieldForm() = default;
+    TFieldForm(std::vector<TFieldSpec> specs, char sep);
+
+    int Count() const { return static_cast<int>(now_.size()); }
+    char Sep() const { return sep_; }
+    const TFieldSpec& Spec(int field) const { return specs_.at(static_cast<size_t>(field)); }
+
+    const QString& Text(int field) const { return At(field).Text; }
+    bool Changed(int field) const { return At(field).Changed; }
+    // The display text of an SI value in the field's format.
+    QString Format(int field, double si) const;
+
+    // Filled from the record: unchanged.
+    void Show(int field, double si);
+    void ShowText(int field, const QString& text);
+    // Put there by a user action: changed, carried exactly.
+    void Put(int field, double si);
+    void PutText(int field, const QString& text);
+    // Typed by the user.
+    void Type(int field, const QString& text);
+
+    // The user left the field and its value stands; a later Revert comes back to it.
+    void Accept(int field);
+    // A refused entry: the field returns to what it held before the user typed.
+    void Revert(int field);
+
+    // The SI value: the exact value behind the text, or the text read and divided by the
+    // factor. Throws ConvertError ("'x' is not a valid floating point value") for a text
+    // that is not a number, and for an empty field.
+    double Read(int field) const;
+    std::optional<double> TryRead(int field) const;
+    // An integer field; ConvertError "''x'' is not a valid integer value".
+    int ReadInt(int field) const;
+
+private:
+    struct TState {
+        QString Text;
+        std::optional<double> Value;
+        bool Changed = false;
+    };
+    const TState& At(int field) const { return now_.at(static_cast<size_t>(field)); }
+    TState& At(int field) { return now_.at(static_cast<size_t>(field)); }
+
+    std::vector<TFieldSpec> specs_;
+    std::vector<TState> now_;
+    std::vector<TState> accepted_;
+    char sep_ = '.';
+};
+
+// A positive value, or a message naming what must be positive: the check of a field whose
+// value must be greater than zero.
+std::optional<QString> RefuseNotPositive(const TFieldForm& form, int field, const QString& what);
+
+} // namespace sorvo

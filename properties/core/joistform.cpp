@@ -1,0 +1,138 @@
+#include "joistform.h"
+
+#include "joists.h"
+#include "numeric.h"
+#include "numformat.h"
+
+#include <cmath>
+
+namespace sorvo {
+
+namespace {
+
+std::vector<TFieldSpec> JoistSpecs(const TUnitSystem& u) {
+    std::vector<TFieldSpec> s(kJoistFieldCount);
+    s[JfDensity] = {TFieldKind::Fixed, u.DensityFactor, 6, 0};
+    s[JfModulus] = {TFieldKind::Fixed, u.ModulusFactor * 1e-9, 6, 3};
+    s[JfDamping] = {TFieldKind::Fixed, 1, 6, 3};
+    s[JfDepth] = {TFieldKind::Length, u.LengthFactor, 6, 0};
+    s[JfWidth] = {TFieldKind::Length, u.LengthFactor, 6, 0};
+    return s;
+}
+
+} // namespace
+
+TJoistForm::TJoistForm(const TJoist& joist, const TJoistContext& context, const TUnitSystem& units,
+                       char sep)
+    : joist_(joist), context_(context), units_(units), form_(JoistSpecs(units), sep),
+      type_(joist.Beam == BeamCustom ? JoistCustom : JoistAutomatic) {
+    form_.Show(JfDensity, joist.Density);
+    form_.Show(JfModulus, joist.Modulus);
+    form_.Show(JfDamping, joist.Eta);
+    form_.Show(JfDepth, joist.Depth);
+    form_.Show(JfWidth, joist.Width);
+}
+
+QString TJoistForm::SpanText(const TUiTexts& texts) const {
+    return texts.TxtJoistLength + QStringLiteral(" ") +
+           FixedText(joist_.Span * units_.LengthFactor, 0, form_.Sep(), 6) +
+           QString::fromStdString(units_.ThicknessUnitText);
+}
+
+void TJoistForm::ChooseType(int type) {
+    type_ = type == JoistCustom ? JoistCustom : JoistAutomatic;
+    typeChosen_ = true;
+}
+
+void TJoistForm::SetDefaultMaterial() {
+    form_.Put(JfDensity, kDefaultJoistDensity);
+    form_.Put(JfModulus, kDefaultJoistModulus);
+    form_.Put(JfDamping, kDefaultJoistLossFactor);
+}
+
+std::optional<QString> TJoistForm::CheckWidth(const TUiTexts& texts) {
+    if (!form_.Changed(JfWidth)) return std::nullopt;
+    double width = 0;
+    try {
+        width = form_.Read(JfWidth);
+    } catch (const ConvertError& e) {
+        return QString::fromStdString(e.what());
+    } catch (const CalcError& e) {
+        return QString::fromStdString(e.what());
+    }
+    // A width out of range becomes the limit in whole display units, read back as shown.
+    const double lf = units_.LengthFactor;
+    bool clamped = false;
+    for (const auto& [limit, below] :
+         {std::pair{kJoistWidthMin, true}, std::pair{kJoistWidthMax, false}}) {
+        if (below ? width < limit : width > limit) {
+            const QString text = FixedText(limit * lf, 0, form_.Sep(), 6);
+            width = LengthRead(text, form_.Sep()) / lf;
+            form_.Put(JfWidth, width);
+            clamped = true;
+        }
+    }
+    if (clamped) return texts.TxtJoistWidthMustBeGreaterThan;
+    return std::nullopt;
+}
+
+std::optional<QString> TJoistForm::CheckDepth(const TUiTexts& texts) {
+    if (!(joist_.LinkToAirgap && context_.CeilingFrameChosen)) return std::nullopt;
+    if (!form_.Changed(JfDepth)) return std::nullopt;
+    form_.Show(JfDepth, joist_.Depth);
+    return texts.TxtJoistDepthLinkedToAirGap;
+}
+
+TJoist TJoistForm::Working() const {
+    TJoist j = joist_;
+    if (form_.Changed(JfDensity)) j.Density = form_.Read(JfDensity);
+    if (form_.Changed(JfModulus)) j.Modulus = form_.Read(JfModulus);
+    if (form_.Changed(JfDamping)) j.Eta = form_.Read(JfDamping);
+    if (form_.Changed(JfWidth)) j.Width = form_.Read(JfWidth);
+    if (form_.Changed(JfDepth)) j.Depth = form_.Read(JfDepth);
+    if (typeChosen_) {
+        if (type_ == JoistCustom)
+            j.Beam = BeamCustom;
+        else
+            j.Beam = context_.ZGirtFrame ? BeamZGirt : BeamTimber;
+    }
+    return j;
+}
+
+QString TJoistForm::BendingStiffnessText() const {
+    try {
+        TJoist j = Working();
+        if (!(j.Density > 0 && j.Modulus > 0 && j.Width > 0 && j.Depth > 0)) return QString();
+        spectrum mobility{};
+        CalcJoistBeamProperties(j, mobility);
+        if (!std::isfinite(j.BendingStiffness)) return QString();
+        return FixedText(j.BendingStiffness, 0, form_.Sep(), 6);
+    } catch (const ConvertError&) {
+        return QString();
+    } catch (const CalcError&) {
+        return QString();
+    }
+}
+
+TJoistForm::TResult TJoistForm::Write(const TUiTexts& texts, QStringList* notices) {
+    int field = -1;
+    try {
+        for (int f = 0; f < kJoistFieldCount; ++f) {
+            field = f;
+            if (form_.Changed(f)) form_.Read(f);
+        }
+        field = -1;
+        for (const auto& notice : {CheckWidth(texts), CheckDepth(texts)})
+            if (notice && notices != nullptr) notices->append(*notice);
+        TJoistValue v;
+        v.Joist = Working();
+        if (form_.Changed(JfDepth)) v.DepthText = form_.Text(JfDepth);
+        return {v, QString(), -1};
+    } catch (const ConvertError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    } catch (const CalcError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    }
+}
+
+} // namespace sorvo

@@ -1,0 +1,274 @@
+#include "materialform.h"
+
+#include "boundedtext.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "panelprops.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace sorvo {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("sorvo::TMaterialForm", text);
+}
+
+std::vector<TFieldSpec> MaterialSpecs(const TUnitSystem& u) {
+    const int d = u.DisplayDecimals;
+    std::vector<TFieldSpec> s(kMaterialFieldCount);
+    auto fixed = [](double factor, int precision, int decimals) {
+        return TFieldSpec{TFieldKind::Fixed, factor, precision, decimals};
+    };
+    s[MfName] = {TFieldKind::Text};
+    s[MfDensity] = fixed(u.DensityFactor, 6, d - 1);
+    s[MfModulus] = {TFieldKind::General, u.ModulusFactor * 1e-9, 4, 0};
+    s[MfFcm] = fixed(u.SurfaceMassFactor, 7, 0);
+    s[MfDamping] = fixed(1, 6, 3);
+    s[MfThickness] = fixed(u.LengthFactor, 6, d + 1);
+    s[MfOrthoRatio] = fixed(1, 6, 1);
+    s[MfDensity2] = s[MfDensity];
+    s[MfFcm2] = s[MfFcm];
+    s[MfEta2] = fixed(1, 6, 3);
+    s[MfSkinT2] = fixed(u.LengthFactor, 6, d);
+    s[MfColour] = {TFieldKind::Integer};
+    s[MfCoreThickness] = fixed(u.LengthFactor, 6, d + 1);
+    s[MfCoreDensity] = fixed(u.DensityFactor, 6, d - 1);
+    s[MfCoreModulus] = fixed(1e-6, 6, d);
+    s[MfEtaCore] = fixed(1, 6, 3);
+    s[MfPlateau] = fixed(1, 6, 0);
+    return s;
+}
+
+// fc.m of a density and a modulus, when both are positive.
+std::optional<double> FcmOf(double density, double modulus) {
+    if (density <= 0 || modulus <= 0) return std::nullopt;
+    return CalcFcM(density, modulus);
+}
+
+} // namespace
+
+TMaterialLayout MaterialLayout(MatType kind, bool glazing) {
+    TMaterialLayout l;
+    l.Glazing = glazing;
+    const bool sandwich = kind == MatType::ElasticCore || kind == MatType::InElasticCore;
+    l.Skins = sandwich;
+    l.Core = sandwich;
+    l.Plateau = kind == MatType::ElasticCore && !glazing;
+    l.Ortho = kind == MatType::Orthotropic && !glazing;
+    // A glazing pane's thicknesses change only for laminated glass.
+    l.SkinsEditable = !glazing || kind == MatType::ElasticCore;
+    return l;
+}
+
+int InterlayerStepOf(double coreThickness) {
+    const double steps = coreThickness / kInterlayerStep;
+    if (!(steps < kInterlayerStepMax)) return kInterlayerStepMax;
+    return std::clamp(RoundInt(steps), kInterlayerStepMin, kInterlayerStepMax);
+}
+
+TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units,
+                             char sep, int stiffness)
+    : form_(MaterialSpecs(units), sep), kind_(LayerKind(layer)),
+      layout_(MaterialLayout(kind_, glazing)),
+      stiffness_(stiffness == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus),
+      step_(InterlayerStepOf(layer.Core.T)), coreName_(layer.Core.Name.str()) {
+    const TCoreRecord& c = layer.Core;
+    form_.ShowText(MfName, QString::fromStdString(layer.Name.str()));
+    form_.Show(MfDensity, layer.Density);
+    // The modulus shown is the one the density and fc.m stand for.
+    if (layer.Density > 0 && layer.FcM > 0)
+        form_.Show(MfModulus, CalcYoungsModulus(layer.Density, layer.FcM));
+    else if (layer.YoungsModulus > 0)
+        form_.Show(MfModulus, layer.YoungsModulus);
+    else
+        form_.ShowText(MfModulus, QString());
+    form_.Show(MfFcm, layer.FcM);
+    form_.Show(MfDamping, layer.eta);
+    form_.Show(MfThickness, c.SkinT1);
+    form_.Show(MfOrthoRatio, layer.OrthoRatio);
+    form_.Show(MfDensity2, c.Density2);
+    if (const auto fcm2 = FcmOf(c.Density2, c.YoungsModulus2))
+        form_.Show(MfFcm2, *fcm2);
+    else
+        form_.ShowText(MfFcm2, QString());
+    form_.Show(MfEta2, c.eta2);
+    form_.Show(MfSkinT2, c.SkinT2);
+    form_.Show(MfColour, layer.colour);
+    form_.Show(MfCoreThickness, c.T);
+    form_.Show(MfCoreDensity, c.Density);
+    form_.Show(MfCoreModulus, c.E);
+    form_.Show(MfEtaCore, c.eta);
+    form_.Show(MfPlateau, c.Plateau);
+}
+
+QString TMaterialForm::CoreName() const {
+    return QString::fromStdString(pickedCore_ ? *pickedCore_ : coreName_);
+}
+
+QString TMaterialForm::DilatationText() const {
+    if (kind_ != MatType::ElasticCore) return QString();
+    const auto t1 = form_.TryRead(MfThickness);
+    const auto t2 = form_.TryRead(MfSkinT2);
+    const auto e = form_.TryRead(MfCoreModulus);
+    const auto t = form_.TryRead(MfCoreThickness);
+    const auto rho = form_.TryRead(MfDensity);
+    if (!t1 || !t2 || !e || !t || !rho || *t1 <= 0 || *t2 <= 0 || *e <= 0 || *t <= 0 || *rho <= 0)
+        return QString();
+    TMaterialEntry m;
+    m.Density = *rho;
+    m.Core.SkinT1 = *t1;
+    m.Core.SkinT2 = *t2;
+    m.Core.E = *e;
+    m.Core.T = *t;
+    return QStringLiteral("dilitational resonance = ") +
+           FixedText(CalcDilatationalResonance(m), 0, form_.Sep(), 5) + QStringLiteral(" Hz");
+}
+
+void TMaterialForm::ChooseStiffness(int entry) {
+    stiffness_ = entry == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus;
+}
+
+std::optional<QString> TMaterialForm::ConvertStiffness() {
+    try {
+        for (int f : {MfDensity, stiffness_ == StiffnessByModulus ? MfModulus : MfFcm})
+            if (auto refused = Refusal(f)) return refused;
+        const double rho = form_.Read(MfDensity);
+        if (rho <= 0) return Refusal(MfDensity);
+        if (stiffness_ == StiffnessByModulus) {
+            const double e = form_.Read(MfModulus);
+            if (e <= 0) return RefuseNotPositive(form_, MfModulus, Tr("Young's modulus"));
+            if (form_.Changed(MfModulus)) form_.Put(MfModulus, e);
+            form_.Put(MfFcm, CalcFcM(rho, e));
+        } else {
+            const double fcm = form_.Read(MfFcm);
+            if (fcm <= 0) return RefuseNotPositive(form_, MfFcm, Tr("fc.m"));
+            if (form_.Changed(MfFcm)) form_.Put(MfFcm, fcm);
+            form_.Put(MfModulus, CalcYoungsModulus(rho, fcm));
+        }
+        if (form_.Changed(MfDensity)) form_.Put(MfDensity, rho);
+    } catch (const ConvertError& e) {
+        return QString::fromStdString(e.what());
+    } catch (const CalcError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return std::nullopt;
+}
+
+void TMaterialForm::PickCore(const TLayerRecord& core) {
+    const TCoreRecord& c = core.Core;
+    pickedCore_ = c.Name.str();
+    form_.Put(MfCoreDensity, c.Density);
+    form_.Put(MfCoreThickness, c.T);
+    form_.Put(MfCoreModulus, c.E);
+    form_.Put(MfEtaCore, c.eta);
+    form_.Put(MfPlateau, c.Plateau);
+    form_.PutText(MfName,
+                  QString::fromStdString(CutToChars("Laminated Glass (" + c.Name.str() + ")", 45)));
+    step_ = InterlayerStepOf(c.T);
+}
+
+void TMaterialForm::StepInterlayer(int n) {
+    step_ = std::clamp(n, kInterlayerStepMin, kInterlayerStepMax);
+    form_.Put(MfCoreThickness, step_ * kInterlayerStep);
+}
+
+std::optional<QString> TMaterialForm::Refusal(int field) const {
+    if (!form_.Changed(field)) return std::nullopt;
+    const bool elastic = kind_ == MatType::ElasticCore;
+    switch (field) {
+    case MfDensity:
+        return RefuseNotPositive(form_, field, Tr("Density"));
+    case MfModulus:
+        return RefuseNotPositive(form_, field, Tr("Young's modulus"));
+    case MfFcm:
+    case MfFcm2:
+        return RefuseNotPositive(form_, field, Tr("fc.m"));
+    case MfThickness:
+    case MfSkinT2:
+        if (elastic) return RefuseNotPositive(form_, field, Tr("Skin thickness"));
+        break;
+    case MfCoreThickness:
+        if (elastic && RefuseNotPositive(form_, field, QString()))
+            return Tr("Core thickness can not be zero for ElasticCore materials");
+        break;
+    case MfCoreModulus:
+        if (elastic) return RefuseNotPositive(form_, field, Tr("Core modulus"));
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
+    TLayerRecord L = layer;
+    TCoreRecord& c = L.Core;
+    int field = -1;
+    auto changed = [&](int f) {
+        field = f;
+        return form_.Changed(f);
+    };
+    try {
+        for (int f = 0; f < kMaterialFieldCount; ++f)
+            if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+
+        if (changed(MfName)) L.Name = form_.Text(MfName).toStdString();
+
+        // Side A: the stiffness entry chosen is the input, the other follows from it. A
+        // stiffness that is not positive (only an untouched one can be) stays as it is.
+        if (form_.Changed(MfDensity) || form_.Changed(MfModulus) || form_.Changed(MfFcm)) {
+            field = MfDensity;
+            const double rho = form_.Read(MfDensity);
+            if (stiffness_ == StiffnessByFcm) {
+                field = MfFcm;
+                const double fcm = form_.Read(MfFcm);
+                if (fcm > 0) {
+                    L.FcM = fcm;
+                    L.YoungsModulus = CalcYoungsModulus(rho, fcm);
+                }
+            } else if (form_.Changed(MfModulus) || form_.TryRead(MfModulus)) {
+                field = MfModulus;
+                const double e = form_.Read(MfModulus);
+                if (e > 0) {
+                    L.YoungsModulus = e;
+                    if (const auto fcm = FcmOf(rho, e)) L.FcM = *fcm;
+                }
+            }
+            L.Density = rho;
+        }
+        if (changed(MfDamping)) L.eta = form_.Read(MfDamping);
+        if (changed(MfThickness)) L.thickness = c.SkinT1 = form_.Read(MfThickness);
+
+        // Side B is entered as fc.m; its modulus follows from its density.
+        if (changed(MfDensity2)) c.Density2 = form_.Read(MfDensity2);
+        if (form_.Changed(MfDensity2) || changed(MfFcm2)) {
+            field = MfFcm2;
+            if (form_.Changed(MfFcm2) || form_.TryRead(MfFcm2))
+                c.YoungsModulus2 = CalcYoungsModulus(c.Density2, form_.Read(MfFcm2));
+        }
+        if (changed(MfEta2)) c.eta2 = form_.Read(MfEta2);
+        if (changed(MfSkinT2)) c.SkinT2 = form_.Read(MfSkinT2);
+
+        if (changed(MfOrthoRatio)) L.OrthoRatio = form_.TryRead(MfOrthoRatio).value_or(1.0);
+
+        if (pickedCore_) c.Name = *pickedCore_;
+        if (changed(MfCoreDensity)) c.Density = form_.Read(MfCoreDensity);
+        if (changed(MfCoreThickness)) c.T = form_.Read(MfCoreThickness);
+        if (changed(MfCoreModulus)) c.E = form_.Read(MfCoreModulus);
+        if (changed(MfEtaCore)) c.eta = form_.Read(MfEtaCore);
+        if (changed(MfPlateau)) c.Plateau = form_.Read(MfPlateau);
+
+        if (changed(MfColour)) L.colour = form_.ReadInt(MfColour);
+    } catch (const ConvertError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    } catch (const CalcError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    }
+    return {L, QString(), -1};
+}
+
+} // namespace sorvo

@@ -1,0 +1,102 @@
+#include "paneldimensionsform.h"
+
+#include "numeric.h"
+
+#include <QCoreApplication>
+
+namespace sorvo {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("sorvo::TPanelDimensionsForm", text);
+}
+
+} // namespace
+
+TPanelDimensionsForm::TPanelDimensionsForm(const TPartitionRecord& partition,
+                                           const TSimpleRoom& room, const TUnitSystem& units,
+                                           char sep)
+    : form_({{TFieldKind::Fixed, units.MetreFactor, 4, 1},
+             {TFieldKind::Fixed, units.MetreFactor, 4, 1},
+             {TFieldKind::Fixed, units.VolumeFactor, 4, 1},
+             {TFieldKind::Fixed, 1, 4, 1},
+             {TFieldKind::Fixed, units.MetreFactor, 4, 1},
+             {TFieldKind::Fixed, units.MetreFactor, 4, 1}},
+            sep) {
+    form_.Show(PdHeight, partition.Height);
+    form_.Show(PdLength, partition.Length);
+    form_.Show(PdVolume, room.Volume);
+    form_.Show(PdReverberationTime, room.ReverberationTimes[kShownReverberationBand]);
+    form_.Show(PdFloorWidth, partition.FloorWidth);
+    form_.Show(PdFloorLength, partition.FloorLength);
+}
+
+QString TPanelDimensionsForm::SewellText(bool on, const TUiTexts& texts) {
+    return on ? texts.TxtSewellsCorrectionEnabled : texts.TxtSewellsCorrectionDisabled;
+}
+
+QString TPanelDimensionsForm::EdgeDampingText(bool on, const TUiTexts& texts) {
+    return on ? texts.TxtEdgeDampingEnabled : texts.TxtEdgeDampingDisabled;
+}
+
+std::optional<QString> TPanelDimensionsForm::Refusal(int field) const {
+    if (!form_.Changed(field)) return std::nullopt;
+    switch (field) {
+    case PdHeight:
+        return RefuseNotPositive(form_, field, Tr("Height"));
+    case PdLength:
+    case PdFloorLength:
+        return RefuseNotPositive(form_, field, Tr("Length"));
+    case PdFloorWidth:
+        return RefuseNotPositive(form_, field, Tr("Width"));
+    case PdVolume:
+        return RefuseNotPositive(form_, field, Tr("Room volume"));
+    case PdReverberationTime:
+        return RefuseNotPositive(form_, field, Tr("Reverberation time"));
+    default:
+        return std::nullopt;
+    }
+}
+
+TPanelDimensionsForm::TResult TPanelDimensionsForm::Write(const TPartitionRecord& partition,
+                                                          const TSimpleRoom& room,
+                                                          QStringList* notices) const {
+    TPanelDimensionsValue v{partition, room};
+    TPartitionRecord& p = v.Partition;
+    int field = -1;
+    auto changed = [&](int f) {
+        field = f;
+        return form_.Changed(f);
+    };
+    const QString small = Tr("Area should not be less than 1.2m2");
+    try {
+        for (int f = 0; f < kPanelDimensionsFieldCount; ++f)
+            if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+        if (changed(PdHeight)) p.Height = form_.Read(PdHeight);
+        if (changed(PdLength)) p.Length = form_.Read(PdLength);
+        // The element keeps a small size the user entered, with a word about it.
+        if ((form_.Changed(PdHeight) || form_.Changed(PdLength)) &&
+            p.Height * p.Length < kMinimumArea && notices != nullptr)
+            notices->append(small);
+        if (changed(PdFloorWidth)) p.FloorWidth = form_.Read(PdFloorWidth);
+        if (changed(PdFloorLength)) p.FloorLength = form_.Read(PdFloorLength);
+        // A floor the user made too small becomes 1.1 m by 1.1 m.
+        if ((form_.Changed(PdFloorWidth) || form_.Changed(PdFloorLength)) &&
+            p.FloorWidth * p.FloorLength < kMinimumArea) {
+            p.FloorWidth = p.FloorLength = kSmallFloorSide;
+            if (notices != nullptr) notices->append(small);
+        }
+        if (changed(PdVolume)) v.Room.Volume = form_.Read(PdVolume);
+        // One reverberation time for every band, once the user gives one.
+        if (changed(PdReverberationTime))
+            v.Room.ReverberationTimes.fill(form_.Read(PdReverberationTime));
+    } catch (const ConvertError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    } catch (const CalcError& e) {
+        return {std::nullopt, QString::fromStdString(e.what()), field};
+    }
+    return {v, QString(), -1};
+}
+
+} // namespace sorvo

@@ -1,0 +1,64 @@
+#include "facingabsorberform.h"
+#include "propertiestestenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+TEST(FlowResistivityEstimator, WorkedValues) {
+    struct Case {
+        int fibre;
+        const char* density;
+        const char* sigma;
+        bool imperial;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {FibreGlass, "10", "100", false, "4490"},
+        {FibreMineralWool, "100", "100", false, "53100"},
+        {FibrePolyester, "20", "100", false, "1868"},
+        {FibreGlass, "", "100", false, "4490"},   // no density: 10 kg/m3
+        {FibreGlass, "-3", "100", false, "4490"}, // nor a negative one
+        {FibreGlass, "1", "100", true, "8402"},   // 1 lbs/ft3 is 16.02 kg/m3
+        {-1, "10", "2500", false, "2500"},        // no kind: the flow resistivity as read
+        {-1, "10", "x", false, "1000"},
+    };
+    for (const Case& c : cases) {
+        const TFlowEstimator e{c.fibre, c.density, c.sigma};
+        EXPECT_EQ(EstimateFlowResistivityText(e, c.imperial ? Imperial() : Metric(), '.'),
+                  c.expected)
+            << c.fibre << " " << c.density;
+    }
+}
+
+TEST(FacingAbsorberForm, CloseWritesOnlyWhatChanged) {
+    TAbsorptionEntry a;
+    a.Description = "Polyester 25 mm";
+    a.Density = 32.123;
+    a.FlowResistivity = 8123.4;
+    a.Thickness = 0.0254;
+    a.colour = 8421376;
+    a.Installed = true;
+    for (const auto& units : {Metric(), Imperial()}) {
+        const TFacingAbsorberForm f(a, units, '.');
+        EXPECT_EQ(f.Write(a).Absorber, a);
+    }
+
+    TFacingAbsorberForm f(a, Metric(), '.');
+    EXPECT_EQ(f.Fields().Text(FaDensity), "32.12");
+    EXPECT_EQ(f.Fields().Text(FaFlowResistivity), "8123");
+    EXPECT_EQ(f.Fields().Text(FaThickness), "25.4");
+    f.Fields().Type(FaName, "A facing absorber with a name longer than forty-one");
+    f.Fields().Type(FaThickness, "40");
+    f.PickColour(255);
+    const auto r = f.Write(a);
+    ASSERT_TRUE(r.Absorber);
+    EXPECT_EQ(r.Absorber->Description, "A facing absorber with a name longer than");
+    EXPECT_EQ(r.Absorber->Thickness, 0.04);
+    EXPECT_EQ(r.Absorber->colour, 255);
+    EXPECT_EQ(r.Absorber->Density, a.Density);
+
+    f.Fields().Type(FaColour, "blue");
+    EXPECT_EQ(f.Write(a).Error, "'blue' is not a valid integer value");
+}

@@ -1,0 +1,283 @@
+#include "materialform.h"
+#include "propertiestestenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+TLayerRecord WriteOk(const TMaterialForm& f, const TLayerRecord& base) {
+    const auto r = f.Write(base);
+    EXPECT_TRUE(r.Layer) << r.Error.toStdString();
+    return r.Layer.value_or(base);
+}
+
+struct UnchangedCase {
+    const char* name;
+    TLayerRecord layer;
+    bool glazing;
+    int stiffness;
+};
+
+} // namespace
+
+// Opening the dialog and pressing OK writes nothing back from the rounded display: a loss
+// factor of 0.0004 (shown 0.000), a 5 + 0.76 + 5 mm laminate (its core not re-read from
+// its thickness), imperial thicknesses, a side B without modulus, either stiffness entry.
+TEST(MaterialForm, OkWithoutChangesLeavesTheLayerAsItWas) {
+    const UnchangedCase cases[] = {
+        {"plasterboard", Plasterboard(), false, StiffnessByModulus},
+        {"plasterboard by fc.m", Plasterboard(), false, StiffnessByFcm},
+        {"laminated pane", Laminate(), true, StiffnessByModulus},
+        {"laminate as a panel", Laminate(), false, StiffnessByFcm},
+        {"soft sandwich", SoftSandwich(), false, StiffnessByModulus},
+        {"orthotropic", Orthotropic(), false, StiffnessByModulus},
+        {"trapezoidal", SteelDeck(), false, StiffnessByModulus},
+    };
+    for (const auto& units : {Metric(), Imperial()}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (units.System == Units::mm ? " mm" : " in"));
+            const TMaterialForm f(c.layer, c.glazing, units, '.', c.stiffness);
+            EXPECT_EQ(WriteOk(f, c.layer), c.layer);
+        }
+    }
+}
+
+TEST(MaterialForm, ShowsTheFieldsInTheirFormats) {
+    const TMaterialForm m(Laminate(), true, Metric(), '.');
+    const TFieldForm& f = m.Fields();
+    EXPECT_EQ(f.Text(MfDensity), "2500");
+    EXPECT_EQ(f.Text(MfModulus), "70");
+    EXPECT_EQ(f.Text(MfThickness), "5.00");
+    EXPECT_EQ(f.Text(MfSkinT2), "5.0");
+    EXPECT_EQ(f.Text(MfCoreThickness), "0.76");
+    EXPECT_EQ(f.Text(MfCoreModulus), "20.0");
+    EXPECT_EQ(f.Text(MfEtaCore), "0.300");
+    EXPECT_EQ(m.InterlayerStep(), 2);
+
+    // Imperial: density in lbs/ft3 with one decimal, thicknesses in inches with three (two
+    // for side B), the core modulus still in MPa.
+    const TMaterialForm i(Laminate(), true, Imperial(), '.');
+    EXPECT_EQ(i.Fields().Text(MfDensity), "156.1");
+    EXPECT_EQ(i.Fields().Text(MfThickness), "0.197");
+    EXPECT_EQ(i.Fields().Text(MfSkinT2), "0.20");
+    EXPECT_EQ(i.Fields().Text(MfCoreModulus), "20.00");
+    EXPECT_EQ(i.Fields().Text(MfCoreThickness), "0.030");
+}
+
+// Each step of the up-down is n x 0.38 mm exactly, also where its imperial text would read
+// back as 0.381 mm.
+TEST(MaterialForm, InterlayerStepsAreCarriedExactly) {
+    const char* shown[] = {"0.38", "0.76", "1.14", "1.52", "1.90", "2.28"};
+    for (const auto& units : {Metric(), Imperial()}) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            TMaterialForm f(Laminate(), true, units, '.');
+            f.StepInterlayer(n);
+            if (units.System == Units::mm) {
+                EXPECT_EQ(f.Fields().Text(MfCoreThickness), shown[n - 1]);
+            }
+            const TLayerRecord L = WriteOk(f, Laminate());
+            EXPECT_EQ(L.Core.T, n * kInterlayerStep);
+            TLayerRecord expected = Laminate();
+            expected.Core.T = L.Core.T;
+            EXPECT_EQ(L, expected);
+        }
+    }
+}
+
+TEST(MaterialForm, InterlayerStepOfAStoredCore) {
+    const std::pair<double, int> cases[] = {
+        {0.00038, 1}, {0.00076, 2}, {0.00152, 4}, {0.00228, 6},
+        {0.0, 1},     {0.01, 6},    {0.0009, 2},  {2.5 * kInterlayerStep, 2},
+    };
+    for (const auto& [t, step] : cases) EXPECT_EQ(InterlayerStepOf(t), step) << t;
+}
+
+TEST(MaterialForm, CorePickNamesThePaneAndCarriesTheCoreExactly) {
+    TLayerRecord core = Laminate();
+    core.Name = core.Core.Name = "1.52 mm Acoustic PVB";
+    core.Core.T = 0.00152;
+    core.Core.E = 1.5e6;
+    core.Core.eta = 0.8;
+    core.Core.Density = 1070.4;
+    core.Core.Plateau = 2.5;
+
+    TMaterialForm f(Laminate(), true, Imperial(), '.');
+    f.PickCore(core);
+    EXPECT_EQ(f.CoreName(), "1.52 mm Acoustic PVB");
+    EXPECT_EQ(f.Fields().Text(MfName), "Laminated Glass (1.52 mm Acoustic PVB)");
+    EXPECT_EQ(f.InterlayerStep(), 4);
+    const TLayerRecord L = WriteOk(f, Laminate());
+    EXPECT_EQ(L.Name, "Laminated Glass (1.52 mm Acoustic PVB)");
+    EXPECT_EQ(L.Core.Name, "1.52 mm Acoustic PVB");
+    EXPECT_EQ(L.Core.T, 0.00152);
+    EXPECT_EQ(L.Core.E, 1.5e6);
+    EXPECT_EQ(L.Core.Density, 1070.4);
+    EXPECT_EQ(L.Core.eta, 0.8);
+    EXPECT_EQ(L.Core.Plateau, 2.5);
+    // Side A and B are the pane's own.
+    EXPECT_EQ(L.Core.SkinT1, 0.005);
+    EXPECT_EQ(L.Density, 2500);
+
+    // A long core name: the pane's name is cut to 45 characters.
+    core.Core.Name = "Interlayer with a very long descriptive name";
+    f.PickCore(core);
+    EXPECT_EQ(f.Fields().Text(MfName), "Laminated Glass (Interlayer with a very long ");
+    EXPECT_EQ(f.Fields().Text(MfName).size(), 45);
+}
+
+// The stiffness entry chosen is the input; the other follows from it with the density.
+TEST(MaterialForm, StiffnessFollowsTheChosenEntry) {
+    const TLayerRecord board = Plasterboard();
+    {
+        TMaterialForm f(board, false, Metric(), '.', StiffnessByModulus);
+        f.Fields().Type(MfModulus, "3");
+        const TLayerRecord L = WriteOk(f, board);
+        EXPECT_EQ(L.YoungsModulus, 3e9);
+        EXPECT_EQ(L.FcM, CalcFcM(board.Density, 3e9));
+        EXPECT_EQ(L.Density, board.Density);
+    }
+    {
+        TMaterialForm f(board, false, Metric(), '.', StiffnessByFcm);
+        f.Fields().Type(MfFcm, "30000");
+        const TLayerRecord L = WriteOk(f, board);
+        EXPECT_EQ(L.FcM, 30000);
+        EXPECT_EQ(L.YoungsModulus, CalcYoungsModulus(board.Density, 30000));
+    }
+    {
+        // A new density keeps the entered stiffness and recomputes the other.
+        TMaterialForm f(board, false, Metric(), '.', StiffnessByFcm);
+        f.Fields().Type(MfDensity, "700");
+        const TLayerRecord L = WriteOk(f, board);
+        EXPECT_EQ(L.Density, 700);
+        EXPECT_EQ(L.FcM, board.FcM);
+        EXPECT_EQ(L.YoungsModulus, CalcYoungsModulus(700, board.FcM));
+    }
+}
+
+TEST(MaterialForm, ConversionPutsTheOtherStiffnessExactly) {
+    const TLayerRecord board = Plasterboard();
+    TMaterialForm f(board, false, Imperial(), '.', StiffnessByModulus);
+    f.Fields().Type(MfModulus, "0.5"); // (psi)*10^6
+    ASSERT_FALSE(f.ConvertStiffness());
+    const double e = 0.5 / Imperial().ModulusFactor * 1e9;
+    EXPECT_DOUBLE_EQ(*f.Fields().TryRead(MfModulus), e);
+    EXPECT_TRUE(f.Fields().Changed(MfFcm));
+    const TLayerRecord L = WriteOk(f, board);
+    EXPECT_DOUBLE_EQ(L.YoungsModulus, e);
+    EXPECT_EQ(L.FcM, CalcFcM(board.Density, L.YoungsModulus));
+
+    // The other way: the modulus from fc.m.
+    TMaterialForm g(board, false, Metric(), '.', StiffnessByFcm);
+    g.Fields().Type(MfFcm, "25000");
+    ASSERT_FALSE(g.ConvertStiffness());
+    EXPECT_EQ(*g.Fields().TryRead(MfModulus), CalcYoungsModulus(board.Density, 25000));
+    EXPECT_EQ(WriteOk(g, board).FcM, 25000);
+
+    // A zero stiffness is not converted.
+    g.Fields().Type(MfFcm, "0");
+    EXPECT_TRUE(g.ConvertStiffness());
+}
+
+// Values that would store half a material or a non-finite one are refused where they are
+// typed; the same text elsewhere is a normal value.
+TEST(MaterialForm, RefusesValuesThatCannotStand) {
+    struct Case {
+        TLayerRecord layer;
+        int field;
+        const char* text;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {Plasterboard(), MfDensity, "0", "Density must be greater than 0"},
+        {Plasterboard(), MfDensity, "-680", "Density must be greater than 0"},
+        {Plasterboard(), MfModulus, "0", "Young's modulus must be greater than 0"},
+        {Plasterboard(), MfFcm, "-1", "fc.m must be greater than 0"},
+        {Plasterboard(), MfFcm2, "0", "fc.m must be greater than 0"},
+        {Plasterboard(), MfDamping, "0", nullptr},
+        {Plasterboard(), MfThickness, "0", nullptr},
+        {Laminate(), MfCoreThickness, "0",
+         "Core thickness can not be zero for ElasticCore materials"},
+        {Laminate(), MfThickness, "0", "Skin thickness must be greater than 0"},
+        {Laminate(), MfSkinT2, "-1", "Skin thickness must be greater than 0"},
+        {Laminate(), MfCoreModulus, "0", "Core modulus must be greater than 0"},
+        {Laminate(), MfDensity2, "0", nullptr},
+        {SoftSandwich(), MfCoreThickness, "12", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TMaterialForm f(c.layer, false, Metric(), '.');
+        f.Fields().Type(c.field, c.text);
+        const auto refusal = f.Refusal(c.field);
+        const auto r = f.Write(c.layer);
+        if (c.message == nullptr) {
+            EXPECT_FALSE(refusal);
+            EXPECT_TRUE(r.Layer);
+        } else {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(*refusal, c.message);
+            EXPECT_FALSE(r.Layer);
+            EXPECT_EQ(r.Error, c.message);
+            // The dialog puts the old value back.
+            const QString before =
+                TMaterialForm(c.layer, false, Metric(), '.').Fields().Text(c.field);
+            f.Fields().Revert(c.field);
+            EXPECT_EQ(f.Fields().Text(c.field), before);
+            EXPECT_FALSE(f.Fields().Changed(c.field));
+        }
+    }
+}
+
+TEST(MaterialForm, TextThatIsNoNumberStopsTheWrite) {
+    TMaterialForm f(Plasterboard(), false, Metric(), '.');
+    f.Fields().Type(MfDamping, "0,05");
+    const auto r = f.Write(Plasterboard());
+    EXPECT_FALSE(r.Layer);
+    EXPECT_EQ(r.Error, "'0,05' is not a valid floating point value");
+    EXPECT_EQ(r.Field, MfDamping);
+
+    // The orthotropic ratio falls back to 1.
+    TMaterialForm o(Orthotropic(), false, Metric(), '.');
+    o.Fields().Type(MfOrthoRatio, "steep");
+    EXPECT_EQ(WriteOk(o, Orthotropic()).OrthoRatio, 1.0);
+}
+
+// Derived values are shown only when their inputs are positive.
+TEST(MaterialForm, DerivedValuesNeedPositiveInputs) {
+    const TMaterialForm soft(SoftSandwich(), false, Metric(), '.');
+    EXPECT_EQ(soft.Fields().Text(MfFcm2), ""); // side B without modulus
+    EXPECT_EQ(soft.DilatationText(), "dilitational resonance = 699 Hz");
+
+    TLayerRecord noCore = Laminate();
+    noCore.Core.T = 0;
+    EXPECT_EQ(TMaterialForm(noCore, false, Metric(), '.').DilatationText(), "");
+    EXPECT_EQ(TMaterialForm(Plasterboard(), false, Metric(), '.').DilatationText(), "");
+
+    // A new side-B density leaves a side B without modulus as it was.
+    TMaterialForm f(SoftSandwich(), false, Metric(), '.');
+    f.Fields().Type(MfDensity2, "7800");
+    const TLayerRecord L = WriteOk(f, SoftSandwich());
+    EXPECT_EQ(L.Core.Density2, 7800);
+    EXPECT_EQ(L.Core.YoungsModulus2, 0);
+
+    // Side B's modulus follows its fc.m and density.
+    TMaterialForm g(Laminate(), false, Metric(), '.');
+    g.Fields().Type(MfFcm2, "12000");
+    EXPECT_EQ(WriteOk(g, Laminate()).Core.YoungsModulus2, CalcYoungsModulus(2500, 12000));
+}
+
+TEST(MaterialForm, LayoutByKindAndConstruction) {
+    const TMaterialLayout iso = MaterialLayout(MatType::Isotropic, false);
+    EXPECT_FALSE(iso.Skins || iso.Core || iso.Ortho);
+    EXPECT_TRUE(MaterialLayout(MatType::Orthotropic, false).Ortho);
+    const TMaterialLayout elastic = MaterialLayout(MatType::ElasticCore, false);
+    EXPECT_TRUE(elastic.Skins && elastic.Core && elastic.Plateau && elastic.SkinsEditable);
+    EXPECT_FALSE(MaterialLayout(MatType::InElasticCore, false).Plateau);
+    const TMaterialLayout pane = MaterialLayout(MatType::Isotropic, true);
+    EXPECT_TRUE(pane.Glazing);
+    EXPECT_FALSE(pane.SkinsEditable);
+    EXPECT_TRUE(MaterialLayout(MatType::ElasticCore, true).SkinsEditable);
+}

@@ -1,0 +1,258 @@
+#include "partgridform.h"
+#include "propertiestestenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+TPartValue LayerPart(const TLayerRecord& layer) {
+    TPartValue v;
+    v.Kind = PartLayer;
+    v.Layer = layer;
+    return v;
+}
+
+TAbsorptionEntry Batt() {
+    TAbsorptionEntry a;
+    a.Description = "Glasswool 50 mm";
+    a.Thickness = 0.05;
+    a.FlowResistivity = 12345.6;
+    a.Density = 11.3;
+    a.colour = 65535;
+    a.Installed = true;
+    return a;
+}
+
+TPartValue CavityPart(std::uint8_t kind) {
+    TPartValue v;
+    v.Kind = kind;
+    v.Cavity.D = 0.0925;
+    v.Cavity.StudSpacing = 0.6;
+    v.Cavity.Absorber = Batt();
+    v.FacingAbsorber = Batt();
+    v.FacingAbsorber.Description = "Polyester 25 mm";
+    v.FacingAbsorber.Thickness = 0.025;
+    return v;
+}
+
+TPartValue WriteOk(const TPartGridForm& f) {
+    const auto r = f.Write();
+    EXPECT_TRUE(r.Value) << r.Error.toStdString();
+    return r.Value.value_or(TPartValue{});
+}
+
+QStringList RowLabels(const TPartGridForm& f) {
+    QStringList l;
+    for (const TPartRow& r : f.Rows()) l << r.Label;
+    return l;
+}
+
+QString RowText(const TPartGridForm& f, int row) {
+    const TPartRow r = f.Rows()[static_cast<size_t>(row)];
+    return r.Field < 0 ? r.FixedText : f.Fields().Text(r.Field);
+}
+
+} // namespace
+
+TEST(PartGridForm, CloseWithoutChangesLeavesThePartAsItWas) {
+    const TPartValue cases[] = {
+        LayerPart(Plasterboard()),
+        LayerPart(Laminate()),
+        LayerPart(Orthotropic()),
+        LayerPart(SteelDeck()),
+        LayerPart(SteelDeck(MatType::Corrugated)),
+        CavityPart(PartCavityAbsorber),
+        CavityPart(PartCavity),
+        CavityPart(PartFacingAbsorber),
+    };
+    for (const auto& units : {Metric(), Imperial()}) {
+        for (const TPartValue& v : cases) {
+            TPartGridForm f(v, {}, English(), units, '.');
+            // Every tab is visited, as a user looking at the part would.
+            for (int t = 0; t < f.TabNames().size(); ++t) ASSERT_FALSE(f.ChangeTab(t));
+            EXPECT_EQ(WriteOk(f), v) << v.Layer.Name;
+        }
+    }
+}
+
+TEST(PartGridForm, TabsByPartAndLayerKind) {
+    const auto tabs = [](const TPartValue& v) {
+        return TPartGridForm(v, {}, English(), Metric(), '.').TabNames();
+    };
+    EXPECT_EQ(tabs(LayerPart(Plasterboard())), QStringList{"Properties"});
+    EXPECT_EQ(tabs(LayerPart(Orthotropic())), QStringList{"Properties"});
+    EXPECT_EQ(tabs(LayerPart(Laminate())), (QStringList{"Side A", "Core", "Side B"}));
+    EXPECT_EQ(tabs(LayerPart(SteelDeck())), (QStringList{"Properties", "Profile"}));
+    EXPECT_EQ(tabs(LayerPart(SteelDeck(MatType::Corrugated))),
+              (QStringList{"Properties", "Profile"}));
+    // Absorbers and cavities: one tab and no material picker.
+    for (std::uint8_t k : {PartCavityAbsorber, PartCavity, PartFacingAbsorber}) {
+        TPartGridForm f(CavityPart(k), {}, English(), Metric(), '.');
+        EXPECT_EQ(f.TabNames(), QStringList{"Properties"});
+        EXPECT_FALSE(f.HasMaterialPicker());
+    }
+}
+
+TEST(PartGridForm, RowsOfEachView) {
+    TPartGridForm layer(LayerPart(Orthotropic()), {}, English(), Metric(), '.');
+    EXPECT_EQ(RowLabels(layer),
+              (QStringList{"Thickness (mm)", "Density (kg/m3)", "Youngs Modulus (GPa)", "Damping",
+                           "Number of Linings", "Orthotropic Ratio", "", "Colour", "Texture",
+                           "Regions"}));
+    EXPECT_EQ(RowText(layer, 0), "100.0");
+    EXPECT_EQ(RowText(layer, 2), "11.0");
+    EXPECT_EQ(RowText(layer, 4), "2");
+    EXPECT_EQ(RowText(layer, 5), "2.7");
+
+    // A flow resistivity has no unit factor; an absorber of 50 mm shows 50.0.
+    for (const auto& units : {Metric(), Imperial()}) {
+        TPartGridForm a(CavityPart(PartCavityAbsorber), {}, English(units.System), units, '.');
+        EXPECT_EQ(a.PartName(), "Glasswool 50 mm");
+        EXPECT_EQ(a.Rows()[1].Label, "Flow Resistivity   Rayl/m");
+        EXPECT_EQ(RowText(a, 1), units.System == Units::mm ? "12346.0" : "12346.00");
+        EXPECT_EQ(RowText(a, 0), units.System == Units::mm ? "50.0" : "1.97");
+    }
+
+    // A cavity: its frame's caption, the fixed cavity colour, and for a glazing gap no studs.
+    TPartContext walls{false, 1, "Timber studs", "Steel studs"};
+    TPartGridForm cavity(CavityPart(PartCavity), walls, English(), Metric(), '.');
+    EXPECT_EQ(cavity.PartName(), "Steel studs");
+    EXPECT_EQ(RowText(cavity, 0), "92.5");
+    EXPECT_EQ(RowText(cavity, 1), "600.0");
+    EXPECT_EQ(RowText(cavity, kColourRow), "12054783");
+    TPartGridForm gap(CavityPart(PartCavity), {true, 4, "", ""}, English(), Metric(), '.');
+    EXPECT_EQ(gap.PartName(), "Cavity");
+    EXPECT_EQ(gap.Rows()[1].Label, "");
+    EXPECT_EQ(gap.Rows()[1].Field, -1);
+
+    // The profile tab of a trapezoidal sheet shows its name and ribs.
+    TPartGridForm deck(LayerPart(SteelDeck()), {}, English(), Metric(), '.');
+    ASSERT_FALSE(deck.ChangeTab(1));
+    EXPECT_EQ(deck.View(), TPartView::Profile);
+    EXPECT_EQ(RowText(deck, 0), "Deck 40/200");
+    EXPECT_EQ(deck.Rows()[1].Label, "Rib Width (mm)");
+    EXPECT_EQ(RowText(deck, 1), "17");
+}
+
+// What each tab stores goes into its own part of the layer; values typed on one tab stay
+// while another is shown.
+TEST(PartGridForm, EachTabWritesItsOwnFields) {
+    TPartGridForm f(LayerPart(Laminate()), {}, English(), Metric(), '.');
+    f.Fields().Type(PfDensity, "2490");
+    f.PickTexture(2); // side A
+    ASSERT_FALSE(f.ChangeTab(2));
+    f.Fields().Type(PfSkinT2, "6");
+    f.PickTexture(6); // side B
+    f.PickColour(255);
+    ASSERT_FALSE(f.ChangeTab(1));
+    f.Fields().Type(PfCoreThickness, "1.52");
+    ASSERT_FALSE(f.ChangeTab(0));
+    EXPECT_EQ(f.Fields().Text(PfDensity), "2490");
+
+    const TLayerRecord L = WriteOk(f).Layer;
+    TLayerRecord expected = Laminate();
+    expected.Density = 2490;
+    expected.FcM = CalcFcM(2490, expected.YoungsModulus);
+    expected.Texture = 2;
+    expected.Core.SkinT2 = 0.006;
+    expected.Core.SkinT2Texture = 6;
+    expected.Core.SkinT2Colour = 255;
+    expected.Core.T = 0.00152;
+    EXPECT_EQ(L, expected);
+}
+
+TEST(PartGridForm, ProfileTabWritesTheRibsNotTheCore) {
+    const TLayerRecord deck = SteelDeck(MatType::Corrugated);
+    TPartGridForm f(LayerPart(deck), {}, English(), Metric(), '.');
+    ASSERT_FALSE(f.ChangeTab(1));
+    f.Fields().Type(PfRibH, "35");
+    f.Fields().Type(PfProfileName, "Deck 35/200");
+    const TLayerRecord L = WriteOk(f).Layer;
+    EXPECT_EQ(L.Profile.RibH, 0.035);
+    EXPECT_EQ(L.Profile.Name, "Deck 35/200");
+    EXPECT_EQ(L.Core, deck.Core);
+    EXPECT_EQ(L.Profile.RibW, deck.Profile.RibW);
+}
+
+TEST(PartGridForm, LayerAndAbsorberAndCavityFields) {
+    TPartGridForm layer(LayerPart(Plasterboard()), {}, English(), Metric(), '.');
+    layer.Fields().Type(PfThickness, "15");
+    layer.Fields().Type(PfLinings, "3");
+    const TLayerRecord L = WriteOk(layer).Layer;
+    EXPECT_EQ(L.thickness, 0.015);
+    EXPECT_EQ(L.Core.SkinT1, 0.015);
+    EXPECT_EQ(L.NumberOfLinings, 3);
+    EXPECT_EQ(L.eta, 0.0004);
+
+    TPartGridForm facing(CavityPart(PartFacingAbsorber), {}, English(), Imperial(), '.');
+    facing.Fields().Type(PfFlowResistivity, "5000");
+    facing.Fields().Type(PfAbsorberThickness, "2");
+    const TPartValue v = WriteOk(facing);
+    EXPECT_EQ(v.FacingAbsorber.FlowResistivity, 5000);
+    EXPECT_DOUBLE_EQ(v.FacingAbsorber.Thickness, 2 / 39.37);
+    EXPECT_EQ(v.Cavity, CavityPart(PartFacingAbsorber).Cavity);
+
+    // A glazing gap stores its depth only.
+    TPartGridForm gap(CavityPart(PartCavity), {true, 4, "", ""}, English(), Metric(), '.');
+    gap.Fields().Type(PfAirgap, "16");
+    gap.Fields().Type(PfStudSpacing, "400");
+    const TPartValue g = WriteOk(gap);
+    EXPECT_EQ(g.Cavity.D, 0.016);
+    EXPECT_EQ(g.Cavity.StudSpacing, 0.6);
+}
+
+TEST(PartGridForm, ATabWithTextThatIsNoNumberStays) {
+    TPartGridForm f(LayerPart(Laminate()), {}, English(), Metric(), '.');
+    f.Fields().Type(PfDamping, "high");
+    EXPECT_EQ(f.ChangeTab(1), "'high' is not a valid floating point value");
+    EXPECT_EQ(f.Tab(), 0);
+    EXPECT_FALSE(f.Write().Value);
+    f.Fields().Type(PfLinings, "1.5");
+    f.Fields().Type(PfDamping, "0.02");
+    EXPECT_EQ(f.ChangeTab(1), "'1.5' is not a valid integer value");
+}
+
+TEST(PartGridForm, RefusalsOfALayer) {
+    struct Case {
+        TLayerRecord layer;
+        int field;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {Plasterboard(), PfDensity, "0", true},      {Plasterboard(), PfModulus, "-2", true},
+        {Plasterboard(), PfThickness, "0", false},   {Laminate(), PfThickness, "0", true},
+        {Laminate(), PfCoreThickness, "0", true},    {Laminate(), PfCoreModulus, "0", true},
+        {Laminate(), PfSkinT2, "0", true},           {Laminate(), PfModulus2, "0", false},
+        {SoftSandwich(), PfCoreDamping, "0", false},
+    };
+    for (const Case& c : cases) {
+        TPartGridForm f(LayerPart(c.layer), {}, English(), Metric(), '.');
+        f.Fields().Type(c.field, c.text);
+        EXPECT_EQ(f.Refusal(c.field).has_value(), c.refused) << c.field;
+        EXPECT_EQ(f.Write().Value.has_value(), !c.refused) << c.field;
+    }
+}
+
+// The picker replaces the layer's material and keeps what belongs to the layer: sheet count,
+// profile, Poisson's ratios.
+TEST(PartGridForm, MaterialPickReplacesTheMaterial) {
+    TLayerRecord layer = SteelDeck();
+    layer.NumberOfLinings = 2;
+    TPartGridForm f(LayerPart(layer), {}, English(), Metric(), '.');
+    ASSERT_FALSE(f.ChangeTab(1));
+    f.Fields().Type(PfRibH, "50"); // lost with the pick, as the tab starts again
+    f.PickMaterial(Laminate());
+    EXPECT_EQ(f.Tab(), 0);
+    EXPECT_EQ(f.TabNames(), (QStringList{"Side A", "Core", "Side B"}));
+    EXPECT_EQ(f.PartName(), "Laminated glass, 0.76 PVB 10.76 mm");
+    const TLayerRecord L = WriteOk(f).Layer;
+    EXPECT_EQ(L.Name, Laminate().Name);
+    EXPECT_EQ(L.Sort, Laminate().Sort);
+    EXPECT_EQ(L.Core.T, Laminate().Core.T);
+    EXPECT_EQ(L.NumberOfLinings, 2);
+    EXPECT_EQ(L.Profile, layer.Profile);
+}

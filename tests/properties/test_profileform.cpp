@@ -1,0 +1,158 @@
+#include "numformat.h"
+#include "panelprops.h"
+#include "profiled.h"
+#include "profileform.h"
+#include "propertiestestenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+TProfileValue WriteOk(const TProfileForm& f) {
+    const auto r = f.Write();
+    EXPECT_TRUE(r.Value) << r.Error.toStdString();
+    return r.Value.value_or(TProfileValue{});
+}
+
+TProfileEntry Corrugated() {
+    TProfileEntry p;
+    p.Name = "Corrugated 18/76";
+    p.RibH = 0.018;
+    p.RibL = 0.0762;
+    p.Type = static_cast<std::uint8_t>(MatType::Corrugated);
+    return p;
+}
+
+} // namespace
+
+TEST(ProfileForm, CrownToWebRatioAndModel) {
+    TProfileEntry p;
+    p.RibW = 0.017;
+    p.RibL = 0.2;
+    p.RibH = 0.04;
+    p.RibV = 0.045;
+    EXPECT_NEAR(CrownToWebRatio(p), 17 / std::sqrt(69.0 * 69.0 + 40.0 * 40.0), 1e-12);
+    TLayerRecord deck = SteelDeck();
+    deck.Profile = p;
+    TProfileForm f(deck, true, Metric(), '.');
+    EXPECT_EQ(f.RatioText(), "Lc/Lw = 0.21");
+    EXPECT_EQ(f.ModelText(), "Heckl  algorithms");
+
+    // Both bounds excluded; with the box cleared Heckl for any ratio.
+    const std::tuple<double, bool, bool> cases[] = {
+        {0.5, true, false}, {3.0, true, false},   {0.51, true, true},
+        {2.99, true, true}, {2.99, false, false}, {0.0, true, false},
+    };
+    for (const auto& [ratio, box, lam] : cases) EXPECT_EQ(UsesLamWindle(ratio, box), lam) << ratio;
+
+    // A web without length gives 0, so the dialog can always close.
+    TProfileEntry flat;
+    EXPECT_EQ(CrownToWebRatio(flat), 0);
+    TLayerRecord plain = Plasterboard();
+    const TProfileValue v = WriteOk(TProfileForm(plain, true, Metric(), '.'));
+    EXPECT_EQ(v.Layer.ProfileRatio, 0);
+    EXPECT_EQ(TProfileForm(plain, true, Metric(), '.').RatioText(), "Lc/Lw");
+}
+
+// OK without changes stores only Lc/Lw from the stored ribs, unrounded; an orthotropic or
+// sandwich layer keeps its kind, a profile's ribs are not rounded to whole millimetres.
+TEST(ProfileForm, OkWithoutChangesKeepsTheLayer) {
+    for (const auto& units : {Metric(), Imperial()}) {
+        for (const TLayerRecord& layer : {SteelDeck(), SteelDeck(MatType::Corrugated),
+                                          Orthotropic(), Laminate(), Plasterboard()}) {
+            SCOPED_TRACE(layer.Name.str());
+            TProfileForm f(layer, false, units, '.');
+            ASSERT_FALSE(f.Calculate());
+            const TProfileValue v = WriteOk(f);
+            TLayerRecord expected = layer;
+            expected.ProfileRatio = CrownToWebRatio(layer.Profile);
+            EXPECT_EQ(v.Layer, expected);
+            EXPECT_FALSE(v.UseLamWindle);
+            EXPECT_FALSE(v.PanelProfileLabel);
+        }
+    }
+    EXPECT_EQ(WriteOk(TProfileForm(SteelDeck(), false, Metric(), '.')).Layer.ProfileRatio,
+              CrownToWebRatio(SteelDeck().Profile));
+}
+
+TEST(ProfileForm, ShapeChosenByTheUserSetsTheKind) {
+    TProfileForm f(Orthotropic(), true, Metric(), '.');
+    EXPECT_EQ(f.Shape(), TProfileShape::None);
+    f.ChooseShape(TProfileShape::Trapezoidal);
+    f.Fields().Type(PrRibWidth, "20");
+    f.Fields().Type(PrRibPeriod, "150");
+    f.Fields().Type(PrRibHeight, "35");
+    f.Fields().Type(PrRibValley, "40");
+    ASSERT_FALSE(f.Calculate());
+    TProfileValue v = WriteOk(f);
+    EXPECT_EQ(v.Layer.Kind(), MatType::Trapezoidal);
+    EXPECT_EQ(v.Layer.Profile.Type, static_cast<std::uint8_t>(MatType::Trapezoidal));
+    EXPECT_EQ(v.Layer.Profile.RibW, 0.02);
+    EXPECT_EQ(v.Layer.Profile.RibL, 0.15);
+    EXPECT_EQ(v.Layer.Profile.RibH, 0.035);
+    EXPECT_EQ(v.Layer.Profile.RibV, 0.04);
+    EXPECT_EQ(v.Layer.ProfileRatio, CrownToWebRatio(v.Layer.Profile));
+    EXPECT_EQ(v.Layer.Profile.Name, Orthotropic().Profile.Name);
+
+    // A flat sheet: isotropic, one critical frequency, the panel's label emptied.
+    TProfileForm flat(SteelDeck(), true, Metric(), '.');
+    flat.ChooseShape(TProfileShape::Flat);
+    ASSERT_FALSE(flat.Calculate());
+    EXPECT_EQ(flat.Fc1Text(), flat.Fc2Text());
+    EXPECT_FALSE(flat.Fc1Text().isEmpty());
+    v = WriteOk(flat);
+    EXPECT_EQ(v.Layer.Kind(), MatType::Isotropic);
+    EXPECT_EQ(v.Layer.Profile.Type, 0);
+    EXPECT_EQ(v.PanelProfileLabel, QString());
+}
+
+TEST(ProfileForm, StandardProfileIsCarriedExactly) {
+    TProfileForm f(Plasterboard(), true, Metric(), '.');
+    f.PickProfile(Corrugated());
+    EXPECT_EQ(f.Shape(), TProfileShape::Corrugations);
+    EXPECT_EQ(f.Fields().Text(PrCorrHeight), "18");
+    EXPECT_EQ(f.Fields().Text(PrCorrPeriod), "76");
+    EXPECT_NE(f.Fc1Text(), f.Fc2Text());
+    TLayerRecord expected = Plasterboard();
+    expected.Sort = static_cast<std::uint8_t>(MatType::Corrugated);
+    expected.Profile.Name = Corrugated().Name;
+    expected.Profile.RibH = 0.018;
+    expected.Profile.RibL = 0.0762;
+    expected.Profile.Type = static_cast<std::uint8_t>(MatType::Corrugated);
+    EXPECT_EQ(f.Fc1Text().toStdString(),
+              FixedText(CriticalFrequencyStiff(expected), 0, '.', 6).toStdString());
+    const TProfileValue v = WriteOk(f);
+    expected.ProfileRatio = 0;
+    EXPECT_EQ(v.Layer, expected);
+    EXPECT_EQ(v.PanelProfileLabel, "Corrugated 18/76");
+
+    // A trapezoidal profile's crown of 17.3 mm is not rounded to its display of 17.
+    TProfileEntry deck = SteelDeck().Profile;
+    TProfileForm g(Plasterboard(), false, Metric(), '.');
+    g.PickProfile(deck);
+    EXPECT_EQ(g.Fields().Text(PrRibWidth), "17");
+    EXPECT_EQ(WriteOk(g).Layer.Profile.RibW, 0.0173);
+}
+
+TEST(ProfileForm, CorrugationsTypedWithFractions) {
+    TProfileForm f(SteelDeck(MatType::Corrugated), false, Imperial(), '.');
+    f.Fields().Type(PrCorrHeight, "1 1/2");
+    f.Fields().Type(PrCorrPeriod, "3/4");
+    ASSERT_FALSE(f.Calculate());
+    const TProfileValue v = WriteOk(f);
+    EXPECT_DOUBLE_EQ(v.Layer.Profile.RibH, 1.5 / 39.37);
+    EXPECT_DOUBLE_EQ(v.Layer.Profile.RibL, 0.75 / 39.37);
+
+    f.Fields().Type(PrCorrHeight, "1,5");
+    EXPECT_EQ(f.Calculate(), "'1,5' is not a valid floating point value");
+    EXPECT_FALSE(f.Write().Value);
+}
+
+TEST(ProfileForm, LamWindleChoiceIsPartOfTheValue) {
+    TProfileForm f(SteelDeck(), false, Metric(), '.');
+    f.SetUseLamWindle(true);
+    EXPECT_TRUE(WriteOk(f).UseLamWindle);
+}
