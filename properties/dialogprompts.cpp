@@ -1,0 +1,40 @@
+#include "dialogprompts.h"
+
+#include "swatchbox.h"
+#include "textureproperty.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+
+namespace sorvo {
+
+QColor ToWidgetColour(TColour colour) {
+    return LibraryColour(colour);
+}
+
+TColour FromWidgetColour(const QColor& colour) {
+    return static_cast<TColour>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
+}
+
+TDialogPrompts TDialogPrompts::Standard() {
+    TDialogPrompts p;
+    p.Message = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+    };
+    p.Question = [](QWidget* parent, const QString& text) {
+        return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    p.Colour = [](QWidget* parent, TColour colour) -> std::optional<TColour> {
+        const QColor c = QColorDialog::getColor(ToWidgetColour(colour), parent);
+        if (!c.isValid()) return std::nullopt;
+        return FromWidgetColour(c);
+    };
+    p.Texture = [](QWidget* parent, TColour colour, int texture) {
+        return TFmTextureProperty::Pick(parent, colour, texture);
+    };
+    return p;
+}
+
+} // namespace sorvo

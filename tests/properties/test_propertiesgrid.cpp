@@ -1,0 +1,168 @@
+#include "dialogtestenv.h"
+#include "propertiesgrid.h"
+#include "propertiestestenv.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+class PropertiesGrid : public ::testing::Test {
+protected:
+    void SetUp() override { TestApp(); }
+
+    std::unique_ptr<TFmProperties> Open(const TPartValue& part, const TUnitSystem& units,
+                                        const TPartContext& context = {}) {
+        units_ = units;
+        auto d = std::make_unique<TFmProperties>(part, context, materials_,
+                                                 TDialogEnv{units_, '.', English(units.System)});
+        d->Prompts = prompts_.Prompts();
+        return d;
+    }
+    static QTableWidget* Grid(QDialog& d) { return d.findChild<QTableWidget*>("SgProperties"); }
+    static QTabBar* Tabs(QDialog& d) { return d.findChild<QTabBar*>("TsMaterialType"); }
+    // What a user's edit of a value cell does.
+    static void EditCell(QDialog& d, int row, const QString& text) {
+        Grid(d)->item(row, 1)->setText(text);
+    }
+    static void Close(QDialog& d) { d.findChild<QPushButton*>("BbClose")->click(); }
+
+    static TPartValue Layer(const TLayerRecord& l) {
+        TPartValue v;
+        v.Layer = l;
+        return v;
+    }
+
+    std::vector<TLayerRecord> materials_ = {Plasterboard(), Laminate(), Orthotropic()};
+    TUnitSystem units_;
+    TScriptedPrompts prompts_;
+};
+
+} // namespace
+
+TEST_F(PropertiesGrid, Pictures) {
+    TPartValue absorber;
+    absorber.Kind = PartCavityAbsorber;
+    absorber.Cavity.Absorber.Description = "Glasswool 50 mm";
+    absorber.Cavity.Absorber.Thickness = 0.05;
+    absorber.Cavity.Absorber.FlowResistivity = 10000;
+    absorber.Cavity.Absorber.Density = 12;
+    absorber.Cavity.Absorber.colour = 65535;
+    for (const auto& units : {Metric(), Imperial()}) {
+        const QString u = units.System == Units::mm ? "mm" : "in";
+        auto d = Open(Layer(Laminate()), units);
+        Grab(*d, "properties-grid-" + u + ".png");
+        auto a = Open(absorber, units);
+        Grab(*a, "properties-grid-absorber-" + u + ".png");
+    }
+}
+
+// Showing the grid picks nothing: the picker shows the layer's material, Close without
+// changes gives the part back as it was.
+TEST_F(PropertiesGrid, OpenAndCloseChangesNothing) {
+    auto d = Open(Layer(Laminate()), Imperial());
+    d->show();
+    EXPECT_EQ(d->findChild<QComboBox*>("CbMaterialList")->currentText(),
+              "Laminated glass, 0.76 PVB 10.76 mm");
+    EXPECT_EQ(d->findChild<QComboBox*>("CbMaterialList")->count(), 3);
+    Tabs(*d)->setCurrentIndex(2);
+    Tabs(*d)->setCurrentIndex(1);
+    Close(*d);
+    ASSERT_TRUE(d->Result());
+    EXPECT_EQ(*d->Result(), Layer(Laminate()));
+}
+
+// Values stored on one tab stay when another is shown; Cancel gives nothing back at all.
+TEST_F(PropertiesGrid, TabsKeepTheirValuesAndCancelDropsThem) {
+    for (bool cancel : {false, true}) {
+        auto d = Open(Layer(Laminate()), Metric());
+        d->show();
+        EditCell(*d, 1, "2400");
+        Tabs(*d)->setCurrentIndex(2);
+        EXPECT_EQ(Grid(*d)->item(0, 1)->text(), "5.0"); // side B's skin
+        EditCell(*d, 0, "4");
+        Tabs(*d)->setCurrentIndex(0);
+        EXPECT_EQ(Grid(*d)->item(1, 1)->text(), "2400");
+        if (cancel) {
+            d->findChild<QPushButton*>("BbCancel")->click();
+            EXPECT_FALSE(d->Result());
+            continue;
+        }
+        Close(*d);
+        ASSERT_TRUE(d->Result());
+        EXPECT_EQ(d->Result()->Layer.Density, 2400);
+        EXPECT_EQ(d->Result()->Layer.Core.SkinT2, 0.004);
+        EXPECT_EQ(d->Result()->Layer.Core.SkinT1, 0.005);
+    }
+}
+
+TEST_F(PropertiesGrid, RefusedCellAndBadTab) {
+    auto d = Open(Layer(Laminate()), Metric());
+    d->show();
+    EditCell(*d, 0, "0");
+    EXPECT_EQ(prompts_.Messages, QStringList{"Skin thickness must be greater than 0"});
+    EXPECT_EQ(Grid(*d)->item(0, 1)->text(), "5.0");
+    EditCell(*d, 3, "lots");
+    Tabs(*d)->setCurrentIndex(1);
+    EXPECT_EQ(Tabs(*d)->currentIndex(), 0);
+    EXPECT_EQ(prompts_.Messages.last(), "'lots' is not a valid floating point value");
+}
+
+TEST_F(PropertiesGrid, ColourAndTextureCellsFollowTheTab) {
+    auto d = Open(Layer(Laminate()), Metric());
+    d->show();
+    Tabs(*d)->setCurrentIndex(2);
+    prompts_.TextureAnswer = 5;
+    Grid(*d)->cellClicked(kTextureRow, 1);
+    EXPECT_EQ(Grid(*d)->item(kTextureRow, 1)->text(), "5");
+    prompts_.ColourAnswer = std::nullopt; // cancelled
+    Grid(*d)->cellClicked(kColourRow, 1);
+    Close(*d);
+    ASSERT_TRUE(d->Result());
+    EXPECT_EQ(d->Result()->Layer.Core.SkinT2Texture, 5);
+    EXPECT_EQ(d->Result()->Layer.Texture, Laminate().Texture);
+    EXPECT_EQ(d->Result()->Layer.Core.SkinT2Colour, Laminate().Core.SkinT2Colour);
+}
+
+TEST_F(PropertiesGrid, MaterialPickerReplacesTheLayer) {
+    TLayerRecord board = Plasterboard();
+    auto d = Open(Layer(board), Metric());
+    d->show();
+    auto* picker = d->findChild<QComboBox*>("CbMaterialList");
+    picker->setCurrentIndex(1);
+    emit picker->activated(1);
+    EXPECT_EQ(Tabs(*d)->count(), 3);
+    EXPECT_EQ(d->findChild<QLineEdit*>("EdMaterial")->text(), "Laminated glass, 0.76 PVB 10.76 mm");
+    Close(*d);
+    ASSERT_TRUE(d->Result());
+    EXPECT_EQ(d->Result()->Layer.Name, Laminate().Name);
+    EXPECT_EQ(d->Result()->Layer.NumberOfLinings, board.NumberOfLinings);
+}
+
+TEST_F(PropertiesGrid, AbsorberAndCavityHaveNoPicker) {
+    TPartValue cavity;
+    cavity.Kind = PartCavity;
+    cavity.Cavity.D = 0.1;
+    cavity.Cavity.StudSpacing = 0.6;
+    auto d = Open(cavity, Metric(), {false, 0, "Timber studs", ""});
+    d->show();
+    EXPECT_FALSE(d->findChild<QComboBox*>("CbMaterialList")->isVisible());
+    EXPECT_EQ(Tabs(*d)->count(), 1);
+    EXPECT_EQ(d->findChild<QLineEdit*>("EdMaterial")->text(), "Timber studs");
+    // A cavity has no colour to pick.
+    prompts_.ColourAnswer = 255;
+    Grid(*d)->cellClicked(kColourRow, 1);
+    EditCell(*d, 1, "400");
+    Close(*d);
+    ASSERT_TRUE(d->Result());
+    EXPECT_EQ(d->Result()->Cavity.StudSpacing, 0.4);
+    EXPECT_EQ(d->Result()->Cavity.D, 0.1);
+}
