@@ -71,9 +71,8 @@ TFmMaterial::TFmMaterial(const TLayerRecord& layer, bool glazing,
 TFmMaterial::~TFmMaterial() = default;
 
 std::optional<TLayerRecord> TFmMaterial::Edit(QWidget* parent, const TLayerRecord& layer,
-                                               bool glazing,
-                                               const std::vector<TLayerRecord>& cores,
-                                               const TDialogEnv& env, int& stiffness) {
+                                              bool glazing, const std::vector<TLayerRecord>& cores,
+                                              const TDialogEnv& env, int& stiffness) {
     TFmMaterial dialog(layer, glazing, cores, env, stiffness, parent);
     const bool ok = dialog.exec() == QDialog::Accepted;
     stiffness = dialog.Stiffness();
@@ -125,9 +124,9 @@ void TFmMaterial::ApplyLayout() {
     ui_->LeThickness->setEnabled(l.SkinsEditable);
     ui_->LeSkinT2->setEnabled(l.SkinsEditable);
     // The fields of the layer's kind.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->LbSkin1, ui_->LbSkin2, ui_->EdDensity2, ui_->EdEta2, ui_->LbThickness,
-             ui_->LeThickness, ui_->LeSkinT2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->LbSkin1, ui_->LbSkin2, ui_->EdDensity2, ui_->EdEta2,
+                                         ui_->LbThickness, ui_->LeThickness, ui_->LeSkinT2})
         w->setVisible(l.Skins);
     ui_->LbFcm2->setVisible(l.Skins && ordinary);
     ui_->Edfcm2->setVisible(l.Skins && ordinary);

@@ -12,8 +12,8 @@ namespace sorvo {
 TFmProperties::TFmProperties(const TPartValue& part, const TPartContext& context,
                              const std::vector<TLayerRecord>& materials, const TDialogEnv& env,
                              QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TFmProperties>()), materials_(materials),
-      env_(env), form_(part, context, env.Texts, env.Units, env.Sep) {
+    : QDialog(parent), ui_(std::make_unique<Ui::TFmProperties>()), materials_(materials), env_(env),
+      form_(part, context, env.Texts, env.Units, env.Sep) {
     ui_->setupUi(this);
     setWindowTitle(env.Texts.TxtMaterialProperties);
     ui_->BbClose->setText(env.Texts.TxtClose);

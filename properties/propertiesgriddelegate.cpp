@@ -33,7 +33,8 @@ void TPropertiesGridDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     if (!texture.isValid()) return;
     // A white swatch with a grey outline under a silver hatch (none for solid).
     painter->save();
-    const QRect swatch(option.rect.topLeft() + QPoint(2, 2), option.rect.topLeft() + QPoint(80, 20));
+    const QRect swatch(option.rect.topLeft() + QPoint(2, 2),
+                       option.rect.topLeft() + QPoint(80, 20));
     painter->fillRect(swatch, Qt::white);
     painter->setPen(kGrey);
     painter->drawRect(swatch);

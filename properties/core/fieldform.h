@@ -42,6 +42,8 @@ public:
 
     const QString& Text(int field) const { return At(field).Text; }
     bool Changed(int field) const { return At(field).Changed; }
+    // Changed by typing (not by a user action that put an exact value there).
+    bool Typed(int field) const { return At(field).Changed && !At(field).Value; }
     // The display text of an SI value in the field's format.
     QString Format(int field, double si) const;
 

@@ -51,7 +51,9 @@ void TJoistForm::SetDefaultMaterial() {
 }
 
 std::optional<QString> TJoistForm::CheckWidth(const TUiTexts& texts) {
-    if (!form_.Changed(JfWidth)) return std::nullopt;
+    // Only a typed width: the limit a check put there stands, even where its whole inches
+    // lie beyond 0.3 m.
+    if (!form_.Typed(JfWidth)) return std::nullopt;
     double width = 0;
     try {
         width = form_.Read(JfWidth);

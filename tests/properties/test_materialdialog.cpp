@@ -19,8 +19,9 @@ namespace {
 
 std::vector<TLayerRecord> Cores() {
     std::vector<TLayerRecord> cores;
-    for (const auto& [name, t] : {std::pair{"0.38 mm PVB", 0.00038}, std::pair{"0.76 mm PVB", 0.00076},
-                                  std::pair{"1.52 mm Acoustic PVB", 0.00152}}) {
+    for (const auto& [name, t] :
+         {std::pair{"0.38 mm PVB", 0.00038}, std::pair{"0.76 mm PVB", 0.00076},
+          std::pair{"1.52 mm Acoustic PVB", 0.00152}}) {
         TLayerRecord c = Laminate();
         c.Name = c.Core.Name = name;
         c.Core.T = t;
