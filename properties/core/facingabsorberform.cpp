@@ -64,17 +64,14 @@ TFacingAbsorberForm::TResult TFacingAbsorberForm::Write(const TAbsorptionEntry& 
         field = f;
         return form_.Changed(f);
     };
-    try {
+    const auto error = ReadError([&] {
         if (changed(FaName)) a.Description = form_.Text(FaName).toStdString();
         if (changed(FaDensity)) a.Density = form_.Read(FaDensity);
         if (changed(FaFlowResistivity)) a.FlowResistivity = form_.Read(FaFlowResistivity);
         if (changed(FaThickness)) a.Thickness = form_.Read(FaThickness);
         if (changed(FaColour)) a.colour = form_.ReadInt(FaColour);
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    });
+    if (error) return {std::nullopt, *error, field};
     return {a, QString(), -1};
 }
 

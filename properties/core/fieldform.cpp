@@ -8,11 +8,11 @@
 
 namespace sorvo {
 
-TFieldForm::TFieldForm(std::vector<TFieldSpec> specs, char sep)
-    : specs_(std::move(specs)), now_(specs_.size()), accepted_(specs_.size()), sep_(sep) {}
+TFieldForm::TFieldForm(std::vector<TFieldStyle> styles, char sep)
+    : styles_(std::move(styles)), now_(styles_.size()), accepted_(styles_.size()), sep_(sep) {}
 
 QString TFieldForm::Format(int field, double si) const {
-    const TFieldSpec& s = Spec(field);
+    const TFieldStyle& s = Style(field);
     const double shown = si * s.Factor;
     switch (s.Kind) {
     case TFieldKind::General:
@@ -64,7 +64,7 @@ void TFieldForm::Revert(int field) {
 double TFieldForm::Read(int field) const {
     const TState& f = At(field);
     if (f.Value) return *f.Value;
-    const TFieldSpec& s = Spec(field);
+    const TFieldStyle& s = Style(field);
     if (s.Kind == TFieldKind::Integer) return ReadInt(field);
     const double shown =
         s.Kind == TFieldKind::Length ? LengthRead(f.Text, sep_) : PlainRead(f.Text, sep_);
@@ -72,19 +72,26 @@ double TFieldForm::Read(int field) const {
 }
 
 std::optional<double> TFieldForm::TryRead(int field) const {
-    try {
-        return Read(field);
-    } catch (const ConvertError&) {
-        return std::nullopt;
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
+    std::optional<double> value;
+    if (ReadError([&] { value = Read(field); })) return std::nullopt;
+    return value;
 }
 
 int TFieldForm::ReadInt(int field) const {
     const TState& f = At(field);
     if (f.Value) return static_cast<int>(*f.Value);
     return StrToIntStrict(f.Text.trimmed().toStdString());
+}
+
+std::optional<QString> ReadError(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const ConvertError& e) {
+        return QString::fromStdString(e.what());
+    } catch (const CalcError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> RefuseNotPositive(const TFieldForm& form, int field, const QString& what) {

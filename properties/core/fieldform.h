@@ -4,13 +4,14 @@
 // counts as unchanged, so pressing OK writes nothing back from a display. A field the user
 // types into holds only its text until it is read. A value that a user action puts into a
 // field (a pick from a list, a step, a conversion, a default) is carried exactly and counts
-// as changed. Values are held in SI units; each field's spec gives its display factor and
+// as changed. Values are held in SI units; each field's style gives its display factor and
 // format.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,7 @@ enum class TFieldKind : std::uint8_t {
     Text,    // a name: no number behind it
 };
 
-struct TFieldSpec {
+struct TFieldStyle {
     TFieldKind Kind = TFieldKind::Fixed;
     double Factor = 1; // display units per SI unit
     int Precision = 15;
@@ -34,11 +35,11 @@ struct TFieldSpec {
 class TFieldForm {
 public:
     TFieldForm() = default;
-    TFieldForm(std::vector<TFieldSpec> specs, char sep);
+    TFieldForm(std::vector<TFieldStyle> styles, char sep);
 
     int Count() const { return static_cast<int>(now_.size()); }
     char Sep() const { return sep_; }
-    const TFieldSpec& Spec(int field) const { return specs_.at(static_cast<size_t>(field)); }
+    const TFieldStyle& Style(int field) const { return styles_.at(static_cast<size_t>(field)); }
 
     const QString& Text(int field) const { return At(field).Text; }
     bool Changed(int field) const { return At(field).Changed; }
@@ -78,11 +79,15 @@ private:
     const TState& At(int field) const { return now_.at(static_cast<size_t>(field)); }
     TState& At(int field) { return now_.at(static_cast<size_t>(field)); }
 
-    std::vector<TFieldSpec> specs_;
+    std::vector<TFieldStyle> styles_;
     std::vector<TState> now_;
     std::vector<TState> accepted_;
     char sep_ = '.';
 };
+
+// Runs `read`, which reads fields: the message of a text that is not a number (or of a value
+// the models cannot take), or nothing when it ran through.
+std::optional<QString> ReadError(const std::function<void()>& read);
 
 // A positive value, or a message naming what must be positive: the check of a field whose
 // value must be greater than zero.

@@ -10,8 +10,8 @@ namespace sorvo {
 
 namespace {
 
-std::vector<TFieldSpec> JoistSpecs(const TUnitSystem& u) {
-    std::vector<TFieldSpec> s(kJoistFieldCount);
+std::vector<TFieldStyle> JoistStyles(const TUnitSystem& u) {
+    std::vector<TFieldStyle> s(kJoistFieldCount);
     s[JfDensity] = {TFieldKind::Fixed, u.DensityFactor, 6, 0};
     s[JfModulus] = {TFieldKind::Fixed, u.ModulusFactor * 1e-9, 6, 3};
     s[JfDamping] = {TFieldKind::Fixed, 1, 6, 3};
@@ -24,7 +24,7 @@ std::vector<TFieldSpec> JoistSpecs(const TUnitSystem& u) {
 
 TJoistForm::TJoistForm(const TJoist& joist, const TJoistContext& context, const TUnitSystem& units,
                        char sep)
-    : joist_(joist), context_(context), units_(units), form_(JoistSpecs(units), sep),
+    : joist_(joist), context_(context), units_(units), form_(JoistStyles(units), sep),
       type_(joist.Beam == BeamCustom ? JoistCustom : JoistAutomatic) {
     form_.Show(JfDensity, joist.Density);
     form_.Show(JfModulus, joist.Modulus);
@@ -55,13 +55,7 @@ std::optional<QString> TJoistForm::CheckWidth(const TUiTexts& texts) {
     // lie beyond 0.3 m.
     if (!form_.Typed(JfWidth)) return std::nullopt;
     double width = 0;
-    try {
-        width = form_.Read(JfWidth);
-    } catch (const ConvertError& e) {
-        return QString::fromStdString(e.what());
-    } catch (const CalcError& e) {
-        return QString::fromStdString(e.what());
-    }
+    if (auto error = ReadError([&] { width = form_.Read(JfWidth); })) return error;
     // A width out of range becomes the limit in whole display units, read back as shown.
     const double lf = units_.LengthFactor;
     bool clamped = false;
@@ -102,23 +96,22 @@ TJoist TJoistForm::Working() const {
 }
 
 QString TJoistForm::BendingStiffnessText() const {
-    try {
+    QString text;
+    ReadError([&] {
         TJoist j = Working();
-        if (!(j.Density > 0 && j.Modulus > 0 && j.Width > 0 && j.Depth > 0)) return QString();
+        if (!(j.Density > 0 && j.Modulus > 0 && j.Width > 0 && j.Depth > 0)) return;
         spectrum mobility{};
         CalcJoistBeamProperties(j, mobility);
-        if (!std::isfinite(j.BendingStiffness)) return QString();
-        return FixedText(j.BendingStiffness, 0, form_.Sep(), 6);
-    } catch (const ConvertError&) {
-        return QString();
-    } catch (const CalcError&) {
-        return QString();
-    }
+        if (std::isfinite(j.BendingStiffness))
+            text = FixedText(j.BendingStiffness, 0, form_.Sep(), 6);
+    });
+    return text;
 }
 
 TJoistForm::TResult TJoistForm::Write(const TUiTexts& texts, QStringList* notices) {
     int field = -1;
-    try {
+    TJoistValue v;
+    const auto error = ReadError([&] {
         for (int f = 0; f < kJoistFieldCount; ++f) {
             field = f;
             if (form_.Changed(f)) form_.Read(f);
@@ -126,15 +119,11 @@ TJoistForm::TResult TJoistForm::Write(const TUiTexts& texts, QStringList* notice
         field = -1;
         for (const auto& notice : {CheckWidth(texts), CheckDepth(texts)})
             if (notice && notices != nullptr) notices->append(*notice);
-        TJoistValue v;
         v.Joist = Working();
         if (form_.Changed(JfDepth)) v.DepthText = form_.Text(JfDepth);
-        return {v, QString(), -1};
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    });
+    if (error) return {std::nullopt, *error, field};
+    return {v, QString(), -1};
 }
 
 } // namespace sorvo

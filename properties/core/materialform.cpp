@@ -17,11 +17,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("sorvo::TMaterialForm", text);
 }
 
-std::vector<TFieldSpec> MaterialSpecs(const TUnitSystem& u) {
+std::vector<TFieldStyle> MaterialStyles(const TUnitSystem& u) {
     const int d = u.DisplayDecimals;
-    std::vector<TFieldSpec> s(kMaterialFieldCount);
+    std::vector<TFieldStyle> s(kMaterialFieldCount);
     auto fixed = [](double factor, int precision, int decimals) {
-        return TFieldSpec{TFieldKind::Fixed, factor, precision, decimals};
+        return TFieldStyle{TFieldKind::Fixed, factor, precision, decimals};
     };
     s[MfName] = {TFieldKind::Text};
     s[MfDensity] = fixed(u.DensityFactor, 6, d - 1);
@@ -72,7 +72,7 @@ int InterlayerStepOf(double coreThickness) {
 
 TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units,
                              char sep, int stiffness)
-    : form_(MaterialSpecs(units), sep), kind_(LayerKind(layer)),
+    : form_(MaterialStyles(units), sep), kind_(LayerKind(layer)),
       layout_(MaterialLayout(kind_, glazing)),
       stiffness_(stiffness == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus),
       step_(InterlayerStepOf(layer.Core.T)), coreName_(layer.Core.Name.str()) {
@@ -133,29 +133,29 @@ void TMaterialForm::ChooseStiffness(int entry) {
 }
 
 std::optional<QString> TMaterialForm::ConvertStiffness() {
-    try {
-        for (int f : {MfDensity, stiffness_ == StiffnessByModulus ? MfModulus : MfFcm})
-            if (auto refused = Refusal(f)) return refused;
+    const int source = stiffness_ == StiffnessByModulus ? MfModulus : MfFcm;
+    for (int f : {static_cast<int>(MfDensity), source})
+        if (auto refused = Refusal(f)) return refused;
+    std::optional<QString> refused;
+    const auto error = ReadError([&] {
         const double rho = form_.Read(MfDensity);
-        if (rho <= 0) return Refusal(MfDensity);
-        if (stiffness_ == StiffnessByModulus) {
-            const double e = form_.Read(MfModulus);
-            if (e <= 0) return RefuseNotPositive(form_, MfModulus, Tr("Young's modulus"));
-            if (form_.Changed(MfModulus)) form_.Put(MfModulus, e);
-            form_.Put(MfFcm, CalcFcM(rho, e));
-        } else {
-            const double fcm = form_.Read(MfFcm);
-            if (fcm <= 0) return RefuseNotPositive(form_, MfFcm, Tr("fc.m"));
-            if (form_.Changed(MfFcm)) form_.Put(MfFcm, fcm);
-            form_.Put(MfModulus, CalcYoungsModulus(rho, fcm));
+        const double value = form_.Read(source);
+        // Untouched values may still be 0.
+        if (rho <= 0 || value <= 0) {
+            refused = rho <= 0 ? RefuseNotPositive(form_, MfDensity, Tr("Density"))
+                               : RefuseNotPositive(form_, source,
+                                                   source == MfModulus ? Tr("Young's modulus")
+                                                                       : Tr("fc.m"));
+            return;
         }
+        if (form_.Changed(source)) form_.Put(source, value);
+        if (source == MfModulus)
+            form_.Put(MfFcm, CalcFcM(rho, value));
+        else
+            form_.Put(MfModulus, CalcYoungsModulus(rho, value));
         if (form_.Changed(MfDensity)) form_.Put(MfDensity, rho);
-    } catch (const ConvertError& e) {
-        return QString::fromStdString(e.what());
-    } catch (const CalcError& e) {
-        return QString::fromStdString(e.what());
-    }
-    return std::nullopt;
+    });
+    return error ? error : refused;
 }
 
 void TMaterialForm::PickCore(const TLayerRecord& core) {
@@ -212,10 +212,9 @@ TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
         field = f;
         return form_.Changed(f);
     };
-    try {
-        for (int f = 0; f < kMaterialFieldCount; ++f)
-            if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
-
+    for (int f = 0; f < kMaterialFieldCount; ++f)
+        if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+    const auto error = ReadError([&] {
         if (changed(MfName)) L.Name = form_.Text(MfName).toStdString();
 
         // Side A: the stiffness entry chosen is the input, the other follows from it. A
@@ -263,11 +262,8 @@ TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
         if (changed(MfPlateau)) c.Plateau = form_.Read(MfPlateau);
 
         if (changed(MfColour)) L.colour = form_.ReadInt(MfColour);
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    });
+    if (error) return {std::nullopt, *error, field};
     return {L, QString(), -1};
 }
 

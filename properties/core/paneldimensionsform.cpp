@@ -70,9 +70,9 @@ TPanelDimensionsForm::TResult TPanelDimensionsForm::Write(const TPartitionRecord
         return form_.Changed(f);
     };
     const QString small = Tr("Area should not be less than 1.2m2");
-    try {
-        for (int f = 0; f < kPanelDimensionsFieldCount; ++f)
-            if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+    for (int f = 0; f < kPanelDimensionsFieldCount; ++f)
+        if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+    const auto error = ReadError([&] {
         if (changed(PdHeight)) p.Height = form_.Read(PdHeight);
         if (changed(PdLength)) p.Length = form_.Read(PdLength);
         // The element keeps a small size the user entered, with a word about it.
@@ -91,11 +91,8 @@ TPanelDimensionsForm::TResult TPanelDimensionsForm::Write(const TPartitionRecord
         // One reverberation time for every band, once the user gives one.
         if (changed(PdReverberationTime))
             v.Room.ReverberationTimes.fill(form_.Read(PdReverberationTime));
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    });
+    if (error) return {std::nullopt, *error, field};
     return {v, QString(), -1};
 }
 

@@ -15,15 +15,15 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("sorvo::TPartGridForm", text);
 }
 
-std::vector<TFieldSpec> PartSpecs(const TUnitSystem& u) {
+std::vector<TFieldStyle> PartStyles(const TUnitSystem& u) {
     const int d = u.DisplayDecimals;
     const double lf = u.LengthFactor;
     const double gpa = u.ModulusFactor * 1e-9;
     auto fixed = [](double factor, int precision, int decimals) {
-        return TFieldSpec{TFieldKind::Fixed, factor, precision, decimals};
+        return TFieldStyle{TFieldKind::Fixed, factor, precision, decimals};
     };
-    const TFieldSpec integer{TFieldKind::Integer};
-    std::vector<TFieldSpec> s(kPartFieldCount);
+    const TFieldStyle integer{TFieldKind::Integer};
+    std::vector<TFieldStyle> s(kPartFieldCount);
     s[PfThickness] = fixed(lf, 4, d);
     s[PfDensity] = fixed(u.DensityFactor, 4, d - 1);
     s[PfModulus] = fixed(gpa, 4, d);
@@ -85,7 +85,8 @@ const TAbsorptionEntry& AbsorberOf(const TPartValue& v) {
 
 TPartGridForm::TPartGridForm(const TPartValue& value, const TPartContext& context,
                              const TUiTexts& texts, const TUnitSystem& units, char sep)
-    : value_(value), context_(context), texts_(texts), units_(units), form_(PartSpecs(units), sep) {
+    : value_(value), context_(context), texts_(texts), units_(units),
+      form_(PartStyles(units), sep) {
     Load();
 }
 
@@ -180,14 +181,8 @@ std::vector<int> TPartGridForm::TabFields(int tab) const {
 std::optional<QString> TPartGridForm::ChangeTab(int tab) {
     if (tab < 0 || tab >= TabNames().size()) return std::nullopt;
     for (int f : TabFields(tab_)) {
-        if (!form_.Changed(f) || form_.Spec(f).Kind == TFieldKind::Text) continue;
-        try {
-            form_.Read(f);
-        } catch (const ConvertError& e) {
-            return QString::fromStdString(e.what());
-        } catch (const CalcError& e) {
-            return QString::fromStdString(e.what());
-        }
+        if (!form_.Changed(f) || form_.Style(f).Kind == TFieldKind::Text) continue;
+        if (auto error = ReadError([&] { form_.Read(f); })) return error;
     }
     tab_ = tab;
     return std::nullopt;
@@ -363,10 +358,9 @@ TPartGridForm::TResult TPartGridForm::Write() const {
         return form_.Changed(f);
     };
     auto read = [&](int f) { return form_.Read(f); };
-    try {
-        for (int f = 0; f < kPartFieldCount; ++f)
-            if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
-
+    for (int f = 0; f < kPartFieldCount; ++f)
+        if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+    const auto error = ReadError([&] {
         if (v.Kind == PartLayer) {
             TLayerRecord& L = v.Layer;
             TCoreRecord& c = L.Core;
@@ -414,11 +408,8 @@ TPartGridForm::TResult TPartGridForm::Write() const {
             if (changed(PfAbsorberDensity)) a.Density = read(PfAbsorberDensity);
             if (changed(PfAbsorberColour)) a.colour = form_.ReadInt(PfAbsorberColour);
         }
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    });
+    if (error) return {std::nullopt, *error, field};
     return {v, QString(), -1};
 }
 

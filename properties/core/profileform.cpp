@@ -11,9 +11,9 @@ namespace sorvo {
 
 namespace {
 
-std::vector<TFieldSpec> ProfileSpecs(const TUnitSystem& u) {
-    const TFieldSpec length{TFieldKind::Length, u.LengthFactor, 5, u.DisplayDecimals - 1};
-    return std::vector<TFieldSpec>(kProfileFieldCount, length);
+std::vector<TFieldStyle> ProfileStyles(const TUnitSystem& u) {
+    const TFieldStyle length{TFieldKind::Length, u.LengthFactor, 5, u.DisplayDecimals - 1};
+    return std::vector<TFieldStyle>(kProfileFieldCount, length);
 }
 
 TProfileShape ShapeOf(std::uint8_t sort) {
@@ -44,7 +44,7 @@ bool UsesLamWindle(double ratio, bool useLamWindle) {
 
 TProfileForm::TProfileForm(const TLayerRecord& layer, bool useLamWindle, const TUnitSystem& units,
                            char sep)
-    : layer_(layer), form_(ProfileSpecs(units), sep), shape_(ShapeOf(layer.Sort)),
+    : layer_(layer), form_(ProfileStyles(units), sep), shape_(ShapeOf(layer.Sort)),
       useLamWindle_(useLamWindle) {
     const TProfileEntry& p = layer.Profile;
     form_.Show(PrCorrPeriod, p.RibL);
@@ -132,17 +132,12 @@ TLayerRecord TProfileForm::Working(int* field) const {
 std::optional<QString> TProfileForm::Calculate() {
     int field = -1;
     TLayerRecord L;
-    try {
-        L = Working(&field);
-    } catch (const ConvertError& e) {
-        return QString::fromStdString(e.what());
-    } catch (const CalcError& e) {
-        return QString::fromStdString(e.what());
-    }
+    if (auto error = ReadError([&] { L = Working(&field); })) return error;
     const char sep = form_.Sep();
     fc1_.clear();
     fc2_.clear();
-    try {
+    // A sheet without the dimensions to compute them shows no frequencies.
+    ReadError([&] {
         double fc1 = 0, fc2 = 0;
         if (LayerKind(L) == MatType::Isotropic) {
             fc1 = fc2 = CriticalFrequency(L);
@@ -154,9 +149,7 @@ std::optional<QString> TProfileForm::Calculate() {
             fc1_ = FixedText(fc1, 0, sep, 6);
             fc2_ = FixedText(fc2, 0, sep, 6);
         }
-    } catch (const CalcError&) {
-        // A sheet without the dimensions to compute them shows no frequencies.
-    }
+    });
     const double ratio = CrownToWebRatio(L.Profile);
     ratio_ = QStringLiteral("Lc/Lw");
     if (L.Profile.RibW > 0 && ratio > 0)
@@ -168,21 +161,16 @@ std::optional<QString> TProfileForm::Calculate() {
 
 TProfileForm::TResult TProfileForm::Write() const {
     int field = -1;
-    try {
-        TProfileValue v;
-        v.Layer = Working(&field);
-        v.Layer.ProfileRatio = CrownToWebRatio(v.Layer.Profile);
-        v.UseLamWindle = useLamWindle_;
-        if (shapeChosen_ && shape_ == TProfileShape::Flat)
-            v.PanelProfileLabel = QString();
-        else
-            v.PanelProfileLabel = label_;
-        return {v, QString(), -1};
-    } catch (const ConvertError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    } catch (const CalcError& e) {
-        return {std::nullopt, QString::fromStdString(e.what()), field};
-    }
+    TProfileValue v;
+    if (auto error = ReadError([&] { v.Layer = Working(&field); }))
+        return {std::nullopt, *error, field};
+    v.Layer.ProfileRatio = CrownToWebRatio(v.Layer.Profile);
+    v.UseLamWindle = useLamWindle_;
+    if (shapeChosen_ && shape_ == TProfileShape::Flat)
+        v.PanelProfileLabel = QString();
+    else
+        v.PanelProfileLabel = label_;
+    return {v, QString(), -1};
 }
 
 } // namespace sorvo
