@@ -1,5 +1,10 @@
 #include "gaintable.h"
 
+#include "floors.h"
+#include "numtext.h"
+
+#include <QCoreApplication>
+
 namespace sorvo {
 
 namespace {
@@ -34,6 +39,27 @@ std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow, int r
 QString GainCopyText(const std::vector<QStringList>& rows) {
     QString out;
     for (const QStringList& cells : rows) out += cells.join('\t') + "\r\n";
+    return out;
+}
+
+TGainChart GainChart(const spectrum& gain) {
+    TGainChart chart;
+    for (int row = 0; row < kGainRows; ++row)
+        chart.Points.emplace_back(row + 1, gain[static_cast<std::size_t>(kGainFirstBand + row)]);
+    for (int row = 1; row < kGainRows; row += 3) {
+        const double centre = BandCentres[static_cast<std::size_t>(kGainFirstBand + row)];
+        chart.Labels.emplace_back(row + 1, QString::fromStdString(FormatFixed(centre, 5, 0, '.')));
+    }
+    return chart;
+}
+
+TGainImprovement GainImprovement(const spectrum& gain, bool criteria) {
+    TGainImprovement out;
+    std::string text;
+    out.Value = RateImpactImprovement(criteria ? kRatingIIC : kRatingLnw, gain, text);
+    out.Text = QString::fromStdString(text);
+    out.RowTitle = criteria ? QCoreApplication::translate("TMaterialsEditor", "Delta IIC")
+                            : QCoreApplication::translate("TMaterialsEditor", "Delta Lw");
     return out;
 }
 

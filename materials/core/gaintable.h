@@ -2,8 +2,11 @@
 // impact sound reduction; text pasted into it and copied out of it.
 #pragma once
 
+#include "bands.h"
+
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace sorvo {
@@ -28,5 +31,23 @@ std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow,
 // Selected cells as the clipboard takes them: the cells of a row joined by tabs, every row
 // ended by CR LF.
 QString GainCopyText(const std::vector<QStringList>& rows);
+
+// The floor-covering chart: the gains of the 21 bands at x = 1..21, and the frequency axis
+// labelled at the octave centres 63 Hz to 4 kHz (x = 2, 5, ..., 20).
+struct TGainChart {
+    std::vector<std::pair<double, double>> Points;
+    std::vector<std::pair<double, QString>> Labels;
+};
+TGainChart GainChart(const spectrum& gain);
+
+// The single-number improvement of a covering on the heavyweight reference floor: the IIC
+// gain under the North American ratings (`criteria`), the Ln,w reduction otherwise; the
+// rating's text ("Lw  12") and the table row's title ("Delta Lw", "Delta IIC").
+struct TGainImprovement {
+    int Value = 0;
+    QString Text;
+    QString RowTitle;
+};
+TGainImprovement GainImprovement(const spectrum& gain, bool criteria);
 
 } // namespace sorvo

@@ -4,6 +4,7 @@
 #include "editorfiles.h"
 #include "editorrows.h"
 #include "gaintable.h"
+#include "numeric.h"
 #include "numtext.h"
 #include "records.h"
 
@@ -497,6 +498,19 @@ void TMaterialsEditor::EditGainBand(int row, const QString& text) {
         list.Set(i, std::move(e));
     }
     lastGainRow_ = row;
+}
+
+void TMaterialsEditor::CommitGainBand(int row, const QString& text) {
+    const QString t = text.trimmed();
+    if (!t.isEmpty() && t != "-") {
+        try {
+            ParseFloat(t.toStdString(), Format().Sep);
+        } catch (const ConvertError& e) {
+            prompter_.Message(QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    EditGainBand(row, text);
 }
 
 void TMaterialsEditor::PasteGain(int row, const QString& text) {

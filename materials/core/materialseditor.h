@@ -117,6 +117,9 @@ public:
     // new row, or the row after Enter, starts another.
     void EditGainBand(int row, const QString& text);
     void GainEnter() { gainEnterPressed_ = true; }
+    // The text left in a gain cell when its editing ends: stored as typing does, or, when it
+    // is no number, reported (the band keeps its value).
+    void CommitGainBand(int row, const QString& text);
     // Pastes text into the gain table from `row` on, one undo step; a piece that is no
     // number gives 0.
     void PasteGain(int row, const QString& text);

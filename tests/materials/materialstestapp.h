@@ -23,6 +23,7 @@ namespace sorvo::testing {
 // Saves a picture of a window under build/test-artefacts/ to be looked at.
 inline void SaveArtefact(QWidget& window, const QString& name) {
     QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
+    QCoreApplication::processEvents(); // layouts asked for by the showing
     window.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/") + name);
 }
 

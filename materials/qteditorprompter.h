@@ -1,0 +1,42 @@
+// The materials editor's questions and small dialogs as the user sees them: message boxes,
+// the file dialogs, the colour dialog (which keeps the last colour chosen in it), the texture
+// picker and the two region dialogs.
+#pragma once
+
+#include "editorprompter.h"
+#include "regions.h"
+#include "uitexts.h"
+
+#include <QColor>
+
+class QWidget;
+
+namespace sorvo {
+
+class TQtEditorPrompter : public TEditorPrompter {
+public:
+    // `regions` is the program's region choice, which the region dialog edits.
+    TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts);
+
+    bool Confirm(const QString& text) override;
+    bool ConfirmWarning(const QString& caption, const QString& text) override;
+    void Inform(const QString& text) override;
+    void Warn(const QString& text) override;
+    void Message(const QString& text) override;
+    QString OpenFileName(const QString& proposal, const QString& filter) override;
+    QString SaveFileName(const QString& proposal, const QString& filter) override;
+    std::optional<TColour> PickColour() override;
+    std::optional<int> PickTexture(TColour colour, int code) override;
+    std::optional<TRegionDialogFlags> EditEntryRegions(const TRegionDialogFlags& flags) override;
+    bool ChooseProgramRegions() override;
+
+private:
+    QString Title() const;
+
+    QWidget* parent_;
+    TRegionState& regions_;
+    const TUiTexts& texts_;
+    QColor lastColour_ = Qt::white;
+};
+
+} // namespace sorvo
