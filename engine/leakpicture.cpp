@@ -119,4 +119,8 @@ TLeakPicture MakeLeakPicture(const TLeakageParameters& leak, char sep) {
     return pic;
 }
 
+void DrawLeakPicture(const TLeakageParameters& leak, const TLeakPictureCallback& draw) {
+    if (draw) draw(leak);
+}
+
 } // namespace sorvo

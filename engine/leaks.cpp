@@ -150,17 +150,21 @@ TLeakCalcOutcome CalcLeakTL(TLeakageParameters& leak, TLeakModelState& state,
     return outcome;
 }
 
-void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R) {
+void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R,
+                              const TLeakPictureCallback& drawLeakPicture) {
     const double sl = leak.LeakArea;
     const double sp = leak.PartitionArea;
-    if (sl == 0.0) return; // no leak: the formula would give R back up to rounding
-    spectrum combined{};
-    for (int i = 0; i < kBandCount; ++i) {
-        const double tl = CheckedDiv(sl, DbToPower(leak.LeakTL[i]));
-        const double tp = CheckedDiv(sp, DbToPower(R[i]));
-        combined[i] = PowerToDb(CheckedDiv(sl + sp, tl + tp));
+    // No leak: the formula would give R back up to rounding.
+    if (sl != 0.0) {
+        spectrum combined{};
+        for (int i = 0; i < kBandCount; ++i) {
+            const double tl = CheckedDiv(sl, DbToPower(leak.LeakTL[i]));
+            const double tp = CheckedDiv(sp, DbToPower(R[i]));
+            combined[i] = PowerToDb(CheckedDiv(sl + sp, tl + tp));
+        }
+        R = combined;
     }
-    R = combined;
+    DrawLeakPicture(leak, drawLeakPicture);
 }
 
 std::string SlitHeightLimitMessage(const TUnitSystem& units, char sep) {

@@ -15,8 +15,9 @@
 //     TLeakModelState state;                       // one per program, kept between runs
 //     TLeakCalcOutcome out = CalcLeakTL(leak, state, partitionDimensions);
 //     if (out.SlitHeightCapped) { show SlitHeightLimitMessage(...), set the field }
-//     CombineLeakWithPartition(leak, resultSpectrum);  // or copy leak.LeakTL (leak only)
-//     TLeakPicture picture = MakeLeakPicture(leak, decimalSeparator);
+//     CombineLeakWithPartition(leak, resultSpectrum, state.DrawLeakPicture);
+//                                      // or copy leak.LeakTL and DrawLeakPicture (leak only)
+//     TLeakPicture picture = MakeLeakPicture(leak, decimalSeparator);  // in the window
 // Every entry point throws CalcError (LeakInputError for an unusable dimension) instead of
 // letting inf or NaN through; on a throw the leak's results and the element's spectrum are
 // left as they were.
@@ -30,6 +31,7 @@
 #include "units.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,9 +107,16 @@ struct TSlitModelState {
     spectrum TL{};
 };
 
+// Draws the picture of the leak. The window that shows the picture sets it; the engine calls
+// it with the leak record after each calculation of the leak and never knows the window.
+using TLeakPictureCallback = std::function<void(const TLeakageParameters&)>;
+
 // Everything the leak models work with besides the leak record. Value-initialised it is
 // ready for a first calculation: the Gomperts position factors start at the middle values.
 struct TLeakModelState {
+    // Who draws the leak's picture (none: nobody shows it).
+    TLeakPictureCallback DrawLeakPicture;
+
     spectrum LeakBandWavelengths{};
     spectrum LeakBandWavenumbers{};
     LeakFineArray LeakFineWavelengths{};
@@ -206,9 +215,11 @@ TLeakCalcOutcome CalcLeakTL(TLeakageParameters& leak, TLeakModelState& state,
                             const TPartitionRecord& partition);
 
 // Replaces every band of the element's TL `R` by the TL of element and leak together,
-// 10 log10((Sl + Sp) / (Sl 10^(-TLl/10) + Sp 10^(-R/10))). The leak area is not
-// subtracted from the element's. A leak of zero area leaves R as it is.
-void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R);
+// 10 log10((Sl + Sp) / (Sl 10^(-TLl/10) + Sp 10^(-R/10))), then has the leak's picture
+// drawn. The leak area is not subtracted from the element's. A leak of zero area leaves R as
+// it is. A failure leaves R as it was and draws nothing.
+void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R,
+                              const TLeakPictureCallback& drawLeakPicture = {});
 
 // --- Picture of the leak --------------------------------------------------------------
 
@@ -283,5 +294,8 @@ double LeakPictureRecedingScale(double lengthMetres);
 
 // The picture of the current leak; labels in metric units with the decimal separator sep.
 TLeakPicture MakeLeakPicture(const TLeakageParameters& leak, char sep);
+
+// Hands the leak to whoever draws its picture, if anyone does.
+void DrawLeakPicture(const TLeakageParameters& leak, const TLeakPictureCallback& draw);
 
 } // namespace sorvo

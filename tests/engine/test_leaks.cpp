@@ -770,6 +770,37 @@ TEST(LeakCombination, ZeroAreaChangesNothing) {
     EXPECT_EQ(R, before);
 }
 
+TEST(LeakCombination, HasThePictureDrawnAfterCombining) {
+    TLeakageParameters leak;
+    leak.LeakType = LeakSlit;
+    leak.LeakArea = 0.001;
+    leak.PartitionArea = 10.8;
+    leak.LeakTL.fill(0.0);
+    spectrum R;
+    R.fill(50.0);
+    std::vector<spectrum> seen;
+    const TLeakPictureCallback draw = [&](const TLeakageParameters& l) {
+        EXPECT_EQ(l.LeakType, LeakSlit);
+        seen.push_back(R); // what the element shows when the picture is drawn
+    };
+    CombineLeakWithPartition(leak, R, draw);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], R);
+    EXPECT_LT(R[10], 50.0);
+    // A leak of no area is drawn too; a failed combination draws nothing.
+    leak.LeakArea = 0;
+    CombineLeakWithPartition(leak, R, draw);
+    EXPECT_EQ(seen.size(), 2u);
+    leak.LeakArea = 0.001;
+    leak.LeakTL[3] = std::nan("");
+    EXPECT_THROW(CombineLeakWithPartition(leak, R, draw), CalcError);
+    EXPECT_EQ(seen.size(), 2u);
+    // Without a callback nobody is asked.
+    leak.LeakTL[3] = 0;
+    CombineLeakWithPartition(leak, R);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST(LeakCombination, AFailureLeavesTheElementAsItWas) {
     TLeakageParameters leak;
     leak.LeakArea = 0.001;
