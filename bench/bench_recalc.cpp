@@ -2,7 +2,8 @@
 // and checked, the prediction, the leak, the ratings, the labels, the tables, the drawing's
 // state and the description (the core, headless); the chart's data; and the same in the
 // window, with the widgets filled, the chart redrawn and the drawing painted. The budget of
-// one recalculation is one screen frame, 16 ms.
+// one recalculation is one screen frame, 16 ms. A kind that calculates must make a result;
+// the triple roof has no rain model, so its figure times the refusal.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
@@ -17,15 +18,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #ifdef SORVO_BENCH_WINDOW
 #include "mainwindow.h"
 
 #include <QApplication>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#else
+#include <QCoreApplication>
 #endif
 
 using namespace sorvo;
@@ -62,6 +65,30 @@ constexpr TKindPlace kPlaces[kConstructionKindCount] = {
     {PtRoof, PageFrame2},
 };
 
+constexpr const char* kRefusal = "Sorry triple constructions not working yet for rain noise";
+
+// Whether the last calculation of `kind` did what that kind does: a finite result, or, for
+// the triple roof, the refusal and no result. Labels the refusal's figure; false skips it.
+bool CheckOutcome(benchmark::State& bench, const TAppState& s, const TCalcEffects& effects,
+                  std::int64_t kind) {
+    if (s.Results.ConstructionKind != kind) {
+        bench.SkipWithError("another kind");
+        return false;
+    }
+    if (kind == KindTripleRoof) {
+        const bool refused = !s.Results.HasResult && !effects.Messages.empty() &&
+                             effects.Messages.back().Text == QLatin1String(kRefusal);
+        if (!refused) bench.SkipWithError("the triple roof was not refused");
+        bench.SetLabel("refusal (no rain model for three leaves)");
+        return refused;
+    }
+    bool finite = s.Results.HasResult;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+        finite = finite && std::isfinite(s.Results.ResultSpectrum[static_cast<size_t>(b)]);
+    if (!finite) bench.SkipWithError("no result was made");
+    return finite;
+}
+
 void BM_Recalculate(benchmark::State& bench) {
     Home();
     auto state = std::make_unique<TAppState>();
@@ -81,7 +108,7 @@ void BM_Recalculate(benchmark::State& bench) {
         if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
         benchmark::DoNotOptimize(state->Results.ResultSpectrum);
     }
-    if (state->Results.ConstructionKind != bench.range(0)) bench.SkipWithError("another kind");
+    CheckOutcome(bench, *state, effects, bench.range(0));
 }
 BENCHMARK(BM_Recalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMillisecond);
 
@@ -107,15 +134,6 @@ void BM_ChartData(benchmark::State& bench) {
 BENCHMARK(BM_ChartData)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMicrosecond);
 
 #ifdef SORVO_BENCH_WINDOW
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_bench_recalc";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The window shown at its start-up size with the construction kind `kind` on screen.
 void ShowKind(TForm1& window, std::int64_t kind) {
     window.ShowMessage = [](const TUserMessage&) {};
@@ -130,17 +148,18 @@ void ShowKind(TForm1& window, std::int64_t kind) {
 
 void BM_WindowRecalculate(benchmark::State& bench) {
     Home();
-    App();
     TForm1 window;
+    TCalcEffects last;
     ShowKind(window, bench.range(0));
+    window.ShowMessage = [&last](const TUserMessage& m) { last.Messages.push_back(m); };
     for (auto _ : bench) {
-        if (!window.Calculate()) bench.SkipWithError("the calculation stopped");
+        last.Messages.clear();
+        window.Calculate();
         // The refresh the event loop then does: the chart's scene and layout, and the repaint
         // of the chart, the drawing and the other widgets the calculation changed.
         QApplication::processEvents();
     }
-    if (window.State().Results.ConstructionKind != bench.range(0))
-        bench.SkipWithError("another kind");
+    CheckOutcome(bench, window.State(), last, bench.range(0));
 }
 BENCHMARK(BM_WindowRecalculate)
     ->DenseRange(0, kConstructionKindCount - 1)
@@ -149,7 +168,6 @@ BENCHMARK(BM_WindowRecalculate)
 // The chart's part of the refresh alone: its data, its series refilled and the chart drawn.
 void BM_WindowChartRefresh(benchmark::State& bench) {
     Home();
-    App();
     TForm1 window;
     ShowKind(window, bench.range(0));
     for (auto _ : bench) {
@@ -168,7 +186,6 @@ BENCHMARK(BM_WindowChartRefresh)
 // and the section drawn into it).
 void BM_WindowPictureRepaint(benchmark::State& bench) {
     Home();
-    App();
     TForm1 window;
     ShowKind(window, bench.range(0));
     QWidget* picture = window.ControlAs<QWidget>(QStringLiteral("PictureWindow"));
@@ -180,3 +197,18 @@ BENCHMARK(BM_WindowPictureRepaint)
 #endif
 
 } // namespace
+
+// The application object lives in main, so it goes before Qt's own globals at exit.
+int main(int argc, char** argv) {
+#ifdef SORVO_BENCH_WINDOW
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,41 +1,89 @@
-// The start of the program to its first result with the whole factory library: the library
-// loaded into the working lists, the pickers' items, the start values and the first
-// calculation (the core, headless); the same in the window, from its creation to the first
-// result on screen; and the two library steps alone.
+// The start of the program to its first result: the library loaded into the working lists,
+// the pickers' items, the start values and the first calculation (the core, headless); the
+// same in the window as the program makes it, from its creation to the first result on
+// screen; and the two library steps alone. Argument 0 starts with the factory library alone,
+// 1 with every user list full as well.
 #include "appstate.h"
 #include "calculate.h"
+#include "factorylibrary.h"
 #include "filelocations.h"
 #include "librarypickers.h"
+#include "liststore.h"
 #include "maininputs.h"
 #include "platforminfo.h"
 #include "settingskeys.h"
 #include "startup.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #ifdef SORVO_BENCH_WINDOW
 #include "mainwindow.h"
 #include "pickerwidgets.h"
 
 #include <QApplication>
+#else
+#include <QCoreApplication>
 #endif
 
 using namespace sorvo;
 
 namespace {
 
+// Copies of the shipped entries of one list, renamed, until `count` entries are used.
+template <class Entry, class NameOf>
+void Fill(std::vector<Entry>& entries, int& last, int count, NameOf name) {
+    const int shipped = last + 1;
+    if (shipped <= 0) return;
+    for (int i = shipped; i < count && i < static_cast<int>(entries.size()); ++i) {
+        entries[static_cast<size_t>(i)] = entries[static_cast<size_t>(i % shipped)];
+        name(entries[static_cast<size_t>(i)]) = "User entry " + std::to_string(i);
+    }
+    last = std::min(count, static_cast<int>(entries.size())) - 1;
+}
+
+// Writes every user list filled to its working list's capacity.
+void WriteFullUserLists(const TFileLocations& f) {
+    auto lists = std::make_unique<TMaterialLists>();
+    const std::pair<ListKind, const QString*> kinds[] = {
+        {ListKind::Materials, &f.UserMaterialsFile},   {ListKind::Profiles, &f.UserProfileFile},
+        {ListKind::Glazing, &f.UserGlazingFile},       {ListKind::FloorCovers, &f.UserFlooringFile},
+        {ListKind::Absorption, &f.UserAbsorptionFile},
+    };
+    for (const auto& [kind, path] : kinds) {
+        const QString shipped = QStringLiteral(SORVO_SOURCE_DIR "/resources/library/") +
+                                ShippedListFileName(kind);
+        LoadListFile(*lists, kind, shipped);
+    }
+    auto materials = [](TMaterialEntry& e) -> auto& { return e.Name; };
+    Fill(lists->Materials, lists->MaterialsLast, kMaterialsTableCapacity, materials);
+    Fill(lists->Glazing, lists->GlazingLast, kGlazingTableCapacity, materials);
+    Fill(lists->Profiles, lists->ProfilesLast, kProfilesTableCapacity,
+         [](TProfileEntry& e) -> auto& { return e.Name; });
+    Fill(lists->FloorCovers, lists->FloorCoverLast, kFloorCoveringsCapacity,
+         [](TFloorCoverEntry& e) -> auto& { return e.Description; });
+    Fill(lists->Absorption, lists->AbsorptionLast, kAbsorptionTableCapacity,
+         [](TAbsorptionEntry& e) -> auto& { return e.Description; });
+    for (const auto& [kind, path] : kinds) {
+        QDir().mkpath(QFileInfo(*path).absolutePath());
+        WriteListFile(*lists, kind, *path);
+    }
+}
+
 // Temporary settings and data folders with every region offered, so every factory entry is
-// loaded; the factory library is installed there by the first start.
+// loaded; the factory library is installed there by the first start. The second home also
+// holds every user list full.
 struct TBenchHome {
     QTemporaryDir Dir;
-    TBenchHome() {
-        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
+    explicit TBenchHome(bool fullUserLists) {
+        Select();
         auto s = OpenSettings();
         s->setValue(QString::fromLatin1(keys::RegionAll), true);
         s->sync();
@@ -43,11 +91,21 @@ struct TBenchHome {
         QStringList messages;
         TSystemPlatformInfo platform;
         InitAppState(state, *s, platform, TStartOptions{}, messages);
+        if (fullUserLists) WriteFullUserLists(state.Files);
+    }
+    // Points the program's settings and data folders here.
+    void Select() const {
+        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
+        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
+        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
     }
 };
 
-TBenchHome& Home() {
-    static TBenchHome home;
+TBenchHome& Home(std::int64_t fullUserLists = 0) {
+    static TBenchHome factory(false);
+    static TBenchHome full(true);
+    TBenchHome& home = fullUserLists != 0 ? full : factory;
+    home.Select();
     return home;
 }
 
@@ -58,7 +116,7 @@ std::size_t PickerItemCount(const TWorkingLists& lists) {
 }
 
 void BM_StartToFirstResult(benchmark::State& bench) {
-    Home();
+    Home(bench.range(0));
     TSystemPlatformInfo platform;
     for (auto _ : bench) {
         auto state = std::make_unique<TAppState>();
@@ -73,10 +131,10 @@ void BM_StartToFirstResult(benchmark::State& bench) {
         benchmark::DoNotOptimize(state->Results.ResultSpectrum);
     }
 }
-BENCHMARK(BM_StartToFirstResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadXMLFiles(benchmark::State& bench) {
-    Home();
+    Home(bench.range(0));
     auto state = std::make_unique<TAppState>();
     {
         auto settings = OpenSettings();
@@ -95,23 +153,13 @@ void BM_LoadXMLFiles(benchmark::State& bench) {
         state->Lists.AbsorptionTable.size() + state->Lists.FloorCoverings.size() +
         state->Lists.ProfilesTable.size() + state->Lists.CoresTable.size());
 }
-BENCHMARK(BM_LoadXMLFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadXMLFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef SORVO_BENCH_WINDOW
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_bench_startup";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// The window from its creation (settings, library, pickers, start values) to the first
-// result on screen after its first showing.
+// The whole program as its main makes it, from the window's creation (settings, library,
+// pickers, start values) to the first result on screen after its first showing.
 void BM_WindowStartToFirstResult(benchmark::State& bench) {
-    Home();
-    App();
+    Home(bench.range(0));
     for (auto _ : bench) {
         TForm1 window;
         window.ShowMessage = [](const TUserMessage&) {};
@@ -124,18 +172,35 @@ void BM_WindowStartToFirstResult(benchmark::State& bench) {
         window.repaint();
     }
 }
-BENCHMARK(BM_WindowStartToFirstResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Refilling the thirteen pickers from loaded lists.
 void BM_FillPickers(benchmark::State& bench) {
-    Home();
-    App();
+    Home(bench.range(0));
     TForm1 window;
     window.ShowMessage = [](const TUserMessage&) {};
     const TWorkingLists& lists = window.State().Lists;
     for (auto _ : bench) window.Pickers().Fill(lists);
 }
-BENCHMARK(BM_FillPickers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillPickers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
+
+// The application object lives in main, so it goes before Qt's own globals at exit; it is
+// named as the program names itself.
+int main(int argc, char** argv) {
+#ifdef SORVO_BENCH_WINDOW
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    QCoreApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sorvo70"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
