@@ -606,6 +606,10 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // 14. - 15.
     res.HasResult = true;
     Dispatch(in, s, fx);
+    // The single-angle result of the last leaf, where it is shown; a failure there stops the
+    // calculation as the leaf's own would.
+    if (p.SoundFieldSettings.TypeOfSoundField == 1 || s.Settings.Flags.ExpertMode)
+        s.Engine.AngleResult.Resolve();
     RefreshResults(in, s, fx);
 }
 

@@ -195,9 +195,8 @@ TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
             series[SeriesFlanking].Points.push_back(
                 {double(p), FlankingLimit(s.Settings.MainFlankingPath, int(BandOf(p)))});
     const bool angle = s.Project.SoundFieldSettings.TypeOfSoundField == 1;
-    const spectrum& angleResult = s.Engine.AngleResultSpectrum;
     if (angle)
-        AddBands(series[SeriesAngleResult], angleResult);
+        AddBands(series[SeriesAngleResult], s.Engine.AngleResult.Spectrum());
     else
         AddBands(series[SeriesResult], s.Results.ResultSpectrum);
     AddBands(series[SeriesComparison1], s.Results.ComparisonSpectrum1);
@@ -207,7 +206,8 @@ TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
     if (leafPage) AddBands(series[SeriesLeaf], s.Results.LeafResultSpectrum);
     if (leakShown) AddBands(series[SeriesLeak], s.Project.LeakInputs.LeakTL);
     // In expert mode the single-angle result is always drawn (once).
-    if (s.Settings.Flags.ExpertMode && !angle) AddBands(series[SeriesAngleResult], angleResult);
+    if (s.Settings.Flags.ExpertMode && !angle)
+        AddBands(series[SeriesAngleResult], s.Engine.AngleResult.Spectrum());
     AddContour(s, series[SeriesContour]);
 
     d.LeftAxisMin = ChartLowerLimit(s, c);

@@ -215,7 +215,7 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
     const spectrum& R = s.Results.ResultSpectrum;
     // The single-angle rating takes the single-angle result, which carries no leak.
     const spectrum& rated =
-        s.Project.SoundFieldSettings.TypeOfSoundField == 1 ? s.Engine.AngleResultSpectrum : R;
+        s.Project.SoundFieldSettings.TypeOfSoundField == 1 ? s.Engine.AngleResult.Spectrum() : R;
     chart.InLegend[1] = true;
     fx.Presentation.ChartTextsChanged = true;
     r.RatingName = RatingNameOf(r.RatingKind);
@@ -403,7 +403,7 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         G.Set(1, row, value);
         G.Set(2, row, dev);
         G.Set(3, row,
-              angle ? FixedText(s.Engine.AngleResultSpectrum[static_cast<size_t>(b)], 0, Sep(s), 3)
+              angle ? FixedText(s.Engine.AngleResult[b], 0, Sep(s), 3)
                     : QString());
         G2.Set(0, row, centre);
         G2.Set(1, row, value);

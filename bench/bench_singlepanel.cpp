@@ -65,18 +65,19 @@ TLayerRecord Sandwich() {
     return l;
 }
 
-// The single-panel model always writes both results; the sound field only says which one
-// the ratings read.
+// The single-panel model; the single-angle result is computed only where it is read, as
+// for a single-angle sound field (argument 1).
 void BM_CalcSinglePanelTL(benchmark::State& state) {
     TEngineContext ctx = Wall();
+    const bool angle = state.range(0) == 1;
     ctx.SoundFieldSettings.TypeOfSoundField = static_cast<std::uint8_t>(state.range(0));
-    ctx.SoundFieldSettings.IncidentAngle = state.range(0) == 1 ? 0.5 : 0.0;
+    ctx.SoundFieldSettings.IncidentAngle = angle ? 0.5 : 0.0;
     const TLayerRecord layer = Board();
     for (auto _ : state) {
         spectrum R{};
         CalcSinglePanelTL(layer, R, ctx);
         benchmark::DoNotOptimize(R.data());
-        benchmark::DoNotOptimize(ctx.AngleResultSpectrum.data());
+        if (angle) benchmark::DoNotOptimize(ctx.AngleResult.Spectrum().data());
     }
 }
 BENCHMARK(BM_CalcSinglePanelTL)->Arg(0)->Arg(1)->ArgName("soundfield");

@@ -7,6 +7,7 @@
 // each, so every coupling between the models stays visible in one place.
 #pragma once
 
+#include "angleresult.h"
 #include "bands.h"
 #include "floorstate.h"
 #include "porous.h"
@@ -25,8 +26,9 @@ struct TEngineContext {
     TFacingRecord FacingRecord;
     // Trapezoidal sheets may use the empirical crown-mode model (profile dialog's choice).
     bool UseLamWindle = false;
-    // Single-angle transmission loss of the last single leaf, bands 1 to 24 (written).
-    spectrum AngleResultSpectrum{};
+    // Single-angle transmission loss of the last single leaf, bands 1 to 24 (written; computed
+    // when read).
+    TAngleResult AngleResult;
     // Porous models of the cavities (0-3), the glazing gaps (4, 5) and the facing, with the
     // tables of the last porous layer computed (read and written by the cavity models).
     TPorousState Porous;

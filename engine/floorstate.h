@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace sorvo {
 
@@ -82,6 +83,9 @@ struct TFloorRoofState {
     }();
     // States of the three rain models (rates set by the rain panel, the rest written).
     TNaturalRainState NaturalRainState;
+    // Force spectra of natural rain's drop classes by class (diameter k x 0.1 mm at k + 1),
+    // kept once computed: each depends on its diameter alone.
+    std::vector<spectrum> DropForceSpectra;
     TISORainState ISORainState;
     TFixedDropState FixedDropState;
     // The user's decimal separator for the texts below (read).

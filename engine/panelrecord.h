@@ -40,7 +40,7 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass = kNoFacing);
 
 // MakeEquivalentLayer, then the single-leaf model of the equivalent layer's kind into R:
 // orthotropic plate (Orthotropic, Corrugated), profiled sheet (Trapezoidal) or the single
-// panel (the others). Every path refreshes ctx.AngleResultSpectrum.
+// panel (the others). Every path refreshes ctx.AngleResult.
 void CalcPanelTL(TPanelRecord& panel, spectrum& R, TEngineContext& ctx,
                  double facingMass = kNoFacing);
 

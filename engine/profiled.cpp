@@ -31,7 +31,7 @@ double PeriodOf(const TProfileEntry& profile) {
 }
 
 void CopyToAngleResult(const spectrum& R, TEngineContext& ctx) {
-    for (int i = 1; i <= kLastShownBand; ++i) ctx.AngleResultSpectrum[i] = R[i];
+    ctx.AngleResult.CopyBands(R);
 }
 
 // Share of a crown-mode correction by band offset e = -3..3 (index e + 3).

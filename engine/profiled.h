@@ -23,7 +23,7 @@ double CriticalFrequencySoft(const TLayerRecord& layer);
 // Orthotropic plate: mass law up to the stiff-direction coincidence, the resonant band
 // between the two critical frequencies, coincidence above the soft one, then the finite-size
 // correction. Writes bands 1 to 24 of R (above 24 only the mass law when fc1 lies there) and
-// copies bands 1 to 24 into ctx.AngleResultSpectrum.
+// copies bands 1 to 24 into ctx.AngleResult.
 void CalcOrthotropicTL(const TLayerRecord& layer, spectrum& R, TEngineContext& ctx);
 
 // Mode factor k (0 to 4) of a trapezoidal crown of crown-to-web ratio x; 0 for another k.
@@ -39,7 +39,7 @@ void LamWindleBaseTL(const TLayerRecord& layer, spectrum& R);
 // Profiled sheet: the empirical crown-mode model for trapezoidal sheets of crown-to-web
 // ratio strictly between 0.5 and 3 when ctx.UseLamWindle is on, else the orthotropic plate.
 // Stores the crown-to-web ratio in layer.ProfileRatio; copies bands 1 to 24 of R into
-// ctx.AngleResultSpectrum.
+// ctx.AngleResult.
 void CalcProfiledSheetTL(TLayerRecord& layer, spectrum& R, TEngineContext& ctx);
 
 } // namespace sorvo

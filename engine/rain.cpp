@@ -180,9 +180,14 @@ void CalcRainNatural(TRainLeaf& leaf, spectrum& W, double S, double U, TEngineCo
         const double n = RainDropSizeDensity(D, R) * 0.1 * v * frame.RoofArea;
         state.Velocity = v;
         state.DropsPerSecond = n;
-        spectrum F2{};
-        RainDropForceSpectrum(F2, D, v);
-        AddDropClass(leaf, frame, F2, n, D, v);
+        std::vector<spectrum>& forces = ctx.FloorRoof.DropForceSpectra;
+        while (static_cast<int>(forces.size()) < k) {
+            const double d = static_cast<double>(forces.size() + 1) * kDiameterStep;
+            spectrum F2{};
+            RainDropForceSpectrum(F2, d, RainDropVelocity(d));
+            forces.push_back(F2);
+        }
+        AddDropClass(leaf, frame, forces[static_cast<size_t>(k - 1)], n, D, v);
     }
     FinishFrame(leaf, frame, W);
 }

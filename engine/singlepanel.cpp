@@ -193,8 +193,7 @@ void CalcSinglePanelTL(const TLayerRecord& layer, spectrum& R, TEngineContext& c
     }
     CheckSpectrumFinite(R);
 
-    CalcAngleIncidenceTL(layer, ctx.AngleResultSpectrum, ctx.SoundFieldSettings.IncidentAngle,
-                         partition);
+    ctx.AngleResult.Defer(layer, ctx.SoundFieldSettings.IncidentAngle, partition);
 }
 
 } // namespace sorvo

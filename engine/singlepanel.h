@@ -11,8 +11,8 @@
 namespace sorvo {
 
 // Diffuse-field transmission loss of the layer into R (bands 1 to 24, and the mass law above
-// 24 for very stiff layers; other bands keep their values). Also writes the single-angle
-// result at ctx.SoundFieldSettings.IncidentAngle into ctx.AngleResultSpectrum.
+// 24 for very stiff layers; other bands keep their values). The single-angle result at
+// ctx.SoundFieldSettings.IncidentAngle becomes ctx.AngleResult, computed when it is read.
 void CalcSinglePanelTL(const TLayerRecord& layer, spectrum& R, TEngineContext& ctx);
 
 // Finite-size correction of a baffled element of the partition's Height x Length, added from

@@ -18,40 +18,14 @@ std::int64_t RoundHalfEven(double x) {
     return static_cast<std::int64_t>(r);
 }
 
-double CheckFinite(double x) {
-    if (!std::isfinite(x)) throw CalcError(kInvalidFloatOp);
-    return x;
-}
-
-double CheckedDiv(double a, double b) {
-    if (b == 0.0) throw CalcError(kDivisionByZero);
-    return CheckFinite(a / b);
-}
-
-double CheckedLog10(double x) {
-    if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
-    return std::log10(x);
-}
-
-double CheckedLn(double x) {
-    if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
-    return std::log(x);
-}
-
-double CheckedSqrt(double x) {
-    if (!(x >= 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
-    return std::sqrt(x);
+void ThrowCalcError(const char* message) {
+    throw CalcError(message);
 }
 
 double CheckedPositive(double x) {
     if (x == 0.0) throw CalcError(kDivisionByZero);
     if (!(x > 0.0) || !std::isfinite(x)) throw CalcError(kInvalidFloatOp);
     return x;
-}
-
-double CheckedPow(double base, double exponent) {
-    if (base == 0.0 && exponent < 0.0) throw CalcError(kDivisionByZero);
-    return CheckFinite(std::pow(base, exponent));
 }
 
 } // namespace sorvo

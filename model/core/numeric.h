@@ -31,21 +31,42 @@ inline constexpr const char* kInvalidFloatOp = "Invalid floating point operation
 std::int64_t RoundHalfEven(double x);
 inline int RoundInt(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
+// Throws CalcError(message); kept out of line so the checks below stay small enough to inline.
+[[noreturn]] void ThrowCalcError(const char* message);
+
 // Throws CalcError("Invalid floating point operation") when x is inf or NaN.
-double CheckFinite(double x);
+inline double CheckFinite(double x) {
+    if (!std::isfinite(x)) ThrowCalcError(kInvalidFloatOp);
+    return x;
+}
 
 // a / b, failing on a zero divisor.
-double CheckedDiv(double a, double b);
+inline double CheckedDiv(double a, double b) {
+    if (b == 0.0) ThrowCalcError(kDivisionByZero);
+    return CheckFinite(a / b);
+}
 // log10 and ln of a positive value.
-double CheckedLog10(double x);
-double CheckedLn(double x);
+inline double CheckedLog10(double x) {
+    if (!(x > 0.0) || !std::isfinite(x)) ThrowCalcError(kInvalidFloatOp);
+    return std::log10(x);
+}
+inline double CheckedLn(double x) {
+    if (!(x > 0.0) || !std::isfinite(x)) ThrowCalcError(kInvalidFloatOp);
+    return std::log(x);
+}
 // Square root of a value that must not be negative.
-double CheckedSqrt(double x);
+inline double CheckedSqrt(double x) {
+    if (!(x >= 0.0) || !std::isfinite(x)) ThrowCalcError(kInvalidFloatOp);
+    return std::sqrt(x);
+}
 // A value a model divides by or takes the root or logarithm of: zero fails with
 // "Division by zero", a negative or non-finite value with "Invalid floating point operation".
 double CheckedPositive(double x);
 // pow whose result must be finite (a zero base with a negative exponent fails).
-double CheckedPow(double base, double exponent);
+inline double CheckedPow(double base, double exponent) {
+    if (base == 0.0 && exponent < 0.0) ThrowCalcError(kDivisionByZero);
+    return CheckFinite(std::pow(base, exponent));
+}
 // 10^(x/10) and 10*log10(x): the decibel conversions the models use everywhere.
 inline double DbToPower(double db) { return CheckFinite(std::pow(10.0, db / 10.0)); }
 inline double PowerToDb(double power) { return 10.0 * CheckedLog10(power); }

@@ -126,7 +126,7 @@ TEST(ChartData, ComparisonsReferencesAndTheirNoValue) {
 TEST(ChartData, TheSingleAngleResultTakesItsOwnSeries) {
     TChart t;
     t.Rate(RatingRw, Ramp(20, 2));
-    t.S().Engine.AngleResultSpectrum = Ramp(25, 1);
+    t.S().Engine.AngleResult.Assign(Ramp(25, 1));
     EXPECT_TRUE(t.Data().Series[SeriesAngleResult].Points.empty());
     t.S().Project.SoundFieldSettings.TypeOfSoundField = 1;
     TChartData d = t.Data();

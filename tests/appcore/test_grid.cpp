@@ -122,7 +122,7 @@ TEST(ResultGrid, OctavesAndTheSingleAngleColumn) {
     }
     EXPECT_EQ(g.Cell(3, 5), "");
     g.S().Project.SoundFieldSettings.TypeOfSoundField = 1;
-    g.S().Engine.AngleResultSpectrum = Flat(33);
+    g.S().Engine.AngleResult.Assign(Flat(33));
     g.Write(RatingRw, Flat(30));
     EXPECT_EQ(g.Cell(3, 5), "33");
 }

@@ -58,7 +58,7 @@ TEST(RatingState, SingleAngleRatesSTCOnTheAngleResultButOITCOnTheResult) {
     TRated f;
     spectrum angle = Airborne();
     for (double& v : angle) v += 10;
-    f.S().Engine.AngleResultSpectrum = angle;
+    f.S().Engine.AngleResult.Assign(angle);
     f.S().Project.SoundFieldSettings.TypeOfSoundField = 1;
     f.Rate(RatingSTC, Airborne());
     EXPECT_EQ(f.R().RatingValue, RateSTC(angle));

@@ -8,6 +8,13 @@
 
 namespace sorvo::testing {
 
+// Every band holding v.
+inline spectrum Filled(double v) {
+    spectrum s;
+    s.fill(v);
+    return s;
+}
+
 // 12.5 mm board, 700 kg/m3, 2 GPa (fc about 3070 Hz).
 inline TLayerRecord Board(int sheets = 1) {
     TLayerRecord l;

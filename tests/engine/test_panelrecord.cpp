@@ -201,7 +201,7 @@ TEST(MakeEquivalentLayer, TwoLiningsUnderAProfileAreOrthotropic) {
     TEngineContext other = WallContext(true);
     CalcOrthotropicTL(p.EquivalentLayer, expected, other);
     EXPECT_EQ(R, expected);
-    EXPECT_EQ(ctx.AngleResultSpectrum, other.AngleResultSpectrum);
+    EXPECT_EQ(ctx.AngleResult.Spectrum(), other.AngleResult.Spectrum());
 }
 
 TEST(MakeEquivalentLayer, CombinedStiffnessOfTwoLinings) {
@@ -268,7 +268,7 @@ TEST(CalcPanelTL, DispatchesByTheEquivalentKindAndRefreshesTheAngleResult) {
     for (const auto& c : cases) {
         TEngineContext ctx = WallContext(true);
         ctx.UseLamWindle = true;
-        ctx.AngleResultSpectrum.fill(99.0);
+        ctx.AngleResult.Assign(Filled(99.0));
         TPanelRecord p;
         MakePanelRecord(p, OfKind(c.kind), None());
         spectrum R{};
@@ -291,8 +291,8 @@ TEST(CalcPanelTL, DispatchesByTheEquivalentKindAndRefreshesTheAngleResult) {
         }
         EXPECT_EQ(R, expected) << static_cast<int>(c.kind);
         for (int i = 1; i <= kLastShownBand; ++i) {
-            EXPECT_NE(ctx.AngleResultSpectrum[i], 99.0) << static_cast<int>(c.kind) << " " << i;
-            EXPECT_EQ(ctx.AngleResultSpectrum[i], check.AngleResultSpectrum[i]);
+            EXPECT_NE(ctx.AngleResult[i], 99.0) << static_cast<int>(c.kind) << " " << i;
+            EXPECT_EQ(ctx.AngleResult[i], check.AngleResult[i]);
         }
     }
 }

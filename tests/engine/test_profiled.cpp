@@ -161,14 +161,14 @@ TEST(CriticalFrequencyStiffSoft, CorrugationWithoutHeight) {
 
 TEST(CalcOrthotropicTL, WorkedSpectrumAndSingleAngleCopy) {
     TEngineContext ctx = WallContext(false);
-    ctx.AngleResultSpectrum.fill(99.0);
+    ctx.AngleResult.Assign(Filled(99.0));
     spectrum R{};
     CalcOrthotropicTL(OrthotropicBoard(), R, ctx);
     ExpectSpectrumNear(R, kOrthoNoSewell, 1e-9);
     // The single-angle result shows this leaf, not an earlier one.
-    for (int i = 1; i <= kLastShownBand; ++i) EXPECT_EQ(ctx.AngleResultSpectrum[i], R[i]) << i;
-    EXPECT_EQ(ctx.AngleResultSpectrum[0], 99.0);
-    EXPECT_EQ(ctx.AngleResultSpectrum[25], 99.0);
+    for (int i = 1; i <= kLastShownBand; ++i) EXPECT_EQ(ctx.AngleResult[i], R[i]) << i;
+    EXPECT_EQ(ctx.AngleResult[0], 99.0);
+    EXPECT_EQ(ctx.AngleResult[25], 99.0);
 }
 
 TEST(CalcOrthotropicTL, EqualStiffnessGivesMassLawThenResonantCurve) {
@@ -233,13 +233,13 @@ TEST(CalcProfiledSheetTL, ChoosesTheModelAndStoresTheCrownRatio) {
     for (bool lamWindle : {false, true}) {
         TEngineContext ctx = WallContext(true);
         ctx.UseLamWindle = lamWindle;
-        ctx.AngleResultSpectrum.fill(99.0);
+        ctx.AngleResult.Assign(Filled(99.0));
         TLayerRecord trap = TrapezoidalSheet();
         spectrum R{};
         CalcProfiledSheetTL(trap, R, ctx);
         EXPECT_DOUBLE_EQ(trap.ProfileRatio, 0.06 / web);
         ExpectSpectrumNear(R, lamWindle ? kTrapLamWindle : kTrapOrthotropic, 1e-9);
-        for (int i = 1; i <= kLastShownBand; ++i) EXPECT_EQ(ctx.AngleResultSpectrum[i], R[i]);
+        for (int i = 1; i <= kLastShownBand; ++i) EXPECT_EQ(ctx.AngleResult[i], R[i]);
     }
 }
 

@@ -180,7 +180,7 @@ TEST(CalcSinglePanelTL, WorkedSpectraOfABoard) {
         spectrum R{};
         CalcSinglePanelTL(Board(), R, ctx);
         ExpectSpectrumNear(R, sewell ? kBoardSewell : kBoardNoSewell, 1e-9);
-        ExpectSpectrumNear(ctx.AngleResultSpectrum, kBoardAngle05, 1e-9);
+        ExpectSpectrumNear(ctx.AngleResult.Spectrum(), kBoardAngle05, 1e-9);
     }
 }
 
@@ -189,7 +189,7 @@ TEST(CalcSinglePanelTL, WorkedSpectraOfAnElasticSandwich) {
     spectrum R{};
     CalcSinglePanelTL(ElasticSandwich(), R, ctx);
     ExpectSpectrumNear(R, kSandwichSewell, 1e-9);
-    ExpectSpectrumNear(ctx.AngleResultSpectrum, kSandwichAngle0, 1e-9);
+    ExpectSpectrumNear(ctx.AngleResult.Spectrum(), kSandwichAngle0, 1e-9);
 }
 
 TEST(CalcSinglePanelTL, WithoutSewellTheBandsUpToHalfFcArePureMassLaw) {
@@ -290,19 +290,40 @@ TEST(CalcSinglePanelTL, EachCallReplacesTheSingleAngleResult) {
     CalcSinglePanelTL(Board(), R, ctx);
     ctx.SoundFieldSettings.IncidentAngle = 0.0;
     CalcSinglePanelTL(ElasticSandwich(), R, ctx);
-    ExpectSpectrumNear(ctx.AngleResultSpectrum, kSandwichAngle0, 1e-9);
+    ExpectSpectrumNear(ctx.AngleResult.Spectrum(), kSandwichAngle0, 1e-9);
+}
+
+// The single-angle result is computed when it is read, as the last leaf was calculated: a
+// change of the angle or of the element size afterwards does not reach it, and the bands
+// outside 1..24 keep what they held.
+TEST(CalcSinglePanelTL, TheSingleAngleResultIsComputedWhenReadForTheLastLeaf) {
+    TEngineContext ctx = WallContext(true);
+    ctx.AngleResult.Assign(Filled(7.0));
+    ctx.SoundFieldSettings.IncidentAngle = 0.5;
+    spectrum R{};
+    CalcSinglePanelTL(Board(), R, ctx);
+    EXPECT_TRUE(ctx.AngleResult.Pending());
+    const TPartitionRecord size = ctx.PartitionDimensions;
+    ctx.SoundFieldSettings.IncidentAngle = 1.2;
+    ctx.PartitionDimensions.Height *= 3;
+    spectrum expected = Filled(7.0);
+    CalcAngleIncidenceTL(Board(), expected, 0.5, size);
+    EXPECT_EQ(ctx.AngleResult.Spectrum(), expected);
+    EXPECT_FALSE(ctx.AngleResult.Pending());
 }
 
 TEST(CalcSinglePanelTL, LayersWithoutMassOrStiffnessFail) {
     TEngineContext ctx = WallContext(true);
     TLayerRecord noThickness = Board();
     noThickness.thickness = 0;
+    spectrum R{};
+    EXPECT_THROW(CalcSinglePanelTL(noThickness, R, ctx), CalcError);
+    // Without a modulus there is no shear wave: the single-angle result fails when it is read.
     TLayerRecord noModulus = Board();
     noModulus.YoungsModulus = 0;
-    for (const TLayerRecord& l : {noThickness, noModulus}) {
-        spectrum R{};
-        EXPECT_THROW(CalcSinglePanelTL(l, R, ctx), CalcError);
-    }
+    CalcSinglePanelTL(noModulus, R, ctx);
+    EXPECT_THROW(ctx.AngleResult.Spectrum(), CalcError);
+    EXPECT_TRUE(ctx.AngleResult.Pending());
 }
 
 TEST(ApplySewellCorrection, FormulaAndWhereItApplies) {
