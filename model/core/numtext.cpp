@@ -26,8 +26,11 @@ Decimal ToDecimal(double v) {
     d.negative = std::signbit(v);
     v = std::fabs(v);
     if (v == 0.0) return d;
+    // The same digits as printf's "%.14e" (the exact binary value correctly rounded).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", kMaxDigits - 1, v);
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific,
+                                 kMaxDigits - 1);
+    *r.ptr = '\0';
     // buf: d.dddddddddddddde[+-]XX
     d.digits.push_back(buf[0]);
     const char* p = buf + 2;
