@@ -106,29 +106,24 @@ std::optional<std::vector<Entry>> ReadKind(const TAppState& s, const QString& us
                                            QStringList& messages) {
     std::vector<Entry> out;
     if (QFileInfo::exists(userFile)) {
-        auto user = read(userFile, capacity);
+        auto user = read(userFile, capacity, {});
         messages << user.Messages;
         if (!user.Ok) return std::nullopt;
         out = std::move(user.Entries);
     }
     if (QFileInfo::exists(factoryFile)) {
-        // Every entry is read: the filter decides how many of them the list takes.
-        auto factory = read(factoryFile, std::numeric_limits<int>::max());
+        // The entries offered in the selected regions, until the list is full.
+        const int left = std::max(0, capacity - static_cast<int>(out.size()));
+        auto factory = read(factoryFile, left, [&s](const Entry& e) {
+            return OfferedInSelectedRegions(s.Regions, e.Region);
+        });
         messages << factory.Messages;
         if (!factory.Ok) return std::nullopt;
-        int left = 0;
-        for (Entry& e : factory.Entries) {
-            if (!OfferedInSelectedRegions(s.Regions, e.Region)) continue;
-            if (static_cast<int>(out.size()) >= capacity) {
-                ++left;
-                continue;
-            }
-            out.push_back(std::move(e));
-        }
-        if (left > 0)
+        for (Entry& e : factory.Entries) out.push_back(std::move(e));
+        if (factory.MoreThanLimit)
             messages << FileText(factoryFile) + QStringLiteral(": the list takes ") +
-                            IntText(capacity) + QStringLiteral(" entries; the last ") +
-                            IntText(left) + QStringLiteral(" offered were not loaded");
+                            IntText(capacity) +
+                            QStringLiteral(" entries; the further entries offered were not loaded");
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace sorvo {
 
@@ -62,14 +63,18 @@ double FcMOrZero(double density, double E) {
     }
 }
 
-// Reads the values of one entry element by path, naming the element in conversion errors.
+// Reads the values of one entry element by path ("SideA/Density"), naming the element in
+// conversion errors. The children of the entry and of each group it holds are listed once,
+// in one pass over them, and looked up in those lists: the first child of a name wins, as
+// with ChildElementPath.
 class EntryReader {
 public:
-    explicit EntryReader(pugi::xml_node entry) : entry_(entry) {}
+    explicit EntryReader(pugi::xml_node entry) { groups_.push_back(List(entry)); }
 
     // The value of the element at `path`; a conversion error names the element.
     template <class F> auto Convert(std::string_view path, F parse) const {
-        const std::string text = Text(path);
+        std::string scratch;
+        const std::string_view text = TextOf(Find(path), scratch);
         try {
             return parse(text);
         } catch (const ConvertError& e) {
@@ -77,10 +82,11 @@ public:
         }
     }
 
-    std::string Text(std::string_view path) const { return ChildText(entry_, path); }
-    bool Has(std::string_view path) const {
-        return static_cast<bool>(ChildElementPath(entry_, path));
+    std::string Text(std::string_view path) const {
+        std::string scratch;
+        return std::string(TextOf(Find(path), scratch));
     }
+    bool Has(std::string_view path) const { return static_cast<bool>(Find(path)); }
 
     double Real(std::string_view path) const { return Convert(path, ParseListReal); }
     int Integer(std::string_view path) const { return Convert(path, ParseListInteger); }
@@ -110,7 +116,59 @@ public:
     }
 
 private:
-    pugi::xml_node entry_;
+    struct TChild {
+        std::string_view Name; // local name
+        pugi::xml_node Node;
+    };
+    struct TGroup {
+        pugi::xml_node Element;
+        std::vector<TChild> Children;
+    };
+
+    static TGroup List(pugi::xml_node element) {
+        TGroup g{element, {}};
+        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) g.Children.push_back({LocalName(c), c});
+        return g;
+    }
+
+    static pugi::xml_node Child(const TGroup& g, std::string_view name) {
+        for (const TChild& c : g.Children)
+            if (c.Name == name) return c.Node;
+        return {};
+    }
+
+    // The element at `path`, or a null node.
+    pugi::xml_node Find(std::string_view path) const {
+        std::size_t group = 0;
+        for (;;) {
+            const auto slash = path.find('/');
+            const pugi::xml_node node = Child(groups_[group], path.substr(0, slash));
+            if (slash == std::string_view::npos || !node) return node;
+            path.remove_prefix(slash + 1);
+            group = GroupOf(node);
+        }
+    }
+
+    std::size_t GroupOf(pugi::xml_node element) const {
+        for (std::size_t i = 1; i < groups_.size(); ++i)
+            if (groups_[i].Element == element) return i;
+        groups_.push_back(List(element));
+        return groups_.size() - 1;
+    }
+
+    // The text of an element: its one text node as it stands, or ElementText's join.
+    static std::string_view TextOf(pugi::xml_node element, std::string& scratch) {
+        const pugi::xml_node first = element.first_child();
+        if (!first) return {};
+        if (!first.next_sibling() &&
+            (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+            return first.value();
+        scratch = ElementText(element);
+        return scratch;
+    }
+
+    mutable std::vector<TGroup> groups_; // [0] the entry, then its groups as first asked for
 };
 
 // Name, kind, protection and regions: the first part of every material-like entry.

@@ -1,5 +1,6 @@
 #include "liststore.h"
 
+#include "listfilestream.h"
 #include "listfiles.h"
 #include "numtext.h"
 #include "xmllib.h"
@@ -38,41 +39,42 @@ QString EntryLabel(pugi::xml_node entry, int position) {
 template <class Entry> using EntryReaderFn = void (*)(pugi::xml_node, Entry&);
 template <class Entry> using EntryWriterFn = void (*)(pugi::xml_node, const Entry&);
 
+// Reads entries until the list holds `limit` of those `keep` takes; the file is read no
+// further than one entry kept beyond that.
 template <class Entry>
-TListFileEntries<Entry> ReadEntries(const QString& path, int limit, EntryReaderFn<Entry> read) {
+TListFileEntries<Entry> ReadEntries(const QString& path, int limit, EntryReaderFn<Entry> read,
+                                    const TEntryFilter<Entry>& keep) {
     TListFileEntries<Entry> out;
-    pugi::xml_document doc;
-    try {
-        LoadXMLFile(doc, path);
-    } catch (const XmlError& e) {
-        out.Messages << FileText(path) + ": " + Text(e.what());
-        return out;
-    }
-    const pugi::xml_node root = doc.document_element();
-    const int total = ChildElementCount(root);
     limit = std::max(0, limit);
-    out.Entries.reserve(static_cast<std::size_t>(std::min(total, limit)));
-    int position = 0;
-    for (pugi::xml_node node = root.first_child(); node && position < limit;
-         node = node.next_sibling()) {
-        if (node.type() != pugi::node_element) continue;
-        Entry entry;
-        try {
-            read(node, entry);
-        } catch (const std::exception& e) {
-            out.Entries.clear();
-            out.Messages << FileText(path) + ": " + EntryLabel(node, position) + ": " +
-                                Text(e.what());
-            return out;
+    auto fail = [&](const QString& where, const char* what) {
+        out.Entries.clear();
+        out.Messages << FileText(path) + ": " + where + Text(what);
+        return out;
+    };
+    try {
+        TListFileStream stream(path);
+        for (int position = 0;; ++position) {
+            const pugi::xml_node node = stream.Next();
+            if (!node) break;
+            Entry entry;
+            try {
+                read(node, entry);
+            } catch (const std::exception& e) {
+                return fail(EntryLabel(node, position) + ": ", e.what());
+            }
+            if (keep && !keep(entry)) continue;
+            if (static_cast<int>(out.Entries.size()) == limit) {
+                out.MoreThanLimit = true;
+                break;
+            }
+            out.Entries.push_back(std::move(entry));
         }
-        out.Entries.push_back(std::move(entry));
-        ++position;
+    } catch (const XmlError& e) {
+        return fail(QString(), e.what());
     }
-    out.EntriesBeyondLimit = total - position;
-    if (out.EntriesBeyondLimit > 0)
-        out.Messages << FileText(path) + ": the file holds " + Number(total) +
-                            " entries but the list takes " + Number(limit) + "; the last " +
-                            Number(out.EntriesBeyondLimit) + " were not loaded";
+    if (out.MoreThanLimit && !keep)
+        out.Messages << FileText(path) + ": the list takes " + Number(limit) +
+                            " entries; the entries after them were not loaded";
     out.Ok = true;
     return out;
 }
@@ -82,7 +84,7 @@ TListLoadResult CommitEntries(TListFileEntries<Entry>&& read, std::vector<Entry>
                               int& last) {
     TListLoadResult result;
     result.Messages = std::move(read.Messages);
-    result.EntriesBeyondLimit = read.EntriesBeyondLimit;
+    result.MoreThanLimit = read.MoreThanLimit;
     if (!read.Ok) return result;
     // The read limit is below the slot count, so this never runs past the list.
     const int n =
@@ -200,23 +202,29 @@ int ListLast(const TMaterialLists& lists, ListKind kind) {
     return ListLast(const_cast<TMaterialLists&>(lists), kind);
 }
 
-TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML);
+TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit,
+                                         const TEntryFilter<TMaterialEntry>& keep) {
+    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
 }
-TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML);
+TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
+                                         const TEntryFilter<TMaterialEntry>& keep) {
+    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
 }
-TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadGlazingXML);
+TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,
+                                         const TEntryFilter<TMaterialEntry>& keep) {
+    return ReadEntries<TMaterialEntry>(path, limit, ReadGlazingXML, keep);
 }
-TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit) {
-    return ReadEntries<TProfileEntry>(path, limit, ReadProfileXML);
+TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit,
+                                         const TEntryFilter<TProfileEntry>& keep) {
+    return ReadEntries<TProfileEntry>(path, limit, ReadProfileXML, keep);
 }
-TListFileEntries<TFloorCoverEntry> ReadFloorCoverListFile(const QString& path, int limit) {
-    return ReadEntries<TFloorCoverEntry>(path, limit, ReadFloorCoverXML);
+TListFileEntries<TFloorCoverEntry> ReadFloorCoverListFile(const QString& path, int limit,
+                                         const TEntryFilter<TFloorCoverEntry>& keep) {
+    return ReadEntries<TFloorCoverEntry>(path, limit, ReadFloorCoverXML, keep);
 }
-TListFileEntries<TAbsorptionEntry> ReadAbsorptionListFile(const QString& path, int limit) {
-    return ReadEntries<TAbsorptionEntry>(path, limit, ReadAbsorptionXML);
+TListFileEntries<TAbsorptionEntry> ReadAbsorptionListFile(const QString& path, int limit,
+                                         const TEntryFilter<TAbsorptionEntry>& keep) {
+    return ReadEntries<TAbsorptionEntry>(path, limit, ReadAbsorptionXML, keep);
 }
 
 TListLoadResult LoadMaterialsListFile(TMaterialLists& lists, const QString& path) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <vector>
 
 namespace sorvo {
@@ -62,12 +63,13 @@ int& ListLast(TMaterialLists& lists, ListKind kind);
 int ListLast(const TMaterialLists& lists, ListKind kind);
 
 // What a loader did. `Loaded` is true when the list now holds the file's entries (also when
-// some beyond the read limit were left out, which a message reports); when false the list
-// and its last index are exactly as they were. Messages name the file and the problem.
+// the file holds more than the read limit: the loader stops there, and a message says so);
+// when false the list and its last index are exactly as they were. Messages name the file
+// and the problem.
 struct TListLoadResult {
     bool Loaded = false;
     int EntriesRead = 0;
-    int EntriesBeyondLimit = 0;
+    bool MoreThanLimit = false;
     QStringList Messages;
 };
 
@@ -85,20 +87,31 @@ TListLoadResult LoadAbsorptionListFile(TMaterialLists& lists, const QString& pat
 TListLoadResult LoadListFile(TMaterialLists& lists, ListKind kind, const QString& path);
 
 // The entries of one list file, for readers that keep their own lists (the main window's
-// working lists). Reads at most `limit` entries; `Ok` is false (and `Entries` empty) when
-// the file could not be read as a whole.
+// working lists). Reads entries until `limit` of those `keep` takes (every one without it)
+// are held, and stops there: `MoreThanLimit` says the file holds a further one. `Ok` is
+// false (and `Entries` empty) when the file could not be read that far. A full list without
+// a filter has a message saying so; with one, the caller says it.
 template <class Entry> struct TListFileEntries {
     bool Ok = false;
     std::vector<Entry> Entries;
-    int EntriesBeyondLimit = 0;
+    bool MoreThanLimit = false;
     QStringList Messages;
 };
-TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit);
-TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit);
-TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit);
-TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit);
-TListFileEntries<TFloorCoverEntry> ReadFloorCoverListFile(const QString& path, int limit);
-TListFileEntries<TAbsorptionEntry> ReadAbsorptionListFile(const QString& path, int limit);
+template <class Entry> using TEntryFilter = std::function<bool(const Entry&)>;
+TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit,
+                                                       const TEntryFilter<TMaterialEntry>& keep = {});
+TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
+                                                   const TEntryFilter<TMaterialEntry>& keep = {});
+TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,
+                                                     const TEntryFilter<TMaterialEntry>& keep = {});
+TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit,
+                                                     const TEntryFilter<TProfileEntry>& keep = {});
+TListFileEntries<TFloorCoverEntry>
+ReadFloorCoverListFile(const QString& path, int limit,
+                       const TEntryFilter<TFloorCoverEntry>& keep = {});
+TListFileEntries<TAbsorptionEntry>
+ReadAbsorptionListFile(const QString& path, int limit,
+                       const TEntryFilter<TAbsorptionEntry>& keep = {});
 
 // Builders: empty `doc` and build in it the declaration, the kind's root with its xmlns
 // attribute and one entry element per used slot, in slot order. A last index of -1 gives an

@@ -39,11 +39,15 @@ void LoadBuffer(pugi::xml_document& doc, const char* data, std::size_t size) {
     doc.reset();
     long long line = 0, column = 0;
     LineAndColumn(data, size, r.offset, line, column);
-    throw XmlError("The file is not well-formed XML (line " + FormatInt(line) + ", column " +
-                   FormatInt(column) + ": " + r.description() + ")");
+    throw XmlError(NotWellFormedMessage(line, column, r.description()));
 }
 
 } // namespace
+
+std::string NotWellFormedMessage(long long line, long long column, const char* description) {
+    return "The file is not well-formed XML (line " + FormatInt(line) + ", column " +
+           FormatInt(column) + ": " + description + ")";
+}
 
 void LoadXMLFile(pugi::xml_document& doc, const QString& path) {
     QFile f(path);

@@ -42,6 +42,9 @@ public:
 // keeps it.
 inline constexpr unsigned kXMLParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
+// "The file is not well-formed XML (line 3, column 7: <description>)".
+std::string NotWellFormedMessage(long long line, long long column, const char* description);
+
 // Reading whole documents. Both replace the document's contents; on failure the document is
 // empty and XmlError says why ("The file cannot be opened: ...", "The file is not well-formed
 // XML (line 3, column 7: ...)").

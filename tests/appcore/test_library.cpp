@@ -284,8 +284,8 @@ TEST_F(LibraryLoad, ListsKeepToTheirCapacityAndSaySo) {
     EXPECT_EQ(table.back().Name.str(), "f583");
     const QString file = QDir::toNativeSeparators(S->Files.LibraryMaterialsFile);
     EXPECT_EQ(Messages.filter(file),
-              QStringList{file + ": the list takes 1501 entries; the last 99 offered were not "
-                                 "loaded"});
+              QStringList{file + ": the list takes 1501 entries; the further entries offered "
+                                 "were not loaded"});
     EXPECT_TRUE(Messages.filter(QDir::toNativeSeparators(S->Files.UserMaterialsFile)).isEmpty());
 }
 

@@ -118,13 +118,14 @@ TEST(ListStore, LoadersReadUpToTheirLimitAndReportTheRest) {
         const TListLoadResult r = LoadListFile(*s, c.kind, path);
         EXPECT_TRUE(r.Loaded);
         EXPECT_EQ(r.EntriesRead, c.limit);
-        EXPECT_EQ(r.EntriesBeyondLimit, c.inFile - c.limit);
+        EXPECT_EQ(r.MoreThanLimit, c.inFile > c.limit);
         EXPECT_EQ(ListLast(*s, c.kind), c.limit - 1);
         if (c.inFile > c.limit) {
             ASSERT_EQ(r.Messages.size(), 1);
             const QString m = r.Messages[0];
             EXPECT_TRUE(m.contains("Big list.xml")) << m.toStdString();
-            EXPECT_TRUE(m.contains(QString::number(c.inFile - c.limit) + " were not loaded"))
+            EXPECT_TRUE(m.contains("the list takes " + QString::number(c.limit) +
+                                   " entries; the entries after them were not loaded"))
                 << m.toStdString();
         } else {
             EXPECT_TRUE(r.Messages.isEmpty());
