@@ -272,6 +272,8 @@ TEST_F(CompositeWindow, TheProgramsStandardRelabelsAndRecalculates) {
     EXPECT_EQ(form->PanelLabel("TxtSTC")->text(),
               "STC " + QString::number(calc.Data().MainRating[14]));
     EXPECT_EQ(form->PanelLabel("LbCtr")->text(), "");
+    EXPECT_EQ(form->PanelLabel("LbCp")->toolTip(), "OITC term according to  ASTM E413-10");
+    EXPECT_EQ(form->Command("calculatespeedbutton")->toolTip(), "Calculate (F9)");
     EXPECT_EQ(calc.Data().MainRating[kCompositeIndex], RateSTC(calc.Data().CompositeThirdOctaveTL));
     // The evaluation labels open the settings on their page.
     std::vector<int> pages;

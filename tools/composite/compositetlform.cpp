@@ -400,6 +400,7 @@ void TCompositeTLForm::ShowPageForEntryMode() {
 
 void TCompositeTLForm::SetStandard(const TCompositeStandard& standard) {
     calc_.SetStandard(standard);
+    RatingHints();
     CTLCalculate();
 }
 
@@ -453,13 +454,17 @@ void TCompositeTLForm::Retranslate() {
     ui_->SBMakePDF->setToolTip(tr("Print to PDF"));
     ui_->STC_Rw_ToggleButton->setToolTip(tr("STC/Rw Toggle"));
     ui_->CompositeChart->setToolTip(tr("Click to ") + tr("Show/hide element plots"));
+    RatingHints();
+    if (openName_.isEmpty()) DefaultCaption();
+    Refresh();
+}
+
+void TCompositeTLForm::RatingHints() {
     const bool astm = calc_.Standard().Criteria;
     const QString adaption = tr("C adaption terms from ISO 717-1");
     ui_->LbFreqRange->setToolTip(astm ? QString() : tr("Frequency range for adaption terms"));
     ui_->LbCp->setToolTip(astm ? tr("OITC term according to  ASTM E413-10") : adaption);
     ui_->LbCtr->setToolTip(astm ? QString() : adaption);
-    if (openName_.isEmpty()) DefaultCaption();
-    Refresh();
 }
 
 void TCompositeTLForm::DefaultCaption() {
@@ -703,12 +708,16 @@ bool TCompositeTLForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // Enter on a cell that is not being edited.
-    if (event->type() == QEvent::KeyPress &&
-        (watched == Grid(GridThirdOctave) || watched == Grid(GridOctave))) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter on a cell that is not being edited; the copy of the selection, not of one cell.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QTableView*>(watched) != nullptr) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool element = watched == Grid(GridThirdOctave) || watched == Grid(GridOctave);
+        if (element && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             GridEnter();
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            CopyClick();
             return true;
         }
     }

@@ -141,6 +141,8 @@ private:
     void UpdateStringGrids();
     void UpdatePlotAndTables();
     void UpdateCommands();
+    // The rating labels' hints by the standard.
+    void RatingHints();
     void SetColumnWidths();
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
