@@ -13,7 +13,7 @@ class QPagedPaintDevice;
 namespace sorvo {
 
 // Distance between the lines of a hatch brush, page units.
-inline constexpr double kHatchStep = 7.0;
+inline constexpr double kHatchStep = 10.0;
 
 class TReportPainterCanvas final : public TReportCanvas {
 public:

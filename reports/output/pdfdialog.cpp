@@ -1,6 +1,5 @@
 #include "pdfdialog.h"
 
-#include "pdfnames.h"
 #include "ui_pdfdialog.h"
 
 #include <QFileDialog>
@@ -9,7 +8,7 @@ namespace sorvo {
 
 namespace {
 
-QString ChooseSaveFile(QWidget* parent, const QString& proposed) {
+QString ChoosePdfFile(QWidget* parent, const QString& proposed) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -22,19 +21,10 @@ QString ChooseSaveFile(QWidget* parent, const QString& proposed) {
 } // namespace
 
 TPDFDialog::TPDFDialog(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPDFDialog>()), chooser_(ChooseSaveFile) {
+    : TPdfNameDialog(parent), ui_(std::make_unique<Ui::TPDFDialog>()) {
     ui_->setupUi(this);
-    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TPDFDialog::Browse);
-    connect(ui_->OKBtn, &QPushButton::clicked, this, [this] { Finish(TPdfDialogChoice::Pdf); });
-    connect(ui_->SaveandPDF2, &QPushButton::clicked, this,
-            [this] { Finish(TPdfDialogChoice::SaveAndPdf); });
-    connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    // A PDF needs a name: without one there is nothing to confirm.
-    connect(ui_->EdFileName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool named = !text.trimmed().isEmpty();
-        ui_->OKBtn->setEnabled(named);
-        ui_->SaveandPDF2->setEnabled(named);
-    });
+    Wire(ui_->EdFileName, ui_->SpeedButton1, ui_->OKBtn, ui_->SaveandPDF2, ui_->CancelBtn,
+         ChoosePdfFile);
 }
 
 TPDFDialog::~TPDFDialog() = default;
@@ -42,29 +32,14 @@ TPDFDialog::~TPDFDialog() = default;
 TPdfDialogChoice TPDFDialog::Ask(QWidget* parent, const QString& pdfName,
                                  const QString& projectName, const QString& fileNameLabel) {
     TPDFDialog dialog(parent);
-    dialog.Prepare(pdfName, projectName, fileNameLabel);
+    dialog.Prepare(pdfName, projectName);
+    dialog.SetFileNameLabel(fileNameLabel);
     dialog.exec();
     return dialog.Choice();
 }
 
-void TPDFDialog::Prepare(const QString& pdfName, const QString& projectName,
-                         const QString& fileNameLabel) {
-    ui_->EdFileName->setText(pdfName);
-    if (!fileNameLabel.isEmpty()) ui_->Label1->setText(fileNameLabel);
-    projectName_ = projectName;
-    choice_ = {};
-}
-
-void TPDFDialog::Browse() {
-    const QString chosen = chooser_(this, WithExtension(projectName_, QStringLiteral("pdf")));
-    if (!chosen.isEmpty()) ui_->EdFileName->setText(chosen);
-}
-
-void TPDFDialog::Finish(TPdfDialogChoice::TAction action) {
-    const QString name = ui_->EdFileName->text().trimmed();
-    if (name.isEmpty()) return;
-    choice_ = {action, name};
-    accept();
+void TPDFDialog::SetFileNameLabel(const QString& label) {
+    if (!label.isEmpty()) ui_->Label1->setText(label);
 }
 
 } // namespace sorvo

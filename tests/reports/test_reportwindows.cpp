@@ -1,10 +1,12 @@
 // The report's windows and the printer: printing to a PDF printer, the paper a printer
 // gives, the preview and the PDF dialog.
+#include "ctlpdfdialog.h"
 #include "pdfdialog.h"
 #include "printpreview.h"
 #include "reportfixtures.h"
 #include "reportprinting.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -112,7 +114,7 @@ TEST(PrintPreview, DrawsTheReportAnewAndItsTools) {
     EXPECT_EQ(form.result(), QDialog::Rejected) << "a preview never closes with OK";
 }
 
-TEST(PdfDialog, GivesBackTheChoiceAndTheName) {
+TEST(PdfDialogs, GiveBackTheChoiceAndTheName) {
     ReportApp();
     const struct {
         const char* Button;
@@ -121,24 +123,32 @@ TEST(PdfDialog, GivesBackTheChoiceAndTheName) {
                  {"SaveandPDF2", TPdfDialogChoice::SaveAndPdf},
                  {"CancelBtn", TPdfDialogChoice::Cancel}};
     for (const auto& k : cases) {
-        TPDFDialog dialog;
-        dialog.Prepare(QStringLiteral("/jobs/wall1.pdf"), QStringLiteral("/jobs/wall1.sxl"),
-                       QStringLiteral("File Name"));
-        EXPECT_EQ(Child<QLineEdit>(dialog, "EdFileName")->text(),
-                  QStringLiteral("/jobs/wall1.pdf"));
-        Child<QPushButton>(dialog, k.Button)->click();
-        const TPdfDialogChoice c = dialog.Choice();
-        EXPECT_EQ(c.Action, k.Action) << k.Button;
-        EXPECT_EQ(c.PdfName, k.Action == TPdfDialogChoice::Cancel
-                                 ? QString()
-                                 : QStringLiteral("/jobs/wall1.pdf"));
+        TPDFDialog main;
+        TCtlPDFDialog composite;
+        const std::pair<TPdfNameDialog*, const char*> dialogs[] = {{&main, "EdFileName"},
+                                                                   {&composite, "EdCTLFileName"}};
+        for (const auto& [dialog, field] : dialogs) {
+            dialog->Prepare(QStringLiteral("/jobs/wall1.pdf"), QStringLiteral("/jobs/wall1.sxl"));
+            EXPECT_EQ(Child<QLineEdit>(*dialog, field)->text(), QStringLiteral("/jobs/wall1.pdf"));
+            Child<QPushButton>(*dialog, k.Button)->click();
+            const TPdfDialogChoice c = dialog->Choice();
+            EXPECT_EQ(c.Action, k.Action) << k.Button << " " << field;
+            EXPECT_EQ(c.PdfName, k.Action == TPdfDialogChoice::Cancel
+                                     ? QString()
+                                     : QStringLiteral("/jobs/wall1.pdf"));
+        }
     }
+    TPDFDialog main;
+    main.SetFileNameLabel(QStringLiteral("Dateiname"));
+    EXPECT_EQ(Child<QLabel>(main, "Label1")->text(), QStringLiteral("Dateiname"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("PDF Dialog"));
+    EXPECT_EQ(TCtlPDFDialog().windowTitle(), QStringLiteral("CTL PDF dialogue"));
 }
 
-TEST(PdfDialog, BrowseStartsFromTheProjectAndAnEmptyNameConfirmsNothing) {
+TEST(PdfDialogs, BrowseStartsFromTheProjectAndAnEmptyNameConfirmsNothing) {
     ReportApp();
     TPDFDialog dialog;
-    dialog.Prepare(QStringLiteral("Sorvo.pdf"), QStringLiteral("/jobs/flat 3.sxl"), QString());
+    dialog.Prepare(QStringLiteral("Sorvo.pdf"), QStringLiteral("/jobs/flat 3.sxl"));
     QString proposed;
     QString answer = QStringLiteral("/jobs/chosen.pdf");
     dialog.SetFileChooser([&](QWidget*, const QString& p) {
@@ -153,8 +163,7 @@ TEST(PdfDialog, BrowseStartsFromTheProjectAndAnEmptyNameConfirmsNothing) {
     Child<QToolButton>(dialog, "SpeedButton1")->click();
     EXPECT_EQ(name->text(), QStringLiteral("/jobs/chosen.pdf"));
 
-    QTest::keyClicks(name, QString()); // the user empties the field
-    name->selectAll();
+    name->selectAll(); // the user empties the field
     QTest::keyClick(name, Qt::Key_Delete);
     EXPECT_FALSE(Child<QPushButton>(dialog, "OKBtn")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(dialog, "SaveandPDF2")->isEnabled());
