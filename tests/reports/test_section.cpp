@@ -448,3 +448,44 @@ TEST(ReportSection, EveryLayoutDrawsInsideItsRectangle) {
     const TPageBox letter = SectionClipBox(240, 110);
     EXPECT_EQ(letter, (TPageBox{0, 0, 1589, 1144}));
 }
+
+TEST(ReportSection, WhereEachHorizontalLayoutBegins) {
+    TReportConstruction c = Wall();
+    c.LayerRecords[2] = Sheet("13 Plasterboard", 0.013, 1);
+    c.CavityRecords[0].Connection = 1;
+    c.FloorCovering.Thickness = 0.02;
+    c.FloorCovering.UnderLayThickness = 0.01;
+    c.FloorCovering.Colour = 0x102030;
+    c.FrameAirgap = 0.2;
+    c.FloorJoistDepth = 0.2;
+    const struct {
+        std::uint8_t Layout;
+        int FirstBoardTop; // model y of the first lining's top
+        bool Cover;        // the covering is drawn
+        int Drops;
+    } cases[] = {
+        // A ceiling moves down by half the covering it does not draw.
+        {LayoutSingleCeiling, 20 + 15, false, 0},
+        {LayoutSingleFloor, 20 + 15, true, 0},
+        {LayoutSingleRoof, 150, false, 6},
+        {LayoutDoubleCeiling, 1, false, 0},
+        {LayoutDoubleFloor, 1 + 15, true, 0},
+        {LayoutDoubleRoof, 51, false, 6},
+        // The triple floor's covering: two hairlines whatever its thickness.
+        {LayoutTripleFloor, 1, true, 0},
+    };
+    for (const auto& k : cases) {
+        c.Layout = k.Layout;
+        TSectionRun run(c);
+        run.Section.DrawConstruction();
+        const auto boards = run.FilledWith(c.LayerRecords[0].colour);
+        ASSERT_FALSE(boards.empty()) << int(k.Layout);
+        EXPECT_EQ(boards[0].Box.Top, run.Section.PY(k.FirstBoardTop)) << int(k.Layout);
+        const auto covers = run.FilledWith(c.FloorCovering.Colour);
+        EXPECT_EQ(covers.size(), k.Cover ? 1u : 0u) << int(k.Layout);
+        EXPECT_EQ(static_cast<int>(run.Of(TPageOpKind::Polygon).size()), k.Drops) << int(k.Layout);
+        if (k.Layout == LayoutTripleFloor) {
+            EXPECT_LE(covers[0].Box.Bottom - covers[0].Box.Top, 2) << "a hairline";
+        }
+    }
+}
