@@ -1,0 +1,230 @@
+// What the settings dialog decides without a window: how its groups show the values, the
+// rain area, what is stored, the prompts and the order of Apply.
+#include "floorstate.h"
+#include "settingsapply.h"
+#include "settingsitems.h"
+#include "settingskeys.h"
+#include "settingsstorage.h"
+#include "settingstestenv.h"
+#include "settingsvalues.h"
+#include "startup.h"
+
+#include <QSettings>
+
+#include <string>
+#include <vector>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+TEST(SettingsItems, RainOutputItemsStandForTheirTypes) {
+    // Items "Sound Power", "Sound Intensity", "Sound Pressure (Lprev)".
+    const int items[] = {1, -1, 0, 2, -1};
+    for (int type = 0; type <= 4; ++type) EXPECT_EQ(RainOutputItem(type), items[type]) << type;
+    for (int item = 0; item < 3; ++item) EXPECT_EQ(RainOutputItem(RainOutputOfItem(item)), item);
+    EXPECT_EQ(RainOutputOfItem(0), 2);
+    EXPECT_EQ(RainOutputOfItem(1), 0);
+    EXPECT_EQ(RainOutputOfItem(2), 3);
+}
+
+TEST(SettingsItems, ValuesOutsideAGroupShowNoItem) {
+    for (int nc = 4; nc <= 7; ++nc) EXPECT_EQ(NoiseCriteriaOfItem(NoiseCriteriaItem(nc)), nc);
+    EXPECT_EQ(NoiseCriteriaItem(3), -1);
+    EXPECT_EQ(NoiseCriteriaItem(8), -1);
+    // The C and Ctr range 50-2500 Hz has no item of its own.
+    EXPECT_EQ(ItemInRange(4, kCRangeItems), -1);
+    EXPECT_EQ(ItemInRange(3, kCRangeItems), 3);
+    EXPECT_EQ(ItemInRange(-1, kLanguageItems), -1);
+}
+
+TEST(SettingsItems, RainAreaOfEachChoice) {
+    EXPECT_DOUBLE_EQ(RainAreaOfKind(0, 3.0, 5.76), kLaboratoryRainArea);
+    EXPECT_DOUBLE_EQ(RainAreaOfKind(1, 3.0, 5.76), 5.76);
+    EXPECT_DOUBLE_EQ(RainAreaOfKind(2, 3.0, 5.76), 3.0);
+}
+
+TEST(SettingsItems, TheCustomAreaInTheUsersUnit) {
+    const TUnitSystem imperial = SetUnitSystem(1);
+    // 20 square feet are 20 / 3.2808^2 m2, and show as 20 again.
+    const double m2 = RainAreaFromText(QStringLiteral("20"), imperial, '.');
+    EXPECT_NEAR(m2, 1.858, 0.0005);
+    EXPECT_EQ(RainAreaText(m2, imperial, '.'), QStringLiteral("20"));
+    EXPECT_TRUE(RainAreaText(kLaboratoryRainArea, imperial, ',').startsWith("17,49"));
+    EXPECT_EQ(RainAreaText(kLaboratoryRainArea, SetUnitSystem(0), '.'), QStringLiteral("1.625"));
+    EXPECT_THROW(RainAreaFromText(QStringLiteral("2O"), imperial, '.'), ConvertError);
+}
+
+TEST(SettingsItems, TheListeningGroupFollowsTheConstruction) {
+    const TListeningGroups both{true, true}, airborne{true, false}, impact{false, true};
+    EXPECT_EQ(ListeningGroupsFor(KindSinglePanel, both), airborne);
+    EXPECT_EQ(ListeningGroupsFor(KindDoubleWall, impact), airborne);
+    EXPECT_EQ(ListeningGroupsFor(KindSingleFloor, both), impact);
+    EXPECT_EQ(ListeningGroupsFor(KindSingleRoof, airborne), impact);
+    // Other kinds keep what was shown.
+    EXPECT_EQ(ListeningGroupsFor(KindTripleWall, impact), impact);
+    EXPECT_EQ(ListeningGroupsFor(KindDoubleFloor, both), both);
+}
+
+TEST(SettingsValues, GatheredAndGivenBack) {
+    TAppSettings app;
+    TProjectData project;
+    TAudioSettings audio;
+    TSettingsValues v;
+    v.SewellsCorrection = false;
+    v.EdgeDamping = false;
+    v.ApertureModel = LeakModelMechel;
+    v.SlitModel = LeakModelMechel;
+    v.Criteria = true;
+    v.ISOcorrectionsFreqRange = 3;
+    v.CiRange = 1;
+    v.RainOutPut = 3;
+    v.RainAreaKind = 2;
+    v.RainArea = 4.5;
+    v.NoiseCriteria = 6;
+    v.UnitsOfMeasurement = 0;
+    v.LanguageIndex = 2;
+    v.UseCustomLogo = true;
+    v.AudioSource = SourceSpeech;
+    v.ImpactSource = ImpactRain;
+    v.OutputGain = 30;
+    v.ShowAuralisationButtons = false;
+    v.ShowFlanking = false;
+    v.MainFlankingPath = 23;
+    DistributeSettings(v, app, project, audio);
+    EXPECT_EQ(GatherSettings(app, project, audio), v);
+    EXPECT_TRUE(project.LeakInputs.ApertureModel == LeakModelMechel);
+    EXPECT_EQ(project.RainParameters.RainArea, 4.5);
+    EXPECT_EQ(audio.OutputGain, 30);
+}
+
+class SettingsStorage : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+    QVariant Stored(const char* key) { return OpenSettings()->value(QString::fromLatin1(key)); }
+    TTempSettings temp_;
+};
+
+TEST_F(SettingsStorage, ApplyStoresItsFiveValues) {
+    TSettingsValues v;
+    v.Criteria = true;
+    v.UseCustomLogo = true;
+    v.UnitsOfMeasurement = 1;
+    v.LanguageIndex = 4;
+    v.RainOutPut = 2;
+    WriteAppliedSettings(*OpenSettings(), v);
+    EXPECT_TRUE(Stored(keys::Criteria).toBool());
+    EXPECT_TRUE(Stored(keys::UseCustomLogo).toBool());
+    EXPECT_EQ(Stored(keys::UnitsOfMeasurement).toInt(), 1);
+    EXPECT_EQ(Stored(keys::Language).toInt(), 4);
+    EXPECT_EQ(Stored(keys::RainLevelType).toInt(), 2);
+    // The sound power into the roof is not a type the start reads: the stored one stays.
+    v.RainOutPut = 1;
+    WriteAppliedSettings(*OpenSettings(), v);
+    EXPECT_EQ(Stored(keys::RainLevelType).toInt(), 2);
+}
+
+TEST_F(SettingsStorage, ThePromptsButtonIsOnWhileAPromptIsOff) {
+    struct Case {
+        QVariant composite, rain;
+        bool enabled;
+    } cases[] = {
+        {{}, {}, false},   {true, true, false},
+        {false, {}, true}, {{}, QStringLiteral("false"), true},
+        {true, 3, false}, // not a Boolean: not switched off
+    };
+    for (const Case& c : cases) {
+        auto s = OpenSettings();
+        s->remove(QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm));
+        s->remove(QString::fromLatin1(keys::ShowMessageChangeRainType));
+        if (c.composite.isValid())
+            s->setValue(QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm), c.composite);
+        if (c.rain.isValid())
+            s->setValue(QString::fromLatin1(keys::ShowMessageChangeRainType), c.rain);
+        EXPECT_EQ(RestorePromptsEnabled(*s), c.enabled)
+            << c.composite.toString().toStdString() << " " << c.rain.toString().toStdString();
+    }
+    RestorePrompts(*OpenSettings());
+    EXPECT_TRUE(Stored(keys::ShowMessageCompositeTLCloseForm).toBool());
+    EXPECT_TRUE(Stored(keys::ShowMessageChangeRainType).toBool());
+    EXPECT_FALSE(RestorePromptsEnabled(*OpenSettings()));
+}
+
+// Apply's order, heard through its hooks.
+struct ApplyRecorder {
+    std::vector<std::string> Steps;
+    TEngineContext* Engine = nullptr;
+    double AreaAtCalculation = 0;
+    TSettingsHooks Hooks() {
+        TSettingsHooks h;
+        h.ChangeUnits = [this](std::uint8_t u) { Steps.push_back("units " + std::to_string(u)); };
+        h.ChangeLanguage = [this](int l) { Steps.push_back("language " + std::to_string(l)); };
+        h.Calculate = [this] {
+            Steps.push_back("calculate");
+            AreaAtCalculation = Engine->FloorRoof.ISORainState.RainArea;
+        };
+        h.CompositeUnitsChanged = [this](std::uint8_t from, std::uint8_t to) {
+            Steps.push_back("composite units " + std::to_string(from) + ">" + std::to_string(to));
+        };
+        h.CompositeCalculate = [this] { Steps.push_back("composite calculate"); };
+        return h;
+    }
+};
+
+TEST_F(SettingsStorage, ApplyInOrderAndTheCompositeHearsOnlyARealUnitSwitch) {
+    TAppSettings app;
+    TProjectData project;
+    project.PartitionDimensions.FloorLength = 3;
+    project.PartitionDimensions.FloorWidth = 2;
+    TEngineContext engine;
+    TAudioSettings audio;
+    ApplyRecorder rec;
+    rec.Engine = &engine;
+
+    TSettingsValues v = GatherSettings(app, project, audio);
+    v.UnitsOfMeasurement = 1;
+    v.LanguageIndex = 0;
+    v.RainAreaKind = 1; // the roof
+    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), rec.Hooks());
+    EXPECT_EQ(rec.Steps, (std::vector<std::string>{"units 1", "language 0", "calculate",
+                                                   "composite units 0>1", "composite calculate"}));
+    // The rain models use the roof's area from this calculation on.
+    EXPECT_DOUBLE_EQ(rec.AreaAtCalculation, 6.0);
+    EXPECT_EQ(Stored(keys::UnitsOfMeasurement).toInt(), 1);
+
+    // The same units again: no switch, and the composite only calculates.
+    rec.Steps.clear();
+    app.UnitsOfMeasurement = 1;
+    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), rec.Hooks());
+    EXPECT_EQ(rec.Steps,
+              (std::vector<std::string>{"language 0", "calculate", "composite calculate"}));
+
+    // Without a window to switch, the settings take the unit system themselves.
+    v.UnitsOfMeasurement = 0;
+    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), TSettingsHooks{});
+    EXPECT_EQ(app.UnitsOfMeasurement, 0);
+    EXPECT_EQ(app.Units.LengthFactor, 1000);
+}
+
+TEST_F(SettingsStorage, WhatApplyStoresSurvivesARestart) {
+    TAppState before;
+    TAudioSettings audio;
+    TSettingsValues v = GatherSettings(before.Settings, before.Project, audio);
+    v.Criteria = true;
+    v.UnitsOfMeasurement = 1;
+    v.LanguageIndex = 5;
+    v.UseCustomLogo = true;
+    v.RainOutPut = 3;
+    ApplySettings(v, {before.Settings, before.Project, before.Engine, audio}, *OpenSettings(), {});
+
+    TAppState after;
+    ReadStartupSettings(*OpenSettings(), after);
+    EXPECT_TRUE(after.Settings.Criteria);
+    EXPECT_EQ(after.Settings.UnitsOfMeasurement, 1);
+    EXPECT_EQ(after.Settings.LanguageIndex, 5);
+    EXPECT_TRUE(after.Settings.UseCustomLogo);
+    EXPECT_EQ(after.Project.RainParameters.RainOutPut, 3);
+}
+
+} // namespace

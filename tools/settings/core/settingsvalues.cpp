@@ -1,0 +1,54 @@
+#include "settingsvalues.h"
+
+namespace sorvo {
+
+TSettingsValues GatherSettings(const TAppSettings& app, const TProjectData& project,
+                               const TAudioSettings& audio) {
+    TSettingsValues v;
+    v.SewellsCorrection = project.PartitionDimensions.SewellsCorrection;
+    v.EdgeDamping = project.PartitionDimensions.EdgeDamping;
+    v.ApertureModel = project.LeakInputs.ApertureModel;
+    v.SlitModel = project.LeakInputs.SlitModel;
+    v.Criteria = app.Criteria;
+    v.ISOcorrectionsFreqRange = app.ISOcorrectionsFreqRange;
+    v.CiRange = app.CiRange;
+    v.RainOutPut = project.RainParameters.RainOutPut;
+    v.RainAreaKind = project.RainParameters.RainAreaKind;
+    v.RainArea = project.RainParameters.RainArea;
+    v.NoiseCriteria = app.NoiseCriteria;
+    v.UnitsOfMeasurement = app.UnitsOfMeasurement;
+    v.LanguageIndex = app.LanguageIndex;
+    v.UseCustomLogo = app.UseCustomLogo;
+    v.AudioSource = audio.AudioSource;
+    v.ImpactSource = audio.ImpactSource;
+    v.OutputGain = audio.OutputGain;
+    v.ShowAuralisationButtons = app.ShowAuralisationButtons;
+    v.ShowFlanking = app.ShowFlanking;
+    v.MainFlankingPath = app.MainFlankingPath;
+    return v;
+}
+
+void DistributeSettings(const TSettingsValues& v, TAppSettings& app, TProjectData& project,
+                        TAudioSettings& audio) {
+    project.PartitionDimensions.SewellsCorrection = v.SewellsCorrection;
+    project.PartitionDimensions.EdgeDamping = v.EdgeDamping;
+    project.LeakInputs.ApertureModel = v.ApertureModel;
+    project.LeakInputs.SlitModel = v.SlitModel;
+    app.Criteria = v.Criteria;
+    app.ISOcorrectionsFreqRange = v.ISOcorrectionsFreqRange;
+    app.CiRange = v.CiRange;
+    project.RainParameters.RainOutPut = v.RainOutPut;
+    project.RainParameters.RainAreaKind = v.RainAreaKind;
+    project.RainParameters.RainArea = v.RainArea;
+    app.NoiseCriteria = v.NoiseCriteria;
+    app.LanguageIndex = v.LanguageIndex;
+    app.UseCustomLogo = v.UseCustomLogo;
+    audio.AudioSource = v.AudioSource;
+    audio.ImpactSource = v.ImpactSource;
+    audio.OutputGain = v.OutputGain;
+    app.ShowAuralisationButtons = v.ShowAuralisationButtons;
+    app.ShowFlanking = v.ShowFlanking;
+    app.MainFlankingPath = v.MainFlankingPath;
+}
+
+} // namespace sorvo

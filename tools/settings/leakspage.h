@@ -1,0 +1,34 @@
+// The Leaks page: the calculation model of apertures and of slits (Gomperts or Mechel).
+#pragma once
+
+#include "settingspage.h"
+
+#include <memory>
+
+namespace Ui {
+class TLeaksPage;
+}
+
+namespace sorvo {
+
+class TRadioGroup;
+
+class TLeaksPage : public TSettingsPage {
+    Q_OBJECT
+public:
+    explicit TLeaksPage(QWidget* parent = nullptr);
+    ~TLeaksPage() override;
+
+    void Refresh(const TSettingsValues& values) override;
+    void Sync(TSettingsValues& values) const override;
+
+protected:
+    void RetranslateForm() override;
+
+private:
+    std::unique_ptr<Ui::TLeaksPage> ui_;
+    TRadioGroup* aperture_ = nullptr;
+    TRadioGroup* slit_ = nullptr;
+};
+
+} // namespace sorvo
