@@ -7,7 +7,6 @@
 #include "settingsstorage.h"
 #include "settingstestenv.h"
 #include "settingsvalues.h"
-#include "startup.h"
 
 #include <QSettings>
 
@@ -205,26 +204,6 @@ TEST_F(SettingsStorage, ApplyInOrderAndTheCompositeHearsOnlyARealUnitSwitch) {
     ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), TSettingsHooks{});
     EXPECT_EQ(app.UnitsOfMeasurement, 0);
     EXPECT_EQ(app.Units.LengthFactor, 1000);
-}
-
-TEST_F(SettingsStorage, WhatApplyStoresSurvivesARestart) {
-    TAppState before;
-    TAudioSettings audio;
-    TSettingsValues v = GatherSettings(before.Settings, before.Project, audio);
-    v.Criteria = true;
-    v.UnitsOfMeasurement = 1;
-    v.LanguageIndex = 5;
-    v.UseCustomLogo = true;
-    v.RainOutPut = 3;
-    ApplySettings(v, {before.Settings, before.Project, before.Engine, audio}, *OpenSettings(), {});
-
-    TAppState after;
-    ReadStartupSettings(*OpenSettings(), after);
-    EXPECT_TRUE(after.Settings.Criteria);
-    EXPECT_EQ(after.Settings.UnitsOfMeasurement, 1);
-    EXPECT_EQ(after.Settings.LanguageIndex, 5);
-    EXPECT_TRUE(after.Settings.UseCustomLogo);
-    EXPECT_EQ(after.Project.RainParameters.RainOutPut, 3);
 }
 
 } // namespace

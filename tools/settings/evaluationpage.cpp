@@ -7,13 +7,13 @@
 namespace sorvo {
 
 TEvaluationPage::TEvaluationPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TEvaluationPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TEvaluationPage>()) {
     ui_->setupUi(this);
     standard_ = new TRadioGroup(ui_->Evaluationradiogroup);
     cRange_ = new TRadioGroup(ui_->CcorrectionRadioGroup);
     ciRange_ = new TRadioGroup(ui_->LnwCorrectionRadioGroup);
     for (TRadioGroup* g : {standard_, cRange_, ciRange_})
-        connect(g, &TRadioGroup::activated, this, &TSettingsPage::changed);
+        connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
 }
 
 TEvaluationPage::~TEvaluationPage() = default;

@@ -1,7 +1,7 @@
 // The Evaluation page: the rating standard and the frequency ranges of C and Ctr and of CI.
 #pragma once
 
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TEvaluationPage : public TSettingsPage {
+class TEvaluationPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TEvaluationPage(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 namespace sorvo {
 
 TFlankingPage::TFlankingPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TFlankingPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TFlankingPage>()) {
     ui_->setupUi(this);
     lightweight_ = new TRadioGroup(ui_->RgFlankingLW);
     masonry_ = new TRadioGroup(ui_->RgFlankingMasonry);
@@ -19,7 +19,7 @@ TFlankingPage::TFlankingPage(QWidget* parent)
             [this](int item) { PathClicked(TFlankingGroup::Lightweight, item); });
     connect(masonry_, &TRadioGroup::activated, this,
             [this](int item) { PathClicked(TFlankingGroup::Masonry, item); });
-    connect(ui_->CbShowFlanking, &QCheckBox::clicked, this, &TSettingsPage::changed);
+    connect(ui_->CbShowFlanking, &QCheckBox::clicked, this, &TSettingsDialogPage::changed);
     connect(ui_->BbShow, &QPushButton::clicked, this, [this] { ShowPicture(); });
 }
 

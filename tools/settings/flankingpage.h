@@ -3,7 +3,7 @@
 #pragma once
 
 #include "flankingpaths.h"
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace sorvo {
 class TFmFlankingPicture;
 class TRadioGroup;
 
-class TFlankingPage : public TSettingsPage {
+class TFlankingPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TFlankingPage(QWidget* parent = nullptr);

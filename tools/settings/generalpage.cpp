@@ -25,11 +25,11 @@ TColour ColourValue(const QColor& c) {
 } // namespace
 
 TGeneralPage::TGeneralPage(const TSettingsDialogHooks& hooks, QWidget* parent)
-    : TSettingsPage(parent), hooks_(hooks), ui_(std::make_unique<Ui::TGeneralPage>()) {
+    : TSettingsDialogPage(parent), hooks_(hooks), ui_(std::make_unique<Ui::TGeneralPage>()) {
     ui_->setupUi(this);
     language_ = new TRadioGroup(ui_->LanguageRadioGroup);
-    connect(language_, &TRadioGroup::activated, this, &TSettingsPage::changed);
-    connect(ui_->CbUseCustomLogo, &QCheckBox::clicked, this, &TSettingsPage::changed);
+    connect(language_, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
+    connect(ui_->CbUseCustomLogo, &QCheckBox::clicked, this, &TSettingsDialogPage::changed);
     connect(ui_->BackgroundButton, &QPushButton::clicked, this, [this] { BackgroundClicked(); });
     connect(ui_->RestorePromptsButton, &QPushButton::clicked, this, [this] { RestoreClicked(); });
 }

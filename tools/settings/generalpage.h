@@ -4,7 +4,7 @@
 #pragma once
 
 #include "settingsdialoghooks.h"
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TGeneralPage : public TSettingsPage {
+class TGeneralPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     TGeneralPage(const TSettingsDialogHooks& hooks, QWidget* parent = nullptr);

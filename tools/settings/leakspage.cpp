@@ -7,12 +7,12 @@
 namespace sorvo {
 
 TLeaksPage::TLeaksPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TLeaksPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TLeaksPage>()) {
     ui_->setupUi(this);
     aperture_ = new TRadioGroup(ui_->AperturemodelRadioGroup);
     slit_ = new TRadioGroup(ui_->SlitmodelRadioGroup);
     for (TRadioGroup* g : {aperture_, slit_})
-        connect(g, &TRadioGroup::activated, this, &TSettingsPage::changed);
+        connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
 }
 
 TLeaksPage::~TLeaksPage() = default;

@@ -1,7 +1,7 @@
 // The Leaks page: the calculation model of apertures and of slits (Gomperts or Mechel).
 #pragma once
 
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TLeaksPage : public TSettingsPage {
+class TLeaksPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TLeaksPage(QWidget* parent = nullptr);

@@ -9,14 +9,14 @@
 namespace sorvo {
 
 TListeningPage::TListeningPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TListeningPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TListeningPage>()) {
     ui_->setupUi(this);
     source_ = new TRadioGroup(ui_->RGAudioSource);
     impact_ = new TRadioGroup(ui_->RgImpactSource);
     gain_ = new TRadioGroup(ui_->RGAudioGain);
     for (TRadioGroup* g : {source_, impact_, gain_})
-        connect(g, &TRadioGroup::activated, this, &TSettingsPage::changed);
-    connect(ui_->CbShowAuralisationButtons, &QCheckBox::clicked, this, &TSettingsPage::changed);
+        connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
+    connect(ui_->CbShowAuralisationButtons, &QCheckBox::clicked, this, &TSettingsDialogPage::changed);
 }
 
 TListeningPage::~TListeningPage() = default;

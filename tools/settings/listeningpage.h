@@ -3,7 +3,7 @@
 #pragma once
 
 #include "settingsitems.h"
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TListeningPage : public TSettingsPage {
+class TListeningPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TListeningPage(QWidget* parent = nullptr);

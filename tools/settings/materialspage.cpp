@@ -8,7 +8,7 @@
 namespace sorvo {
 
 TMaterialsPage::TMaterialsPage(const TSettingsDialogHooks& hooks, QWidget* parent)
-    : TSettingsPage(parent), hooks_(hooks), ui_(std::make_unique<Ui::TMaterialsPage>()) {
+    : TSettingsDialogPage(parent), hooks_(hooks), ui_(std::make_unique<Ui::TMaterialsPage>()) {
     ui_->setupUi(this);
     const struct {
         QToolButton* button;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "settingsdialoghooks.h"
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class TMaterialsPage;
 
 namespace sorvo {
 
-class TMaterialsPage : public TSettingsPage {
+class TMaterialsPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     TMaterialsPage(const TSettingsDialogHooks& hooks, QWidget* parent = nullptr);

@@ -7,10 +7,10 @@
 namespace sorvo {
 
 TPropertiesPage::TPropertiesPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TPropertiesPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TPropertiesPage>()) {
     ui_->setupUi(this);
     for (QCheckBox* box : {ui_->EdgedampingCheckBox, ui_->SewellsCheckbox})
-        connect(box, &QCheckBox::clicked, this, &TSettingsPage::changed);
+        connect(box, &QCheckBox::clicked, this, &TSettingsDialogPage::changed);
 }
 
 TPropertiesPage::~TPropertiesPage() = default;

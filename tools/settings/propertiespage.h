@@ -1,7 +1,7 @@
 // The Properties page: edge damping and Sewell's correction of the element size.
 #pragma once
 
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class TPropertiesPage;
 
 namespace sorvo {
 
-class TPropertiesPage : public TSettingsPage {
+class TPropertiesPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TPropertiesPage(QWidget* parent = nullptr);

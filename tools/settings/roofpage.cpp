@@ -12,15 +12,15 @@
 namespace sorvo {
 
 TRoofPage::TRoofPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TRoofPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TRoofPage>()) {
     ui_->setupUi(this);
     output_ = new TRadioGroup(ui_->RainOutputRadioGroup);
     criteria_ = new TRadioGroup(ui_->RainEvaluationRadioGroup);
     area_ = new TRadioGroup(ui_->ISORainAreaRadioGroup);
     for (TRadioGroup* g : {output_, criteria_})
-        connect(g, &TRadioGroup::activated, this, &TSettingsPage::changed);
+        connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
     connect(area_, &TRadioGroup::activated, this, [this](int item) { AreaClicked(item); });
-    connect(ui_->RainCustomAreaLabelEdit, &QLineEdit::textEdited, this, &TSettingsPage::changed);
+    connect(ui_->RainCustomAreaLabelEdit, &QLineEdit::textEdited, this, &TSettingsDialogPage::changed);
 }
 
 TRoofPage::~TRoofPage() = default;

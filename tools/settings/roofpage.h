@@ -2,7 +2,7 @@
 // area of the standard, the roof, or an area the user types in the area unit).
 #pragma once
 
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TRoofPage : public TSettingsPage {
+class TRoofPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TRoofPage(QWidget* parent = nullptr);

@@ -37,7 +37,7 @@ TSorvoSettings::TSorvoSettings(TSettingsDialogHooks hooks, QWidget* parent)
     const struct {
         TSettingsPageId id;
         QWidget* sheet;
-        TSettingsPage* page;
+        TSettingsDialogPage* page;
     } pages[] = {
         {TSettingsPageId::Properties, ui_->Propertiessheet, new TPropertiesPage},
         {TSettingsPageId::Roof, ui_->Roofsheet, new TRoofPage},
@@ -52,7 +52,7 @@ TSorvoSettings::TSorvoSettings(TSettingsDialogHooks hooks, QWidget* parent)
     for (const auto& p : pages) {
         p.sheet->layout()->addWidget(p.page);
         pages_[Index(p.id)] = p.page;
-        connect(p.page, &TSettingsPage::changed, this,
+        connect(p.page, &TSettingsDialogPage::changed, this,
                 [this] { ui_->Applybutton->setEnabled(true); });
     }
     ui_->OKBtn->setDefault(true);
@@ -76,7 +76,7 @@ void TSorvoSettings::Activate(const TSettingsValues& values, const TSettingsCont
     values_ = values;
     context_ = context;
     ShowTexts();
-    for (TSettingsPage* p : pages_) {
+    for (TSettingsDialogPage* p : pages_) {
         p->Prepare(context_);
         p->Refresh(values_);
     }
@@ -103,12 +103,12 @@ TSettingsPageId TSorvoSettings::CurrentPage() const {
     return TSettingsPageId::Properties;
 }
 
-TSettingsPage* TSorvoSettings::Page(TSettingsPageId id) const {
+TSettingsDialogPage* TSorvoSettings::Page(TSettingsPageId id) const {
     return pages_[Index(id)];
 }
 
 bool TSorvoSettings::ApplyClicked() {
-    for (TSettingsPage* p : pages_) {
+    for (TSettingsDialogPage* p : pages_) {
         const QString problem = p->Check();
         if (problem.isEmpty()) continue;
         if (ShowMessage)
@@ -118,13 +118,13 @@ bool TSorvoSettings::ApplyClicked() {
         return false;
     }
     TSettingsValues v = values_;
-    for (const TSettingsPage* p : pages_) p->Sync(v);
+    for (const TSettingsDialogPage* p : pages_) p->Sync(v);
     if (hooks_.Apply) hooks_.Apply(v);
     values_ = v;
     // The unit system may have changed what the pages show.
     if (hooks_.Context) context_ = hooks_.Context();
     ShowTexts();
-    for (TSettingsPage* p : pages_) {
+    for (TSettingsDialogPage* p : pages_) {
         p->Prepare(context_);
         p->Refresh(values_);
     }

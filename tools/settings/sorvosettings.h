@@ -21,7 +21,7 @@ class TSorvoSettings;
 
 namespace sorvo {
 
-class TSettingsPage;
+class TSettingsDialogPage;
 
 enum class TSettingsPageId {
     Properties,
@@ -50,7 +50,7 @@ public:
     bool Execute();
 
     TSettingsPageId CurrentPage() const;
-    TSettingsPage* Page(TSettingsPageId id) const;
+    TSettingsDialogPage* Page(TSettingsPageId id) const;
     // The values the dialog shows, as activated or applied last.
     const TSettingsValues& Values() const { return values_; }
 
@@ -70,7 +70,7 @@ private:
 
     TSettingsDialogHooks hooks_;
     std::unique_ptr<Ui::TSorvoSettings> ui_;
-    std::array<TSettingsPage*, kSettingsPageCount> pages_{};
+    std::array<TSettingsDialogPage*, kSettingsPageCount> pages_{};
     TSettingsValues values_;
     TSettingsContext context_;
 };

@@ -7,10 +7,10 @@
 namespace sorvo {
 
 TUnitsPage::TUnitsPage(QWidget* parent)
-    : TSettingsPage(parent), ui_(std::make_unique<Ui::TUnitsPage>()) {
+    : TSettingsDialogPage(parent), ui_(std::make_unique<Ui::TUnitsPage>()) {
     ui_->setupUi(this);
     units_ = new TRadioGroup(ui_->ChooseUnitsRadioGroup);
-    connect(units_, &TRadioGroup::activated, this, &TSettingsPage::changed);
+    connect(units_, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
 }
 
 TUnitsPage::~TUnitsPage() = default;

@@ -1,7 +1,7 @@
 // The Units page: metric or imperial.
 #pragma once
 
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace sorvo {
 
 class TRadioGroup;
 
-class TUnitsPage : public TSettingsPage {
+class TUnitsPage : public TSettingsDialogPage {
     Q_OBJECT
 public:
     explicit TUnitsPage(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 
 namespace sorvo {
 
-class TSettingsPage : public QWidget {
+class TSettingsDialogPage : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;

@@ -1,15 +1,15 @@
-#include "settingspage.h"
+#include "settingsdialogpage.h"
 
 #include <QEvent>
 
 namespace sorvo {
 
-void TSettingsPage::Prepare(const TSettingsContext& context) {
+void TSettingsDialogPage::Prepare(const TSettingsContext& context) {
     context_ = context;
     ShowContext();
 }
 
-void TSettingsPage::changeEvent(QEvent* event) {
+void TSettingsDialogPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateForm();
         ShowContext();
