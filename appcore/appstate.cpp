@@ -3,11 +3,13 @@
 namespace sorvo {
 
 TCalcSnapshot TakeSnapshot(const TAppState& state) {
-    return {state.Project, state.Engine, state.Calc, state.Results, state.Settings};
+    return {state.Project, state.Page,    state.Engine,
+            state.Calc,    state.Results, state.Settings};
 }
 
 void RestoreSnapshot(TAppState& state, const TCalcSnapshot& snapshot) {
     state.Project = snapshot.Project;
+    state.Page = snapshot.Page;
     state.Engine = snapshot.Engine;
     state.Calc = snapshot.Calc;
     state.Results = snapshot.Results;

@@ -110,7 +110,7 @@ void LeafResults(TAppState& s, int last) {
 
 void VisibilityByPartition(TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    const std::uint8_t t = s.Calc.PartitionType;
+    const std::uint8_t t = s.Page.PartitionType;
     if (t == PtFacingOnly) return;
     auto vis = [&](std::initializer_list<const char*> names, bool shown) {
         for (const char* n : names) P.Visible[QString::fromLatin1(n)] = shown;
@@ -380,7 +380,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     s.Results.Rating.RatingKind = s.Settings.NoiseCriteria;
     s.Results.Rating.RatingName = RatingNameOf(s.Settings.NoiseCriteria);
 
-    rain.RainfallRate = LengthRead(in.RainRateEdit, Sep(s)) / u.RainRateFactor;
+    rain.RainfallRate = FieldLength(in, QStringLiteral("RainRateEdit"), u.RainRateFactor, Sep(s));
     if (in.ISORainRateRadioGroup >= 0 && in.ISORainRateRadioGroup < kISORainIntensityCount)
         rain.ISORainIntensity = in.ISORainRateRadioGroup;
     SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
@@ -529,16 +529,22 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     GatherInputs(in, s, fx);
     CheckInputData(in, s, before, fx);
     SetPartitionType(in, s, fx);
+    c.PartitionType = s.Page.PartitionType;
 
     // 3.
     VisibilityByPartition(s, fx);
-    if (c.PartitionType != PtWall && c.PartitionType != PtGlazing &&
-        c.PartitionType != PtFacingOnly && in.RgSoundField != 0)
+    if (s.Page.PartitionType != PtWall && s.Page.PartitionType != PtGlazing &&
+        s.Page.PartitionType != PtFacingOnly && in.RgSoundField != 0)
         SoundFieldToRandom(in, s, fx);
 
     // 4. Thicknesses and sheet counts into the layers.
     for (size_t i = 0; i < kLayerCount; ++i) {
         TLayerRecord& layer = p.LayerRecords[i];
+        layer.NumberOfLinings = c.LayerSheetCounts[i];
+        // A thickness the program wrote from the record stands as the record holds it.
+        if (i < in.EdThickness.size() &&
+            RecordValueOf(in, QStringLiteral("EdThickness%1").arg(i + 1)))
+            continue;
         const double t = c.LayerThicknesses[i] / LF(s);
         if (IsSandwich(layer)) {
             layer.Core.T = t - layer.Core.SkinT1 - layer.Core.SkinT2;
@@ -546,7 +552,6 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
             layer.thickness = t;
             layer.Core.SkinT1 = t;
         }
-        layer.NumberOfLinings = c.LayerSheetCounts[i];
     }
 
     // 5. - 6.
@@ -578,7 +583,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
         c.PanelCountIndex = 0;
         break;
     }
-    res.ConstructionKind = ClassifyConstruction(in.PcConstruction, c.PartitionType,
+    res.ConstructionKind = ClassifyConstruction(in.PcConstruction, s.Page.PartitionType,
                                                 c.LayerSheetCounts, res.ConstructionKind);
     res.Rating.RatingKind = RatingKindFor(res.ConstructionKind, s.Settings.Criteria);
     res.Rating.RatingName = RatingNameOf(res.Rating.RatingKind);
@@ -587,9 +592,12 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     SyncEngineInputs(s);
     for (size_t k = 0; k < 3; ++k)
         MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
-    for (size_t k = 0; k < 2; ++k)
+    for (size_t k = 0; k < 2; ++k) {
         MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],
                         p.CavityRecords[0]);
+        c.DoublePanels[k].LiningKind1 = s.Page.LiningKinds[k][0];
+        c.DoublePanels[k].LiningKind2 = s.Page.LiningKinds[k][1];
+    }
     for (size_t k = 1; k < 3; ++k)
         MakeTriplePanel(c.TriplePanels[k], c.PanelRecords[0], c.PanelRecords[1], c.PanelRecords[2],
                         p.CavityRecords[0], p.CavityRecords[1]);

@@ -50,7 +50,24 @@ void SetAbsorberInstalled(TCavityRecord& cavity) {
 void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
                   const QString& text) {
     if (QString* field = FieldByName(inputs, control)) *field = text;
+    inputs.RecordValues.remove(control);
     effects.FieldRewrites.push_back({control, text});
+}
+
+void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+                            const QString& text, double value) {
+    WriteFieldFromRecord(inputs, control, text, value);
+    effects.FieldRewrites.push_back({control, text});
+}
+
+double FieldLength(const TMainInputs& inputs, const QString& name, double factor, char sep) {
+    if (const auto v = RecordValueOf(inputs, name)) return *v;
+    return LengthRead(*FieldByName(inputs, name), sep) / factor;
+}
+
+double FieldPlain(const TMainInputs& inputs, const QString& name, double factor, char sep) {
+    if (const auto v = RecordValueOf(inputs, name)) return *v;
+    return PlainRead(*FieldByName(inputs, name), sep) / factor;
 }
 
 int PanelNumber(int page) {
@@ -70,8 +87,10 @@ int PanelNumber(int page) {
 
 void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state) {
     auto& cav = state.Project.CavityRecords;
-    cav[0].Absorber.Thickness = PlainRead(inputs.EdAbsorptionThickness0, Sep(state)) / LF(state);
-    cav[1].Absorber.Thickness = PlainRead(inputs.EdAbsorptionThickness1, Sep(state)) / LF(state);
+    cav[0].Absorber.Thickness =
+        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness0"), LF(state), Sep(state));
+    cav[1].Absorber.Thickness =
+        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness1"), LF(state), Sep(state));
     auto& porous = state.Engine.Porous;
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[0], cav[0].Absorber);
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[1], cav[1].Absorber);
@@ -83,13 +102,17 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     TCalcRecords& c = state.Calc;
     const double lf = LF(state);
     const char sep = Sep(state);
-    auto length = [&](const QString& text) { return LengthRead(text, sep) / lf; };
-    auto plain = [&](const QString& text) { return PlainRead(text, sep) / lf; };
+    auto length = [&](const char* field) {
+        return FieldLength(in, QString::fromLatin1(field), lf, sep);
+    };
+    auto plain = [&](const char* field) {
+        return FieldPlain(in, QString::fromLatin1(field), lf, sep);
+    };
 
     // 1. The window state of the project.
     p.ProgramState.ConstructionTab = in.PcConstruction;
     p.ProgramState.ResultsTab = in.PcResults;
-    p.ProgramState.ConstructionType = c.PartitionType;
+    p.ProgramState.ConstructionType = state.Page.PartitionType;
 
     // 2. Sheet counts and thicknesses (display units).
     c.LayerSheetCounts = {};
@@ -99,28 +122,31 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     c.LayerSheetCounts[3] = in.Panel2OuterLayer;
     c.LayerSheetCounts[4] = in.Panel3InnerLayer;
     c.LayerSheetCounts[5] = in.Panel3OuterLayer;
-    for (int k = 0; k < kStoredLayerCount; ++k)
+    for (int k = 0; k < kStoredLayerCount; ++k) {
+        const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
+        const auto fromRecord = RecordValueOf(in, field);
         c.LayerThicknesses[static_cast<size_t>(k)] =
-            LengthRead(in.EdThickness[static_cast<size_t>(k)], sep);
+            fromRecord ? *fromRecord * lf : LengthRead(in.EdThickness[static_cast<size_t>(k)], sep);
+    }
     c.LayerThicknesses[9] = p.FacingRecord.Absorber.Thickness * lf;
 
     // 3. Length reads (cavities 1, 4 and 5 are read again below).
     auto& cav = p.CavityRecords;
-    cav[1].D = length(in.EdFrame1Airgap);
-    cav[2].D = length(in.EdFrame2Airgap);
-    cav[4].D = length(in.EdCavity2Airgap);
-    cav[5].D = length(in.EdCavity3Airgap);
-    c.StudSpacingInput = plain(in.EdStudToStud);
-    c.JoistDepths[0] = length(in.EdFloorJoistDepth);
-    c.JoistDepths[1] = length(in.EdFloorJoistDepth2);
-    c.JoistSpacing = length(in.EdStudToStud);
-    c.FloorAirGap = length(in.EdFrame1Airgap);
-    c.RoofJoistDepth = length(in.EdFloorJoistDepth);
-    c.RoofJoistSpacing = length(in.EdStudToStud);
-    c.RoofAirGap = length(in.EdFrame1Airgap);
+    cav[1].D = length("EdFrame1Airgap");
+    cav[2].D = length("EdFrame2Airgap");
+    cav[4].D = length("EdCavity2Airgap");
+    cav[5].D = length("EdCavity3Airgap");
+    c.StudSpacingInput = plain("EdStudToStud");
+    c.JoistDepths[0] = length("EdFloorJoistDepth");
+    c.JoistDepths[1] = length("EdFloorJoistDepth2");
+    c.JoistSpacing = length("EdStudToStud");
+    c.FloorAirGap = length("EdFrame1Airgap");
+    c.RoofJoistDepth = length("EdFloorJoistDepth");
+    c.RoofJoistSpacing = length("EdStudToStud");
+    c.RoofAirGap = length("EdFrame1Airgap");
 
     // 4. Frame codes of the partition type in force; a group without a choice keeps its code.
-    if (c.PartitionType == PtWall) {
+    if (state.Page.PartitionType == PtWall) {
         if (auto code = WallFrameCode(in.RgFrameType)) {
             cav[0].Connection = *code;
             c.FrameTypeText = in.RgFrameTypeItems[static_cast<size_t>(in.RgFrameType)];
@@ -129,25 +155,25 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
             cav[1].Connection = *code;
             c.FrameType2Text = in.RgFrame2TypeItems[static_cast<size_t>(in.RgFrame2Type)];
         }
-    } else if (c.PartitionType == PtCeiling || c.PartitionType == PtFloor ||
-               c.PartitionType == PtRoof) {
+    } else if (state.Page.PartitionType == PtCeiling || state.Page.PartitionType == PtFloor ||
+               state.Page.PartitionType == PtRoof) {
         if (auto code = CeilingFrameCode(in.RgCeilingFrame)) cav[0].Connection = *code;
         if (auto code = CeilingFrameCode(in.RgCeilingFrame2)) cav[1].Connection = *code;
     }
 
     // 5. The two frame cavities (plain reads).
-    cav[0].D = plain(in.EdFrame1Airgap);
-    cav[0].StudSpacing = plain(in.EdStudToStud);
-    cav[1].D = plain(in.EdFrame2Airgap);
-    cav[1].StudSpacing = plain(in.EdStudToStud2);
-    cav[0].Resistance = PlainRead(in.LeResistance, sep);
-    cav[1].Resistance = PlainRead(in.LeResistance2, sep);
+    cav[0].D = plain("EdFrame1Airgap");
+    cav[0].StudSpacing = plain("EdStudToStud");
+    cav[1].D = plain("EdFrame2Airgap");
+    cav[1].StudSpacing = plain("EdStudToStud2");
+    cav[0].Resistance = FieldPlain(in, QStringLiteral("LeResistance"), 1.0, sep);
+    cav[1].Resistance = FieldPlain(in, QStringLiteral("LeResistance2"), 1.0, sep);
 
     // 6. The glazing gaps: a line bridge every six gap depths.
     for (int k : {4, 5}) {
         TCavityRecord& gap = cav[static_cast<size_t>(k)];
         gap.Connection = 1;
-        gap.D = plain(k == 4 ? in.EdCavity2Airgap : in.EdCavity3Airgap);
+        gap.D = plain(k == 4 ? "EdCavity2Airgap" : "EdCavity3Airgap");
         gap.StudSpacing = 6.0 * gap.D;
     }
 
@@ -170,9 +196,8 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     for (int k : {0, 1}) {
         const QString field = k == 0 ? QStringLiteral("EdAbsorptionThickness0")
                                      : QStringLiteral("EdAbsorptionThickness1");
-        QString& text = k == 0 ? in.EdAbsorptionThickness0 : in.EdAbsorptionThickness1;
         TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
-        absorber.Thickness = length(text);
+        absorber.Thickness = FieldLength(in, field, lf, sep);
         double clamped = absorber.Thickness;
         if (absorber.Thickness < kMinAbsorberThickness) {
             fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
@@ -196,11 +221,11 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
 
     // 12. The leak.
     TLeakageParameters& leak = p.LeakInputs;
-    leak.radius = length(in.apertureradiusedit);
-    leak.aperturedepth = length(in.aperturedepthedit);
-    leak.slitdepth = length(in.LeLeakDepth);
-    leak.height = length(in.LeLeakHeight);
-    leak.length = length(in.LeLeakLength);
+    leak.radius = length("apertureradiusedit");
+    leak.aperturedepth = length("aperturedepthedit");
+    leak.slitdepth = length("LeLeakDepth");
+    leak.height = length("LeLeakHeight");
+    leak.length = length("LeLeakLength");
 }
 
 void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
@@ -208,9 +233,11 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
     const TUiTexts& T = state.Texts;
     TCalcRecords& c = state.Calc;
     auto& cav = state.Project.CavityRecords;
-    const std::uint8_t type = c.PartitionType;
+    const std::uint8_t type = state.Page.PartitionType;
     const TUnitDefaults defaults = UnitDefaults(state.Settings.Units.System);
-    auto length = [&](const QString& text) { return LengthRead(text, Sep(state)) / LF(state); };
+    auto length = [&](const char* field) {
+        return FieldLength(in, QString::fromLatin1(field), LF(state), Sep(state));
+    };
     auto fail = [&](const QString& message, const QString& field, double valid) {
         fx.Message(TMessageKind::Plain, message);
         RewriteField(in, fx, field, CheckText(state, valid));
@@ -230,20 +257,20 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
     const bool framed = type == PtWall || type == PtCeiling || type == PtFloor || type == PtRoof;
     if (!framed) return;
 
-    if ((type == PtWall || type == PtCeiling) && length(in.EdFrame1Airgap) <= 0) {
+    if ((type == PtWall || type == PtCeiling) && length("EdFrame1Airgap") <= 0) {
         // Never the second frame's gap: the last valid first gap, else the default depth.
         const double v = LastValid(before.Project.CavityRecords[0].D, defaults.CavityDepth);
         fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
         useGap(v);
     }
-    if (length(in.EdStudToStud) <= 0) {
+    if (length("EdStudToStud") <= 0) {
         const QString what = type == PtWall ? T.TxtStudSpacing : T.TxtJoistSpacing;
         fail(what + T.TxtMustBeGreaterThanZero, QStringLiteral("EdStudToStud"),
              defaults.ValidStudSpacing);
         useSpacing(defaults.ValidStudSpacing);
     }
     // One rule with the clamp of the inputs: only a thickness below 25 mm fails.
-    if (length(in.EdAbsorptionThickness0) < kMinAbsorberThickness) {
+    if (length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
         fail(T.TxtAbsorptionThickness + T.TxtMustBeGreaterThan + QStringLiteral(" ") +
                  CheckText(state, kMinAbsorberThickness) + UnitText(state),
              QStringLiteral("EdAbsorptionThickness0"), kMinAbsorberThickness);
@@ -258,7 +285,7 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         const auto code = CeilingFrameCode(in.RgCeilingFrame);
         if (!code) return;
         const double depth = FrameElementDepth(*code);
-        if (length(in.EdFrame1Airgap) - depth <= 0) {
+        if (length("EdFrame1Airgap") - depth <= 0) {
             const double v = depth + 0.001;
             fail(T.TxtWith + CeilingFrameMessageText(in.RgCeilingFrame, T) + QStringLiteral(", ") +
                      T.TxtAirgap + QStringLiteral(" ") + T.TxtMustBeGreaterThan +
@@ -268,13 +295,13 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         }
         return;
     }
-    if (length(in.EdFrame1Airgap) <= 0) {
+    if (length("EdFrame1Airgap") <= 0) {
         const double last = floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap;
         const double v = LastValid(last, defaults.CavityDepth);
         fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
         useGap(v);
     }
-    if (length(in.EdFloorJoistDepth) <= 0) {
+    if (length("EdFloorJoistDepth") <= 0) {
         const double last = floor ? before.Calc.JoistDepths[0] : before.Calc.RoofJoistDepth;
         const double v = LastValid(last, defaults.CavityDepth);
         fail(T.TxtJoistDepth + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFloorJoistDepth"), v);
@@ -284,23 +311,23 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
 }
 
 void SetPartitionType(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    TCalcRecords& c = state.Calc;
+    TPageState& ps = state.Page;
     auto showPage = [&](int page) {
         in.PcConstruction = page;
         fx.Presentation.Indices[QStringLiteral("PcConstruction")] = page;
     };
     if (in.PcConstruction == PageGlazing && in.TsPartitionType != PtGlazing)
-        showPage(c.SavedConstructionPage);
+        showPage(ps.SavedConstructionPage);
     if (in.PcConstruction != PageGlazing && in.TsPartitionType == PtGlazing &&
         state.Project.ProgramState.ConstructionTab != PageGlazing)
-        c.SavedConstructionPage = state.Project.ProgramState.ConstructionTab;
+        ps.SavedConstructionPage = state.Project.ProgramState.ConstructionTab;
     if (in.TsPartitionType >= PtWall && in.TsPartitionType <= PtRoof) {
-        c.PartitionType = static_cast<std::uint8_t>(in.TsPartitionType);
+        ps.PartitionType = static_cast<std::uint8_t>(in.TsPartitionType);
     } else if (in.TsPartitionType == PtGlazing) {
-        c.PartitionType = PtGlazing;
+        ps.PartitionType = PtGlazing;
         showPage(PageGlazing);
     }
-    if (in.PcConstruction == PageFacing) c.PartitionType = PtFacingOnly;
+    if (in.PcConstruction == PageFacing) ps.PartitionType = PtFacingOnly;
 }
 
 void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEffects& fx) {
@@ -308,8 +335,8 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     const double lf = LF(state);
     const char sep = Sep(state);
     const auto& cav = state.Project.CavityRecords[static_cast<size_t>(index)];
-    const QString& gapText = index == 0 ? in.EdFrame1Airgap : in.EdFrame2Airgap;
-    const double depth = LengthRead(gapText, sep) / lf - FrameElementDepth(cav.Connection);
+    const QString gapField = index == 0 ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap");
+    const double depth = FieldLength(in, gapField, lf, sep) - FrameElementDepth(cav.Connection);
     const QString field =
         index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
     RewriteField(in, fx, field, FaithfulGeneralText(depth * lf, 3, sep));
@@ -324,7 +351,7 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
 }
 
 void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    const std::uint8_t type = state.Calc.PartitionType;
+    const std::uint8_t type = state.Page.PartitionType;
     if ((type == PtCeiling || type == PtFloor) && state.Project.Joists[0].LinkToAirgap)
         RewriteField(in, fx, QStringLiteral("EdFloorJoistDepth"),
                      FaithfulFixedText(state.Calc.JoistDepths[0] * LF(state), 0, Sep(state)));
@@ -447,13 +474,13 @@ void TsPartitionTypeClick(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
 }
 
 void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    const std::uint8_t type = state.Calc.PartitionType;
+    const std::uint8_t type = state.Page.PartitionType;
     auto& P = fx.Presentation;
     if (type == PtCeiling || type == PtFloor || type == PtRoof) {
         state.Project.Joists[0].LinkToAirgap = in.CheckBoxLinktoAirGap;
         state.Project.Joists[1].LinkToAirgap = in.CbLinkToAirgap2;
         if (in.RgCeilingFrame >= 0 && in.RgCeilingFrame < kCeilingFrameItems) {
-            state.Calc.CeilingFrameChosen = true;
+            state.Page.CeilingFrameChosen = true;
             state.Project.RainParameters.RainHasCeiling = true;
             const bool free0 = !state.Project.Joists[0].LinkToAirgap;
             const bool free1 = !state.Project.Joists[1].LinkToAirgap;
@@ -464,12 +491,12 @@ void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx)
         }
     }
     if (in.RgCeilingFrame == 5) {
-        if (state.Calc.ZGirtNoticeArmed) {
-            state.Calc.ZGirtNoticeArmed = false;
+        if (state.Page.ZGirtNoticeArmed) {
+            state.Page.ZGirtNoticeArmed = false;
             fx.Message(TMessageKind::Plain, state.Texts.TxtZGirtJoistSelected);
         }
     } else {
-        state.Calc.ZGirtNoticeArmed = true;
+        state.Page.ZGirtNoticeArmed = true;
     }
 }
 
@@ -481,14 +508,14 @@ void RgSoundFieldClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx
 }
 
 void PcConstructionChanging(const TMainInputs& in, TAppState& state) {
-    state.Calc.PreviousConstructionPage = in.PcConstruction;
+    state.Page.PreviousConstructionPage = in.PcConstruction;
 }
 
 void PcConstructionChange(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     int tab = -1;
     if (in.PcConstruction == PageGlazing)
         tab = PtGlazing;
-    else if (state.Calc.PreviousConstructionPage == PageGlazing)
+    else if (state.Page.PreviousConstructionPage == PageGlazing)
         tab = PtWall;
     if (tab >= 0 && tab != in.TsPartitionType) {
         // Switching the tab does what the user's click on it does.

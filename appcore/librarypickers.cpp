@@ -171,9 +171,9 @@ void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects&
 }
 
 void SetLiningKinds(TAppState& s) {
-    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
-    dp.LiningKind1 = LiningKindOf(s.Project.LayerRecords[Panel1Inner].Name.str());
-    dp.LiningKind2 = LiningKindOf(s.Project.LayerRecords[Panel2Inner].Name.str());
+    auto& kinds = s.Page.LiningKinds[0];
+    kinds[0] = LiningKindOf(s.Project.LayerRecords[Panel1Inner].Name.str());
+    kinds[1] = LiningKindOf(s.Project.LayerRecords[Panel2Inner].Name.str());
 }
 
 // --- Choosing one item ---------------------------------------------------------------------
@@ -189,17 +189,17 @@ void ChooseMaterial(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEff
     RewriteLayerThickness(s, in, layer, 3, fx);
     EnableThicknessField(layer, target.Sort, fx);
     ShowMaterialKind(layer, target.Sort, fx);
-    TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
+    auto& kinds = s.Page.LiningKinds[0];
     switch (layer) {
     case Panel1Inner:
     case Panel2Outer:
         // The layer keeps it; the message says it cannot be calculated as meant.
         if (IsSandwich(target.Sort))
             fx.Message(TMessageKind::Plain, s.Texts.TxtNoElasticOrStiffCoreInLayer);
-        if (layer == Panel1Inner) dp.LiningKind1 = LiningKindOf(entry.Name.str());
+        if (layer == Panel1Inner) kinds[0] = LiningKindOf(entry.Name.str());
         break;
     case Panel2Inner:
-        dp.LiningKind2 = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
+        kinds[1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
         break;
     default:
         break;

@@ -55,4 +55,25 @@ const QString* FieldByName(const TMainInputs& inputs, const QString& name) {
     return Find<const TMainInputs, const QString>(inputs, name);
 }
 
+void WriteFieldFromRecord(TMainInputs& inputs, const QString& name, const QString& text,
+                          double value) {
+    QString* field = FieldByName(inputs, name);
+    if (field == nullptr) return;
+    *field = text;
+    inputs.RecordValues.insert(name, value);
+}
+
+void TakeFieldText(TMainInputs& inputs, const QString& name, const QString& text) {
+    QString* field = FieldByName(inputs, name);
+    if (field == nullptr || *field == text) return;
+    *field = text;
+    inputs.RecordValues.remove(name);
+}
+
+std::optional<double> RecordValueOf(const TMainInputs& inputs, const QString& name) {
+    const auto it = inputs.RecordValues.constFind(name);
+    if (it == inputs.RecordValues.constEnd()) return std::nullopt;
+    return it.value();
+}
+
 } // namespace sorvo

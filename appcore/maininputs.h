@@ -6,9 +6,11 @@
 // takes those changes back from the calculation's effects.
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace sorvo {
 
@@ -85,11 +87,28 @@ struct TMainInputs {
     // The reference columns of the third-octave table (columns 4 and 5, rows 1 to 21).
     std::array<QString, kShownBandCount> RefColumn1;
     std::array<QString, kShownBandCount> RefColumn2;
+
+    // The number fields whose text the program last wrote from a record (an edit function,
+    // the dimension refresh, the unit switch), by control name, with the value the text
+    // stands for in SI units (metres; mm/h for the rain rate; no unit for the resistances).
+    // A calculation takes this value instead of reading the rounded text back, so a refresh
+    // never changes a stored value. A field the user edits, or a calculation corrects, loses
+    // its entry and is read from its text again.
+    QMap<QString, double> RecordValues;
 };
 
 // The number fields by control name, for the field rewrites of a calculation. Null for a
 // name that is not a number field of the snapshot.
 QString* FieldByName(TMainInputs& inputs, const QString& name);
 const QString* FieldByName(const TMainInputs& inputs, const QString& name);
+
+// Writes a number field from a record: its text and the SI value it stands for.
+void WriteFieldFromRecord(TMainInputs& inputs, const QString& name, const QString& text,
+                          double value);
+// Puts the text the field shows into the snapshot; a text that differs from the one held
+// means the user edited it, and the field is read from its text from then on.
+void TakeFieldText(TMainInputs& inputs, const QString& name, const QString& text);
+// The SI value a field holds from a record; none when its text is what counts.
+std::optional<double> RecordValueOf(const TMainInputs& inputs, const QString& name);
 
 } // namespace sorvo

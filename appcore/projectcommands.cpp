@@ -108,9 +108,10 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     p.ProjectJobInfo.Date = before.ProjectJobInfo.Date;
     p.PartitionDimensions.SewellsCorrection = before.PartitionDimensions.SewellsCorrection;
     p.SoundFieldSettings = before.SoundFieldSettings;
-    const bool ceilingFrameChosen = s.Calc.CeilingFrameChosen;
+    const bool ceilingFrameChosen = s.Page.CeilingFrameChosen;
     s.Calc = TCalcRecords{};
-    s.Calc.CeilingFrameChosen = ceilingFrameChosen;
+    s.Page = TPageState{};
+    s.Page.CeilingFrameChosen = ceilingFrameChosen;
     InitStartValues(s);
 
     // What the settings dialog decides stays as it was set.

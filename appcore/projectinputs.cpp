@@ -175,8 +175,8 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     for (size_t k = 0; k < 2; ++k) {
         TDoublePanelRecord& dp = s.Calc.DoublePanels[k];
         dp.Cavity = legacy.DoubleCavities[k].Cavity;
-        dp.LiningKind1 = legacy.DoubleCavities[k].LiningKind1;
-        dp.LiningKind2 = legacy.DoubleCavities[k].LiningKind2;
+        s.Page.LiningKinds[k] = {legacy.DoubleCavities[k].LiningKind1,
+                                 legacy.DoubleCavities[k].LiningKind2};
     }
     const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
     in.EdFrame1Airgap = Fixed(s, wall.D, 4, dd);

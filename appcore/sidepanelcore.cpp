@@ -92,7 +92,7 @@ std::optional<double> ApertureDepthProposal(const TAppState& s) {
 }
 
 std::optional<double> SlitDepthProposal(const TAppState& s) {
-    switch (s.Calc.PartitionType) {
+    switch (s.Page.PartitionType) {
     case PtWall:
         return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[0].Cavity.D;
     case PtCeiling:

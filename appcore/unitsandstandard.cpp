@@ -129,7 +129,7 @@ void ChangeEvaluationCriteria(TAppState& s) {
     TChartTexts& chart = s.Results.Chart;
     const bool astm = s.Settings.Criteria;
     const bool english = s.Settings.LanguageIndex == 0;
-    switch (s.Calc.PartitionType) {
+    switch (s.Page.PartitionType) {
     case PtWall:
     case PtCeiling:
     case PtGlazing:

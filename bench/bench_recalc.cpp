@@ -91,7 +91,8 @@ bool CheckOutcome(benchmark::State& bench, const TAppState& s, const TCalcEffect
 
 void BM_Recalculate(benchmark::State& bench) {
     Home();
-    auto state = std::make_unique<TAppState>();
+    auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
     auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     QStringList messages;
@@ -115,7 +116,8 @@ BENCHMARK(BM_Recalculate)->DenseRange(0, kConstructionKindCount - 1)->Unit(bench
 // The chart's series, titles and axis limits after a calculation of each kind.
 void BM_ChartData(benchmark::State& bench) {
     Home();
-    auto state = std::make_unique<TAppState>();
+    auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
     auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     QStringList messages;

@@ -87,7 +87,8 @@ struct TBenchHome {
         auto s = OpenSettings();
         s->setValue(QString::fromLatin1(keys::RegionAll), true);
         s->sync();
-        TAppState state;
+        TAppCore core;
+        TAppState& state = core.State();
         QStringList messages;
         TSystemPlatformInfo platform;
         InitAppState(state, *s, platform, TStartOptions{}, messages);
@@ -119,7 +120,8 @@ void BM_StartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     TSystemPlatformInfo platform;
     for (auto _ : bench) {
-        auto state = std::make_unique<TAppState>();
+        auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
         auto settings = OpenSettings();
         QStringList messages;
         InitAppState(*state, *settings, platform, TStartOptions{}, messages);
@@ -135,7 +137,8 @@ BENCHMARK(BM_StartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadXMLFiles(benchmark::State& bench) {
     Home(bench.range(0));
-    auto state = std::make_unique<TAppState>();
+    auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
     {
         auto settings = OpenSettings();
         QStringList messages;

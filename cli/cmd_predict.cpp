@@ -60,7 +60,8 @@ int RunPredict(const CommandContext& context) {
         throw UsageError("predict: give a project file (.sxl or .sor) or --defaults");
     const std::string& what = context.args.front();
 
-    auto state = std::make_unique<TAppState>();
+    auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
     QStringList messages;
     auto settings = OpenSettings();
     TSystemPlatformInfo platform;

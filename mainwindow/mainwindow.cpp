@@ -122,8 +122,8 @@ char UserDecimalSeparator() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), state_(std::make_unique<TAppState>()),
-      ui_(std::make_unique<::Ui::TForm1>()) {
+    : QMainWindow(parent), core_(std::make_unique<TAppCore>()), state_(&core_->State()),
+      inputs_(core_->Doc().Inputs()), ui_(std::make_unique<::Ui::TForm1>()) {
     ShowMessage = [this](const TUserMessage& m) {
         switch (m.Kind) {
         case TMessageKind::Warning:
@@ -517,8 +517,7 @@ void TForm1::ReadInputs() {
     in.SeIncidentAngle = side_->SeIncidentAngle->value();
     for (const char* name : kNumberFields) {
         const QString n = QString::fromLatin1(name);
-        if (auto* edit = ControlAs<QLineEdit>(n))
-            if (QString* field = FieldByName(in, n)) *field = edit->text();
+        if (auto* edit = ControlAs<QLineEdit>(n)) TakeFieldText(in, n, edit->text());
     }
     auto item = [this](const char* group) {
         QButtonGroup* g = groups_.value(QString::fromLatin1(group));
@@ -753,7 +752,7 @@ void TForm1::TsPartitionTypeClick() {
 }
 
 void TForm1::PcConstructionChange(int page) {
-    state_->Calc.PreviousConstructionPage = lastConstructionPage_;
+    state_->Page.PreviousConstructionPage = lastConstructionPage_;
     lastConstructionPage_ = page;
     RunInputHandler(
         [this](TCalcEffects& fx) { sorvo::PcConstructionChange(inputs_, *state_, fx); });

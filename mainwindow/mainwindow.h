@@ -232,8 +232,9 @@ private:
     void ShowProfileNames(const QString& p1, const QString& p3, const QString& p5);
     void RgEvaluationStandardClick(int item);
 
-    std::unique_ptr<TAppState> state_;
-    TMainInputs inputs_;
+    std::unique_ptr<TAppCore> core_;
+    TAppState* state_ = nullptr;
+    TMainInputs& inputs_;
     TCalcEffects effects_;
     TAudioSettings audio_;
     TRefreshHooks hooks_;

@@ -59,7 +59,8 @@ private:
 // A started program state: settings read, library loaded, English applied, start inputs.
 struct TCoreFixture {
     TTempEnvironment Env;
-    std::unique_ptr<TAppState> State = std::make_unique<TAppState>();
+    std::unique_ptr<TAppCore> Core = std::make_unique<TAppCore>();
+    TAppState* State = &Core->State();
     TMainInputs Inputs;
     TCalcEffects Effects;
     QStringList Messages;
@@ -69,7 +70,8 @@ struct TCoreFixture {
         Start(locale);
     }
     void Start(int locale = 3081) {
-        State = std::make_unique<TAppState>();
+        Core = std::make_unique<TAppCore>();
+        State = &Core->State();
         auto settings = OpenSettings();
         TFixedPlatform platform(locale);
         InitAppState(*State, *settings, platform, TStartOptions{}, Messages);

@@ -89,7 +89,7 @@ TEST(PartitionType, TabAndPageDecideIt) {
         f.Inputs.TsPartitionType = tab;
         f.Inputs.PcConstruction = page;
         SetPartitionType(f.Inputs, f.S(), fx);
-        return std::pair<int, int>(f.S().Calc.PartitionType, f.Inputs.PcConstruction);
+        return std::pair<int, int>(f.S().Page.PartitionType, f.Inputs.PcConstruction);
     };
     EXPECT_EQ(run(PtCeiling, PagePanel2), std::make_pair(int(PtCeiling), int(PagePanel2)));
     EXPECT_EQ(run(PtWall, PageFacing), std::make_pair(int(PtFacingOnly), int(PageFacing)));

@@ -67,7 +67,8 @@ std::unique_ptr<TMaterialLists> Store(const std::vector<std::string>& names, Reg
 // A program state whose list files are in a temporary folder; no file exists at first.
 struct LibraryLoad : ::testing::Test {
     QTemporaryDir Dir;
-    std::unique_ptr<TAppState> S = std::make_unique<TAppState>();
+    std::unique_ptr<TAppCore> Core = std::make_unique<TAppCore>();
+    TAppState* S = &Core->State();
     QStringList Messages;
 
     void SetUp() override {

@@ -153,9 +153,10 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
         // No other picker's target moved.
         for (TPicker other : AllPickers()) {
             if (other == c.Picker) continue;
-            TAppState previous = f.S();
-            previous.Project = before;
-            EXPECT_EQ(ConstructionEntryText(f.S(), other), ConstructionEntryText(previous, other))
+            TAppCore previous;
+            previous.Doc().Project() = before;
+            EXPECT_EQ(ConstructionEntryText(f.S(), other),
+                      ConstructionEntryText(previous.State(), other))
                 << PickerName(c.Picker).toStdString() << " moved "
                 << PickerName(other).toStdString();
         }
@@ -212,21 +213,21 @@ TEST(Pickers, AssignLibraryMaterialCopiesTheLibraryFieldsAndKeepsTheLayersOwn) {
 
 TEST(Pickers, TheMembraneRuleSetsTheLiningKindsOfTheInnerLinings) {
     TPickerFixture f;
-    const auto& dp = f.S().Calc.DoublePanels[0];
+    const auto& kinds = f.S().Page.LiningKinds[0];
     ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 3));
-    EXPECT_EQ(dp.LiningKind1, kMembraneLiningKind);
-    EXPECT_EQ(dp.LiningKind2, 1);
+    EXPECT_EQ(kinds[0], kMembraneLiningKind);
+    EXPECT_EQ(kinds[1], 1);
     ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 3));
-    EXPECT_EQ(dp.LiningKind2, kMembraneLiningKind);
+    EXPECT_EQ(kinds[1], kMembraneLiningKind);
     // The outer linings do not decide it.
     ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 0));
     ASSERT_TRUE(f.Choose(TPicker::MaterialList4, 0));
-    EXPECT_EQ(dp.LiningKind1, kMembraneLiningKind);
-    EXPECT_EQ(dp.LiningKind2, kMembraneLiningKind);
+    EXPECT_EQ(kinds[0], kMembraneLiningKind);
+    EXPECT_EQ(kinds[1], kMembraneLiningKind);
     ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 1));
     ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 1));
-    EXPECT_EQ(dp.LiningKind1, 1);
-    EXPECT_EQ(dp.LiningKind2, 1);
+    EXPECT_EQ(kinds[0], 1);
+    EXPECT_EQ(kinds[1], 1);
     EXPECT_EQ(LiningKindOf("Acoustiblok 16 "), 1) << "the name exactly";
 }
 
@@ -408,7 +409,7 @@ TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
     }
     EXPECT_EQ(f.LayerAt(GlazingPane2).Name.str(), "Float 6");
     EXPECT_EQ(f.S().Lists.BlankLayer.NumberOfLinings, 0);
-    EXPECT_EQ(f.S().Calc.DoublePanels[0].LiningKind1, 1) << "no membrane any more";
+    EXPECT_EQ(f.S().Page.LiningKinds[0][0], 1) << "no membrane any more";
     EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "51");
     EXPECT_EQ(f.Rewritten("EdThickness7").toStdString(), "6");
     for (const char* field : {"EdThickness1", "EdThickness2", "EdThickness3", "EdThickness4"})

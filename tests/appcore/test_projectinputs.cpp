@@ -80,7 +80,7 @@ TEST(ProjectInputs, ACoveringNotInTheLibraryKeepsItsOwnImprovement) {
     InputsFromProject(p, f.S(), f.Inputs);
     EXPECT_EQ(f.Inputs.flooringlist, static_cast<int>(f.S().Lists.FloorCoverings.size()));
     f.Inputs.TsPartitionType = PtFloor;
-    f.S().Calc.PartitionType = PtFloor;
+    f.S().Page.PartitionType = PtFloor;
     // A concrete floor, where coverings apply.
     TLayerRecord& slab = f.S().Project.LayerRecords[0];
     slab.Density = 2300;

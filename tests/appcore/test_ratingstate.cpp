@@ -192,7 +192,7 @@ TEST(RatingState, RoofsAreRatedByTheRainCriterionWithThePrefixOfTheRainLevel) {
     f.Env.Store(keys::RainLevelType, 2);
     f.Start();
     f.Inputs.TsPartitionType = PtRoof;
-    f.S().Calc.PartitionType = PtRoof;
+    f.S().Page.PartitionType = PtRoof;
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingPNC);
     EXPECT_EQ(f.S().Results.RainLevelPrefix.toStdString(), "Lw");

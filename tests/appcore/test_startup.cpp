@@ -16,7 +16,8 @@ QVariant Stored(const char* key) {
 
 TEST(Settings, AnEmptyKeyGetsEveryDefaultWrittenBack) {
     TTempEnvironment env;
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     auto settings = OpenSettings();
     const QStringList written = ReadStartupSettings(*settings, state);
     EXPECT_EQ(written, (QStringList{"Criteria", "NoiseCriteria", "RainLevelType", "DoubleGlazing",
@@ -49,7 +50,8 @@ TEST(Settings, StoredValuesAreRead) {
     env.Store(keys::BackgroundColour, 255);
     env.Store("File1", "/data/a.sxl");
     env.Store("File3", "/data/c.sxl");
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     const QStringList written = ReadStartupSettings(*OpenSettings(), state);
     EXPECT_FALSE(written.contains("Criteria"));
     EXPECT_TRUE(written.contains("RainLevelType")) << "the missing one is written";
@@ -71,7 +73,8 @@ TEST(Settings, OutOfRangeValuesAreIgnoredAndNotRewritten) {
     env.Store(keys::UnitsOfMeasurement, 4);
     env.Store(keys::RainLevelType, 1);
     env.Store(keys::NoiseCriteria, 9);
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     const QStringList written = ReadStartupSettings(*OpenSettings(), state);
     EXPECT_EQ(state.Settings.LanguageIndex, 0);
     EXPECT_EQ(state.Settings.UnitsOfMeasurement, 0);
@@ -87,7 +90,8 @@ TEST(Settings, AValueOfTheWrongTypeCountsAsMissing) {
     env.Store(keys::Criteria, "perhaps");
     env.Store(keys::NoiseCriteria, "five");
     env.Store(keys::ShowFlanking, 3);
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     const QStringList written = ReadStartupSettings(*OpenSettings(), state);
     EXPECT_TRUE(written.contains("Criteria"));
     EXPECT_TRUE(written.contains("NoiseCriteria"));
@@ -101,7 +105,8 @@ TEST(Settings, AValueOfTheWrongTypeCountsAsMissing) {
 
 TEST(Settings, ReadOnlyStartWritesNothing) {
     TTempEnvironment env;
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     EXPECT_TRUE(ReadStartupSettings(*OpenSettings(), state, false).isEmpty());
     EXPECT_FALSE(QFile::exists(env.Path() + "/settings.ini"));
 }
@@ -185,7 +190,8 @@ TEST(Startup, ImperialStartValues) {
 
 TEST(Startup, NoLibraryFilesGiveTheBuiltInEntriesWithMessages) {
     TCoreFixture f(3081, true);
-    TAppState state;
+    TAppCore core;
+    TAppState& state = core.State();
     auto settings = OpenSettings();
     TFixedPlatform platform;
     TStartOptions options;

@@ -184,7 +184,7 @@ TEST(EvaluationStandard, TheStandardDecidesTheRatingByPartitionType) {
     };
     for (const Case& c : cases) {
         TCoreFixture f;
-        f.S().Calc.PartitionType = c.type;
+        f.S().Page.PartitionType = c.type;
         f.S().Settings.Criteria = c.astm;
         ChangeEvaluationCriteria(f.S());
         const TAppState& s = f.S();
@@ -251,7 +251,7 @@ TEST(EvaluationStandard, TheRadioGroupSetsTheStandardAndTheCalculationRatesWithI
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingRw);
     // On the porous material page nothing changes.
-    f.S().Calc.PartitionType = PtFacingOnly;
+    f.S().Page.PartitionType = PtFacingOnly;
     const TRatingState before = f.S().Results.Rating;
     f.S().Settings.Criteria = true;
     ChangeEvaluationCriteria(f.S());

@@ -1,0 +1,122 @@
+// The construction document: what the main window edits and a project file holds.
+//
+//   Project  the project records (linings, cavities, joists, element size, room, covering,
+//            facing, leak, rain, header, reference spectra)
+//   Inputs   the texts and choices of the main window's input controls (TMainInputs): the
+//            window puts what the user typed there before a calculation, and shows what the
+//            document holds after one
+//   Page     the page state that outlasts a calculation (partition type, the pages the
+//            glazing tab returns to, the ceiling-frame choice, the Z-girt notice, the lining
+//            kinds)
+//
+// Who changes the construction from outside the number fields (a picker, a property dialog,
+// a reload, an undo) does it through the edit functions of constructionedits.h, which write
+// a record and the texts that show it together and announce the change; then the host
+// recalculates. A number field's text is read back into its record only when the user edited
+// it since the program last wrote it from the record (TMainInputs::RecordValues), so a
+// refresh, a unit switch or a dialog never changes a stored value through its rounded text.
+//
+// Snapshot() and Restore() copy the whole document (a few kilobytes): a dialog with a live
+// preview takes a snapshot and restores it on Cancel (see TDocTransaction below).
+#pragma once
+
+#include "drawinginput.h"
+#include "maininputs.h"
+#include "project.h"
+#include "units.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+
+namespace sorvo {
+
+// The page state: what a calculation reads and keeps beyond itself.
+struct TPageState {
+    // The partition type of the construction (wall, ceiling, floor, roof, glazing, facing).
+    std::uint8_t PartitionType = PtWall;
+    int SavedConstructionPage = PagePanel1;    // kept while the Glazing tab is in use
+    int PreviousConstructionPage = PagePanel1; // page before the last page change
+    // Set once a ceiling frame or the link box was chosen (the joist dialog reads it).
+    bool CeilingFrameChosen = false;
+    // The Z-girt notice of the ceiling frame group shows when the group moves onto it.
+    bool ZGirtNoticeArmed = true;
+    // The lining kinds of the wall's [0] and the ceiling's [1] double leaf: the membrane's
+    // kind lets the point model follow a line frame (LiningKind1, LiningKind2 of the leaf).
+    std::array<std::array<std::uint8_t, 2>, 2> LiningKinds{{{1, 1}, {1, 1}}};
+
+    friend bool operator==(const TPageState&, const TPageState&) = default;
+};
+
+// What an edit changed, for the views that show it.
+enum class TDocPart : std::uint8_t {
+    Everything, // a project opened, New, a restore: every view reloads
+    Layer,      // index: the layer record 0..8
+    Profile,    // index: the layer record whose profile changed
+    Cavity,     // index: the cavity record 0..5
+    Facing,     // the facing absorber and its switch
+    Joist,      // index: the joist 0, 1
+    Dimensions, // the element size
+    Room,       // the receiving room
+    FloorCover, // the floor covering
+    Leak,       // the leak record and the leak switch
+    Rain,       // the rain record
+    Fields,     // number fields rewritten (a unit switch, a refresh)
+};
+
+class TConstructionDoc : public QObject {
+    Q_OBJECT
+public:
+    struct TState {
+        TProjectData Project;
+        TMainInputs Inputs;
+        TPageState Page;
+    };
+
+    explicit TConstructionDoc(QObject* parent = nullptr) : QObject(parent) {}
+
+    const TProjectData& Project() const { return state_.Project; }
+    TProjectData& Project() { return state_.Project; }
+    const TMainInputs& Inputs() const { return state_.Inputs; }
+    TMainInputs& Inputs() { return state_.Inputs; }
+    const TPageState& Page() const { return state_.Page; }
+    TPageState& Page() { return state_.Page; }
+
+    TState Snapshot() const { return state_; }
+    // Puts a snapshot back and announces Everything.
+    void Restore(TState state);
+
+    // Announces a change made through the members above (the edit functions call it).
+    void Announce(TDocPart part, int index = -1) { emit changed(part, index); }
+
+signals:
+    void changed(sorvo::TDocPart part, int index);
+
+private:
+    TState state_;
+};
+
+// A live preview with a way back: Cancel, the close box or an exception restore the
+// document as it was when the transaction began.
+//
+//     TDocTransaction preview(doc);
+//     ... edit functions, recalculations ...
+//     if (accepted) preview.Commit();
+class TDocTransaction {
+public:
+    explicit TDocTransaction(TConstructionDoc& doc) : doc_(doc), before_(doc.Snapshot()) {}
+    TDocTransaction(const TDocTransaction&) = delete;
+    TDocTransaction& operator=(const TDocTransaction&) = delete;
+    void Commit() { committed_ = true; }
+    ~TDocTransaction() {
+        if (!committed_) doc_.Restore(std::move(before_));
+    }
+
+private:
+    TConstructionDoc& doc_;
+    TConstructionDoc::TState before_;
+    bool committed_ = false;
+};
+
+} // namespace sorvo

@@ -1,0 +1,115 @@
+#include "settingsstore.h"
+
+#include "session.h"
+#include "settingskeys.h"
+
+namespace sorvo {
+
+std::optional<bool> SettingsBoolOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        const QString s = v.toString().trimmed().toLower();
+        if (s == QLatin1String("true")) return true;
+        if (s == QLatin1String("false")) return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> SettingsIntOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return v.toLongLong();
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const long long n = v.toString().trimmed().toLongLong(&ok, 10);
+        if (ok) return n;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<QSettings> TSettingsStore::Open() const {
+    return OpenSettings();
+}
+
+bool TSettingsStore::Contains(const char* key) const {
+    return Open()->contains(QString::fromLatin1(key));
+}
+
+std::optional<bool> TSettingsStore::ReadBool(const char* key) const {
+    const auto s = Open();
+    const QString k = QString::fromLatin1(key);
+    if (!s->contains(k)) return std::nullopt;
+    return SettingsBoolOf(s->value(k));
+}
+
+std::optional<long long> TSettingsStore::ReadInt(const char* key) const {
+    const auto s = Open();
+    const QString k = QString::fromLatin1(key);
+    if (!s->contains(k)) return std::nullopt;
+    return SettingsIntOf(s->value(k));
+}
+
+std::optional<QString> TSettingsStore::ReadString(const char* key) const {
+    const auto s = Open();
+    const QString k = QString::fromLatin1(key);
+    if (!s->contains(k)) return std::nullopt;
+    const QVariant v = s->value(k);
+    if (v.typeId() != QMetaType::QString) return std::nullopt;
+    return v.toString();
+}
+
+void TSettingsStore::WriteBool(const char* key, bool value) const {
+    Open()->setValue(QString::fromLatin1(key), value);
+}
+
+void TSettingsStore::WriteInt(const char* key, long long value) const {
+    // Stored as the platform's integer where it fits, as the older releases read it.
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        Open()->setValue(QString::fromLatin1(key), static_cast<int>(value));
+    else
+        Open()->setValue(QString::fromLatin1(key), value);
+}
+
+void TSettingsStore::WriteString(const char* key, const QString& value) const {
+    Open()->setValue(QString::fromLatin1(key), value);
+}
+
+bool TSettingsStore::ShowMessageChangeRainType() const {
+    if (const auto v = ReadBool(keys::ShowMessageChangeRainType)) return *v;
+    WriteBool(keys::ShowMessageChangeRainType, true);
+    return true;
+}
+
+void TSettingsStore::WriteShowMessageChangeRainType(bool show) const {
+    WriteBool(keys::ShowMessageChangeRainType, show);
+}
+
+void TSettingsStore::WriteRecentFiles(const std::array<QString, 5>& files) const {
+    const auto s = Open();
+    for (size_t n = 0; n < keys::RecentFiles.size(); ++n)
+        s->setValue(QString::fromLatin1(keys::RecentFiles[n]), files[n]);
+}
+
+void TSettingsStore::WriteBackgroundColour(TColour colour) const {
+    WriteInt(keys::BackgroundColour, colour);
+}
+
+void TSettingsStore::WriteAppliedSettings(const TAppSettings& a, int rainLevelType) const {
+    const auto s = Open();
+    s->setValue(QString::fromLatin1(keys::Criteria), a.Criteria);
+    s->setValue(QString::fromLatin1(keys::UseCustomLogo), a.UseCustomLogo);
+    s->setValue(QString::fromLatin1(keys::UnitsOfMeasurement), int{a.UnitsOfMeasurement});
+    s->setValue(QString::fromLatin1(keys::Language), a.LanguageIndex);
+    s->setValue(QString::fromLatin1(keys::RainLevelType), rainLevelType);
+}
+
+} // namespace sorvo
