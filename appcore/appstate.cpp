@@ -16,6 +16,17 @@ void RestoreSnapshot(TAppState& state, const TCalcSnapshot& snapshot) {
     state.Settings = snapshot.Settings;
 }
 
+void TAppCore::Reset() {
+    session_.Settings = {};
+    session_.Regions = {};
+    session_.Lists = {};
+    session_.Texts = {};
+    session_.ReportTexts = {};
+    session_.Files = {};
+    doc_.Restore({});
+    output_ = {};
+}
+
 void ClearShownBands(spectrum& s) {
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         s[static_cast<size_t>(b)] = kNoSpectrumValue;

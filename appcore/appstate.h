@@ -81,6 +81,8 @@ public:
     TCalcOutput& Output() { return output_; }
     TAppState& State() { return state_; }
     const TAppState& State() const { return state_; }
+    // Back to the state before start-up (a test starts the program again).
+    void Reset();
 
 private:
     TSession session_;

@@ -66,7 +66,8 @@ struct TPresentation {
     QMap<QString, QString> Hints;              // tooltips
     QMap<QString, bool> Visible;               // shown or hidden
     QMap<QString, bool> Enabled;               // enabled or disabled
-    QMap<QString, int> Indices;                // page controls, tab sets and radio groups
+    QMap<QString, int> Indices;                // page controls, tab sets, radio groups, spins
+    QMap<QString, bool> Checked;               // check boxes ticked or not
     QMap<QString, int> Colours;                // background colours (0x00BBGGRR)
     QMap<QString, QMap<int, bool>> TabVisible; // tabs of a page control shown or hidden
     QMap<int, QString> StatusPanels;           // status bar panels by index

@@ -56,6 +56,7 @@ void SyncEngineInputs(TAppState& s) {
     e.PartitionDimensions = p.PartitionDimensions;
     e.SoundFieldSettings = p.SoundFieldSettings;
     e.FacingRecord = p.FacingRecord;
+    e.UseLamWindle = s.Settings.UseLamWindle;
     e.FloorRoof.Joists = p.Joists;
     e.FloorRoof.RainParameters = p.RainParameters;
     e.FloorRoof.CavityAbsorberInstalled = p.CavityRecords[0].Absorber.Installed;

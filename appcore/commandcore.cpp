@@ -72,37 +72,7 @@ bool IsReferenceCell(int column, int row) {
 }
 
 void CopyLayerFields(const TLayerRecord& a, TLayerRecord& b) {
-    b.Name = a.Name;
-    b.Density = a.Density;
-    b.eta = a.eta;
-    b.thickness = a.thickness;
-    b.FcM = a.FcM;
-    b.YoungsModulus = a.YoungsModulus;
-    b.Sort = a.Sort;
-    b.Profile.Name = a.Profile.Name;
-    b.Profile.RibW = a.Profile.RibW;
-    b.Profile.RibL = a.Profile.RibL;
-    b.Profile.RibH = a.Profile.RibH;
-    b.Profile.RibV = a.Profile.RibV;
-    const TCoreRecord& ca = a.Core;
-    TCoreRecord& cb = b.Core;
-    cb.SkinT1 = ca.SkinT1;
-    cb.SkinT2 = ca.SkinT2;
-    cb.Density2 = ca.Density2;
-    cb.YoungsModulus2 = ca.YoungsModulus2;
-    cb.eta2 = ca.eta2;
-    cb.E = ca.E;
-    cb.eta = ca.eta;
-    cb.Plateau = ca.Plateau;
-    cb.Density = ca.Density;
-    cb.T = ca.T;
-    cb.colour = ca.colour;
-    cb.Texture = ca.Texture;
-    cb.SkinT2Colour = ca.SkinT2Colour;
-    cb.SkinT2Texture = ca.SkinT2Texture;
-    b.OrthoRatio = a.OrthoRatio;
-    b.colour = a.colour;
-    b.Texture = a.Texture;
+    CopyMaterialFields(b, a, kLayerCopyFields);
 }
 
 void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& in, TAppState& state) {

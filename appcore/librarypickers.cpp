@@ -1,5 +1,6 @@
 #include "librarypickers.h"
 
+#include "constructionedits.h"
 #include "inputcheck.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -14,10 +15,6 @@
 namespace sorvo {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -114,61 +111,17 @@ bool SlotCustom(const TWorkingLists& L, TLibraryList list, int i) {
     return false;
 }
 
-bool IsSandwich(std::uint8_t sort) {
-    return sort == static_cast<std::uint8_t>(MatType::ElasticCore) ||
-           sort == static_cast<std::uint8_t>(MatType::InElasticCore);
-}
-
-bool IsSheet(std::uint8_t sort) {
-    return sort == static_cast<std::uint8_t>(MatType::Isotropic) ||
-           sort == static_cast<std::uint8_t>(MatType::Orthotropic) ||
-           sort == static_cast<std::uint8_t>(MatType::Trapezoidal) ||
-           sort == static_cast<std::uint8_t>(MatType::Corrugated);
-}
-
-QString ThicknessField(int layer) {
-    return QStringLiteral("EdThickness%1").arg(layer + 1);
-}
-
-// A sheet's thickness is typed; a sandwich's follows from its skins and core. A kind the
-// program does not know leaves the field as it is.
-void EnableThicknessField(int layer, std::uint8_t sort, TCalcEffects& fx) {
-    if (IsSheet(sort))
-        fx.Presentation.Enabled[ThicknessField(layer)] = true;
-    else if (IsSandwich(sort))
-        fx.Presentation.Enabled[ThicknessField(layer)] = false;
-}
-
-// The kind label and the profile name of the pages' first lining (layers 0, 2 and 4).
-void ShowMaterialKind(int layer, std::uint8_t sort, TCalcEffects& fx) {
-    static const char* const kinds[] = {"LbMaterialType1o", nullptr, "LbMaterialType2i", nullptr,
-                                        "LbMaterialType3i"};
-    static const char* const profiles[] = {"LbProfileNameP1", nullptr, "LbProfilenameP3", nullptr,
-                                           "LbProfileNameP5"};
-    if (layer < 0 || layer > 4 || kinds[layer] == nullptr) return;
-    auto& P = fx.Presentation;
-    P.Captions[QString::fromLatin1(profiles[layer])] = QString();
-    std::string kind;
-    MatTypeName(sort, kind);
-    const QString label = QString::fromLatin1(kinds[layer]);
-    P.Captions[label] = Tr("Material type =  ") + Text(kind);
-    P.Visible[label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
-}
-
 void RewriteLayerThickness(TAppState& s, TMainInputs& in, int layer, int precision,
                            TCalcEffects& fx) {
     const double t = LayerThickness(s.Project.LayerRecords[static_cast<size_t>(layer)]);
-    RewriteField(in, fx, ThicknessField(layer), GeneralText(t * LF(s), precision, Sep(s)));
+    RewriteFieldFromRecord(in, fx, LayerThicknessField(layer),
+                           GeneralText(t * LF(s), precision, Sep(s)), t);
 }
 
 QString AbsorberField(int cavity) {
     return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
 }
 
-void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects& fx) {
-    absorber.Installed = absorber.FlowResistivity > kInstalledFlowResistivity;
-    fx.Presentation.Visible[AbsorberField(cavity)] = absorber.Installed;
-}
 
 void SetLiningKinds(TAppState& s) {
     auto& kinds = s.Page.LiningKinds[0];
@@ -178,77 +131,58 @@ void SetLiningKinds(TAppState& s) {
 
 // --- Choosing one item ---------------------------------------------------------------------
 
+// The edit functions write the document's input texts; the caller's snapshot is those texts.
+template <class Edit> void EditDocument(TAppState& s, TMainInputs& in, Edit edit) {
+    TMainInputs& docInputs = s.Doc.Inputs();
+    if (&docInputs == &in) {
+        edit();
+        return;
+    }
+    docInputs = in;
+    edit();
+    in = docInputs;
+}
+
 void ChooseMaterial(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
     const auto& table = s.Lists.MaterialsTable;
     // An entry without a name stands for the one before it.
     const int chosen =
         table[static_cast<size_t>(slot)].Name.str().empty() && slot > 0 ? slot - 1 : slot;
-    const TLayerRecord& entry = table[static_cast<size_t>(chosen)];
-    TLayerRecord& target = s.Project.LayerRecords[static_cast<size_t>(layer)];
-    AssignLibraryMaterial(target, entry);
-    RewriteLayerThickness(s, in, layer, 3, fx);
-    EnableThicknessField(layer, target.Sort, fx);
-    ShowMaterialKind(layer, target.Sort, fx);
-    auto& kinds = s.Page.LiningKinds[0];
-    switch (layer) {
-    case Panel1Inner:
-    case Panel2Outer:
-        // The layer keeps it; the message says it cannot be calculated as meant.
-        if (IsSandwich(target.Sort))
-            fx.Message(TMessageKind::Plain, s.Texts.TxtNoElasticOrStiffCoreInLayer);
-        if (layer == Panel1Inner) kinds[0] = LiningKindOf(entry.Name.str());
-        break;
-    case Panel2Inner:
-        kinds[1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
-        break;
-    default:
-        break;
-    }
+    EditDocument(s, in, [&] {
+        ApplyLibraryMaterial(s.Doc, s.Session, layer, table[static_cast<size_t>(chosen)], fx);
+    });
+    // The second panel's inner lining takes its kind from the slot chosen, named or not.
+    if (layer == Panel2Inner)
+        s.Page.LiningKinds[0][1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
 }
 
 void ChooseGlazing(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
-    const TMaterialEntry& entry = s.Lists.GlazingTable[static_cast<size_t>(slot)];
-    TLayerRecord& target = s.Project.LayerRecords[static_cast<size_t>(layer)];
-    AssignLibraryMaterial(target, entry);
-    target.FcM = entry.FcM;
-    for (int pane = GlazingPane1; pane <= GlazingPane3; ++pane)
-        RewriteLayerThickness(s, in, pane, 4, fx);
-    EnableThicknessField(layer, target.Sort, fx);
+    EditDocument(s, in, [&] {
+        ApplyLibraryMaterial(s.Doc, s.Session, layer,
+                             s.Lists.GlazingTable[static_cast<size_t>(slot)], fx);
+    });
 }
 
 void ChooseCavityAbsorber(TAppState& s, TMainInputs& in, int cavity, int slot, TCalcEffects& fx) {
     const auto& table = s.Lists.AbsorptionTable;
     const int chosen =
         table[static_cast<size_t>(slot)].Description.str().empty() && slot > 0 ? slot - 1 : slot;
-    const TAbsorptionEntry& entry = table[static_cast<size_t>(chosen)];
-    auto& cav = s.Project.CavityRecords;
-    TAbsorptionEntry& a = cav[static_cast<size_t>(cavity)].Absorber;
-    a.Thickness = entry.Thickness;
-    a.Description = entry.Description;
-    a.FlowResistivity = entry.FlowResistivity;
-    a.Density = entry.Density;
-    a.colour = entry.colour;
-    ShowAbsorberInstalled(a, cavity, fx);
-    // The middle cavity of a triple construction takes the absorber last chosen.
-    cav[2].Absorber = a;
-    SetPorousMaterialFromAbsorber(s.Engine.Porous.PorousMaterials[static_cast<size_t>(cavity)], a);
-    RewriteField(in, fx, AbsorberField(cavity), FixedText(a.Thickness * LF(s), 0, Sep(s)));
+    EditDocument(s, in, [&] {
+        ApplyCavityAbsorber(s.Doc, s.Session, cavity, table[static_cast<size_t>(chosen)], fx);
+    });
 }
 
-void ChooseFacingAbsorber(TAppState& s, int slot) {
-    const TAbsorptionEntry& entry = s.Lists.AbsorptionTable[static_cast<size_t>(slot)];
-    TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
-    a.Thickness = entry.Thickness;
-    a.Description = entry.Description;
-    a.colour = entry.colour;
-    a.FlowResistivity = entry.FlowResistivity;
-    a.Density = entry.Density;
-    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, a);
+void ChooseFacingAbsorber(TAppState& s, TMainInputs& in, int slot, TCalcEffects& fx) {
+    EditDocument(s, in, [&] {
+        ApplyFacing(s.Doc, s.Session, s.Lists.AbsorptionTable[static_cast<size_t>(slot)], fx);
+    });
 }
 
-void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot) {
+void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot, TCalcEffects& fx) {
     const TFloorCoverEntry& entry = s.Lists.FloorCoverings[static_cast<size_t>(slot)];
-    TFloorCoverEntry& cover = s.Project.FloorCovering;
+    // The covering's look and table; what the list entry says of its build stays the
+    // construction's.
+    TFloorCoverEntry cover = s.Project.FloorCovering;
     cover.Description = entry.Description;
     cover.Thickness = entry.Thickness;
     cover.UnderLayThickness = entry.UnderLayThickness;
@@ -257,11 +191,7 @@ void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot) {
     cover.Texture = entry.Texture;
     cover.UnderlayTexture = entry.UnderlayTexture;
     cover.ImpactSoundReduction = entry.ImpactSoundReduction;
-    // Coverings measured to 3.15 kHz carry their last value on.
-    spectrum& dL = cover.ImpactSoundReduction;
-    if (dL[23] == 0) dL[23] = dL[22];
-    if (dL[24] == 0) dL[24] = dL[23];
-    in.flooringlist = slot;
+    EditDocument(s, in, [&] { ApplyFloorCoverTable(s.Doc, s.Session, cover, slot, fx); });
 }
 
 } // namespace
@@ -337,37 +267,13 @@ int SlotOfConstruction(const TAppState& s, TPicker picker, int current) {
 }
 
 void AssignLibraryMaterial(TLayerRecord& layer, const TMaterialEntry& entry) {
-    layer.Name = entry.Name;
-    layer.Density = entry.Density;
-    layer.eta = entry.eta;
-    layer.thickness = entry.thickness;
-    layer.YoungsModulus = entry.YoungsModulus;
+    CopyMaterialFields(layer, entry, kLibraryMaterialFields);
     try {
         layer.FcM = CalcFcM(entry.Density, entry.YoungsModulus);
     } catch (const CalcError&) {
         // No density or modulus to derive it from: the entry's own value stands.
         layer.FcM = entry.FcM;
     }
-    layer.Sort = entry.Sort;
-    layer.OrthoRatio = entry.OrthoRatio;
-    layer.colour = entry.colour;
-    layer.Texture = entry.Texture;
-    const TCoreRecord& c = entry.Core;
-    TCoreRecord& lc = layer.Core;
-    lc.Name = c.Name;
-    lc.SkinT1 = c.SkinT1;
-    lc.SkinT2 = c.SkinT2;
-    lc.Density2 = c.Density2;
-    lc.YoungsModulus2 = c.YoungsModulus2;
-    lc.eta2 = c.eta2;
-    lc.E = c.E;
-    lc.eta = c.eta;
-    lc.Plateau = c.Plateau;
-    lc.Density = c.Density;
-    lc.T = c.T;
-    lc.colour = c.colour;
-    lc.Texture = c.Texture;
-    lc.SkinT2Colour = c.SkinT2Colour;
 }
 
 std::uint8_t LiningKindOf(std::string_view materialName) {
@@ -387,10 +293,10 @@ bool ChoosePickerItem(TAppState& s, TMainInputs& in, TPicker picker, int slot,
         ChooseCavityAbsorber(s, in, 1, slot, fx);
         break;
     case TPicker::CbFacingMaterialNew:
-        ChooseFacingAbsorber(s, slot);
+        ChooseFacingAbsorber(s, in, slot, fx);
         break;
     case TPicker::flooringlist:
-        ChooseFloorCovering(s, in, slot);
+        ChooseFloorCovering(s, in, slot, fx);
         break;
     default:
         if (list == TLibraryList::Glazing)
@@ -409,11 +315,13 @@ void UpdateComboBoxes(TAppState& s, TMainInputs& in, TCalcEffects& fx) {
         RewriteLayerThickness(s, in, k, k < GlazingPane1 ? 3 : 4, fx);
     // The first four linings follow the material's kind; panel 3's fields keep their state.
     for (int k = Panel1Outer; k <= Panel2Outer; ++k)
-        EnableThicknessField(k, layers[static_cast<size_t>(k)].Sort, fx);
-    for (int k : {Panel1Outer, Panel2Inner, Panel3Inner})
-        ShowMaterialKind(k, layers[static_cast<size_t>(k)].Sort, fx);
+        ShowThicknessFieldEnabled(k, layers[static_cast<size_t>(k)].Sort, fx);
+    for (int k : {Panel1Outer, Panel2Inner, Panel3Inner}) {
+        ShowLayerKind(k, layers[static_cast<size_t>(k)].Sort, fx);
+        ShowProfileLabel(k, QString(), fx);
+    }
     for (int k = GlazingPane1; k <= GlazingPane3; ++k)
-        EnableThicknessField(k, layers[static_cast<size_t>(k)].Sort, fx);
+        ShowThicknessFieldEnabled(k, layers[static_cast<size_t>(k)].Sort, fx);
     SetLiningKinds(s);
     auto& cav = s.Project.CavityRecords;
     // The absorber thickness fields keep what they show: the next calculation reads the

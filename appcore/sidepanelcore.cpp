@@ -6,7 +6,6 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "panelrecord.h"
-#include "settingskeys.h"
 #include "startup.h"
 
 namespace sorvo {
@@ -51,16 +50,6 @@ void ProposeDepth(const QString& field, std::optional<double> proposal, TMainInp
     if (depth > 0) return;
     fx.Message(TMessageKind::Plain, s.Texts.TxtLeakDepthMustBeGreaterThanZero);
     RewriteField(in, fx, field, LeakLengthText(s, kFallbackLeakDepth));
-}
-
-std::optional<bool> BoolOf(const QVariant& v) {
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
-        const QString t = v.toString().trimmed().toLower();
-        if (t == QLatin1String("true")) return true;
-        if (t == QLatin1String("false")) return false;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -152,18 +141,6 @@ void ShowLeakPanel(const TAppState& s, TCalcEffects& fx) {
     const bool on = s.Project.PartitionHasLeaks;
     fx.Presentation.Visible[QStringLiteral("PnLeak")] = on;
     fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = on;
-}
-
-bool ReadShowMessageChangeRainType(QSettings& settings) {
-    const QString key = QString::fromLatin1(keys::ShowMessageChangeRainType);
-    if (settings.contains(key))
-        if (const auto v = BoolOf(settings.value(key))) return *v;
-    settings.setValue(key, true);
-    return true;
-}
-
-void WriteShowMessageChangeRainType(QSettings& settings, bool show) {
-    settings.setValue(QString::fromLatin1(keys::ShowMessageChangeRainType), show);
 }
 
 TRainPromptTexts RainPromptTexts(const TAppState& s) {

@@ -8,7 +8,6 @@
 #include "calceffects.h"
 #include "maininputs.h"
 
-#include <QSettings>
 
 #include <optional>
 
@@ -54,11 +53,6 @@ void LeakpagecontrolChange(TMainInputs& inputs, TAppState& state);
 void ShowLeakPanel(const TAppState& state, TCalcEffects& effects);
 
 // --- Rain panel -----------------------------------------------------------------------
-
-// "ShowMessageChangeRainType": whether the rain-type prompt is shown. A missing value, or
-// one that is not a Boolean, counts as true and true is written back.
-bool ReadShowMessageChangeRainType(QSettings& settings);
-void WriteShowMessageChangeRainType(QSettings& settings, bool show);
 
 // The texts of the rain-type prompt for the rain type in force (the one being left).
 struct TRainPromptTexts {

@@ -24,53 +24,18 @@ namespace sorvo {
 
 namespace {
 
-// --- Typed settings values --------------------------------------------------------------
-
-// A Boolean as the settings hold it ("true"/"false" in the text formats); none otherwise.
-std::optional<bool> BoolOf(const QVariant& v) {
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
-        const QString s = v.toString().trimmed().toLower();
-        if (s == QLatin1String("true")) return true;
-        if (s == QLatin1String("false")) return false;
-    }
-    return std::nullopt;
-}
-
-// An integer as the settings hold it (a number, or the text of a decimal integer).
-std::optional<long long> IntOf(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong();
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        bool ok = false;
-        const long long n = v.toString().trimmed().toLongLong(&ok, 10);
-        if (ok) return n;
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
 class TSettingsReader {
 public:
     TSettingsReader(QSettings& s, bool write) : s_(s), write_(write) {}
 
     bool Bool(const char* key, bool def) {
-        if (auto v = Read(key, &BoolOf)) return *v;
+        if (auto v = Read(key, &SettingsBoolOf)) return *v;
         WriteDefault(key, def);
         return def;
     }
     // Any integer of the right type; the caller checks the range.
     long long Int(const char* key, long long def) {
-        if (auto v = Read(key, &IntOf)) return *v;
+        if (auto v = Read(key, &SettingsIntOf)) return *v;
         WriteDefault(key, def);
         return def;
     }

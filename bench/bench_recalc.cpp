@@ -98,7 +98,8 @@ void BM_Recalculate(benchmark::State& bench) {
     QStringList messages;
     InitAppState(*state, *settings, platform, TStartOptions{}, messages);
     ApplyLanguage(*state);
-    TMainInputs inputs = StartInputs(*state);
+    TMainInputs& inputs = core->Doc().Inputs();
+    inputs = StartInputs(*state);
     const TKindPlace place = kPlaces[bench.range(0)];
     inputs.TsPartitionType = place.Tab;
     inputs.PcConstruction = place.Page;
@@ -123,7 +124,8 @@ void BM_ChartData(benchmark::State& bench) {
     QStringList messages;
     InitAppState(*state, *settings, platform, TStartOptions{}, messages);
     ApplyLanguage(*state);
-    TMainInputs inputs = StartInputs(*state);
+    TMainInputs& inputs = core->Doc().Inputs();
+    inputs = StartInputs(*state);
     const TKindPlace place = kPlaces[bench.range(0)];
     inputs.TsPartitionType = place.Tab;
     inputs.PcConstruction = place.Page;

@@ -127,7 +127,8 @@ void BM_StartToFirstResult(benchmark::State& bench) {
         InitAppState(*state, *settings, platform, TStartOptions{}, messages);
         ApplyLanguage(*state);
         benchmark::DoNotOptimize(PickerItemCount(state->Lists));
-        TMainInputs inputs = StartInputs(*state);
+        TMainInputs& inputs = core->Doc().Inputs();
+        inputs = StartInputs(*state);
         TCalcEffects effects;
         if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
         benchmark::DoNotOptimize(state->Results.ResultSpectrum);

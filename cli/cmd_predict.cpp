@@ -75,7 +75,8 @@ int RunPredict(const CommandContext& context) {
     for (const QString& m : messages)
         std::cerr << "sorvo-calc predict: " << m.toStdString() << '\n';
     ApplyLanguage(*state);
-    TMainInputs inputs = StartInputs(*state);
+    TMainInputs& inputs = core->Doc().Inputs();
+    inputs = StartInputs(*state);
     if (what != "--defaults") {
         const QString error = OpenProjectFile(QString::fromStdString(what), *state, inputs);
         if (!error.isEmpty()) {

@@ -187,31 +187,7 @@ bool IsHeavyBasePanel(const TLayerRecord& firstLayer, const TLayerRecord& second
 }
 
 void UpdateLayerFromEntry(TLayerRecord& layer, const TMaterialEntry& entry) {
-    layer.Name = entry.Name;
-    layer.Density = entry.Density;
-    layer.YoungsModulus = entry.YoungsModulus;
-    layer.thickness = entry.thickness;
-    layer.eta = entry.eta;
-    layer.colour = entry.colour;
-    layer.Texture = entry.Texture;
-    layer.Sort = entry.Sort;
-    layer.OrthoRatio = entry.OrthoRatio;
-    const TCoreRecord& c = entry.Core;
-    TCoreRecord& lc = layer.Core;
-    lc.Name = c.Name;
-    lc.E = c.E;
-    lc.eta = c.eta;
-    lc.T = c.T;
-    lc.Density = c.Density;
-    lc.Plateau = c.Plateau;
-    lc.colour = c.colour;
-    lc.Texture = c.Texture;
-    lc.SkinT1 = c.SkinT1;
-    lc.SkinT2 = c.SkinT2;
-    lc.SkinT2Colour = c.SkinT2Colour;
-    lc.Density2 = c.Density2;
-    lc.YoungsModulus2 = c.YoungsModulus2;
-    lc.eta2 = c.eta2;
+    CopyMaterialFields(layer, entry, kLibraryMaterialFields);
     layer.FcM = CalcFcM(layer.Density, layer.YoungsModulus);
 }
 

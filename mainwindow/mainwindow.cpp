@@ -210,7 +210,7 @@ void TForm1::FormCreate() {
     };
 
     QStringList messages;
-    auto settings = OpenSettings();
+    auto settings = Session().Store.Open();
     TSystemPlatformInfo platform;
     TStartOptions options;
     options.DecimalSeparator = UserDecimalSeparator();
@@ -330,11 +330,10 @@ void TForm1::ConnectInputs() {
         connect(a, &QAction::triggered, this, [this] { AboutBox().exec(); });
     connect(ui_->Exit1, &QAction::triggered, this, [this] {
         close();
-        auto settings = OpenSettings();
-        settings->setValue(QString::fromLatin1(keys::SewellCorrection),
-                           state_->Project.PartitionDimensions.SewellsCorrection);
-        settings->setValue(QString::fromLatin1(keys::UseCustomLogo),
-                           state_->Settings.UseCustomLogo);
+        const TSettingsStore& store = Session().Store;
+        store.WriteBool(keys::SewellCorrection,
+                        state_->Project.PartitionDimensions.SewellsCorrection);
+        store.WriteBool(keys::UseCustomLogo, state_->Settings.UseCustomLogo);
     });
     ui_->PictureWindow->installEventFilter(this);
     results_->BbListenToSource->installEventFilter(this);
@@ -699,8 +698,16 @@ void TForm1::ApplyEffects(const TCalcEffects& fx) {
         } else if (auto* bar = ControlAs<QTabBar>(name)) {
             QSignalBlocker block(bar);
             bar->setCurrentIndex(it.value());
+        } else if (auto* spin = ControlAs<QSpinBox>(name)) {
+            QSignalBlocker block(spin);
+            spin->setValue(it.value());
         }
     }
+    for (auto it = P.Checked.cbegin(); it != P.Checked.cend(); ++it)
+        if (auto* box = ControlAs<QAbstractButton>(it.key())) {
+            QSignalBlocker block(box);
+            box->setChecked(it.value());
+        }
     for (auto it = P.TabVisible.cbegin(); it != P.TabVisible.cend(); ++it) {
         auto* tabs = ControlAs<QTabWidget>(it.key());
         if (tabs == nullptr) continue;
@@ -789,6 +796,71 @@ void TForm1::ClearComparison() {
     Calculate();
 }
 
+// --- What other windows ask of the main window -----------------------------------------
+
+bool TForm1::ApplyEdit(const TCalcEffects& effects) {
+    ShowMessages(effects);
+    ApplyEffects(effects);
+    return Calculate();
+}
+
+void TForm1::RefillPickers() {
+    ReadInputs();
+    pickers_->Fill(state_->Lists);
+    pickers_->ShowConstruction(*state_);
+    ShowDeltaLnChart();
+}
+
+TResultSummary TForm1::CurrentResult() const {
+    const TCalcResults& r = core_->Output().Results;
+    TResultSummary s;
+    s.HasResult = r.HasResult;
+    s.ResultSpectrum = r.ResultSpectrum;
+    s.ResultOctaves = r.ResultOctaves;
+    s.RatingKind = r.Rating.RatingKind;
+    s.RatingName = r.Rating.RatingName;
+    s.RatingValue = r.Rating.RatingValue;
+    s.ConstructionKind = r.ConstructionKind;
+    s.PartitionType = core_->Output().Calc.PartitionType;
+    return s;
+}
+
+void TForm1::ApplySettings(const TAppSettings& next) {
+    if (calculating_) return;
+    TAppSettings& a = state_->Settings;
+    const int units = next.UnitsOfMeasurement;
+    const bool criteria = next.Criteria;
+    // The values the run only holds.
+    a.NoiseCriteria = next.NoiseCriteria;
+    a.ShowFlanking = next.ShowFlanking;
+    a.UseCustomLogo = next.UseCustomLogo;
+    a.BackgroundColour = next.BackgroundColour;
+    a.MainFlankingPath = next.MainFlankingPath;
+    a.ISOcorrectionsFreqRange = next.ISOcorrectionsFreqRange;
+    a.CiRange = next.CiRange;
+    a.ShowAuralisationButtons = next.ShowAuralisationButtons;
+    a.LanguageIndex = next.LanguageIndex;
+    if (units != a.UnitsOfMeasurement) {
+        ReadInputs();
+        TCalcEffects fx;
+        sorvo::ChangeUnits(*state_, inputs_, static_cast<std::uint8_t>(units), fx);
+        ApplyEffects(fx);
+        if (auto* button =
+                ControlAs<QAbstractButton>(QStringLiteral("RgUnitsOfMeasurement_%1").arg(units))) {
+            QSignalBlocker block(button);
+            button->setChecked(true);
+        }
+    }
+    if (criteria != a.Criteria) sorvo::RgEvaluationStandardClick(criteria ? 1 : 0, *state_);
+    // Texts carry the unit and the standard; the language replaces them all.
+    ApplyLanguage(*state_);
+    ApplyLanguageToWindow();
+    ApplyBackgroundColour();
+    Session().Store.WriteAppliedSettings(a, state_->Project.RainParameters.RainOutPut);
+    Calculate();
+    emit Session().settingsApplied();
+}
+
 // --- Library pickers ------------------------------------------------------------------
 
 void TForm1::ReloadLibrary() {
@@ -804,6 +876,7 @@ void TForm1::ReloadLibrary() {
     progress_->UpdateProgress(0.8);
     progress_->Finish();
     reloading_ = false;
+    emit Session().libraryReloaded();
     for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});
 }
 
@@ -1011,7 +1084,7 @@ void TForm1::ApplyUnitsOfMeasurement(int units) {
     // Some texts carry the unit (the joist and absorber limits).
     ApplyLanguage(*state_);
     ApplyLanguageToWindow();
-    OpenSettings()->setValue(QString::fromLatin1(keys::UnitsOfMeasurement), units);
+    Session().Store.WriteInt(keys::UnitsOfMeasurement, units);
     Calculate();
 }
 
@@ -1019,14 +1092,14 @@ void TForm1::ChangeEvaluationCriteria() {
     if (calculating_) return;
     sorvo::ChangeEvaluationCriteria(*state_);
     Calculate();
-    OpenSettings()->setValue(QString::fromLatin1(keys::Criteria), state_->Settings.Criteria);
+    Session().Store.WriteBool(keys::Criteria, state_->Settings.Criteria);
 }
 
 void TForm1::RgEvaluationStandardClick(int item) {
     if (calculating_) return;
     sorvo::RgEvaluationStandardClick(item, *state_);
     Calculate();
-    OpenSettings()->setValue(QString::fromLatin1(keys::Criteria), state_->Settings.Criteria);
+    Session().Store.WriteBool(keys::Criteria, state_->Settings.Criteria);
 }
 
 // --- Window events --------------------------------------------------------------------
@@ -1040,11 +1113,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     listening_->StopPlayback();
-    auto settings = OpenSettings();
-    for (size_t n = 0; n < keys::RecentFiles.size(); ++n)
-        settings->setValue(QString::fromLatin1(keys::RecentFiles[n]),
-                           state_->Settings.RecentFiles[n]);
-    settings->setValue(QString::fromLatin1(keys::ShowFlanking), state_->Settings.ShowFlanking);
+    const TSettingsStore& store = Session().Store;
+    store.WriteRecentFiles(state_->Settings.RecentFiles);
+    store.WriteBool(keys::ShowFlanking, state_->Settings.ShowFlanking);
     QMainWindow::closeEvent(event);
 }
 
@@ -1285,17 +1356,12 @@ TFmLeakPicture& TForm1::LeakPictureWindow() {
 
 void TForm1::ChangeRainTypeButtonClick() {
     if (calculating_) return;
-    bool ask = true;
-    {
-        auto settings = OpenSettings();
-        ask = ReadShowMessageChangeRainType(*settings);
-    }
+    const bool ask = Session().Store.ShowMessageChangeRainType();
     int confirmed = 1;
     if (ask) {
         TFmChangeRainType& prompt = RainTypePrompt();
-        prompt.StoreShowMessage = [](bool show) {
-            auto settings = OpenSettings();
-            WriteShowMessageChangeRainType(*settings, show);
+        prompt.StoreShowMessage = [this](bool show) {
+            Session().Store.WriteShowMessageChangeRainType(show);
         };
         confirmed = prompt.Ask(RainPromptTexts(*state_), QStringLiteral("Sorvo "));
     }
@@ -1535,7 +1601,7 @@ void TForm1::SetUpChartPictureAndCopies() {
 void TForm1::CbFlankingLimitClick(bool checked) {
     state_->Settings.ShowFlanking = checked;
     Calculate();
-    if (checked && OpenSettingsPage) OpenSettingsPage(4);
+    if (checked) OpenSettingsPage(SettingsPageFlanking);
     // The flanking limit's legend entry follows the setting (also when the dialog changed the
     // path, the next plot shows it).
     state_->Results.Chart.InLegend[SeriesFlanking] = state_->Settings.ShowFlanking;
@@ -1561,9 +1627,7 @@ void TForm1::PictureWindowDblClick() {
         }
     }
     // Written also when the dialog was cancelled: the colour kept.
-    auto settings = OpenSettings();
-    settings->setValue(QString::fromLatin1(keys::BackgroundColour),
-                       static_cast<int>(state_->Settings.BackgroundColour));
+    Session().Store.WriteBackgroundColour(state_->Settings.BackgroundColour);
     ApplyBackgroundColour();
 }
 

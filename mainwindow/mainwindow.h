@@ -9,6 +9,7 @@
 #include "drawinggeometry.h"
 #include "librarypickers.h"
 #include "maininputs.h"
+#include "mainhost.h"
 #include "picturewindow.h"
 
 #include <QColor>
@@ -51,7 +52,7 @@ struct TRefreshHooks {
     std::function<void()> PlotResults;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public TMainHost {
     Q_OBJECT
 public:
     // Creates the window and the program's state: settings, library, start values.
@@ -92,10 +93,24 @@ public:
 
     // The library pickers (their items, models and selections).
     TLibraryPickers& Pickers() { return *pickers_; }
+    // --- What other windows ask of the main window (TMainHost) -----------------------------
+    TSession& Session() override { return core_->Session(); }
+    TConstructionDoc& Document() override { return core_->Doc(); }
+    const TCalcOutput& Output() const override { return core_->Output(); }
+    bool Recalculate() override { return Calculate(); }
+    bool ApplyEdit(const TCalcEffects& effects) override;
     // Reloads the library files into the working lists and refills the pickers, with the
     // progress window; the construction takes the first entries (UpdateComboBoxes). Load
     // messages are shown. The caller recalculates, or resets the construction.
-    void ReloadLibrary();
+    void ReloadLibrary() override;
+    void RefillPickers() override;
+    void ResetConstruction() override { ResetToInitialConditions(); }
+    TResultSummary CurrentResult() const override;
+    void ApplySettings(const TAppSettings& settings) override;
+    void OpenSettingsPage(int page) override {
+        if (OpenSettingsDialog) OpenSettingsDialog(page);
+    }
+    void ShowUserMessage(const TUserMessage& message) override { ShowMessage(message); }
     // --- Leak and rain panels, the remaining commands, listening and About ---------------
     TListeningController& Listening() { return *listening_; }
     // Listening through other devices (null devices stand for a machine without sound).
@@ -114,7 +129,7 @@ public:
     std::function<void(const TPropertiesSelection&)> OpenPropertiesDialog;
     // Opens the settings dialog on a page (the flanking box opens page 4). Unset while that
     // dialog does not exist.
-    std::function<void(int page)> OpenSettingsPage;
+    std::function<void(int page)> OpenSettingsDialog;
     // The part of the construction the last right click on the drawing chose.
     const TPropertiesSelection& PropertiesSelection() const { return propertiesSelection_; }
     // The result copies (each only on the user's command).

@@ -69,6 +69,40 @@ enum LayerRole : int {
 };
 inline constexpr int kCavityCount = 6;
 
+// The fields of a material, in the groups that the copies of an entry into a layer carry.
+enum TMaterialFields : unsigned {
+    FieldsName = 1u << 0,         // Name
+    FieldsSheet = 1u << 1,        // Density, eta, thickness, YoungsModulus, Sort, OrthoRatio
+    FieldsFcM = 1u << 2,          // FcM as the entry holds it
+    FieldsLook = 1u << 3,         // colour, Texture
+    FieldsCoreName = 1u << 4,     // Core.Name
+    FieldsCore = 1u << 5,         // the core and skins: SkinT1, SkinT2, Density2,
+                                  // YoungsModulus2, eta2, E, eta, Plateau, Density, T,
+                                  // colour, Texture, SkinT2Colour
+    FieldsSkinBTexture = 1u << 6, // Core.SkinT2Texture
+    FieldsProfile = 1u << 7,      // Profile: Name, RibW, RibL, RibH, RibV
+};
+// Never carried by any copy: Notes, PoissonsRatio, the core's Poisson's ratios (EntryToLayer
+// sets the first to 0.4), the profile's Notes and Type, Custom, the region attributes,
+// SecuritySetting, ProfileRatio and NumberOfLinings.
+
+// The one copy of a material's fields into a layer: the groups named, nothing else.
+void CopyMaterialFields(TLayerRecord& layer, const TMaterialEntry& entry, unsigned groups);
+
+// What each copy carries.
+inline constexpr unsigned kEntryToLayerFields = FieldsName | FieldsSheet | FieldsFcM |
+                                                FieldsLook | FieldsCoreName | FieldsCore |
+                                                FieldsSkinBTexture | FieldsProfile;
+// A library entry applied to a construction layer (a picker, a property dialog): its
+// physical fields, the layer keeps its profile; fc*m is recomputed by the caller.
+inline constexpr unsigned kLibraryMaterialFields =
+    FieldsName | FieldsSheet | FieldsLook | FieldsCoreName | FieldsCore;
+// One construction layer copied onto another (the panel copy commands).
+inline constexpr unsigned kLayerCopyFields = FieldsName | FieldsSheet | FieldsFcM | FieldsLook |
+                                             FieldsCore | FieldsSkinBTexture | FieldsProfile;
+
+// The library entry as a new layer of `linings` sheets: kEntryToLayerFields, the core's
+// Poisson's ratio 0.4 and ProfileRatio 1.
 void EntryToLayer(TLayerRecord& layer, const TMaterialEntry& entry, int linings);
 void MakeLayerRecord(TLayerRecord& layer, std::string_view name, MatType kind, double density,
                      double fcm, double lossFactor, double thickness, double orthoRatio,

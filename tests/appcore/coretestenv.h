@@ -61,7 +61,8 @@ struct TCoreFixture {
     TTempEnvironment Env;
     std::unique_ptr<TAppCore> Core = std::make_unique<TAppCore>();
     TAppState* State = &Core->State();
-    TMainInputs Inputs;
+    // The document's input texts.
+    TMainInputs& Inputs = Core->Doc().Inputs();
     TCalcEffects Effects;
     QStringList Messages;
 
@@ -70,8 +71,7 @@ struct TCoreFixture {
         Start(locale);
     }
     void Start(int locale = 3081) {
-        Core = std::make_unique<TAppCore>();
-        State = &Core->State();
+        Core->Reset();
         auto settings = OpenSettings();
         TFixedPlatform platform(locale);
         InitAppState(*State, *settings, platform, TStartOptions{}, Messages);

@@ -173,15 +173,15 @@ TEST(LeakPage, TheLeakKindFollowsThePageShown) {
 
 TEST(RainPrompt, TheSettingIsWrittenWhenMissingOrUnreadable) {
     TTempEnvironment env;
-    auto s = OpenSettings();
+    TSettingsStore store;
     const QString key = QString::fromLatin1(keys::ShowMessageChangeRainType);
-    EXPECT_TRUE(ReadShowMessageChangeRainType(*s));
-    EXPECT_EQ(s->value(key).toString().toStdString(), "true");
-    WriteShowMessageChangeRainType(*s, false);
-    EXPECT_FALSE(ReadShowMessageChangeRainType(*s));
-    s->setValue(key, QStringLiteral("sometimes"));
-    EXPECT_TRUE(ReadShowMessageChangeRainType(*s));
-    EXPECT_EQ(s->value(key).toString().toStdString(), "true");
+    EXPECT_TRUE(store.ShowMessageChangeRainType());
+    EXPECT_EQ(store.Open()->value(key).toString().toStdString(), "true");
+    store.WriteShowMessageChangeRainType(false);
+    EXPECT_FALSE(store.ShowMessageChangeRainType());
+    store.Open()->setValue(key, QStringLiteral("sometimes"));
+    EXPECT_TRUE(store.ShowMessageChangeRainType());
+    EXPECT_EQ(store.Open()->value(key).toString().toStdString(), "true");
 }
 
 TEST(RainPrompt, TextsOfTheRainTypeBeingLeft) {

@@ -97,7 +97,7 @@ TEST(ResultsChart, AClickOnAPointShowsItsValueUntilTheNextCalculation) {
 TEST(ResultsChart, TheFlankingBoxSetsTheSettingAndOpensItsSettingsPage) {
     TWindowFixture f;
     std::vector<int> pages;
-    f.W().OpenSettingsPage = [&](int page) { pages.push_back(page); };
+    f.W().OpenSettingsDialog = [&](int page) { pages.push_back(page); };
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
     TResultsPanel& panel = Panel(f);
     auto* box = f.C<QCheckBox>("CbFlankingLimit");

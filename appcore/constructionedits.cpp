@@ -1,0 +1,348 @@
+#include "constructionedits.h"
+
+#include "commandcore.h"
+#include "framecodes.h"
+#include "inputcheck.h"
+#include "librarypickers.h"
+#include "numeric.h"
+#include "numformat.h"
+#include "panelprops.h"
+#include "rain.h"
+
+#include <QCoreApplication>
+
+namespace sorvo {
+
+namespace {
+
+// An absorber of this flow resistivity or less stands for an empty cavity.
+constexpr double kInstalledFlowResistivity = 150.0;
+
+double LengthFactorOf(const TSession& s) {
+    return s.Settings.Units.LengthFactor;
+}
+char SepOf(const TSession& s) {
+    return s.Settings.DecimalSeparator;
+}
+
+// A length field written from a record: the general text of `precision` digits in the
+// display unit, standing for `metres`.
+void WriteLength(TConstructionDoc& doc, const TSession& s, TCalcEffects& fx, const QString& field,
+                 double metres, int precision) {
+    RewriteFieldFromRecord(doc.Inputs(), fx, field,
+                           GeneralText(metres * LengthFactorOf(s), precision, SepOf(s)), metres);
+}
+
+bool IsSandwich(std::uint8_t sort) {
+    return sort == static_cast<std::uint8_t>(MatType::ElasticCore) ||
+           sort == static_cast<std::uint8_t>(MatType::InElasticCore);
+}
+
+bool IsSheet(std::uint8_t sort) {
+    return sort == static_cast<std::uint8_t>(MatType::Isotropic) ||
+           sort == static_cast<std::uint8_t>(MatType::Orthotropic) ||
+           sort == static_cast<std::uint8_t>(MatType::Trapezoidal) ||
+           sort == static_cast<std::uint8_t>(MatType::Corrugated);
+}
+
+// The kind label and the profile label of a panel's first lining (layers 0, 2 and 4); empty
+// names for the others.
+const char* KindLabel(int layer) {
+    static const char* const kinds[] = {"LbMaterialType1o", nullptr, "LbMaterialType2i", nullptr,
+                                        "LbMaterialType3i"};
+    return layer >= 0 && layer <= 4 ? kinds[layer] : nullptr;
+}
+const char* ProfileLabel(int layer) {
+    static const char* const profiles[] = {"LbProfileNameP1", nullptr, "LbProfilenameP3", nullptr,
+                                           "LbProfileNameP5"};
+    return layer >= 0 && layer <= 4 ? profiles[layer] : nullptr;
+}
+
+// The sheet-count fields of the six linings.
+int TMainInputs::*const kSheetFields[] = {
+    &TMainInputs::Panel1Outerlayer, &TMainInputs::Panel1InnerLayer,
+    &TMainInputs::Panel2InnerLayer, &TMainInputs::Panel2OuterLayer,
+    &TMainInputs::Panel3InnerLayer, &TMainInputs::Panel3OuterLayer,
+};
+const char* const kSheetFieldNames[] = {"Panel1Outerlayer", "Panel1InnerLayer",
+                                        "Panel2InnerLayer", "Panel2OuterLayer",
+                                        "Panel3InnerLayer", "Panel3OuterLayer"};
+
+QString AbsorberField(int cavity) {
+    return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
+}
+
+void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects& fx) {
+    absorber.Installed = absorber.FlowResistivity > kInstalledFlowResistivity;
+    fx.Presentation.Visible[AbsorberField(cavity)] = absorber.Installed;
+}
+
+void SetIndex(TCalcEffects& fx, const char* control, int index) {
+    fx.Presentation.Indices[QString::fromLatin1(control)] = index;
+}
+
+} // namespace
+
+// --- Linings and panes ----------------------------------------------------------------------
+
+void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
+                      const TLayerRecord& record, TCalcEffects& fx) {
+    if (layer < 0 || layer >= kStoredLayerCount) return;
+    TLayerRecord& target = doc.Project().LayerRecords[static_cast<size_t>(layer)];
+    const bool countChanged = record.NumberOfLinings != target.NumberOfLinings;
+    target = record;
+    TMainInputs& in = doc.Inputs();
+    if (layer >= GlazingPane1) {
+        // A pane changes the gaps' panes too: the three pane fields follow their records.
+        for (int pane = GlazingPane1; pane <= GlazingPane3; ++pane)
+            WriteLength(doc, session, fx, LayerThicknessField(pane),
+                        LayerThickness(doc.Project().LayerRecords[static_cast<size_t>(pane)]), 4);
+        ShowThicknessFieldEnabled(layer, target.Sort, fx);
+        doc.Announce(TDocPart::Layer, layer);
+        return;
+    }
+    WriteLength(doc, session, fx, LayerThicknessField(layer), LayerThickness(target), 3);
+    if (countChanged) {
+        in.*kSheetFields[layer] = ClampInt(target.NumberOfLinings, layer == 0 ? 1 : 0, 20);
+        SetIndex(fx, kSheetFieldNames[layer], in.*kSheetFields[layer]);
+    }
+    ShowThicknessFieldEnabled(layer, target.Sort, fx);
+    ShowLayerKind(layer, target.Sort, fx);
+    ShowProfileLabel(layer, QString::fromStdString(target.Profile.Name.str()), fx);
+    auto& kinds = doc.Page().LiningKinds[0];
+    if (layer == Panel1Inner) kinds[0] = LiningKindOf(target.Name.str());
+    if (layer == Panel2Inner) kinds[1] = LiningKindOf(target.Name.str());
+    // The layer keeps it; the message says it cannot be calculated as meant.
+    if ((layer == Panel1Inner || layer == Panel2Outer) && IsSandwich(target.Sort))
+        fx.Message(TMessageKind::Plain, session.Texts.TxtNoElasticOrStiffCoreInLayer);
+    doc.Announce(TDocPart::Layer, layer);
+}
+
+void ApplyLibraryMaterial(TConstructionDoc& doc, const TSession& session, int layer,
+                          const TMaterialEntry& entry, TCalcEffects& fx) {
+    if (layer < 0 || layer >= kStoredLayerCount) return;
+    TLayerRecord record = doc.Project().LayerRecords[static_cast<size_t>(layer)];
+    AssignLibraryMaterial(record, entry);
+    if (layer >= GlazingPane1) record.FcM = entry.FcM;
+    ApplyLayerRecord(doc, session, layer, record, fx);
+    // A library material shows no profile name until the profile dialog gives one.
+    ShowProfileLabel(layer, QString(), fx);
+}
+
+void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer,
+                  const TProfileEntry& profile, bool useLamWindle, TCalcEffects& fx) {
+    if (layer < 0 || layer >= kStoredLayerCount) return;
+    TProfileEntry& p = doc.Project().LayerRecords[static_cast<size_t>(layer)].Profile;
+    p.Name = profile.Name;
+    p.RibW = profile.RibW;
+    p.RibL = profile.RibL;
+    p.RibH = profile.RibH;
+    p.RibV = profile.RibV;
+    session.Settings.UseLamWindle = useLamWindle;
+    // The panel's label names the profile of its first lining.
+    const int first = layer - layer % 2;
+    ShowProfileLabel(first,
+                     QString::fromStdString(
+                         doc.Project().LayerRecords[static_cast<size_t>(first)].Profile.Name.str()),
+                     fx);
+    doc.Announce(TDocPart::Profile, layer);
+}
+
+// --- Cavities, absorbers, facing ------------------------------------------------------------
+
+void ApplyCavity(TConstructionDoc& doc, const TSession& session, int cavity,
+                 const TCavityRecord& record, TCalcEffects& fx) {
+    if (cavity < 0 || cavity >= kCavityCount) return;
+    TCavityRecord& target = doc.Project().CavityRecords[static_cast<size_t>(cavity)];
+    target = record;
+    TMainInputs& in = doc.Inputs();
+    const char sep = SepOf(session);
+    auto resistance = [&](const char* field) {
+        RewriteFieldFromRecord(in, fx, QString::fromLatin1(field),
+                               FixedText(target.Resistance, 0, sep), target.Resistance);
+    };
+    switch (cavity) {
+    case 0:
+    case 1: {
+        const bool first = cavity == 0;
+        WriteLength(doc, session, fx,
+                    first ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap"),
+                    target.D, 4);
+        WriteLength(doc, session, fx,
+                    first ? QStringLiteral("EdStudToStud") : QStringLiteral("EdStudToStud2"),
+                    target.StudSpacing, 4);
+        resistance(first ? "LeResistance" : "LeResistance2");
+        WriteLength(doc, session, fx, AbsorberField(cavity), target.Absorber.Thickness, 3);
+        ShowAbsorberInstalled(target.Absorber, cavity, fx);
+        if (const auto item = WallFrameItem(target.Connection)) {
+            (first ? in.RgFrameType : in.RgFrame2Type) = *item;
+            SetIndex(fx, first ? "RgFrameType" : "RgFrame2Type", *item);
+        }
+        if (const auto item = CeilingFrameItem(target.Connection)) {
+            (first ? in.RgCeilingFrame : in.RgCeilingFrame2) = *item;
+            SetIndex(fx, first ? "RgCeilingFrame" : "RgCeilingFrame2", *item);
+        }
+        break;
+    }
+    case 4:
+        WriteLength(doc, session, fx, QStringLiteral("EdCavity2Airgap"), target.D, 4);
+        break;
+    case 5:
+        WriteLength(doc, session, fx, QStringLiteral("EdCavity3Airgap"), target.D, 4);
+        break;
+    default:
+        break;
+    }
+    doc.Announce(TDocPart::Cavity, cavity);
+}
+
+void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cavity,
+                         const TAbsorptionEntry& entry, TCalcEffects& fx) {
+    if (cavity != 0 && cavity != 1) return;
+    auto& cav = doc.Project().CavityRecords;
+    TAbsorptionEntry& a = cav[static_cast<size_t>(cavity)].Absorber;
+    a.Thickness = entry.Thickness;
+    a.Description = entry.Description;
+    a.FlowResistivity = entry.FlowResistivity;
+    a.Density = entry.Density;
+    a.colour = entry.colour;
+    ShowAbsorberInstalled(a, cavity, fx);
+    // The middle cavity of a triple construction takes the absorber last chosen.
+    cav[2].Absorber = a;
+    RewriteFieldFromRecord(
+        doc.Inputs(), fx, AbsorberField(cavity),
+        FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)), a.Thickness);
+    doc.Announce(TDocPart::Cavity, cavity);
+}
+
+void ApplyFacing(TConstructionDoc& doc, const TSession&, const TAbsorptionEntry& entry,
+                 TCalcEffects&) {
+    TAbsorptionEntry& a = doc.Project().FacingRecord.Absorber;
+    a.Thickness = entry.Thickness;
+    a.Description = entry.Description;
+    a.colour = entry.colour;
+    a.FlowResistivity = entry.FlowResistivity;
+    a.Density = entry.Density;
+    doc.Announce(TDocPart::Facing);
+}
+
+// --- Joists, element, room, covering ---------------------------------------------------------
+
+void ApplyJoist(TConstructionDoc& doc, const TSession& session, int joist, const TJoist& record,
+                TCalcEffects& fx) {
+    if (joist != 0 && joist != 1) return;
+    TJoist& target = doc.Project().Joists[static_cast<size_t>(joist)];
+    target = record;
+    TMainInputs& in = doc.Inputs();
+    const bool first = joist == 0;
+    RewriteFieldFromRecord(
+        in, fx, first ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2"),
+        LengthFixedText(target.Depth * LengthFactorOf(session), 0, SepOf(session)), target.Depth);
+    (first ? in.CheckBoxLinktoAirGap : in.CbLinkToAirgap2) = target.LinkToAirgap;
+    fx.Presentation.Checked[first ? QStringLiteral("CheckBoxLinktoAirGap")
+                                  : QStringLiteral("CbLinkToAirgap2")] = target.LinkToAirgap;
+    GetFloorBeamLabelString(joist, FloorBeamKindText(target, session.Texts), fx);
+    doc.Announce(TDocPart::Joist, joist);
+}
+
+void ApplyPanelDimensions(TConstructionDoc& doc, const TSession&, const TPartitionRecord& d,
+                          TCalcEffects&) {
+    TPartitionRecord& target = doc.Project().PartitionDimensions;
+    target.Height = d.Height;
+    target.Length = d.Length;
+    target.FloorWidth = d.FloorWidth;
+    target.FloorLength = d.FloorLength;
+    target.SewellsCorrection = d.SewellsCorrection;
+    target.EdgeDamping = d.EdgeDamping;
+    doc.Announce(TDocPart::Dimensions);
+}
+
+void ApplyReceivingRoom(TConstructionDoc& doc, const TSession&, const TSimpleRoom& room,
+                        TCalcEffects&) {
+    doc.Project().ReceivingRoom = room;
+    doc.Announce(TDocPart::Room);
+}
+
+void ApplyFloorCoverTable(TConstructionDoc& doc, const TSession&, const TFloorCoverEntry& covering,
+                          int librarySlot, TCalcEffects&) {
+    TFloorCoverEntry& cover = doc.Project().FloorCovering;
+    cover = covering;
+    // Coverings measured to 3.15 kHz carry their last value on.
+    spectrum& dL = cover.ImpactSoundReduction;
+    if (dL[23] == 0) dL[23] = dL[22];
+    if (dL[24] == 0) dL[24] = dL[23];
+    doc.Inputs().flooringlist = librarySlot;
+    doc.Announce(TDocPart::FloorCover);
+}
+
+// --- Leak and rain -----------------------------------------------------------------------------
+
+void ApplyLeak(TConstructionDoc& doc, const TSession& session, const TLeakageParameters& leak,
+               TCalcEffects& fx) {
+    TLeakageParameters& target = doc.Project().LeakInputs;
+    target = leak;
+    TMainInputs& in = doc.Inputs();
+    const double lf = LengthFactorOf(session);
+    const char sep = SepOf(session);
+    auto field = [&](const char* name, double metres, int decimals) {
+        RewriteFieldFromRecord(in, fx, QString::fromLatin1(name),
+                               FaithfulFixedText(metres * lf, decimals, sep, 5), metres);
+    };
+    field("apertureradiusedit", target.radius, 3);
+    field("aperturedepthedit", target.aperturedepth, 2);
+    field("LeLeakDepth", target.slitdepth, 2);
+    field("LeLeakHeight", target.height, 3);
+    field("LeLeakLength", target.length, 1);
+    if (target.LeakType == LeakAperture || target.LeakType == LeakSlit) {
+        in.Leakpagecontrol = target.LeakType;
+        SetIndex(fx, "Leakpagecontrol", target.LeakType);
+    }
+    doc.Announce(TDocPart::Leak);
+}
+
+void ApplyRain(TConstructionDoc& doc, const TSession& session, const TRainParameters& rain,
+               TCalcEffects& fx) {
+    TRainParameters& target = doc.Project().RainParameters;
+    target = rain;
+    TMainInputs& in = doc.Inputs();
+    const TUnitSystem& u = session.Settings.Units;
+    RewriteFieldFromRecord(in, fx, QStringLiteral("RainRateEdit"),
+                           FixedText(target.RainfallRate * u.RainRateFactor, 1, SepOf(session), 14),
+                           target.RainfallRate);
+    if (target.ISORainIntensity >= 0 && target.ISORainIntensity < kISORainIntensityCount) {
+        in.ISORainRateRadioGroup = target.ISORainIntensity;
+        SetIndex(fx, "ISORainRateRadioGroup", target.ISORainIntensity);
+    }
+    doc.Announce(TDocPart::Rain);
+}
+
+// --- How a layer shows ------------------------------------------------------------------------
+
+QString LayerThicknessField(int layer) {
+    return QStringLiteral("EdThickness%1").arg(layer + 1);
+}
+
+void ShowThicknessFieldEnabled(int layer, std::uint8_t sort, TCalcEffects& fx) {
+    if (IsSheet(sort))
+        fx.Presentation.Enabled[LayerThicknessField(layer)] = true;
+    else if (IsSandwich(sort))
+        fx.Presentation.Enabled[LayerThicknessField(layer)] = false;
+}
+
+void ShowLayerKind(int layer, std::uint8_t sort, TCalcEffects& fx) {
+    const char* name = KindLabel(layer);
+    if (name == nullptr) return;
+    std::string kind;
+    MatTypeName(sort, kind);
+    const QString label = QString::fromLatin1(name);
+    fx.Presentation.Captions[label] =
+        QCoreApplication::translate("TForm1", "Material type =  ") + QString::fromStdString(kind);
+    fx.Presentation.Visible[label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
+}
+
+void ShowProfileLabel(int layer, const QString& name, TCalcEffects& fx) {
+    if (const char* label = ProfileLabel(layer))
+        fx.Presentation.Captions[QString::fromLatin1(label)] = name;
+}
+
+} // namespace sorvo
