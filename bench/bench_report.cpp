@@ -33,7 +33,8 @@ QGuiApplication& App() {
 
 struct TReportBench {
     QTemporaryDir Dir;
-    std::unique_ptr<TAppState> State = std::make_unique<TAppState>();
+    std::unique_ptr<TAppCore> Core = std::make_unique<TAppCore>();
+    TAppState* State = &Core->State();
     TMainInputs Inputs;
     TChartData Chart;
     TReportBench() {

@@ -66,7 +66,8 @@ int MainReport(const TReportArgs& args) {
     const QString project = QString::fromStdString(args.Files[0]);
     const QString pdf = QString::fromStdString(args.Files[1]);
 
-    auto state = std::make_unique<TAppState>();
+    auto core = std::make_unique<TAppCore>();
+    TAppState* state = &core->State();
     QStringList messages;
     auto settings = OpenSettings();
     TSystemPlatformInfo platform;
