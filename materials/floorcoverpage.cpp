@@ -97,12 +97,10 @@ void TFloorCoverPage::Refresh(bool editable) {
     const TFloorCoverEntry& e = editor_.FloorCover();
     const char sep = editor_.Format().Sep;
     QTableWidget* t = c_.Table;
-    // An open cell editor keeps what the user is typing.
-    for (int row = 0; row < kGainRows; ++row) {
-        if (t->isPersistentEditorOpen(t->item(row, 1))) continue;
+    // An open cell editor keeps its own text over the item's.
+    for (int row = 0; row < kGainRows; ++row)
         t->item(row, 1)->setText(
             GainText(e.ImpactSoundReduction[static_cast<std::size_t>(kGainFirstBand + row)], sep));
-    }
     const TGainImprovement improvement =
         GainImprovement(e.ImpactSoundReduction, editor_.Settings().Criteria);
     t->item(kImprovementRow, 0)->setText(improvement.RowTitle);

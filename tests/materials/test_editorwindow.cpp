@@ -4,7 +4,15 @@
 #include "materialseditorform.h"
 #include "materialstestapp.h"
 
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +21,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include "swatchbox.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -157,6 +167,156 @@ TEST_F(EditorWindow, KindsShowTheirPagesAndPictures) {
     Find<QTabWidget>("TFEPageControl")->setCurrentIndex(TabGlazing);
     SelectRow(TabGlazing, 1);
     EXPECT_EQ(Find<QComboBox>("CBGlazingType")->currentText(), "Laminate");
+}
+
+TEST_F(EditorWindow, UserRowsAreBlueAndRegionsAreEditedOnTheFactoryListOnly) {
+    auto* grid = Find<QTableView>("SGMaterials");
+    EXPECT_FALSE(grid->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    Find<QToolButton>("SBMaterialsUserList")->click();
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "My board");
+    EXPECT_EQ(grid->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 0, 255));
+    EXPECT_EQ(Find<QLineEdit>("LEMaterialName")->palette().color(QPalette::Text),
+              QColor(0, 0, 255));
+
+    auto* show = Find<QPushButton>("BTMaterialRegionShow");
+    auto* regions = Find<QListWidget>("LIBMaterialRegion");
+    EXPECT_FALSE(regions->isVisible());
+    show->click();
+    EXPECT_TRUE(regions->isVisible());
+    EXPECT_EQ(show->text(), "<< Hide Regions");
+    ASSERT_EQ(regions->count(), kRegionCount + 1);
+    EXPECT_EQ(regions->item(kRegionCount)->text(), "Custom");
+    // A user entry: the regions grey, "Custom" black; a click opens nothing.
+    EXPECT_EQ(regions->item(kRegionCount)->foreground().color(), QColor(Qt::black));
+    EXPECT_NE(regions->item(static_cast<int>(C::UK))->foreground().color(), QColor(Qt::black));
+    emit regions->itemClicked(regions->item(0));
+    EXPECT_TRUE(prompter_.RegionRequests.empty());
+
+    Find<QToolButton>("SBMaterialsSorvoList")->click();
+    EXPECT_EQ(regions->item(static_cast<int>(C::UK))->foreground().color(), QColor(Qt::black));
+    prompter_.EntryRegions = {TRegionDialogFlags{false, false, Only({C::UK, C::Spain})}};
+    emit regions->itemClicked(regions->item(0));
+    ASSERT_EQ(prompter_.RegionRequests.size(), 1u);
+    EXPECT_EQ(regions->item(static_cast<int>(C::Spain))->foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(form_->Editor().History().UndoCount(), 1);
+}
+
+TEST_F(EditorWindow, ALockedEntryCannotBeEditedAndExpertModeShowsTheProtection) {
+    Find<QToolButton>("SBMaterialLock")->click();
+    EXPECT_EQ(Find<QLabel>("LBMaterialSecurity")->text(), "Locked ");
+    EXPECT_FALSE(Find<QLineEdit>("LEMaterialName")->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>("LESideADensity")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("SBDelete")->isEnabled());
+    EXPECT_FALSE(Find<TSwatchBox>("PanelSideADisplay")->isEnabled());
+    EXPECT_FALSE(Find<QListWidget>("CLBInsulationExpertSecurity")->isVisible());
+    Find<QToolButton>("SBMaterialLock")->click();
+    EXPECT_TRUE(Find<QLineEdit>("LEMaterialName")->isEnabled());
+
+    host_.EditorSettings.ExpertMode = true;
+    form_->Refresh();
+    auto* expert = Find<QListWidget>("CLBInsulationExpertSecurity");
+    ASSERT_TRUE(expert->isVisible());
+    emit expert->itemClicked(expert->item(2));
+    EXPECT_EQ(form_->Editor().Material(TabMaterials).SecuritySetting, SecurityProtected);
+    EXPECT_EQ(expert->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(Find<QLabel>("LBMaterialSecurity")->text(), "Expert Mode!");
+    EXPECT_TRUE(Find<QLineEdit>("LEMaterialName")->isEnabled());
+}
+
+TEST_F(EditorWindow, TheGainTableTakesKeystrokesEnterAndPastes) {
+    Find<QTabWidget>("TFEPageControl")->setCurrentIndex(TabFloorCovers);
+    Find<QTabWidget>("PCFloorCover")->setCurrentIndex(2);
+    auto* table = Find<QTableWidget>("SGFloorData");
+    ASSERT_EQ(table->rowCount(), 22);
+    EXPECT_EQ(table->item(0, 0)->text(), "50");
+    EXPECT_EQ(table->item(20, 0)->text(), "5k");
+    EXPECT_EQ(table->item(21, 0)->text(), "Delta Lw");
+    const auto gain = [&](int row) {
+        return form_->Editor().FloorCover().ImpactSoundReduction[4 + row];
+    };
+    // Cells are edited only while the edit button is down.
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    Find<QToolButton>("SBFloorCoverEdit")->click();
+    table->setCurrentCell(3, 1);
+    table->editItem(table->item(3, 1));
+    auto* cell = table->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    QTest::keyClicks(cell, "-3");
+    EXPECT_EQ(gain(3), -3); // stored as typed
+    EXPECT_EQ(form_->Editor().History().UndoCount(), 1);
+    QTest::keyClick(cell, Qt::Key_Return);
+    EXPECT_EQ(table->currentRow(), 4);
+    EXPECT_EQ(table->item(3, 1)->text(), "-3.0");
+    EXPECT_NE(table->item(21, 1)->text(), "");
+
+    QApplication::clipboard()->setText("45\r\n47\r\n");
+    table->setCurrentCell(0, 1);
+    Find<QToolButton>("SBFloorCoverPaste")->click();
+    EXPECT_EQ(gain(0), 45);
+    EXPECT_EQ(gain(1), 47);
+    EXPECT_EQ(table->item(1, 1)->text(), "47.0");
+
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    Find<QToolButton>("SBFloorCoverCopy")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "50\t45.0\r\n63\t47.0\r\n");
+
+    // The chart: 21 points, labelled at the octaves 63 Hz to 4 kHz.
+    QChart* chart = Find<QChartView>("FloorCoverChart")->chart();
+    auto* series = static_cast<QLineSeries*>(chart->series().front());
+    EXPECT_EQ(series->count(), 21);
+    EXPECT_EQ(series->at(0), QPointF(1, 45));
+    auto* axis = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    EXPECT_EQ(axis->categoriesLabels(),
+              (QStringList{"63", "125", "250", "500", "1000", "2000", "4000"}));
+}
+
+TEST_F(EditorWindow, ColourNumbersAreStoredWhenTyped) {
+    Find<QTabWidget>("TFEPageControl")->setCurrentIndex(TabGlazing);
+    SelectRow(TabGlazing, 1); // the laminate
+    auto* number = Find<QLineEdit>("EDGlazingCoreColourNumber");
+    EXPECT_FALSE(number->isVisible());
+    Find<QToolButton>("SBGlazingCoreShowColourNumber")->click();
+    Find<QTabWidget>("PCGlazing")->setCurrentIndex(1);
+    EXPECT_TRUE(number->isVisible());
+    EXPECT_EQ(Find<QToolButton>("SBSideAShowColourNumber")->text(), "<< ");
+    Type("EDGlazingCoreColourNumber", "255");
+    Find<QLineEdit>("LEGlazingCoreDensity")->setFocus();
+    EXPECT_EQ(form_->Editor().Material(TabGlazing).Core.colour, 255);
+    EXPECT_EQ(number->text(), "255");
+    EXPECT_EQ(Find<TSwatchBox>("PanelGlazingCoreDisplay")->Colour(), 255);
+}
+
+TEST_F(EditorWindow, CancelAndEscapeDropTheChangesAndOkReportsTheWrite) {
+    Type("LEMaterialName", "Changed");
+    Find<QLineEdit>("LESideADensity")->setFocus();
+    ASSERT_EQ(form_->Editor().History().UndoCount(), 1);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(form_->Editor().State().FactoryLists.Materials.At(0).Name, "Plasterboard 13 mm");
+
+    QTimer::singleShot(0, [this] {
+        Type("LEMaterialName", "Renamed");
+        prompter_.Answers = {true};
+        Find<QPushButton>("BTOk")->click();
+    });
+    const TMaterialsEditorForm::TResult r = form_->Execute();
+    EXPECT_TRUE(r.Accepted);
+    EXPECT_TRUE(r.ListsWritten);
+    EXPECT_EQ(host_.Resets, 1);
+    QTimer::singleShot(0, [this] { Find<QPushButton>("BTOk")->click(); });
+    const TMaterialsEditorForm::TResult again = form_->Execute();
+    EXPECT_TRUE(again.Accepted);
+    EXPECT_FALSE(again.ListsWritten);
+    EXPECT_EQ(form_->Editor().State().FactoryLists.Materials.At(0).Name, "Renamed");
+}
+
+TEST_F(EditorWindow, DuplicateLeavesTheCopyReadyForANewName) {
+    Find<QToolButton>("SBDuplicateMaterial")->click();
+    EXPECT_EQ(Find<QLineEdit>("LEMaterialName")->text(), "Plasterboard 13 mm (Copy)");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("LEMaterialName"));
+    EXPECT_FALSE(Find<QAction>("Print1")->isEnabled()); // the reports are not wired yet
 }
 
 TEST_F(EditorWindow, Screenshots) {
