@@ -16,22 +16,14 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTableView;
-class QToolButton;
 
 namespace sorvo {
 
 namespace Ui {
 class TMaterialsEditorForm;
 }
-class TEditorGridModel;
 class TEditorBindings;
 class TFloorCoverPage;
-class TSwatchBox;
 
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT

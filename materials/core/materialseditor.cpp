@@ -60,8 +60,8 @@ bool MakeFolderOf(const QString& path) {
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-// The number of the side a colour panel draws, on a material entry.
-TColour& MaterialColour(TMaterialEntry& e, TColourPanel p) {
+// The colour and texture fields of the side a colour panel draws (const or not).
+template <class M> auto& MaterialColour(M& e, TColourPanel p) {
     switch (p) {
     case TColourPanel::Core:
     case TColourPanel::GlazingCore:
@@ -74,7 +74,7 @@ TColour& MaterialColour(TMaterialEntry& e, TColourPanel p) {
     }
 }
 
-std::int32_t& MaterialTexture(TMaterialEntry& e, TColourPanel p) {
+template <class M> auto& MaterialTexture(M& e, TColourPanel p) {
     switch (p) {
     case TColourPanel::Core:
     case TColourPanel::GlazingCore:
@@ -87,20 +87,21 @@ std::int32_t& MaterialTexture(TMaterialEntry& e, TColourPanel p) {
     }
 }
 
-// The colour and texture fields of any entry a panel draws.
-template <class Entry> TColour& ColourOf(Entry& e, TColourPanel p) {
-    if constexpr (std::is_same_v<Entry, TMaterialEntry>)
+template <class Entry> auto& ColourOf(Entry& e, TColourPanel p) {
+    using E = std::remove_const_t<Entry>;
+    if constexpr (std::is_same_v<E, TMaterialEntry>)
         return MaterialColour(e, p);
-    else if constexpr (std::is_same_v<Entry, TFloorCoverEntry>)
+    else if constexpr (std::is_same_v<E, TFloorCoverEntry>)
         return p == TColourPanel::Underlay ? e.UnderlayColour : e.Colour;
     else
         return e.colour;
 }
 
-template <class Entry> std::int32_t& TextureOf(Entry& e, TColourPanel p) {
-    if constexpr (std::is_same_v<Entry, TMaterialEntry>)
+template <class Entry> auto& TextureOf(Entry& e, TColourPanel p) {
+    using E = std::remove_const_t<Entry>;
+    if constexpr (std::is_same_v<E, TMaterialEntry>)
         return MaterialTexture(e, p);
-    else if constexpr (std::is_same_v<Entry, TFloorCoverEntry>)
+    else if constexpr (std::is_same_v<E, TFloorCoverEntry>)
         return p == TColourPanel::Underlay ? e.UnderlayTexture : e.Texture;
     else
         return e.Texture;
@@ -222,27 +223,18 @@ TFieldFormat TMaterialsEditor::Format() const {
     return {s.Units, s.DecimalSeparator};
 }
 
-TColour TMaterialsEditor::PanelColour(TColourPanel panel) const {
+std::pair<TColour, int> TMaterialsEditor::PanelPaint(TColourPanel panel) const {
+    const auto paint = [panel](const auto& e) {
+        return std::pair<TColour, int>{ColourOf(e, panel), TextureOf(e, panel)};
+    };
     const int tab = PanelTab(panel);
     switch (tab) {
     case TabFloorCovers:
-        return ColourOf(const_cast<TFloorCoverEntry&>(FloorCover()), panel);
+        return paint(FloorCover());
     case TabAbsorption:
-        return Absorber().colour;
+        return paint(Absorber());
     default:
-        return ColourOf(const_cast<TMaterialEntry&>(Material(tab)), panel);
-    }
-}
-
-int TMaterialsEditor::PanelTexture(TColourPanel panel) const {
-    const int tab = PanelTab(panel);
-    switch (tab) {
-    case TabFloorCovers:
-        return TextureOf(const_cast<TFloorCoverEntry&>(FloorCover()), panel);
-    case TabAbsorption:
-        return Absorber().Texture;
-    default:
-        return TextureOf(const_cast<TMaterialEntry&>(Material(tab)), panel);
+        return paint(Material(tab));
     }
 }
 

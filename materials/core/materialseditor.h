@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace sorvo {
@@ -78,8 +79,9 @@ public:
     const TUiTexts& Texts() const { return host_.Texts(); }
     const TEditorSettings Settings() const { return host_.Settings(); }
     // The colour and texture a panel shows.
-    TColour PanelColour(TColourPanel panel) const;
-    int PanelTexture(TColourPanel panel) const;
+    std::pair<TColour, int> PanelPaint(TColourPanel panel) const;
+    TColour PanelColour(TColourPanel panel) const { return PanelPaint(panel).first; }
+    int PanelTexture(TColourPanel panel) const { return PanelPaint(panel).second; }
     // The words of a tab's kind in messages ("Materials", "Profile", ...).
     QString KindText(int tab) const;
 
@@ -165,7 +167,6 @@ private:
     void LoadStore(TEditorStore& store, bool user, const std::array<QString, 5>& paths,
                    bool folderExists, QStringList& messages, double firstProgress);
     QString BackupProposal(int tab) const;
-    int PanelSideTab(TColourPanel panel) const { return PanelTab(panel); }
 
     TEditorHost& host_;
     TEditorPrompter& prompter_;
