@@ -35,7 +35,7 @@ struct TReportBench {
     QTemporaryDir Dir;
     std::unique_ptr<TAppCore> Core = std::make_unique<TAppCore>();
     TAppState* State = &Core->State();
-    TMainInputs Inputs;
+    TMainInputs& Inputs = Core->Doc().Inputs();
     TChartData Chart;
     TReportBench() {
         qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
@@ -64,11 +64,9 @@ void BM_MainReportToPdf(benchmark::State& bench) {
     env.Today = QDate::currentDate();
     env.ProjectFileName = QStringLiteral("wall.sxl");
     for (auto _ : bench) {
-        const TAppState& s = *b.State;
         TReportRequest request;
         request.Main = std::make_shared<const TMainReportInput>(
-            MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, b.Inputs, s.Texts,
-                              s.ReportTexts, b.Chart, env));
+            MainReportInputOf(b.Core->Session(), b.Core->Doc(), b.Core->Output(), b.Chart, env));
         if (!WriteReportPdf(pdf, request).isEmpty()) bench.SkipWithError("the PDF was not written");
     }
 }

@@ -78,7 +78,8 @@ int MainReport(const TReportArgs& args) {
     InitAppState(*state, *settings, platform, options, messages);
     for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
     ApplyLanguage(*state);
-    TMainInputs inputs = StartInputs(*state);
+    TMainInputs& inputs = core->Doc().Inputs();
+    inputs = StartInputs(*state);
     const QString error = OpenProjectFile(project, *state, inputs);
     if (!error.isEmpty()) return Fail(error);
     TCalcEffects effects;
@@ -90,10 +91,8 @@ int MainReport(const TReportArgs& args) {
     env.Locale = QLocale::system();
     env.ProjectFileName = project;
     env.ProgramFolder = QCoreApplication::applicationDirPath();
-    const TAppState& s = *state;
     auto input = std::make_shared<const TMainReportInput>(
-        MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, inputs, s.Texts,
-                          s.ReportTexts, chart, env));
+        MainReportInputOf(core->Session(), core->Doc(), core->Output(), chart, env));
     TReportRequest request;
     request.Kind = PrintMainToPdf;
     request.Paper = args.Paper;

@@ -73,11 +73,16 @@ QString ReportDateText(const QDate& date, const QLocale& locale) {
     return locale.toString(date, QStringLiteral("d MMM yy"));
 }
 
-TMainReportInput MainReportInputOf(const TProjectData& project, const TCalcRecords& calc,
-                                   const TCalcResults& results, const TEngineContext& engine,
-                                   const TAppSettings& settings, const TMainInputs& inputs,
-                                   const TUiTexts& texts, const TReportTexts& reportTexts,
-                                   const TChartData& chart, const TReportEnvironment& env) {
+TMainReportInput MainReportInputOf(const TSession& session, const TConstructionDoc& doc,
+                                   const TCalcOutput& output, const TChartData& chart,
+                                   const TReportEnvironment& env) {
+    const TProjectData& project = doc.Project();
+    const TMainInputs& inputs = doc.Inputs();
+    const TCalcRecords& calc = output.Calc;
+    const TCalcResults& results = output.Results;
+    const TEngineContext& engine = output.Engine;
+    const TAppSettings& settings = session.Settings;
+    const TUiTexts& texts = session.Texts;
     TMainReportInput r;
     r.Texts = texts;
     r.Units = settings.Units;
@@ -85,7 +90,7 @@ TMainReportInput MainReportInputOf(const TProjectData& project, const TCalcRecor
     r.Chart = chart;
 
     TPageHeaderInput& h = r.Header;
-    h.Texts = reportTexts;
+    h.Texts = session.ReportTexts;
     h.Job = project.ProjectJobInfo;
     h.DateText = ReportDateText(env.Today, env.Locale);
     h.ProjectFileName = QFileInfo(env.ProjectFileName).fileName();

@@ -4,9 +4,11 @@
 // plain types, so the window and sorvo-calc make the same page from the same construction.
 #pragma once
 
-#include "appstate.h"
+#include "calcoutput.h"
 #include "chartdata.h"
+#include "constructiondoc.h"
 #include "maininputs.h"
+#include "session.h"
 
 #include <QDate>
 #include <QLocale>
@@ -127,13 +129,11 @@ struct TReportEnvironment {
     QString ProgramFolder;
 };
 
-// The main report of the last calculation. `chart` is the chart of that calculation
-// (ChartDataOf); the job header is the project's.
-TMainReportInput MainReportInputOf(const TProjectData& project, const TCalcRecords& calc,
-                                   const TCalcResults& results, const TEngineContext& engine,
-                                   const TAppSettings& settings, const TMainInputs& inputs,
-                                   const TUiTexts& texts, const TReportTexts& reportTexts,
-                                   const TChartData& chart, const TReportEnvironment& environment);
+// The main report of the construction document as the last calculation left it. `chart`
+// is the chart of that calculation (PlotResults); the job header is the project's.
+TMainReportInput MainReportInputOf(const TSession& session, const TConstructionDoc& doc,
+                                   const TCalcOutput& output, const TChartData& chart,
+                                   const TReportEnvironment& environment);
 
 // Today's date as the report prints it: day without leading zero, the locale's short month
 // name, two-digit year.

@@ -55,13 +55,12 @@ struct TCalculated {
         Chart = PlotResults(Core.S(), in);
     }
     TMainReportInput Input() const {
-        const TAppState& s = *Core.State;
         TReportEnvironment env;
         env.Today = QDate(2024, 3, 5);
         env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = QStringLiteral("/projects/riverside.sxl");
-        return MainReportInputOf(s.Project, s.Calc, s.Results, s.Engine, s.Settings, Core.Inputs,
-                                 s.Texts, s.ReportTexts, Chart, env);
+        return MainReportInputOf(Core.Core->Session(), Core.Core->Doc(), Core.Core->Output(), Chart,
+                                 env);
     }
 };
 
