@@ -2,6 +2,7 @@
 // and the interface texts of the current language.
 #pragma once
 
+#include "session.h"
 #include "uitexts.h"
 #include "units.h"
 
@@ -12,5 +13,9 @@ struct TDialogEnv {
     char Sep;
     const TUiTexts& Texts;
 };
+
+inline TDialogEnv DialogEnv(const TSession& session) {
+    return {session.Settings.Units, session.Settings.DecimalSeparator, session.Texts};
+}
 
 } // namespace sorvo
