@@ -1,5 +1,7 @@
 #include "factorylibrary.h"
 
+#include "xmllib.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +32,8 @@ QString InstallFile(const QString& path, const QByteArray& data) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return FileText(path) + ": the file cannot be written: " + f.errorString();
-    if (f.write(data) != data.size()) {
-        const QString why = f.errorString();
+    const QString why = WriteAll(f, data.constData(), data.size());
+    if (!why.isEmpty()) {
         f.cancelWriting();
         return FileText(path) + ": the file cannot be written: " + why;
     }

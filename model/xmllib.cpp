@@ -78,13 +78,24 @@ void SaveXMLFile(const pugi::xml_document& doc, const QString& path) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         throw XmlError("The file cannot be written: " + ToUtf8(f.errorString()));
-    const qint64 size = static_cast<qint64>(text.size());
-    if (f.write(text.data(), size) != size) {
-        const std::string why = ToUtf8(f.errorString());
+    const QString why = WriteAll(f, text.data(), static_cast<qint64>(text.size()));
+    if (!why.isEmpty()) {
         f.cancelWriting();
-        throw XmlError("The file cannot be written: " + why);
+        throw XmlError("The file cannot be written: " + ToUtf8(why));
     }
     if (!f.commit()) throw XmlError("The file cannot be written: " + ToUtf8(f.errorString()));
+}
+
+QString WriteAll(QIODevice& device, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = device.write(data + done, size - done);
+        if (n < 0) return device.errorString();
+        // A write that takes nothing and reports nothing would loop for ever.
+        if (n == 0) return QStringLiteral("nothing more could be written");
+        done += n;
+    }
+    return {};
 }
 
 void NewXMLDocument(pugi::xml_document& doc) {

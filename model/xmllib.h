@@ -15,6 +15,7 @@
 // a temporary file and renames it, so a failed save leaves the previous file as it was.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -59,6 +60,11 @@ std::string XMLToText(const pugi::xml_document& doc);
 // exist. XmlError ("The file cannot be written: ...") when anything fails; the previous file
 // is then untouched.
 void SaveXMLFile(const pugi::xml_document& doc, const QString& path);
+
+// Writes all of `data`. A device that takes only part of it (a disk that fills up takes what
+// fits) is asked for the rest, so that the system says why it stopped ("No space left on
+// device"). Empty on success, else that reason.
+QString WriteAll(QIODevice& device, const char* data, qint64 size);
 
 // Building. NewXMLDocument empties the document and appends the declaration
 // <?xml version="1.0"?> (no encoding named: the files are UTF-8).

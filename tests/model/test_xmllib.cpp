@@ -1,9 +1,13 @@
 #include "xmllib.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace sorvo;
 
@@ -147,4 +151,35 @@ TEST(XmlLib, AFailedSaveLeavesThePreviousFileAsItWas) {
         EXPECT_NE(std::string(e.what()).find("cannot be written"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// A save that stops part-way (the disk fills up) says why and keeps the previous file. A
+// file-size limit makes the system stop the write as a full disk would.
+TEST(XmlLib, AShortWriteSaysWhyAndKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/list.xml";
+    pugi::xml_document small;
+    LoadXMLText(small, "<Root/>");
+    SaveXMLFile(small, path);
+    const QByteArray before = ReadAll(path);
+
+    pugi::xml_document big;
+    LoadXMLText(big, "<Root>" + std::string(200000, 'x') + "</Root>");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit lowered = limit;
+    lowered.rlim_cur = 50000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    std::string message;
+    try {
+        SaveXMLFile(big, path);
+    } catch (const XmlError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(message, "The file cannot be written: File too large");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.xml"});
 }
