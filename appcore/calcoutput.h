@@ -10,6 +10,7 @@
 #pragma once
 
 #include "bands.h"
+#include "constructionkind.h"
 #include "context.h"
 #include "doublepanel.h"
 #include "drawinginput.h"
@@ -26,24 +27,7 @@
 
 namespace sorvo {
 
-// Construction kinds (what the controller computes) and rating kinds (how it is rated).
-enum ConstructionKindValue : std::uint8_t {
-    KindSinglePanel = 0,
-    KindDoubleWall = 1,
-    KindDoubleCeiling = 2,
-    KindTripleWall = 3,
-    KindTripleCeiling = 4,
-    KindGlazing = 5,
-    KindFacingOnly = 6,
-    KindSingleFloor = 7,
-    KindDoubleFloor = 8,
-    KindTripleFloor = 9,
-    KindSingleRoof = 10,
-    KindDoubleRoof = 11,
-    KindTripleRoof = 12,
-};
-inline constexpr int kConstructionKindCount = 13;
-
+// Rating kinds (how a construction kind is rated; the kinds are in constructionkind.h).
 enum RatingKindValue : std::uint8_t {
     RatingSTC = 0,
     RatingRw = 1,

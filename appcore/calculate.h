@@ -17,11 +17,6 @@
 
 namespace sorvo {
 
-// ConstructionKind of the active construction page and the partition type; the sheet counts
-// of panels 2 and 3 turn a construction without that panel into the kind with one panel
-// fewer. A page above 6 keeps `previousKind`.
-int ClassifyConstruction(int page, int partitionType, const std::array<int, kLayerCount>& sheets,
-                         int previousKind);
 // RatingKind of a construction kind by the evaluation standard (roofs are rated by the rain
 // criterion later, inside the roof branch).
 int RatingKindFor(int constructionKind, bool criteria);

@@ -3,6 +3,7 @@
 // calculation; the drawing never changes them.
 #pragma once
 
+#include "constructionkind.h"
 #include "doublepanel.h"
 #include "enginerecords.h"
 #include "panelrecord.h"
@@ -14,17 +15,6 @@
 #include <cstdint>
 
 namespace sorvo {
-
-// Pages of the construction page control, by index.
-enum ConstructionPage : int {
-    PagePanel1 = 0,
-    PageFrame1 = 1,
-    PagePanel2 = 2,
-    PageFrame2 = 3,
-    PagePanel3 = 4,
-    PageGlazing = 5,
-    PageFacing = 6,
-};
 
 // Drawing and report layout codes.
 enum SectionLayout : std::uint8_t {

@@ -1,5 +1,6 @@
 #include "legacyproject.h"
 
+#include "bands.h"
 #include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace sorvo {
 
@@ -317,44 +320,145 @@ void ReadLegacyFile(TLegacyProject& result, LegacyTextReader& in) {
     p.FileVersionText = versionText;
     p.LegacyBuildText = buildText;
 
+    auto& lines = result.Lines;
     ReadJobInfoText(p.ProjectJobInfo, in);
-    for (int k : {0, 1, 2, 3, 6, 7})
+    auto layer = [&](int k) {
+        lines.Layers[static_cast<std::size_t>(k)] = in.Line();
         ReadPanelLayerText(p.LayerRecords[static_cast<std::size_t>(k)], in);
-    if (v >= 6300) ReadPanelLayerText(p.LayerRecords[8], in);
+    };
+    for (int k : {0, 1, 2, 3, 6, 7}) layer(k);
+    if (v >= 6300) layer(8);
+    lines.CavityAbsorber = in.Line();
     ReadAbsorberText(p.CavityRecords[0].Absorber, in);
+    lines.Facing = in.Line();
     ReadFacingText(p.FacingRecord, in);
     for (int i = 0; i < 2; ++i) {
         result.DoubleCavities[static_cast<std::size_t>(i)].Cavity =
             p.CavityRecords[static_cast<std::size_t>(i)];
+        lines.DoubleCavities[static_cast<std::size_t>(i)] = in.Line();
         ReadDoublePanelText(result.DoubleCavities[static_cast<std::size_t>(i)], in);
     }
     if (v >= 6300) {
+        // The two blocks are 5 lines each: two value lines and an absorber record.
+        lines.ObsoleteCavities = {in.Line(), in.Line() + 5};
         result.ObsoleteCavityDepths = SkipObsoleteCavitiesText(in);
         in.ReadInt();
         in.NextLine();
     }
+    lines.Partition = in.Line();
     ReadPartitionText(p.PartitionDimensions, in);
+    lines.Room = v > 6000 ? in.Line() : 0;
     if (v > 6000)
         ReadSimpleRoomText(p.ReceivingRoom, in);
     else
         p.ReceivingRoom.Volume = 50;
+    lines.FloorCovering = v > 5900 ? in.Line() : 0;
     if (v > 5900) ReadFloorCoveringText(p.FloorCovering, in);
     ReadReferenceBands(p.ReferenceSpectrum1, p.ShowReferenceSpectrum, in);
     ReadReferenceBands(p.ReferenceSpectrum2, p.ShowReferenceSpectrum2, in);
     in.NextLine();
     ReadPagesLine(p.ProgramState, in);
+    lines.Leak = v > 6100 ? in.Line() : 0;
     if (v > 6100)
         LoadLeakageText(p.LeakInputs, p.PartitionHasLeaks, result.LeakBoxes, versionText, in);
+    lines.Rain = v > 6200 ? in.Line() : 0;
     if (v > 6200) ReadRainFallParametersText(p.RainParameters, in);
     if (v > 6100 && v < 6400) result.SolidJoistCeiling = LineIs(in, "FALSE");
     if (v >= 6400) {
+        lines.Joist = in.Line();
         ReadJoistText(p.Joists[0], in);
         p.Joists[0].LinkToAirgap = !LineIs(in, "FALSE");
         result.HasJoist = true;
     }
 }
 
+// Where a refused value stands in the file: "line 25: layer record: Density".
+std::string LegacyPlaceOf(const TLegacyProject& legacy, const TRangeProblem& problem) {
+    const auto& lines = legacy.Lines;
+    const std::size_t i = static_cast<std::size_t>(std::max(0, problem.Index));
+    int line = 0;
+    const char* record = "";
+    switch (problem.Part) {
+    case TRecordPart::Layer:
+    case TRecordPart::Core:
+    case TRecordPart::Profile:
+        line = i < lines.Layers.size() ? lines.Layers[i] : 0;
+        record = "layer record";
+        break;
+    case TRecordPart::Cavity:
+        record = "double-cavity record";
+        if (problem.Index <= 1) {
+            line = lines.DoubleCavities[1]; // the window shows the ceiling's cavity
+        } else if (legacy.ObsoleteCavityDepths) {
+            line = lines.ObsoleteCavities[i == 4 ? 0 : 1];
+            record = "cavity block";
+        } else if (problem.Index == 4) {
+            line = lines.DoubleCavities[0];
+        }
+        break;
+    case TRecordPart::CavityAbsorber:
+        line = problem.Index == 0 ? lines.CavityAbsorber : 0;
+        record = "absorber record";
+        break;
+    case TRecordPart::Facing:
+        line = lines.Facing;
+        record = "absorber record";
+        break;
+    case TRecordPart::Joist:
+        line = problem.Index == 0 ? lines.Joist : 0;
+        record = "joist record";
+        break;
+    case TRecordPart::Partition:
+        line = lines.Partition;
+        record = "partition record";
+        break;
+    case TRecordPart::Room:
+    case TRecordPart::RoomBand:
+        line = lines.Room;
+        record = "room record";
+        break;
+    case TRecordPart::Leak:
+        line = lines.Leak;
+        record = "leak section";
+        break;
+    case TRecordPart::Rain:
+        line = lines.Rain;
+        record = "rain section";
+        break;
+    case TRecordPart::Cover:
+    case TRecordPart::CoverBand:
+        line = lines.FloorCovering;
+        record = "floor-covering record";
+        break;
+    case TRecordPart::SoundField:
+        record = "sound field";
+        break;
+    }
+    std::string place = line > 0 ? "line " + FormatInt(line) + ": " : std::string();
+    place += record;
+    place += ": ";
+    place += problem.Field;
+    if (problem.Part == TRecordPart::RoomBand || problem.Part == TRecordPart::CoverBand)
+        place += " at " + std::string(BandLabel(problem.Index)) + " Hz";
+    return place;
+}
+
 } // namespace
+
+TProjectData LegacyProjectAsShown(const TLegacyProject& legacy) {
+    TProjectData p = legacy.Project;
+    const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
+    const TCavityRecord& ceiling = legacy.DoubleCavities[1].Cavity;
+    p.CavityRecords[0].D = ceiling.D;
+    p.CavityRecords[0].StudSpacing = ceiling.StudSpacing;
+    if (legacy.ObsoleteCavityDepths) {
+        p.CavityRecords[4].D = (*legacy.ObsoleteCavityDepths)[0];
+        p.CavityRecords[5].D = (*legacy.ObsoleteCavityDepths)[1];
+    } else {
+        p.CavityRecords[4].D = wall.D;
+    }
+    return p;
+}
 
 TFileRead<TLegacyProject> ParseLegacyProject(std::string_view bytes, const TProjectData& current,
                                              const QString& fileName) {
@@ -372,6 +476,13 @@ TFileRead<TLegacyProject> ParseLegacyProject(std::string_view bytes, const TProj
         return result;
     } catch (const CalcError& e) {
         result.Error = FileLabel(fileName) + ": line " + FormatInt(in.Line()) + ": " + e.what();
+        return result;
+    }
+    // What the construction uses must lie within the plausible ranges.
+    const TProjectData shown = LegacyProjectAsShown(project);
+    if (const auto problem = CheckConstructionRanges(shown, ProjectConstructionKind(shown))) {
+        result.Error = FileLabel(fileName) + ": " + LegacyPlaceOf(project, *problem) + ": " +
+                       RangeProblemText(*problem);
         return result;
     }
     result.Value = std::move(project);

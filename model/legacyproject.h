@@ -3,6 +3,7 @@
 // cannot be read ends the read with the file's line and the problem.
 #pragma once
 
+#include "constructionranges.h"
 #include "legacytext.h"
 #include "project.h"
 
@@ -41,7 +42,26 @@ struct TLegacyProject {
     // ceiling frame is the first item, solid joists).
     bool SolidJoistCeiling = false;
     bool HasJoist = false; // files from 6400 on carry Joists[0] with its link flag
+    // The line each record starts on (0: not in the file), for messages.
+    struct TRecordLines {
+        std::array<int, kLayerCount> Layers{};
+        int CavityAbsorber = 0;
+        int Facing = 0;
+        std::array<int, 2> DoubleCavities{};
+        std::array<int, 2> ObsoleteCavities{};
+        int Partition = 0;
+        int Room = 0;
+        int FloorCovering = 0;
+        int Leak = 0;
+        int Rain = 0;
+        int Joist = 0;
+    } Lines;
 };
+
+// The project as the window shows it after opening the file: the frame cavity's depth and
+// spacing are those of the ceiling's double-cavity record, the first glazing gap that of the
+// wall's (or of the first obsolete block), the second that of the second obsolete block.
+TProjectData LegacyProjectAsShown(const TLegacyProject& legacy);
 
 // Record readers, each at the current position of `in`.
 void ReadLayerText(TLayerRecord& layer, LegacyTextReader& in);

@@ -1,6 +1,7 @@
 #include "listfiles.h"
 
 #include "bands.h"
+#include "constructionranges.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "records.h"
@@ -170,6 +171,47 @@ private:
 
     mutable std::vector<TGroup> groups_; // [0] the entry, then its groups as first asked for
 };
+
+// --- Plausible ranges of what an entry uses ----------------------------------------------
+
+[[noreturn]] void RangeFail(std::string_view path, const std::string& what) {
+    throw TRangeError(std::string(path) + ": " + what);
+}
+
+void CheckValue(std::string_view path, double value, TQuantity q) {
+    if (!InRange(q, value)) RangeFail(path, OutOfRangeText(q, value));
+}
+
+// A material, glazing or core entry, by its kind.
+void CheckMaterialEntry(const TMaterialEntry& m) {
+    const auto problem = CheckMaterialRanges(m);
+    if (!problem) return;
+    struct TName {
+        TRecordPart Part;
+        std::string_view Field;
+        std::string_view Path;
+    };
+    static constexpr TName kNames[] = {
+        {TRecordPart::Layer, "Density", "SideA/Density"},
+        {TRecordPart::Layer, "YoungsModulus", "SideA/YoungsModulus"},
+        {TRecordPart::Layer, "eta", "SideA/Damping"},
+        {TRecordPart::Layer, "thickness", "SideA/Thickness"},
+        {TRecordPart::Layer, "OrthoRatio", "SideA/OrthotropicRatio"},
+        {TRecordPart::Core, "T", "Core/Thickness"},
+        {TRecordPart::Core, "Density", "Core/Density"},
+        {TRecordPart::Core, "E", "Core/YoungsModulus"},
+        {TRecordPart::Core, "eta", "Core/Damping"},
+        {TRecordPart::Core, "Plateau", "Core/Plateau"},
+        {TRecordPart::Core, "PoissonsRatio", "Core/PoissonsRatio"},
+        {TRecordPart::Core, "SkinT2", "SideB/Thickness"},
+        {TRecordPart::Core, "Density2", "SideB/Density"},
+    };
+    std::string path = problem->Field;
+    if (problem->Part == TRecordPart::Profile) path = "Profile/" + path;
+    for (const TName& n : kNames)
+        if (n.Part == problem->Part && n.Field == problem->Field) path = n.Path;
+    RangeFail(path, RangeProblemText(*problem));
+}
 
 // Name, kind, protection and regions: the first part of every material-like entry.
 void ReadMaterialHead(const EntryReader& r, TMaterialEntry& m) {
@@ -378,6 +420,7 @@ void ReadMaterialXML(pugi::xml_node entry, TMaterialEntry& record) {
     TMaterialEntry m;
     ReadMaterialHead(r, m);
     ReadMaterialBody(r, m);
+    CheckMaterialEntry(m);
     record = std::move(m);
 }
 
@@ -396,6 +439,7 @@ void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record) {
         m.Profile.RibL = 0.0111;
     }
     if (r.Has("SideA")) ReadMaterialBody(r, m);
+    CheckMaterialEntry(m);
     record = std::move(m);
 }
 
@@ -411,6 +455,10 @@ void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record) {
     p.RibH = r.Real("Profile/RibH");
     p.RibW = r.Real("Profile/RibW");
     p.RibV = r.Real("Profile/RibV");
+    CheckValue("Profile/RibL", p.RibL, TQuantity::ProfileDimension);
+    CheckValue("Profile/RibH", p.RibH, TQuantity::ProfileDimension);
+    CheckValue("Profile/RibW", p.RibW, TQuantity::ProfileDimension);
+    CheckValue("Profile/RibV", p.RibV, TQuantity::ProfileDimension);
     record = std::move(p);
 }
 
@@ -434,6 +482,12 @@ void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record) {
     f.UnderlayTexture = r.Texture("Properties/UnderlayTexture", f.UnderlayTexture);
     for (int i = 0; i < kBandCount; ++i)
         f.ImpactSoundReduction[i] = r.Real("IsolationGain/Data/" + std::string(BandElementName(i)));
+    CheckValue("Properties/Thickness", f.Thickness, TQuantity::CoverThickness);
+    CheckValue("Properties/UnderlayThickness", f.UnderLayThickness, TQuantity::CoverThickness);
+    // The bands the impact rating takes.
+    for (int i = kFirstShownBand; i <= kLastShownBand; ++i)
+        CheckValue("IsolationGain/Data/" + std::string(BandElementName(i)),
+                   f.ImpactSoundReduction[static_cast<size_t>(i)], TQuantity::ImpactImprovement);
     record = std::move(f);
 }
 
@@ -449,6 +503,9 @@ void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record) {
     a.Thickness = r.Real("Properties/Thickness");
     a.colour = r.Integer("Properties/Colour");
     a.Texture = r.Texture("Properties/Texture", a.Texture);
+    CheckValue("Properties/Thickness", a.Thickness, TQuantity::AbsorberThickness);
+    CheckValue("Properties/Damping", a.FlowResistivity, TQuantity::FlowResistivity);
+    CheckValue("Properties/Density", a.Density, TQuantity::AbsorberDensity);
     record = std::move(a);
 }
 

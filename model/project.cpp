@@ -55,6 +55,12 @@ TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectDat
         result.Error = FileLabel(fileName) + ": " + e.what();
         return result;
     }
+    // What the construction uses must lie within the plausible ranges.
+    if (const auto problem = CheckConstructionRanges(project, ProjectConstructionKind(project))) {
+        result.Error = FileLabel(fileName) + ": " + ProjectElementOf(*problem) + ": " +
+                       RangeProblemText(*problem);
+        return result;
+    }
     result.Value = std::move(project);
     return result;
 }

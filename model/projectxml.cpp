@@ -294,6 +294,47 @@ pugi::xml_node ChildAt(pugi::xml_node parent, int position, const char* expected
 
 } // namespace
 
+std::string ProjectElementOf(const TRangeProblem& problem) {
+    const std::string field = problem.Field;
+    const std::string panel = "Panel " + FormatInt(problem.Index + 1) + ": ";
+    switch (problem.Part) {
+    case TRecordPart::Partition:
+        return "Partition: " + field;
+    case TRecordPart::Layer:
+        return panel + "Material: " + field;
+    case TRecordPart::Core:
+        return panel + "Core: " + field;
+    case TRecordPart::Profile:
+        return panel + "Profile: " + field;
+    case TRecordPart::Cavity:
+        // Cavities 0 and 1 take their depth, spacing and resistance from TriplePanel, read
+        // after the Cavity elements; the glazing gaps are the last two Cavity elements.
+        if (problem.Index <= 1) return "TriplePanel: " + field + FormatInt(problem.Index);
+        return "Cavity " + FormatInt(problem.Index + 1) + ": " + field;
+    case TRecordPart::CavityAbsorber:
+        return "Cavity " + FormatInt(problem.Index + 3) + ": Absorber: " + field;
+    case TRecordPart::Facing:
+        return "Facing: Absorber: " + field;
+    case TRecordPart::Joist:
+        return "JoistProperties " + FormatInt(problem.Index + 1) + ": " + field;
+    case TRecordPart::SoundField:
+        return "SoundField: " + field;
+    case TRecordPart::Rain:
+        return "RainFallParameters: " + field;
+    case TRecordPart::Room:
+        return "RoomParameters: " + field;
+    case TRecordPart::RoomBand:
+        return "RoomParameters: " + field + ": " + projectxml::BandElementName(problem.Index);
+    case TRecordPart::Leak:
+        return "LeakageParameters: " + field;
+    case TRecordPart::Cover:
+        return "FloorCovering: " + field;
+    case TRecordPart::CoverBand:
+        return "FloorCovering: " + field + ": " + projectxml::BandElementName(problem.Index);
+    }
+    return field;
+}
+
 void ReadProjectDocument(const pugi::xml_document& doc, TProjectData& p) {
     const pugi::xml_node root = RootElement(doc);
     if (LocalName(root) != "SorvoConstruction")

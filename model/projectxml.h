@@ -5,6 +5,7 @@
 // an index is range-checked: one out of range keeps the field's previous value.
 #pragma once
 
+#include "constructionranges.h"
 #include "project.h"
 
 #include <pugixml.hpp>
@@ -79,6 +80,11 @@ void ReadTriplePanelXML(pugi::xml_node element, TCavityRecord& cavity0, TCavityR
 // The file always holds 1000 kg/m3 for both densities; the record passed in is not changed.
 pugi::xml_node WriteFloorCoveringXML(pugi::xml_node root, const TFloorCoverEntry& cover, char sep);
 void ReadFloorCoveringXML(pugi::xml_node element, TFloorCoverEntry& cover);
+
+// The element that holds a value a range check refused, as the reader's messages name
+// elements ("Panel 3: Material: Density", "TriplePanel: D0"): the one read last where a record
+// is read twice.
+std::string ProjectElementOf(const TRangeProblem& problem);
 
 // The whole document, in the order of the file.
 void BuildProjectDocument(pugi::xml_document& doc, const TProjectData& project,

@@ -1,5 +1,6 @@
 #include "listfiles.h"
 #include "numeric.h"
+#include "ranges.h"
 #include "records.h"
 #include "xmllib.h"
 
@@ -343,13 +344,74 @@ TEST(MaterialList, OutOfRangeIndicesKeepTheirDefaults) {
     EXPECT_EQ(m.SecuritySetting, SecurityOpen);
 }
 
-TEST(MaterialList, AZeroModulusReadsWithoutStiffnessInsteadOfFailing) {
-    TMaterialEntry z = SampleMaterial();
-    z.YoungsModulus = 0;
-    TMaterialEntry m;
-    ASSERT_NO_THROW(ReadMaterialXML(FirstEntry(Written(WriteMaterialXML, z)), m));
-    EXPECT_EQ(m.YoungsModulus, 0);
-    EXPECT_EQ(m.FcM, 0);
+// A value an entry uses must lie in its plausible range; the message names its element and
+// the range, and the record passed in is left as it was. What the entry's kind does not use
+// (the core and side B of a plain sheet, side B of a one-sided sandwich) is not looked at.
+TEST(MaterialList, AValueTheEntryUsesOutsideItsRangeIsRefused) {
+    const TMaterialEntry sandwich = SampleMaterial();
+    TMaterialEntry plain = SampleMaterial();
+    plain.Sort = static_cast<std::uint8_t>(MatType::Isotropic);
+    const struct {
+        const char* what;
+        TMaterialEntry entry;
+        std::function<void(TMaterialEntry&)> edit;
+        const char* refused; // "" when the entry reads
+    } cases[] = {
+        {"negative density", sandwich, [](auto& m) { m.Density = -1000; },
+         "SideA/Density: -1000 kg/m³ is outside 1 to 25000 kg/m³"},
+        {"negative zero", sandwich, [](auto& m) { m.Density = -0.0; }, "SideA/Density"},
+        {"no modulus", sandwich, [](auto& m) { m.YoungsModulus = 0; }, "SideA/YoungsModulus"},
+        {"light and stiff", plain, [](auto& m) { m.Density = 1; m.YoungsModulus = 1e12; },
+         "SideA/YoungsModulus: 1000000 m/s is outside 10 to 20000 m/s"},
+        {"loss factor", plain, [](auto& m) { m.eta = 3; }, "SideA/Damping"},
+        {"core of a sandwich", sandwich, [](auto& m) { m.Core.Density = 0; }, "Core/Density"},
+        {"side B of a sandwich", sandwich, [](auto& m) { m.Core.Density2 = -1; },
+         "SideB/Density"},
+        {"core of a plain sheet", plain, [](auto& m) { m.Core.Density = 0; m.Core.E = -1; }, ""},
+        {"one-sided sandwich", sandwich,
+         [](auto& m) { m.Core.SkinT2 = 0; m.Core.Density2 = 0; }, ""},
+        {"profile of a flat sheet", plain, [](auto& m) { m.Profile.RibL = -1; }, ""},
+        {"profile of a deck", plain,
+         [](auto& m) { m.Sort = 4; m.Profile.RibL = -1; }, "Profile/RibL"},
+    };
+    for (const auto& c : cases) {
+        TMaterialEntry e = c.entry;
+        c.edit(e);
+        TMaterialEntry read = SampleMaterial();
+        read.Name = "before";
+        const pugi::xml_document doc = Written(WriteMaterialXML, e);
+        if (*c.refused == '\0') {
+            EXPECT_NO_THROW(ReadMaterialXML(FirstEntry(doc), read)) << c.what;
+            continue;
+        }
+        try {
+            ReadMaterialXML(FirstEntry(doc), read);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const TRangeError& err) {
+            EXPECT_NE(std::string(err.what()).find(c.refused), std::string::npos)
+                << c.what << ": " << err.what();
+        }
+        EXPECT_EQ(read.Name, "before") << c.what;
+    }
+}
+
+TEST(OtherLists, AValueTheEntryUsesOutsideItsRangeIsRefused) {
+    TAbsorptionEntry a;
+    a.FlowResistivity = -5;
+    TAbsorptionEntry readA;
+    EXPECT_THROW(ReadAbsorptionXML(FirstEntry(Written(WriteAbsorptionXML, a)), readA), TRangeError);
+    TProfileEntry p;
+    p.RibH = 1e9;
+    TProfileEntry readP;
+    EXPECT_THROW(ReadProfileXML(FirstEntry(Written(WriteProfileXML, p)), readP), TRangeError);
+    // A covering's improvement counts in the bands the rating takes, 50 Hz to 5 kHz.
+    TFloorCoverEntry f;
+    f.ImpactSoundReduction[0] = 500;
+    f.ImpactSoundReduction[27] = -500;
+    TFloorCoverEntry readF;
+    EXPECT_NO_THROW(ReadFloorCoverXML(FirstEntry(Written(WriteFloorCoverXML, f)), readF));
+    f.ImpactSoundReduction[kLastShownBand] = 150;
+    EXPECT_THROW(ReadFloorCoverXML(FirstEntry(Written(WriteFloorCoverXML, f)), readF), TRangeError);
 }
 
 TEST(GlazingList, TheOlderFormTakesTheTemplateForWhatItLacks) {
@@ -581,7 +643,7 @@ TEST(ListTexts, NamesAreCutToTheirFieldsByCharacters) {
     ReadProfileXML(FirstEntry(withName(WriteProfileXML, TProfileEntry{})), p);
     EXPECT_EQ(p.Name, CutToChars(name, 45));
     TMaterialEntry m;
-    ReadMaterialXML(FirstEntry(withName(WriteMaterialXML, TMaterialEntry{})), m);
+    ReadMaterialXML(FirstEntry(withName(WriteMaterialXML, SampleMaterial())), m);
     EXPECT_EQ(m.Name, CutToChars(name, 45));
     EXPECT_EQ(m.Name.str().size(), 67u); // 23 "a" and 22 two-byte characters
 }

@@ -1,0 +1,66 @@
+// The values a project's construction uses, checked against the plausible ranges
+// (ranges.h). What the construction does not use keeps what it holds, 0 included, and is not
+// looked at: a layer slot without sheets, the core of a material that has none, side B of a
+// one-sided sandwich, the profile of a flat sheet, the second joist of a construction with
+// one, the cavities, joists, rain, room bands, leak and covering of other kinds.
+//
+// A problem says which record and field hold the value; the project reader and the legacy
+// reader name it in their own terms (an element, a line).
+#pragma once
+
+#include "project.h"
+#include "ranges.h"
+
+#include <optional>
+#include <string>
+
+namespace sorvo {
+
+// The record a checked value belongs to.
+enum class TRecordPart : std::uint8_t {
+    Partition,      // the element size
+    Layer,          // layer Index (0..8): its own fields
+    Core,           // layer Index: its core and side B
+    Profile,        // layer Index: its profile
+    Cavity,         // cavity Index (0, 1, 4, 5): depth, spacing, resistance
+    CavityAbsorber, // cavity Index (0, 1): its absorber
+    Facing,         // the facing's absorber
+    Joist,          // joist Index (0, 1)
+    SoundField,     // the incidence angle
+    Rain,           // the rainfall rate
+    Room,           // the receiving room's volume
+    RoomBand,       // reverberation time of band Index (4..24)
+    Leak,           // the leak's dimensions and seals
+    Cover,          // the floor covering's thicknesses
+    CoverBand,      // the covering's improvement in band Index (4..24)
+};
+
+struct TRangeProblem {
+    TRecordPart Part = TRecordPart::Partition;
+    int Index = 0;
+    const char* Field = ""; // as the project file names it: "Density", "D", "radius"
+    double Value = 0;       // in the quantity's unit (an angle in degrees)
+    TQuantity Quantity = TQuantity::Density;
+    // The leak is not smaller than the element: Value is the leak's area and ElementArea
+    // the element's, m².
+    bool LeakArea = false;
+    double ElementArea = 0;
+};
+
+// The construction kind that the project's saved window state selects: its construction
+// page, partition type and sheet counts (as the window shows them after opening it).
+int ProjectConstructionKind(const TProjectData& project);
+
+// The first value of `kind`'s construction outside its range, in the order the project file
+// holds them; none when all are within.
+std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& project, int kind);
+
+// The values a library material uses by its kind, as those of a layer (part Layer, Core or
+// Profile, index 0), and its core's Poisson's ratio.
+std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material);
+
+// "-1000 kg/m³ is outside 1 to 25000 kg/m³", or for the leak "its area, 314 m², is not
+// smaller than the element's, 8.64 m²".
+std::string RangeProblemText(const TRangeProblem& problem, char sep = '.');
+
+} // namespace sorvo

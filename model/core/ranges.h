@@ -1,0 +1,79 @@
+// The plausible range of every quantity a construction holds, in one table: generous enough
+// for any real building product, narrow enough that the models stay where they hold. The
+// window's fields, the property dialogs, the project and legacy readers, the list readers
+// and the command line all check through it. Ranges are closed and in SI units (lengths in
+// metres); the window shows them in its own units.
+//
+// A few lower ends are 0 where the window's own checks already catch and correct a value
+// (an air gap or stud spacing of 0, a glazing gap under 3 mm, an absorber under 25 mm): the
+// ranges leave those corrections to the window.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace sorvo {
+
+enum class TQuantity : std::uint8_t {
+    Density,           // of a sheet, skin, core or joist
+    YoungsModulus,     // of a sheet, skin, core or joist
+    WaveSpeed,         // sqrt(E / density) of a plain sheet: the two must go together
+    LossFactor,        // of a sheet, skin, core or joist
+    SheetThickness,    // of one sheet or a skin
+    CoreThickness,     // of a sandwich's core (none in a laminate whose skins touch)
+    OrthoRatio,        // stiffness ratio of an orthotropic sheet
+    Plateau,           // the core's plateau of a sandwich
+    ProfileDimension,  // period, crown, height and valley of a profiled sheet
+    ElementSize,       // height, length, floor width and length
+    CavityDepth,       // the air gap of a frame cavity
+    GlazingGap,        // the gap between two panes
+    StudSpacing,       // studs and joists
+    CavityResistance,  // the flow resistance of a triple leaf's cavity
+    AbsorberThickness, // of a cavity absorber, the facing or a leak's fill
+    FlowResistivity,   // of an absorber
+    AbsorberDensity,   // of the facing
+    JoistWidth,        // of a timber or custom joist
+    JoistDepth,        // of a joist
+    IncidentAngle,     // of a single-angle sound field, degrees
+    RainfallRate,      // of natural rain
+    RoomVolume,        // of the receiving room
+    ReverberationTime, // of the receiving room, per band
+    LeakSize,          // aperture radius and depth, slit height, length and depth
+    SealMass,          // of a leak's seals
+    ImpactImprovement, // of a floor covering, per band
+    CoverThickness,    // of a floor covering or its underlay
+    PoissonsRatio,     // of a library material's sheet or core
+};
+inline constexpr int kQuantityCount = static_cast<int>(TQuantity::PoissonsRatio) + 1;
+
+struct TRange {
+    double Min = 0;
+    double Max = 0;
+    const char* Unit = ""; // SI unit as the message shows it ("kg/m³"), "" when none
+    // The kind of length a window field shows it in (thicknesses in mm or inches, sizes in
+    // m or feet), or none.
+    enum class TLength : std::uint8_t { None, Thickness, Size } Length = TLength::None;
+};
+
+// A value outside its range; the message names it and the range.
+class TRangeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const TRange& RangeOf(TQuantity q);
+
+// A finite value within the quantity's range.
+bool InRange(TQuantity q, double value);
+
+// "1 to 25000 kg/m³": the range with its unit, numbers in the general form with `sep`.
+std::string RangeText(TQuantity q, char sep = '.');
+// "-1000 kg/m³ is outside 1 to 25000 kg/m³".
+std::string OutOfRangeText(TQuantity q, double value, char sep = '.');
+
+// The wave speed of a material from its modulus and density; 0 when either is not positive
+// (the two are checked on their own first).
+double MaterialWaveSpeed(double youngsModulus, double density);
+
+} // namespace sorvo

@@ -1,0 +1,210 @@
+// The project and legacy readers refuse a file whose construction uses a value outside its
+// plausible range, naming the element (or the line) and the range; what the construction
+// does not use keeps what it holds and never blocks a file.
+#include "constructionkind.h"
+#include "constructionranges.h"
+#include "legacyproject.h"
+#include "project.h"
+#include "sampleproject.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+
+using namespace sorvo;
+using namespace sorvo::test;
+
+namespace {
+
+// The project read back from its own document after `edit`: the message, or "" when read.
+std::string ReadError(SampleKind kind, const std::function<void(TProjectData&)>& edit) {
+    TProjectData p = SampleProject(kind);
+    edit(p);
+    const std::string text = BuildProjectXml(p, WriteOptionsFromProject(p, '.'));
+    const TFileRead<TProjectData> read = ParseProjectXml(text, TProjectData{}, "job.sxl");
+    return read ? std::string() : read.Error;
+}
+
+QByteArray Fixture(const char* name) {
+    QFile f(QStringLiteral(SORVO_TEST_DATA_DIR "/legacy/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAndRange) {
+    using K = SampleKind;
+    const struct {
+        const char* what;
+        SampleKind kind;
+        std::function<void(TProjectData&)> edit;
+        const char* message;
+    } cases[] = {
+        {"angle 1e300", K::Wall,
+         [](auto& p) {
+             p.ProgramState.ConstructionTab = PagePanel1;
+             p.SoundFieldSettings.IncidentAngle = 1e300;
+         },
+         "SoundField: IncidentAngle: 5.72957795130823E301 ° is outside 0 to 90 °"},
+        {"angle -1e300", K::Wall,
+         [](auto& p) {
+             p.ProgramState.ConstructionTab = PagePanel1;
+             p.SoundFieldSettings.IncidentAngle = -1e300;
+         },
+         "SoundField: IncidentAngle: -5.72957795130823E301 °"},
+        {"height 0", K::Wall, [](auto& p) { p.PartitionDimensions.Height = 0; },
+         "Partition: Height: 0 m is outside 0.01 to 100 m"},
+        {"length 1e75", K::Wall, [](auto& p) { p.PartitionDimensions.Length = 1e75; },
+         "Partition: Length: 1E75 m is outside 0.01 to 100 m"},
+        {"floor width 0", K::Floor, [](auto& p) { p.PartitionDimensions.FloorWidth = 0; },
+         "Partition: FloorWidth: 0 m"},
+        {"room 0", K::Wall, [](auto& p) { p.ReceivingRoom.Volume = 0; },
+         "RoomParameters: Volume: 0 m³ is outside 1 to 100000 m³"},
+        {"room 1e76", K::Wall, [](auto& p) { p.ReceivingRoom.Volume = 1e76; },
+         "RoomParameters: Volume: 1E76 m³"},
+        {"negative glazing gap", K::GlazingDouble, [](auto& p) { p.CavityRecords[4].D = -0.01; },
+         "Cavity 5: D: -0.01 m is outside 0 to 1 m"},
+        {"negative stud spacing", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].StudSpacing = -1;
+         },
+         "TriplePanel: StudSpacing0: -1 m"},
+        {"leak larger than the wall", K::ApertureGomperts,
+         [](auto& p) { p.LeakInputs.radius = 10; },
+         "LeakageParameters: radius: the leak's area, 314.159 m², is not smaller than the "
+         "element's, 8.64 m²"},
+        {"slit as large as the wall", K::SlitGomperts,
+         [](auto& p) {
+             p.LeakInputs.height = 2.4;
+             p.LeakInputs.length = 3.6;
+         },
+         "LeakageParameters: height: the leak's area"},
+        {"negative density", K::Wall, [](auto& p) { p.LayerRecords[0].Density = -1000; },
+         "Panel 1: Material: Density: -1000 kg/m³ is outside 1 to 25000 kg/m³"},
+        {"light and stiff", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[0].Density = 1;
+             p.LayerRecords[0].YoungsModulus = 1e12;
+         },
+         "Panel 1: Material: YoungsModulus: 1000000 m/s is outside 10 to 20000 m/s"},
+        {"sandwich core", K::Wall, [](auto& p) { p.LayerRecords[1].Core.E = -5; },
+         "Panel 2: Core: E: -5 Pa"},
+        {"cavity absorber", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].Absorber.Thickness = 5;
+         },
+         "Cavity 3: Absorber: Thickness: 5 m is outside 0 to 2 m"},
+        {"joist", K::Floor, [](auto& p) { p.Joists[0].Depth = -0.2; },
+         "JoistProperties 1: Depth: -0.2 m"},
+        {"custom joist", K::Floor,
+         [](auto& p) {
+             p.Joists[0].Beam = BeamCustom;
+             p.Joists[0].Modulus = 0;
+         },
+         "JoistProperties 1: Modulus: 0 Pa"},
+        {"rain", K::Roof, [](auto& p) { p.RainParameters.RainfallRate = -40; },
+         "RainFallParameters: RainfallRate: -40 mm/h"},
+        {"covering", K::Floor, [](auto& p) { p.FloorCovering.ImpactSoundReduction[10] = 500; },
+         "FloorCovering: ImpactSoundReduction: F200: 500 dB"},
+    };
+    for (const auto& c : cases) {
+        const std::string m = ReadError(c.kind, c.edit);
+        EXPECT_NE(m.find("job.sxl: "), std::string::npos) << c.what << ": " << m;
+        EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
+    }
+}
+
+TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
+    using K = SampleKind;
+    const struct {
+        const char* what;
+        SampleKind kind;
+        std::function<void(TProjectData&)> edit;
+    } cases[] = {
+        {"a layer slot without sheets", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[4].NumberOfLinings = 0;
+             p.LayerRecords[4].Density = -1;
+             p.LayerRecords[4].YoungsModulus = 0;
+         }},
+        {"the core of a plain sheet", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[0].Core.Density = 0;
+             p.LayerRecords[0].Core.E = 0;
+         }},
+        {"side B of a one-sided sandwich", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[1].Core.SkinT2 = 0;
+             p.LayerRecords[1].Core.Density2 = 0;
+         }},
+        {"the profile of a flat sheet", K::Wall, [](auto& p) { p.LayerRecords[0].Profile.RibL = -1; }},
+        {"the glazing panes of a wall", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[GlazingPane2].Density = 0;
+             p.CavityRecords[4].D = -1;
+         }},
+        {"the second joist of a double floor", K::Floor, [](auto& p) { p.Joists[1] = TJoist{}; }},
+        {"the width of a Z girt", K::Floor, [](auto& p) { p.Joists[0].Width = 0; }},
+        {"the angle of a diffuse field", K::Wall,
+         [](auto& p) {
+             p.SoundFieldSettings.TypeOfSoundField = 0;
+             p.SoundFieldSettings.IncidentAngle = 1e300;
+         }},
+        {"the room of a floor", K::Floor, [](auto& p) { p.ReceivingRoom.Volume = 0; }},
+        {"the underlay of a covering without one", K::Floor,
+         [](auto& p) { p.FloorCovering.UnderlayDensity = 0; }},
+        {"a leak that is off", K::Wall,
+         [](auto& p) {
+             p.PartitionHasLeaks = false;
+             p.LeakInputs.radius = 1e9;
+         }},
+        {"the floor size of a wall", K::Wall, [](auto& p) { p.PartitionDimensions.FloorWidth = 0; }},
+        {"a cavity absorber that is not installed", K::Ceiling,
+         [](auto& p) {
+             p.CavityRecords[0].Absorber.FlowResistivity = 100;
+             p.CavityRecords[0].Absorber.Thickness = 0;
+         }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadError(c.kind, c.edit), "") << c.what;
+    for (SampleKind k : kAllSampleKinds) EXPECT_EQ(ReadError(k, [](auto&) {}), "") << SampleKindName(k);
+}
+
+TEST(ConstructionRanges, TheKindIsTheOneTheWindowShowsAfterOpening) {
+    const struct {
+        int tab, type, panel2Sheets;
+        int kind;
+    } cases[] = {
+        {PagePanel1, PtWall, 1, KindSinglePanel},   {PageFrame1, PtWall, 1, KindDoubleWall},
+        {PageFrame1, PtWall, 0, KindSinglePanel},   {PagePanel3, PtFloor, 1, KindDoubleFloor},
+        {PagePanel1, PtGlazing, 1, KindGlazing},    {PageGlazing, PtWall, 1, KindSinglePanel},
+        {PageFacing, PtRoof, 1, KindFacingOnly},    {99, PtCeiling, 1, KindSinglePanel},
+    };
+    for (const auto& c : cases) {
+        TProjectData p = SampleProject(SampleKind::Wall);
+        p.ProgramState.ConstructionTab = c.tab;
+        p.ProgramState.ConstructionType = static_cast<std::uint8_t>(c.type);
+        p.LayerRecords[2].NumberOfLinings = c.panel2Sheets;
+        p.LayerRecords[3].NumberOfLinings = 0;
+        p.LayerRecords[4].NumberOfLinings = 0;
+        EXPECT_EQ(ProjectConstructionKind(p), c.kind) << c.tab << " " << c.type;
+    }
+}
+
+TEST(ConstructionRanges, ALegacyFileIsRefusedNamingTheLineOfTheRecord) {
+    // The third layer record (line 24, "18mm Plywood") with a density of -550.
+    QByteArray bytes = Fixture("v6400.sor");
+    const int at = bytes.indexOf("    550.0");
+    ASSERT_GT(at, 0);
+    bytes.replace(at, 9, "   -550.0");
+    const TFileRead<TLegacyProject> read = ParseLegacyProject(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), TProjectData{},
+        "old.sor");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error,
+              "old.sor: line 24: layer record: Density: -550 kg/m³ is outside 1 to 25000 kg/m³");
+}
