@@ -109,7 +109,10 @@ void TSettingsStore::WriteAppliedSettings(const TAppSettings& a, int rainLevelTy
     s->setValue(QString::fromLatin1(keys::UseCustomLogo), a.UseCustomLogo);
     s->setValue(QString::fromLatin1(keys::UnitsOfMeasurement), int{a.UnitsOfMeasurement});
     s->setValue(QString::fromLatin1(keys::Language), a.LanguageIndex);
-    s->setValue(QString::fromLatin1(keys::RainLevelType), rainLevelType);
+    // The sound power into the roof (1) comes only from a project; stored, the next start
+    // would ignore it and the stored type would be lost.
+    if (rainLevelType == 0 || rainLevelType == 2 || rainLevelType == 3)
+        s->setValue(QString::fromLatin1(keys::RainLevelType), rainLevelType);
 }
 
 } // namespace sorvo

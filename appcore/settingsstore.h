@@ -53,7 +53,8 @@ public:
     // "BackgroundColour" (0x00BBGGRR).
     void WriteBackgroundColour(TColour colour) const;
     // What the settings dialog's Apply stores: "Criteria", "UseCustomLogo",
-    // "UnitsOfMeasurement", "Language" and, from the project's rain output, "RainLevelType".
+    // "UnitsOfMeasurement", "Language" and, from the project's rain output, "RainLevelType"
+    // when it is a type the start reads back (0, 2 or 3).
     void WriteAppliedSettings(const TAppSettings& settings, int rainLevelType) const;
 };
 

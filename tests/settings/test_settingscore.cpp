@@ -82,7 +82,7 @@ TEST(SettingsValues, GatheredAndGivenBack) {
     v.RainAreaKind = 2;
     v.RainArea = 4.5;
     v.NoiseCriteria = 6;
-    v.UnitsOfMeasurement = 0;
+    v.UnitsOfMeasurement = 1;
     v.LanguageIndex = 2;
     v.UseCustomLogo = true;
     v.AudioSource = SourceSpeech;
@@ -91,11 +91,12 @@ TEST(SettingsValues, GatheredAndGivenBack) {
     v.ShowAuralisationButtons = false;
     v.ShowFlanking = false;
     v.MainFlankingPath = 23;
-    DistributeSettings(v, app, project, audio);
+    DistributeAppSettings(v, app);
+    DistributeProjectSettings(v, project);
+    DistributeAudioSettings(v, audio);
     EXPECT_EQ(GatherSettings(app, project, audio), v);
-    EXPECT_TRUE(project.LeakInputs.ApertureModel == LeakModelMechel);
-    EXPECT_EQ(project.RainParameters.RainArea, 4.5);
-    EXPECT_EQ(audio.OutputGain, 30);
+    // The unit system's factors are the session's to switch.
+    EXPECT_EQ(app.Units.LengthFactor, 1000);
 }
 
 class SettingsStorage : public ::testing::Test {
@@ -106,21 +107,20 @@ protected:
 };
 
 TEST_F(SettingsStorage, ApplyStoresItsFiveValues) {
-    TSettingsValues v;
-    v.Criteria = true;
-    v.UseCustomLogo = true;
-    v.UnitsOfMeasurement = 1;
-    v.LanguageIndex = 4;
-    v.RainOutPut = 2;
-    WriteAppliedSettings(*OpenSettings(), v);
+    TSettingsStore store;
+    TAppSettings a;
+    a.Criteria = true;
+    a.UseCustomLogo = true;
+    a.UnitsOfMeasurement = 1;
+    a.LanguageIndex = 4;
+    store.WriteAppliedSettings(a, 2);
     EXPECT_TRUE(Stored(keys::Criteria).toBool());
     EXPECT_TRUE(Stored(keys::UseCustomLogo).toBool());
     EXPECT_EQ(Stored(keys::UnitsOfMeasurement).toInt(), 1);
     EXPECT_EQ(Stored(keys::Language).toInt(), 4);
     EXPECT_EQ(Stored(keys::RainLevelType).toInt(), 2);
     // The sound power into the roof is not a type the start reads: the stored one stays.
-    v.RainOutPut = 1;
-    WriteAppliedSettings(*OpenSettings(), v);
+    store.WriteAppliedSettings(a, 1);
     EXPECT_EQ(Stored(keys::RainLevelType).toInt(), 2);
 }
 
@@ -141,69 +141,52 @@ TEST_F(SettingsStorage, ThePromptsButtonIsOnWhileAPromptIsOff) {
             s->setValue(QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm), c.composite);
         if (c.rain.isValid())
             s->setValue(QString::fromLatin1(keys::ShowMessageChangeRainType), c.rain);
-        EXPECT_EQ(RestorePromptsEnabled(*s), c.enabled)
+        s->sync();
+        EXPECT_EQ(RestorePromptsEnabled(TSettingsStore{}), c.enabled)
             << c.composite.toString().toStdString() << " " << c.rain.toString().toStdString();
     }
-    RestorePrompts(*OpenSettings());
+    RestorePrompts(TSettingsStore{});
     EXPECT_TRUE(Stored(keys::ShowMessageCompositeTLCloseForm).toBool());
     EXPECT_TRUE(Stored(keys::ShowMessageChangeRainType).toBool());
-    EXPECT_FALSE(RestorePromptsEnabled(*OpenSettings()));
+    EXPECT_FALSE(RestorePromptsEnabled(TSettingsStore{}));
 }
 
-// Apply's order, heard through its hooks.
-struct ApplyRecorder {
-    std::vector<std::string> Steps;
-    TEngineContext* Engine = nullptr;
-    double AreaAtCalculation = 0;
-    TSettingsHooks Hooks() {
-        TSettingsHooks h;
-        h.ChangeUnits = [this](std::uint8_t u) { Steps.push_back("units " + std::to_string(u)); };
-        h.ChangeLanguage = [this](int l) { Steps.push_back("language " + std::to_string(l)); };
-        h.Calculate = [this] {
-            Steps.push_back("calculate");
-            AreaAtCalculation = Engine->FloorRoof.ISORainState.RainArea;
-        };
-        h.CompositeUnitsChanged = [this](std::uint8_t from, std::uint8_t to) {
-            Steps.push_back("composite units " + std::to_string(from) + ">" + std::to_string(to));
-        };
-        h.CompositeCalculate = [this] { Steps.push_back("composite calculate"); };
-        return h;
-    }
-};
-
-TEST_F(SettingsStorage, ApplyInOrderAndTheCompositeHearsOnlyARealUnitSwitch) {
-    TAppSettings app;
-    TProjectData project;
-    project.PartitionDimensions.FloorLength = 3;
-    project.PartitionDimensions.FloorWidth = 2;
-    TEngineContext engine;
+TEST_F(SettingsStorage, ApplyEditsTheConstructionThenHandsTheSettingsOn) {
+    TTestHost host;
     TAudioSettings audio;
-    ApplyRecorder rec;
-    rec.Engine = &engine;
+    std::vector<std::string>& steps = host.Steps;
+    const TCompositeSettingsHooks composite{
+        [&](std::uint8_t from, std::uint8_t to) {
+            steps.push_back("composite units " + std::to_string(from) + ">" + std::to_string(to));
+        },
+        [&] { steps.push_back("composite calculate"); }};
+    const TProjectData& project = host.Document().Project();
 
-    TSettingsValues v = GatherSettings(app, project, audio);
+    TSettingsValues v = GatherSettings(host.Session().Settings, project, audio);
     v.UnitsOfMeasurement = 1;
-    v.LanguageIndex = 0;
-    v.RainAreaKind = 1; // the roof
-    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), rec.Hooks());
-    EXPECT_EQ(rec.Steps, (std::vector<std::string>{"units 1", "language 0", "calculate",
-                                                   "composite units 0>1", "composite calculate"}));
-    // The rain models use the roof's area from this calculation on.
-    EXPECT_DOUBLE_EQ(rec.AreaAtCalculation, 6.0);
+    v.SlitModel = LeakModelMechel;
+    v.RainAreaKind = 2;
+    v.RainArea = 3.25;
+    v.OutputGain = 10;
+    v.Criteria = true;
+    ApplySettings(v, host, audio, composite);
+    // The construction's parts as one edit, then the settings, then the composite, which
+    // hears of the unit switch.
+    EXPECT_EQ(steps, (std::vector<std::string>{"edit", "settings", "composite units 0>1",
+                                               "composite calculate"}));
+    EXPECT_EQ(project.LeakInputs.SlitModel, LeakModelMechel);
+    EXPECT_EQ(project.RainParameters.RainAreaKind, 2);
+    EXPECT_EQ(project.RainParameters.RainArea, 3.25);
+    EXPECT_EQ(audio.OutputGain, 10);
+    EXPECT_TRUE(host.Session().Settings.Criteria);
     EXPECT_EQ(Stored(keys::UnitsOfMeasurement).toInt(), 1);
 
-    // The same units again: no switch, and the composite only calculates.
-    rec.Steps.clear();
-    app.UnitsOfMeasurement = 1;
-    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), rec.Hooks());
-    EXPECT_EQ(rec.Steps,
-              (std::vector<std::string>{"language 0", "calculate", "composite calculate"}));
-
-    // Without a window to switch, the settings take the unit system themselves.
-    v.UnitsOfMeasurement = 0;
-    ApplySettings(v, {app, project, engine, audio}, *OpenSettings(), TSettingsHooks{});
-    EXPECT_EQ(app.UnitsOfMeasurement, 0);
-    EXPECT_EQ(app.Units.LengthFactor, 1000);
+    // Nothing of the construction changed and the same units: no edit, no unit switch.
+    steps.clear();
+    v.LanguageIndex = 3;
+    ApplySettings(v, host, audio, composite);
+    EXPECT_EQ(steps, (std::vector<std::string>{"settings", "composite calculate"}));
+    EXPECT_EQ(host.Session().Settings.LanguageIndex, 3);
 }
 
 } // namespace

@@ -29,52 +29,42 @@ namespace {
 // shared state and the listening settings, with English texts.
 struct DialogFixture {
     TTempSettings Temp;
-    struct {
-        TAppSettings Settings;
-        TProjectData Project;
-        TEngineContext Engine;
-        TUiTexts Texts;
-        int ConstructionKind = KindSinglePanel;
-    } State;
+    TTestHost Host;
     TAudioSettings Audio;
     int Applied = 0;
     std::vector<QString> Messages;
     TSettingsDialogHooks Hooks;
     std::unique_ptr<TSorvoSettings> Dialog;
 
+    TAppSettings& Settings() { return Host.Session().Settings; }
+    TProjectData& Project() { return Host.Document().Project(); }
+    int& Kind() { return Host.Core.Output().Results.ConstructionKind; }
+
     DialogFixture() {
         EnsureApplication();
         TReportTexts report;
-        SetEnglish(TLanguageInputs{}, State.Texts, report);
-        State.Project.PartitionDimensions.FloorLength = 2.4;
-        State.Project.PartitionDimensions.FloorWidth = 2.5;
-        State.Project.PartitionDimensions.SewellsCorrection = true;
-        State.Project.PartitionDimensions.EdgeDamping = true;
-        State.Project.RainParameters.RainOutPut = 3;
+        SetEnglish(TLanguageInputs{}, Host.Session().Texts, report);
+        Project().PartitionDimensions.FloorLength = 2.4;
+        Project().PartitionDimensions.FloorWidth = 2.5;
+        Project().PartitionDimensions.SewellsCorrection = true;
+        Project().PartitionDimensions.EdgeDamping = true;
+        Project().RainParameters.RainOutPut = 3;
         Hooks.Apply = [this](const TSettingsValues& v) {
             ++Applied;
-            ApplySettings(v, {State.Settings, State.Project, State.Engine, Audio}, *OpenSettings(),
-                          {});
+            ApplySettings(v, Host, Audio);
         };
         Hooks.Context = [this] { return Context(); };
+        Hooks.Store = &Host.Session().Store;
     }
     TSorvoSettings& Make() {
         Dialog = std::make_unique<TSorvoSettings>(Hooks);
         Dialog->ShowMessage = [this](const QString& m) { Messages.push_back(m); };
         return *Dialog;
     }
-    TSettingsContext Context() const {
-        TSettingsContext c;
-        c.ConstructionKind = State.ConstructionKind;
-        c.RoofArea = State.Project.PartitionDimensions.FloorLength *
-                     State.Project.PartitionDimensions.FloorWidth;
-        c.Units = State.Settings.Units;
-        c.DecimalSeparator = State.Settings.DecimalSeparator;
-        c.Texts = State.Texts;
-        c.BackgroundColour = State.Settings.BackgroundColour;
-        return c;
+    TSettingsContext Context() {
+        return MakeSettingsContext(Host.Session(), Host.Document(), Host.Output());
     }
-    TSettingsValues Values() const { return GatherSettings(State.Settings, State.Project, Audio); }
+    TSettingsValues Values() { return GatherSettings(Settings(), Project(), Audio); }
     // The activation a caller runs before showing the dialog.
     TSorvoSettings& Open(std::optional<TSettingsPageId> page = std::nullopt) {
         if (!Dialog) Make();
@@ -212,7 +202,7 @@ TEST(SettingsDialog, OkTakesEveryPageAndStoresWhatLasts) {
     EXPECT_EQ(v.RainAreaKind, 2);
     // Typed in square metres (the units switch with the same Apply).
     EXPECT_DOUBLE_EQ(v.RainArea, 3.5);
-    EXPECT_EQ(f.State.Settings.UnitsOfMeasurement, 1);
+    EXPECT_EQ(f.Settings().UnitsOfMeasurement, 1);
     EXPECT_EQ(v.LanguageIndex, 2);
     EXPECT_TRUE(v.UseCustomLogo);
     EXPECT_EQ(v.AudioSource, SourceSpeech);
@@ -239,19 +229,19 @@ TEST(SettingsDialog, ApplyTakesTheValuesAndStaysOpen) {
     EXPECT_TRUE(apply->isEnabled());
     apply->click();
     EXPECT_EQ(f.Applied, 1);
-    EXPECT_EQ(f.State.Project.LeakInputs.SlitModel, LeakModelMechel);
+    EXPECT_EQ(f.Project().LeakInputs.SlitModel, LeakModelMechel);
     EXPECT_FALSE(apply->isEnabled());
     EXPECT_TRUE(f.Dialog->isVisible());
     // What was applied stays applied after Cancel.
     f.C<QPushButton>("Cancelbutton")->click();
-    EXPECT_EQ(f.State.Project.LeakInputs.SlitModel, LeakModelMechel);
+    EXPECT_EQ(f.Project().LeakInputs.SlitModel, LeakModelMechel);
 }
 
 TEST(SettingsDialog, AGroupThatCannotShowTheStoredValueKeepsIt) {
     DialogFixture f;
-    f.State.Settings.ISOcorrectionsFreqRange = 4;  // 50-2500 Hz: no item
-    f.State.Project.RainParameters.RainOutPut = 1; // sound power into the roof
-    f.State.Settings.NoiseCriteria = 9;
+    f.Settings().ISOcorrectionsFreqRange = 4;  // 50-2500 Hz: no item
+    f.Project().RainParameters.RainOutPut = 1; // sound power into the roof
+    f.Settings().NoiseCriteria = 9;
     f.Audio.OutputGain = 7;
     f.Open(TSettingsPageId::Evaluation);
     for (const char* group : {"CcorrectionRadioGroup", "RainOutputRadioGroup",
@@ -259,9 +249,9 @@ TEST(SettingsDialog, AGroupThatCannotShowTheStoredValueKeepsIt) {
         EXPECT_TRUE(f.NoneChecked(group)) << group;
     f.Ok();
     EXPECT_EQ(f.Applied, 1);
-    EXPECT_EQ(f.State.Settings.ISOcorrectionsFreqRange, 4);
-    EXPECT_EQ(f.State.Project.RainParameters.RainOutPut, 1);
-    EXPECT_EQ(f.State.Settings.NoiseCriteria, 9);
+    EXPECT_EQ(f.Settings().ISOcorrectionsFreqRange, 4);
+    EXPECT_EQ(f.Project().RainParameters.RainOutPut, 1);
+    EXPECT_EQ(f.Settings().NoiseCriteria, 9);
     EXPECT_EQ(f.Audio.OutputGain, 7);
     EXPECT_FALSE(f.StoredKeys().contains(QString::fromLatin1(keys::RainLevelType)));
     // An item the user picks is taken.
@@ -269,15 +259,15 @@ TEST(SettingsDialog, AGroupThatCannotShowTheStoredValueKeepsIt) {
     f.Item("CcorrectionRadioGroup", 0)->click();
     f.Item("RainOutputRadioGroup", 2)->click();
     f.Ok();
-    EXPECT_EQ(f.State.Settings.ISOcorrectionsFreqRange, 0);
-    EXPECT_EQ(f.State.Project.RainParameters.RainOutPut, 3);
+    EXPECT_EQ(f.Settings().ISOcorrectionsFreqRange, 0);
+    EXPECT_EQ(f.Project().RainParameters.RainOutPut, 3);
     EXPECT_EQ(f.Stored(keys::RainLevelType).toInt(), 3);
 }
 
 TEST(SettingsDialog, TheCustomRainAreaIsTypedInTheUsersUnit) {
     DialogFixture f;
-    f.State.Settings.UnitsOfMeasurement = 1;
-    f.State.Settings.Units = SetUnitSystem(1);
+    f.Settings().UnitsOfMeasurement = 1;
+    f.Settings().Units = SetUnitSystem(1);
     f.Open(TSettingsPageId::Roof);
     QLineEdit* edit = f.C<QLineEdit>("RainCustomAreaLabelEdit");
     // The laboratory area, in square feet, and not editable.
@@ -288,16 +278,13 @@ TEST(SettingsDialog, TheCustomRainAreaIsTypedInTheUsersUnit) {
               QStringLiteral("Area of Laboratory rainfall (ISO 140-18)"));
     // The roof shows its own area; custom can be typed.
     f.Item("ISORainAreaRadioGroup", 1)->click();
-    EXPECT_EQ(edit->text(), RainAreaText(6.0, f.State.Settings.Units, '.'));
+    EXPECT_EQ(edit->text(), RainAreaText(6.0, f.Settings().Units, '.'));
     f.Item("ISORainAreaRadioGroup", 2)->click();
     EXPECT_TRUE(edit->isEnabled());
     f.Type("RainCustomAreaLabelEdit", QStringLiteral("20"));
     f.Ok();
-    EXPECT_EQ(f.State.Project.RainParameters.RainAreaKind, 2);
-    EXPECT_NEAR(f.State.Project.RainParameters.RainArea, 1.858, 0.0005);
-    // The rain models use it at once.
-    EXPECT_DOUBLE_EQ(f.State.Engine.FloorRoof.ISORainState.RainArea,
-                     f.State.Project.RainParameters.RainArea);
+    EXPECT_EQ(f.Project().RainParameters.RainAreaKind, 2);
+    EXPECT_NEAR(f.Project().RainParameters.RainArea, 1.858, 0.0005);
     f.Open();
     EXPECT_EQ(edit->text(), QStringLiteral("20"));
 
@@ -310,18 +297,18 @@ TEST(SettingsDialog, TheCustomRainAreaIsTypedInTheUsersUnit) {
     EXPECT_EQ(f.Applied, 1);
     EXPECT_TRUE(f.Dialog->isVisible());
     EXPECT_EQ(edit->text(), QStringLiteral("20"));
-    EXPECT_EQ(f.State.Settings.LanguageIndex, 0);
+    EXPECT_EQ(f.Settings().LanguageIndex, 0);
     // So the dialog can always be closed: OK again takes the rest with the old area.
     f.Ok();
     EXPECT_EQ(f.Applied, 2);
     EXPECT_FALSE(f.Dialog->isVisible());
-    EXPECT_EQ(f.State.Settings.LanguageIndex, 1);
-    EXPECT_NEAR(f.State.Project.RainParameters.RainArea, 1.858, 0.0005);
+    EXPECT_EQ(f.Settings().LanguageIndex, 1);
+    EXPECT_NEAR(f.Project().RainParameters.RainArea, 1.858, 0.0005);
 }
 
 TEST(SettingsDialog, AFlankingPathInOneGroupClearsTheOtherAndShowsItsPicture) {
     DialogFixture f;
-    f.State.Settings.MainFlankingPath = 2;
+    f.Settings().MainFlankingPath = 2;
     f.Open(TSettingsPageId::Flanking);
     EXPECT_TRUE(f.Checked("RgFlankingLW", 2));
     EXPECT_TRUE(f.NoneChecked("RgFlankingMasonry"));
@@ -335,7 +322,7 @@ TEST(SettingsDialog, AFlankingPathInOneGroupClearsTheOtherAndShowsItsPicture) {
     EXPECT_EQ(page->PictureWindow()->Path(), 23);
     page->PictureWindow()->close();
     f.Ok();
-    EXPECT_EQ(f.State.Settings.MainFlankingPath, 23);
+    EXPECT_EQ(f.Settings().MainFlankingPath, 23);
     // Reopened, the masonry group is in front with its item.
     f.Open();
     EXPECT_EQ(f.C<QTabWidget>("PcFlankingPaths")->currentWidget()->objectName(), "TsHeavy");
@@ -382,12 +369,12 @@ TEST(SettingsDialog, RestorePromptsBringsBothPromptsBack) {
 
 TEST(SettingsDialog, TheListeningSourceGroupFollowsTheConstruction) {
     DialogFixture f;
-    f.State.ConstructionKind = KindSingleFloor;
+    f.Kind() = KindSingleFloor;
     f.Open(TSettingsPageId::Listening);
     EXPECT_FALSE(f.C<QGroupBox>("RGAudioSource")->isVisible());
     EXPECT_TRUE(f.C<QGroupBox>("RgImpactSource")->isVisible());
     EXPECT_EQ(f.Item("RgImpactSource", 0)->text(), QStringLiteral("Tapping Machine"));
-    f.State.ConstructionKind = KindDoubleWall;
+    f.Kind() = KindDoubleWall;
     f.Open();
     EXPECT_TRUE(f.C<QGroupBox>("RGAudioSource")->isVisible());
     EXPECT_FALSE(f.C<QGroupBox>("RgImpactSource")->isVisible());

@@ -2,7 +2,6 @@
 
 #include "radiogroup.h"
 #include "settingsitems.h"
-#include "settingskeys.h"
 #include "settingsstorage.h"
 #include "ui_generalpage.h"
 
@@ -36,13 +35,13 @@ TGeneralPage::TGeneralPage(const TSettingsDialogHooks& hooks, QWidget* parent)
 
 TGeneralPage::~TGeneralPage() = default;
 
-std::unique_ptr<QSettings> TGeneralPage::Store() const {
-    return hooks_.OpenStore ? hooks_.OpenStore() : OpenSettings();
+const TSettingsStore& TGeneralPage::Store() const {
+    return hooks_.Store != nullptr ? *hooks_.Store : ownStore_;
 }
 
 void TGeneralPage::ShowContext() {
     background_ = Context().BackgroundColour;
-    ui_->RestorePromptsButton->setEnabled(RestorePromptsEnabled(*Store()));
+    ui_->RestorePromptsButton->setEnabled(RestorePromptsEnabled(Store()));
 }
 
 void TGeneralPage::Refresh(const TSettingsValues& v) {
@@ -66,14 +65,13 @@ void TGeneralPage::BackgroundClicked() {
     // A cancelled colour dialog changes nothing.
     if (!chosen) return;
     background_ = *chosen;
-    WriteBackgroundColour(*Store(), background_);
+    Store().WriteBackgroundColour(background_);
     if (hooks_.BackgroundColourChanged) hooks_.BackgroundColourChanged(background_);
 }
 
 void TGeneralPage::RestoreClicked() {
-    auto store = Store();
-    ui_->RestorePromptsButton->setEnabled(RestorePromptsEnabled(*store));
-    RestorePrompts(*store);
+    ui_->RestorePromptsButton->setEnabled(RestorePromptsEnabled(Store()));
+    RestorePrompts(Store());
 }
 
 void TGeneralPage::RetranslateForm() {

@@ -30,7 +30,7 @@ protected:
     void ShowContext() override;
 
 private:
-    std::unique_ptr<QSettings> Store() const;
+    const TSettingsStore& Store() const;
     void BackgroundClicked();
     void RestoreClicked();
 
@@ -38,6 +38,7 @@ private:
     std::unique_ptr<Ui::TGeneralPage> ui_;
     TRadioGroup* language_ = nullptr;
     TColour background_ = 0;
+    TSettingsStore ownStore_;
 };
 
 } // namespace sorvo

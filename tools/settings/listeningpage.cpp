@@ -16,7 +16,8 @@ TListeningPage::TListeningPage(QWidget* parent)
     gain_ = new TRadioGroup(ui_->RGAudioGain);
     for (TRadioGroup* g : {source_, impact_, gain_})
         connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
-    connect(ui_->CbShowAuralisationButtons, &QCheckBox::clicked, this, &TSettingsDialogPage::changed);
+    connect(ui_->CbShowAuralisationButtons, &QCheckBox::clicked, this,
+            &TSettingsDialogPage::changed);
 }
 
 TListeningPage::~TListeningPage() = default;

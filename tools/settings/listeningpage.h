@@ -2,8 +2,8 @@
 // output gain and the listen buttons. Which source group shows follows the construction.
 #pragma once
 
-#include "settingsitems.h"
 #include "settingsdialogpage.h"
+#include "settingsitems.h"
 
 #include <memory>
 

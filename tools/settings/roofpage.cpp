@@ -20,7 +20,8 @@ TRoofPage::TRoofPage(QWidget* parent)
     for (TRadioGroup* g : {output_, criteria_})
         connect(g, &TRadioGroup::activated, this, &TSettingsDialogPage::changed);
     connect(area_, &TRadioGroup::activated, this, [this](int item) { AreaClicked(item); });
-    connect(ui_->RainCustomAreaLabelEdit, &QLineEdit::textEdited, this, &TSettingsDialogPage::changed);
+    connect(ui_->RainCustomAreaLabelEdit, &QLineEdit::textEdited, this,
+            &TSettingsDialogPage::changed);
 }
 
 TRoofPage::~TRoofPage() = default;

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "entries.h"
+#include "settingsstore.h"
 #include "settingsvalues.h"
-
-#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -20,8 +19,9 @@ struct TSettingsDialogHooks {
     // What the pages show besides the values, as it stands after an Apply (the unit system
     // may have changed).
     std::function<TSettingsContext()> Context;
-    // The settings file the dialog's own buttons write to.
-    std::function<std::unique_ptr<QSettings>()> OpenStore;
+    // The store the dialog's own buttons write through (the session's); a store of its own
+    // when not set.
+    const TSettingsStore* Store = nullptr;
     // Asks for a colour starting from `current`; none when cancelled.
     std::function<std::optional<TColour>(TColour current)> PickColour;
     // The background colour was chosen and stored: the drawing takes it.

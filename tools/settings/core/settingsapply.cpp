@@ -1,39 +1,45 @@
 #include "settingsapply.h"
 
-#include "settingsitems.h"
-#include "settingsstorage.h"
+#include "constructionedits.h"
 
 namespace sorvo {
 
-void ApplySettings(const TSettingsValues& values, TSettingsTargets t, QSettings& settings,
-                   const TSettingsHooks& hooks) {
-    const std::uint8_t unitsBefore = t.App.UnitsOfMeasurement;
-    DistributeSettings(values, t.App, t.Project, t.Audio);
-    WriteAppliedSettings(settings, values);
+void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio,
+                   const TCompositeSettingsHooks& composite) {
+    TSession& session = host.Session();
+    TConstructionDoc& doc = host.Document();
+    const std::uint8_t unitsBefore = session.Settings.UnitsOfMeasurement;
 
-    const bool unitsChanged = values.UnitsOfMeasurement != unitsBefore &&
-                              (values.UnitsOfMeasurement == 0 || values.UnitsOfMeasurement == 1);
-    if (unitsChanged) {
-        if (hooks.ChangeUnits) {
-            hooks.ChangeUnits(values.UnitsOfMeasurement);
-        } else {
-            t.App.UnitsOfMeasurement = values.UnitsOfMeasurement;
-            t.App.Units = SetUnitSystem(values.UnitsOfMeasurement, t.App.Units);
-        }
+    // The construction's parts, each only when it changed.
+    const TProjectData now = doc.Project();
+    TProjectData project = now;
+    DistributeProjectSettings(values, project);
+    TCalcEffects fx;
+    bool edited = false;
+    if (project.PartitionDimensions != now.PartitionDimensions) {
+        ApplyPanelDimensions(doc, session, project.PartitionDimensions, fx);
+        edited = true;
     }
-    if (hooks.ChangeLanguage) hooks.ChangeLanguage(t.App.LanguageIndex);
+    if (project.LeakInputs != now.LeakInputs) {
+        ApplyLeak(doc, session, project.LeakInputs, fx);
+        edited = true;
+    }
+    if (project.RainParameters != now.RainParameters) {
+        ApplyRain(doc, session, project.RainParameters, fx);
+        edited = true;
+    }
+    if (edited) host.ApplyEdit(fx);
 
-    // The rain area at once, so that what shows before the next rain calculation is the
-    // area chosen (each rain calculation sets it again from the choice).
-    const TPartitionRecord& d = t.Project.PartitionDimensions;
-    const TRainParameters& rain = t.Project.RainParameters;
-    t.Engine.FloorRoof.ISORainState.RainArea =
-        RainAreaOfKind(rain.RainAreaKind, rain.RainArea, d.FloorLength * d.FloorWidth);
+    DistributeAudioSettings(values, audio);
 
-    if (hooks.Calculate) hooks.Calculate();
-    if (unitsChanged && hooks.CompositeUnitsChanged)
-        hooks.CompositeUnitsChanged(unitsBefore, values.UnitsOfMeasurement);
-    if (hooks.CompositeCalculate) hooks.CompositeCalculate();
+    TAppSettings next = session.Settings;
+    DistributeAppSettings(values, next);
+    host.ApplySettings(next);
+
+    const std::uint8_t unitsNow = session.Settings.UnitsOfMeasurement;
+    if (unitsNow != unitsBefore && composite.UnitsChanged)
+        composite.UnitsChanged(unitsBefore, unitsNow);
+    if (composite.Calculate) composite.Calculate();
 }
 
 } // namespace sorvo

@@ -1,42 +1,28 @@
-// Apply: the settings dialog's values handed back to the program, in this order: the values
-// into their records; what is stored written; the unit system switched when it changed; the
-// language applied again (its texts carry the standard, the units and the rain result type);
-// the rain area the rain models use; then the main construction and the composite
-// calculator calculated. The composite calculator hears of a unit switch only when the unit
-// system really changed, since it rescales its areas then.
+// Apply: the settings dialog's values handed to the program through its host. The parts the
+// construction holds (Sewell's correction and edge damping, the leak models, the rain result
+// type and area) go through the document's edit functions, so that what is calculated is
+// what the project saves; the listening settings into the listening; then the run's settings
+// to the session's handler (TMainHost::ApplySettings), which switches the unit system when
+// it changed, applies the standard and the language again, stores what is stored and
+// calculates. Last the composite calculator: told of a unit switch only when the unit system
+// really changed (it rescales its areas then), and calculated.
 #pragma once
 
+#include "mainhost.h"
 #include "settingsvalues.h"
-
-#include <QSettings>
 
 #include <functional>
 
 namespace sorvo {
 
-struct TSettingsHooks {
-    // Switches the unit system (0 metric, 1 imperial): the main window's fields keep their
-    // lengths and its labels follow. Without it only the settings' unit system changes.
-    std::function<void(std::uint8_t units)> ChangeUnits;
-    // The language engine: applies the language of the settings to every text.
-    std::function<void(int languageIndex)> ChangeLanguage;
-    // Calculates the main construction.
+struct TCompositeSettingsHooks {
+    // The unit system changed from one to the other.
+    std::function<void(std::uint8_t from, std::uint8_t to)> UnitsChanged;
+    // The composite calculator's own calculation.
     std::function<void()> Calculate;
-    // The composite calculator: the unit system changed from one to the other, and its own
-    // calculation.
-    std::function<void(std::uint8_t from, std::uint8_t to)> CompositeUnitsChanged;
-    std::function<void()> CompositeCalculate;
 };
 
-// The records Apply writes.
-struct TSettingsTargets {
-    TAppSettings& App;
-    TProjectData& Project;
-    TEngineContext& Engine;
-    TAudioSettings& Audio;
-};
-
-void ApplySettings(const TSettingsValues& values, TSettingsTargets targets, QSettings& settings,
-                   const TSettingsHooks& hooks);
+void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio,
+                   const TCompositeSettingsHooks& composite = {});
 
 } // namespace sorvo

@@ -1,6 +1,6 @@
 #include "settingsitems.h"
 
-#include "appstate.h"
+#include "calcoutput.h"
 #include "floorstate.h"
 #include "numtext.h"
 #include "units.h"

@@ -28,27 +28,46 @@ TSettingsValues GatherSettings(const TAppSettings& app, const TProjectData& proj
     return v;
 }
 
-void DistributeSettings(const TSettingsValues& v, TAppSettings& app, TProjectData& project,
-                        TAudioSettings& audio) {
+TSettingsContext MakeSettingsContext(const TSession& session, const TConstructionDoc& doc,
+                                     const TCalcOutput& output) {
+    TSettingsContext c;
+    c.ConstructionKind = output.Results.ConstructionKind;
+    const TPartitionRecord& d = doc.Project().PartitionDimensions;
+    c.RoofArea = d.FloorLength * d.FloorWidth;
+    c.Units = session.Settings.Units;
+    c.DecimalSeparator = session.Settings.DecimalSeparator;
+    c.Texts = session.Texts;
+    c.BackgroundColour = session.Settings.BackgroundColour;
+    return c;
+}
+
+void DistributeAppSettings(const TSettingsValues& v, TAppSettings& app) {
+    app.Criteria = v.Criteria;
+    app.ISOcorrectionsFreqRange = v.ISOcorrectionsFreqRange;
+    app.CiRange = v.CiRange;
+    app.NoiseCriteria = v.NoiseCriteria;
+    app.UnitsOfMeasurement = v.UnitsOfMeasurement;
+    app.LanguageIndex = v.LanguageIndex;
+    app.UseCustomLogo = v.UseCustomLogo;
+    app.ShowAuralisationButtons = v.ShowAuralisationButtons;
+    app.ShowFlanking = v.ShowFlanking;
+    app.MainFlankingPath = v.MainFlankingPath;
+}
+
+void DistributeAudioSettings(const TSettingsValues& v, TAudioSettings& audio) {
+    audio.AudioSource = v.AudioSource;
+    audio.ImpactSource = v.ImpactSource;
+    audio.OutputGain = v.OutputGain;
+}
+
+void DistributeProjectSettings(const TSettingsValues& v, TProjectData& project) {
     project.PartitionDimensions.SewellsCorrection = v.SewellsCorrection;
     project.PartitionDimensions.EdgeDamping = v.EdgeDamping;
     project.LeakInputs.ApertureModel = v.ApertureModel;
     project.LeakInputs.SlitModel = v.SlitModel;
-    app.Criteria = v.Criteria;
-    app.ISOcorrectionsFreqRange = v.ISOcorrectionsFreqRange;
-    app.CiRange = v.CiRange;
     project.RainParameters.RainOutPut = v.RainOutPut;
     project.RainParameters.RainAreaKind = v.RainAreaKind;
     project.RainParameters.RainArea = v.RainArea;
-    app.NoiseCriteria = v.NoiseCriteria;
-    app.LanguageIndex = v.LanguageIndex;
-    app.UseCustomLogo = v.UseCustomLogo;
-    audio.AudioSource = v.AudioSource;
-    audio.ImpactSource = v.ImpactSource;
-    audio.OutputGain = v.OutputGain;
-    app.ShowAuralisationButtons = v.ShowAuralisationButtons;
-    app.ShowFlanking = v.ShowFlanking;
-    app.MainFlankingPath = v.MainFlankingPath;
 }
 
 } // namespace sorvo

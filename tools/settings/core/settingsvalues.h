@@ -3,8 +3,10 @@
 // settings) and given back to them. The dialog edits a copy; Apply hands the copy back.
 #pragma once
 
-#include "appstate.h"
 #include "audiosettings.h"
+#include "calcoutput.h"
+#include "constructiondoc.h"
+#include "session.h"
 #include "uitexts.h"
 #include "units.h"
 
@@ -61,9 +63,17 @@ struct TSettingsContext {
 TSettingsValues GatherSettings(const TAppSettings& app, const TProjectData& project,
                                const TAudioSettings& audio);
 
-// The values back into the program's records. The unit system is not switched here: that
-// needs the old units to convert the fields (see ApplySettings).
-void DistributeSettings(const TSettingsValues& values, TAppSettings& app, TProjectData& project,
-                        TAudioSettings& audio);
+// The context of the program as it stands.
+TSettingsContext MakeSettingsContext(const TSession& session, const TConstructionDoc& doc,
+                                     const TCalcOutput& output);
+
+// The values the run's settings hold (the unit system's choice among them; switching it is
+// the session's, which needs the old units to convert the fields).
+void DistributeAppSettings(const TSettingsValues& values, TAppSettings& app);
+// The listening settings.
+void DistributeAudioSettings(const TSettingsValues& values, TAudioSettings& audio);
+// The values the construction holds (the element size's switches, the leak models, the rain
+// result type and area); the program applies them through the document's edit functions.
+void DistributeProjectSettings(const TSettingsValues& values, TProjectData& project);
 
 } // namespace sorvo
