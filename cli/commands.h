@@ -34,6 +34,7 @@ int RunResave(const CommandContext& context);
 int RunPredict(const CommandContext& context);
 int RunOutdoor(const CommandContext& context);
 int RunComposite(const CommandContext& context);
+int RunDatasheet(const CommandContext& context);
 #ifdef SORVO_WITH_REPORTS
 int RunReport(const CommandContext& context);
 #endif

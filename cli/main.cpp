@@ -39,6 +39,10 @@ constexpr std::array kCommands = {
             "                           a composite calculation file (.cns) calculated as the\n"
             "                           calculator does (R 0..4, the C and Ctr range); a file\n"
             "                           that cannot be read exits with 2"},
+    Command{"datasheet", RunDatasheet,
+            "datasheet FILE OUT.xml     the datasheet workbook of a project, as the export\n"
+            "                           window writes it; a project, calculation or file that\n"
+            "                           fails exits with 2"},
 #ifdef SORVO_WITH_REPORTS
     Command{"report", RunReport,
             "report main FILE OUT.pdf [--paper a4|letter]\n"

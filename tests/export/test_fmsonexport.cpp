@@ -1,0 +1,180 @@
+// The export window over a started program state: what a showing fills in, "Show XML" and
+// "Export to file" with the text that is saved, a cancelled save, a floor's export leaving
+// the floor as it was, and a picture of the window.
+#include "../appcore/coretestenv.h"
+#include "datasheethost.h"
+#include "datasheetsource.h"
+#include "datasheetworkbook.h"
+#include "drawingbridge.h"
+#include "fmsonexport.h"
+#include "inputcheck.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "sorvo_tests_export";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The host as the main window provides it: the state of the fixture, recalculated for a
+// floor after its ceiling.
+class TStateHost : public TDatasheetHost {
+public:
+    explicit TStateHost(TCoreFixture& f) : f_(f) {}
+    char DecimalSeparator() const override { return f_.S().Settings.DecimalSeparator; }
+    TDatasheetShown Shown() const override { return DatasheetShownOf(f_.S(), f_.Inputs); }
+    bool ExportValues(TDatasheetValues& values, QString& error) override {
+        ++Exports;
+        return DatasheetValuesFor(f_.S(), f_.Inputs, values, error);
+    }
+    int Exports = 0;
+
+private:
+    TCoreFixture& f_;
+};
+
+template <class W> W* Child(QWidget& w, const char* name) {
+    W* child = w.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void ShowTab(TCoreFixture& f, int tab, int page) {
+    f.Inputs.TsPartitionType = tab;
+    f.Inputs.PcConstruction = page;
+    TCalcEffects fx;
+    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+}
+
+QString ArtefactDir() {
+    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/export");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+std::string ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+} // namespace
+
+TEST(SONExportWindow, AShowingFillsTheFieldsFromTheConstruction) {
+    App();
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    f.S().Project.LayerRecords[0].colour = 0xFF0000;
+    TStateHost host(f);
+    TFmSONexport w(host);
+    w.show();
+    EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Wall");
+    EXPECT_EQ(Child<QComboBox>(w, "CbSubType")->currentText().toStdString(), "Drywall");
+    EXPECT_TRUE(Child<QCheckBox>(w, "CbLight")->isChecked()); // a light wall
+    EXPECT_EQ(Child<QLineEdit>(w, "LeMass")->text(),
+              MassFieldText(f.S().Project.PartitionDimensions.TotalSurfaceMass, '.'));
+    EXPECT_EQ(Child<QLineEdit>(w, "LeThickness")->text(),
+              ThicknessFieldText(f.S().Project.PartitionDimensions.ElementThickness, '.'));
+    EXPECT_EQ(Child<QLineEdit>(w, "LeDescriptor")->text(), DescriptionOf(f.S(), f.Inputs));
+    EXPECT_EQ(Child<QFrame>(w, "PnColour")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(host.Exports, 0) << "showing calculates nothing";
+    w.hide();
+}
+
+TEST(SONExportWindow, ShowXMLShowsTheTextThatIsSaved) {
+    App();
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    TStateHost host(f);
+    TFmSONexport w(host);
+    w.show();
+    Child<QLineEdit>(w, "LeDescriptor")->setText(QStringLiteral("Lab wall A&B <2>"));
+    Child<QCheckBox>(w, "CbDouble")->setChecked(true);
+    w.BtXMLClick();
+    const QString shown = Child<QPlainTextEdit>(w, "Memo2")->toPlainText();
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo2")->isVisible());
+    EXPECT_EQ(w.height(), 771);
+    w.BtXMLClick(); // twice: one document each time
+    EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo2")->toPlainText(), shown);
+    EXPECT_EQ(shown.count(QStringLiteral("<Workbook")), 1);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Lab wall A&amp;B &lt;2&gt;")));
+    w.grab().save(ArtefactDir() + "/export-window-xml.png");
+
+    const QString path = QDir::temp().filePath(
+        "sorvo-export-test-" + QString::number(QCoreApplication::applicationPid()) + ".xml");
+    QFile::remove(path);
+    w.AskSaveFile = [&] { return path; };
+    w.BbOKClick();
+    EXPECT_EQ(ReadAll(path), shown.toStdString());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo2")->toPlainText().isEmpty());
+    QFile::remove(path);
+}
+
+TEST(SONExportWindow, ACancelledSaveWritesNothingAndAFailedOneKeepsTheWindow) {
+    App();
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    TStateHost host(f);
+    TFmSONexport w(host);
+    w.show();
+    QStringList messages;
+    w.ShowMessage = [&](const QString& m) { messages << m; };
+    w.AskSaveFile = [] { return QString(); };
+    w.BbOKClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+
+    w.show();
+    const QString bad = QDir::temp().filePath("no-such-folder-sorvo/Sorvo.xml");
+    w.AskSaveFile = [&] { return bad; };
+    w.BbOKClick();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Sorvo.xml")) << messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(bad));
+    w.hide();
+}
+
+TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {
+    App();
+    TCoreFixture f;
+    ShowTab(f, PtFloor, PagePanel2);
+    ASSERT_TRUE(f.Calc());
+    const spectrum floorLevel = f.S().Results.ResultSpectrum;
+    TStateHost host(f);
+    TFmSONexport w(host);
+    w.show();
+    EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Roof");
+    EXPECT_EQ(Child<QComboBox>(w, "CbSubType")->currentText().toStdString(), "Floor");
+    // The user's own choices survive until the next showing sets them again.
+    Child<QComboBox>(w, "CbType")->setCurrentIndex(3); // Floating Floor
+    Child<QCheckBox>(w, "CbElastic")->setChecked(true);
+    w.BtXMLClick();
+    const QString xml = Child<QPlainTextEdit>(w, "Memo2")->toPlainText();
+    EXPECT_TRUE(xml.contains("Floating Floor"));
+    EXPECT_EQ(host.Exports, 1);
+    EXPECT_EQ(f.Inputs.TsPartitionType, PtFloor);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, floorLevel);
+    w.grab().save(ArtefactDir() + "/export-window-floor.png");
+    w.hide();
+    w.show();
+    EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Roof");
+    EXPECT_TRUE(Child<QCheckBox>(w, "CbElastic")->isChecked());
+    w.hide();
+}

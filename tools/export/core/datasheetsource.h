@@ -1,0 +1,30 @@
+// The datasheet over the program's state: what the export window shows of the construction,
+// and the values of the row. A floor is exported with its airborne transmission loss
+// calculated as a ceiling, the same construction under the ceiling tab.
+#pragma once
+
+#include "appstate.h"
+#include "datasheetform.h"
+#include "datasheetrow.h"
+#include "maininputs.h"
+
+#include <QString>
+
+namespace sorvo {
+
+// What the window shows, from the last calculation.
+TDatasheetShown DatasheetShownOf(const TAppState& state, const TMainInputs& inputs);
+
+// The construction under the ceiling tab, calculated as the tab's click and a calculation do
+// it, reading the fields in the user's number format. The state is put back as it was
+// whatever happens. False, with the calculation's message, when it stopped.
+bool CalculateAsCeiling(TAppState& state, const TMainInputs& inputs, TAirborneResult& result,
+                        QString& error);
+
+// The row's values from the last calculation; when the partition tab shows the floor, the
+// transmission loss and its terms are those of CalculateAsCeiling. False, with its message,
+// when that calculation stopped; the state is then as it was.
+bool DatasheetValuesFor(TAppState& state, const TMainInputs& inputs, TDatasheetValues& values,
+                        QString& error);
+
+} // namespace sorvo
