@@ -33,7 +33,9 @@ int RunDatasheet(const CommandContext& context) {
     TDatasheetChoices choices;
     ApplyShown(DatasheetShownOf(run.State(), run.Inputs()), choices);
     TDatasheetValues values;
-    if (!DatasheetValuesFor(run.State(), run.Inputs(), values, error)) return Fail(error);
+    if (!DatasheetValuesFor(run.Core->Session(), run.Core->Doc(), run.Core->Output(), values,
+                            error))
+        return Fail(error);
     error = SaveDatasheetWorkbook(QString::fromStdString(context.args[1]),
                                   DatasheetCells(choices, values));
     if (!error.isEmpty()) return Fail(error);

@@ -55,10 +55,11 @@ TEST(DatasheetSource, AFloorIsExportedWithItsTransmissionLossAsACeiling) {
 
     const TCalcSnapshot before = TakeSnapshot(floor.S());
     const TReportTexts reportBefore = floor.S().ReportTexts;
-    const TMainInputs inputsBefore = floor.Inputs;
     TDatasheetValues v;
     QString error;
-    ASSERT_TRUE(DatasheetValuesFor(floor.S(), floor.Inputs, v, error)) << error.toStdString();
+    ASSERT_TRUE(DatasheetValuesFor(floor.Core->Session(), floor.Core->Doc(), floor.Core->Output(),
+                                   v, error))
+        << error.toStdString();
 
     EXPECT_EQ(v.TransmissionLoss, ceiling.S().Results.ResultSpectrum);
     EXPECT_EQ(v.RatingC, ceiling.S().Results.Rating.RatingC);
@@ -101,7 +102,7 @@ TEST(DatasheetSource, ACeilingThatCannotBeCalculatedLeavesTheFloorAsItWas) {
     const TCalcSnapshot before = TakeSnapshot(f.S());
     TDatasheetValues v;
     QString error;
-    EXPECT_FALSE(DatasheetValuesFor(f.S(), f.Inputs, v, error));
+    EXPECT_FALSE(DatasheetValuesFor(f.Core->Session(), f.Core->Doc(), f.Core->Output(), v, error));
     EXPECT_TRUE(error.contains("6.0.0")) << error.toStdString();
     EXPECT_EQ(f.S().Project, before.Project);
     EXPECT_EQ(f.S().Results.ResultSpectrum, before.Results.ResultSpectrum);
@@ -117,7 +118,7 @@ TEST(DatasheetSource, AWallAfterAFloorCarriesNoImpactValues) {
     ASSERT_TRUE(f.Calc());
     TDatasheetValues v;
     QString error;
-    ASSERT_TRUE(DatasheetValuesFor(f.S(), f.Inputs, v, error));
+    ASSERT_TRUE(DatasheetValuesFor(f.Core->Session(), f.Core->Doc(), f.Core->Output(), v, error));
     EXPECT_EQ(v.ImpactLevel, spectrum{});
     EXPECT_EQ(v.RatingCI, 0);
     EXPECT_EQ(v.TransmissionLoss, f.S().Results.ResultSpectrum);

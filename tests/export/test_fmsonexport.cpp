@@ -2,12 +2,12 @@
 // "Export to file" with the text that is saved, a cancelled save, a floor's export leaving
 // the floor as it was, and a picture of the window.
 #include "../appcore/coretestenv.h"
-#include "datasheethost.h"
 #include "datasheetsource.h"
 #include "datasheetworkbook.h"
 #include "drawingbridge.h"
 #include "fmsonexport.h"
 #include "inputcheck.h"
+#include "maindatasheethost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,21 +31,38 @@ QApplication& App() {
     return app;
 }
 
-// The host as the main window provides it: the state of the fixture, recalculated for a
-// floor after its ceiling.
-class TStateHost : public TDatasheetHost {
+// A main window over the fixture's state: its calculation is the fixture's, counted.
+class TFixtureMainHost : public TMainHost {
 public:
-    explicit TStateHost(TCoreFixture& f) : f_(f) {}
-    char DecimalSeparator() const override { return f_.S().Settings.DecimalSeparator; }
-    TDatasheetShown Shown() const override { return DatasheetShownOf(f_.S(), f_.Inputs); }
-    bool ExportValues(TDatasheetValues& values, QString& error) override {
-        ++Exports;
-        return DatasheetValuesFor(f_.S(), f_.Inputs, values, error);
+    explicit TFixtureMainHost(TCoreFixture& f) : f_(f) {}
+    TSession& Session() override { return f_.Core->Session(); }
+    TConstructionDoc& Document() override { return f_.Core->Doc(); }
+    const TCalcOutput& Output() const override { return f_.Core->Output(); }
+    bool Recalculate() override {
+        ++Calculations;
+        return f_.Calc();
     }
-    int Exports = 0;
+    bool ApplyEdit(const TCalcEffects&) override { return Recalculate(); }
+    void ReloadLibrary() override {}
+    void RefillPickers() override {}
+    void ResetConstruction() override {}
+    TResultSummary CurrentResult() const override { return {}; }
+    void ApplySettings(const TAppSettings&) override {}
+    void OpenSettingsPage(int) override {}
+    void ShowUserMessage(const TUserMessage& m) override { Messages << m.Text; }
+    int Calculations = 0;
+    QStringList Messages;
 
 private:
     TCoreFixture& f_;
+};
+
+// The export window with the host the main window gives it.
+struct TExportWindow {
+    explicit TExportWindow(TCoreFixture& f) : Main(f), Host(Main), Window(Host) {}
+    TFixtureMainHost Main;
+    TMainDatasheetHost Host;
+    TFmSONexport Window;
 };
 
 template <class W> W* Child(QWidget& w, const char* name) {
@@ -80,8 +97,8 @@ TEST(SONExportWindow, AShowingFillsTheFieldsFromTheConstruction) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
     f.S().Project.LayerRecords[0].colour = 0xFF0000;
-    TStateHost host(f);
-    TFmSONexport w(host);
+    TExportWindow e(f);
+    TFmSONexport& w = e.Window;
     w.show();
     EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Wall");
     EXPECT_EQ(Child<QComboBox>(w, "CbSubType")->currentText().toStdString(), "Drywall");
@@ -92,7 +109,8 @@ TEST(SONExportWindow, AShowingFillsTheFieldsFromTheConstruction) {
               ThicknessFieldText(f.S().Project.PartitionDimensions.ElementThickness, '.'));
     EXPECT_EQ(Child<QLineEdit>(w, "LeDescriptor")->text(), DescriptionOf(f.S(), f.Inputs));
     EXPECT_EQ(Child<QFrame>(w, "PnColour")->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(host.Exports, 0) << "showing calculates nothing";
+    EXPECT_EQ(e.Main.Calculations, 0) << "showing calculates nothing";
+    w.grab().save(ArtefactDir() + "/export-window.png");
     w.hide();
 }
 
@@ -100,8 +118,8 @@ TEST(SONExportWindow, ShowXMLShowsTheTextThatIsSaved) {
     App();
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
-    TStateHost host(f);
-    TFmSONexport w(host);
+    TExportWindow e(f);
+    TFmSONexport& w = e.Window;
     w.show();
     Child<QLineEdit>(w, "LeDescriptor")->setText(QStringLiteral("Lab wall A&B <2>"));
     Child<QCheckBox>(w, "CbDouble")->setChecked(true);
@@ -130,8 +148,8 @@ TEST(SONExportWindow, ACancelledSaveWritesNothingAndAFailedOneKeepsTheWindow) {
     App();
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
-    TStateHost host(f);
-    TFmSONexport w(host);
+    TExportWindow e(f);
+    TFmSONexport& w = e.Window;
     w.show();
     QStringList messages;
     w.ShowMessage = [&](const QString& m) { messages << m; };
@@ -157,8 +175,8 @@ TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {
     ShowTab(f, PtFloor, PagePanel2);
     ASSERT_TRUE(f.Calc());
     const spectrum floorLevel = f.S().Results.ResultSpectrum;
-    TStateHost host(f);
-    TFmSONexport w(host);
+    TExportWindow e(f);
+    TFmSONexport& w = e.Window;
     w.show();
     EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Roof");
     EXPECT_EQ(Child<QComboBox>(w, "CbSubType")->currentText().toStdString(), "Floor");
@@ -168,7 +186,7 @@ TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {
     w.BtXMLClick();
     const QString xml = Child<QPlainTextEdit>(w, "Memo2")->toPlainText();
     EXPECT_TRUE(xml.contains("Floating Floor"));
-    EXPECT_EQ(host.Exports, 1);
+    EXPECT_EQ(e.Main.Calculations, 1); // the floor, recalculated by the main window
     EXPECT_EQ(f.Inputs.TsPartitionType, PtFloor);
     EXPECT_EQ(f.S().Results.ResultSpectrum, floorLevel);
     w.grab().save(ArtefactDir() + "/export-window-floor.png");
@@ -176,5 +194,16 @@ TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {
     w.show();
     EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Roof");
     EXPECT_TRUE(Child<QCheckBox>(w, "CbElastic")->isChecked());
+
+    // A floor the main window cannot calculate: its message is the main window's, the
+    // export window adds none and shows no document.
+    QStringList messages;
+    w.ShowMessage = [&](const QString& m) { messages << m; };
+    Child<QPlainTextEdit>(w, "Memo2")->clear();
+    TakeFieldText(f.Inputs, QStringLiteral("EdThickness1"), QStringLiteral("x"));
+    w.BtXMLClick();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "Memo2")->toPlainText().isEmpty());
+    EXPECT_EQ(f.S().Results.ResultSpectrum, floorLevel);
     w.hide();
 }

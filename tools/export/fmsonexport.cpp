@@ -28,6 +28,7 @@ TFmSONexport::TFmSONexport(TDatasheetHost& host, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TFmSONexport>()), host_(host) {
     ui_->setupUi(this);
     FillLists();
+    resize(width(), sizeHint().height()); // the memo shows only after "Show XML"
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     AskSaveFile = [this] {
         QFileDialog dialog(this, tr("XML File Save"), QString(), tr("XML") + " (*.xml)");

@@ -9,21 +9,22 @@ namespace sorvo {
 
 namespace {
 
-// Puts back what a calculation writes, also when it throws.
-class TStateRestorer {
+// A calculation writes a few of the session's values (the report title of the partition
+// type, a rating range): they are put back, also when it throws.
+class TSessionRestorer {
 public:
-    explicit TStateRestorer(TAppState& state)
-        : state_(state), before_(TakeSnapshot(state)), reportTexts_(state.ReportTexts) {}
-    TStateRestorer(const TStateRestorer&) = delete;
-    TStateRestorer& operator=(const TStateRestorer&) = delete;
-    ~TStateRestorer() {
-        RestoreSnapshot(state_, before_);
-        state_.ReportTexts = reportTexts_;
+    explicit TSessionRestorer(TSession& session)
+        : session_(session), settings_(session.Settings), reportTexts_(session.ReportTexts) {}
+    TSessionRestorer(const TSessionRestorer&) = delete;
+    TSessionRestorer& operator=(const TSessionRestorer&) = delete;
+    ~TSessionRestorer() {
+        session_.Settings = settings_;
+        session_.ReportTexts = reportTexts_;
     }
 
 private:
-    TAppState& state_;
-    TCalcSnapshot before_;
+    TSession& session_;
+    TAppSettings settings_;
     TReportTexts reportTexts_;
 };
 
@@ -41,14 +42,18 @@ TDatasheetShown DatasheetShownOf(const TAppState& state, const TMainInputs& inpu
     return shown;
 }
 
-bool CalculateAsCeiling(TAppState& state, const TMainInputs& inputs, TAirborneResult& result,
-                        QString& error) {
-    const TStateRestorer restore(state);
-    TMainInputs ceiling = inputs;
+bool CalculateAsCeiling(TSession& session, const TConstructionDoc& doc, const TCalcOutput& output,
+                        TAirborneResult& result, QString& error) {
+    const TSessionRestorer restore(session);
+    TConstructionDoc ceilingDoc;
+    ceilingDoc.Restore(doc.Snapshot());
+    TCalcOutput ceilingOutput = output;
+    TAppState state(session, ceilingDoc, ceilingOutput);
+    TMainInputs& inputs = ceilingDoc.Inputs();
     TCalcEffects fx;
-    ceiling.TsPartitionType = PtCeiling;
-    TsPartitionTypeClick(ceiling, state, fx);
-    if (!Calculate(state, ceiling, fx)) {
+    inputs.TsPartitionType = PtCeiling;
+    TsPartitionTypeClick(inputs, state, fx);
+    if (!Calculate(state, inputs, fx)) {
         error = fx.Messages.empty() ? QString() : fx.Messages.back().Text;
         return false;
     }
@@ -56,12 +61,13 @@ bool CalculateAsCeiling(TAppState& state, const TMainInputs& inputs, TAirborneRe
     return true;
 }
 
-bool DatasheetValuesFor(TAppState& state, const TMainInputs& inputs, TDatasheetValues& values,
-                        QString& error) {
-    TAirborneResult airborne = AirborneOf(state.Results);
-    if (inputs.TsPartitionType == PtFloor && !CalculateAsCeiling(state, inputs, airborne, error))
+bool DatasheetValuesFor(TSession& session, const TConstructionDoc& doc, const TCalcOutput& output,
+                        TDatasheetValues& values, QString& error) {
+    TAirborneResult airborne = AirborneOf(output.Results);
+    if (doc.Inputs().TsPartitionType == PtFloor &&
+        !CalculateAsCeiling(session, doc, output, airborne, error))
         return false;
-    values = DatasheetValuesOf(state.Project, state.Calc, state.Results, airborne);
+    values = DatasheetValuesOf(doc.Project(), output.Calc, output.Results, airborne);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// What the datasheet export window uses of the program around it. The main window provides
-// it; tests provide their own.
+// What the datasheet export window uses of the program around it: TMainDatasheetHost over
+// the main window; tests may provide their own.
 #pragma once
 
 #include "datasheetform.h"
