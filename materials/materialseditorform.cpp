@@ -2,9 +2,11 @@
 
 #include "editorgridmodel.h"
 #include "floorcoverpage.h"
+#include "maineditorhost.h"
 #include "numtext.h"
 #include "profilepicture.h"
 #include "qteditorprompter.h"
+#include "settingskeys.h"
 #include "swatchbox.h"
 #include "ui_materialseditorform.h"
 
@@ -58,15 +60,32 @@ bool IsCoreKind(std::uint8_t kind) {
 
 } // namespace
 
+TMaterialsEditorForm::TMaterialsEditorForm(TMainHost& main, QWidget* parent)
+    : TMaterialsEditorForm(main, std::make_unique<TMainEditorHost>(main), parent) {}
+
+TMaterialsEditorForm::TMaterialsEditorForm(TMainHost& main, std::unique_ptr<TEditorHost> host,
+                                           QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TMaterialsEditorForm>()), ownHost_(std::move(host)),
+      host_(*ownHost_) {
+    TSession& session = main.Session();
+    SetUp(session.Regions, nullptr, [&session] { return session.Store.Open(); });
+}
+
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorHost& host, TRegionState& regions,
                                            TEditorPrompter* prompter, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TMaterialsEditorForm>()), host_(host) {
+    SetUp(regions, prompter, [] { return OpenSettings(); });
+}
+
+void TMaterialsEditorForm::SetUp(TRegionState& regions, TEditorPrompter* prompter,
+                                 std::function<std::unique_ptr<QSettings>()> openStore) {
     ui_->setupUi(this);
     if (prompter == nullptr) {
-        ownPrompter_ = std::make_unique<TQtEditorPrompter>(this, regions, host.Texts());
+        ownPrompter_ =
+            std::make_unique<TQtEditorPrompter>(this, regions, host_.Texts(), std::move(openStore));
         prompter = ownPrompter_.get();
     }
-    editor_ = std::make_unique<TMaterialsEditor>(host, *prompter);
+    editor_ = std::make_unique<TMaterialsEditor>(host_, *prompter);
     floorCover_ = std::make_unique<TFloorCoverPage>(
         TFloorCoverPage::TControls{ui_->FloorCoverChart, ui_->LBDeltaLw, ui_->SGFloorData,
                                    ui_->SBFloorCoverEdit, ui_->SBFloorCoverCopy,

@@ -6,10 +6,12 @@
 
 #include "editorbindings.h"
 #include "entryfields.h"
+#include "mainhost.h"
 #include "materialseditor.h"
 #include "regions.h"
 
 #include <QDialog>
+#include <QSettings>
 #include <array>
 #include <functional>
 #include <memory>
@@ -28,6 +30,8 @@ class TFloorCoverPage;
 class TMaterialsEditorForm : public QDialog {
     Q_OBJECT
 public:
+    // The editor of the main window: its session's lists, regions and settings.
+    explicit TMaterialsEditorForm(TMainHost& main, QWidget* parent = nullptr);
     // `regions` is the program's region choice, which the Regions command edits. With no
     // `prompter`, the form asks the user through message boxes and dialogs.
     TMaterialsEditorForm(TEditorHost& host, TRegionState& regions,
@@ -56,6 +60,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TMaterialsEditorForm(TMainHost& main, std::unique_ptr<TEditorHost> host, QWidget* parent);
+    void SetUp(TRegionState& regions, TEditorPrompter* prompter,
+               std::function<std::unique_ptr<QSettings>()> openStore);
     void Connect();
     void ConnectTab(int tab);
     void ConnectFields();
@@ -82,6 +89,7 @@ private:
     void OkClicked();
 
     std::unique_ptr<Ui::TMaterialsEditorForm> ui_;
+    std::unique_ptr<TEditorHost> ownHost_;
     TEditorHost& host_;
     std::unique_ptr<TEditorPrompter> ownPrompter_;
     std::unique_ptr<TMaterialsEditor> editor_;

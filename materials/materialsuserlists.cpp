@@ -20,6 +20,7 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(TFileLocations& files, const TUiTex
     : QDialog(parent), ui_(std::make_unique<Ui::TFMMaterialsUserLists>()), files_(files),
       texts_(texts) {
     ui_->setupUi(this);
+    OpenStore = [] { return OpenSettings(); };
     AskFileName = [this](const QString& proposal) {
         return QFileDialog::getOpenFileName(this, QString(), proposal, tr("XML data (*.xml)"));
     };
@@ -74,7 +75,7 @@ void TFMMaterialsUserLists::Browse(int row) {
 }
 
 void TFMMaterialsUserLists::OkClicked() {
-    const auto settings = OpenSettings();
+    const auto settings = OpenStore();
     if (!StoreUserListPaths(Paths(), files_, *settings))
         QMessageBox::warning(this, windowTitle(),
                              tr("The list locations could not be stored in %1; they hold for this "

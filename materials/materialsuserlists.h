@@ -7,6 +7,7 @@
 #include "userlistslogic.h"
 
 #include <QDialog>
+#include <QSettings>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     // Asks for a list file, starting from `proposal`; the open dialog unless replaced
     // (tests). Empty when cancelled.
     std::function<QString(const QString& proposal)> AskFileName;
+    // Opens the settings OK stores the paths in (the program's settings store); the
+    // settings file unless replaced.
+    std::function<std::unique_ptr<QSettings>()> OpenStore;
 
 private:
     void Browse(int row);

@@ -10,8 +10,9 @@
 
 namespace sorvo {
 
-TQtEditorPrompter::TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts)
-    : parent_(parent), regions_(regions), texts_(texts) {}
+TQtEditorPrompter::TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts,
+                                     std::function<std::unique_ptr<QSettings>()> openStore)
+    : parent_(parent), regions_(regions), texts_(texts), openStore_(std::move(openStore)) {}
 
 QString TQtEditorPrompter::Title() const {
     return texts_.TxtSorvoMaterialsEditor;
@@ -67,6 +68,7 @@ TQtEditorPrompter::EditEntryRegions(const TRegionDialogFlags& flags) {
 
 bool TQtEditorPrompter::ChooseProgramRegions() {
     TFMRegionSettings dialog(regions_, texts_, parent_);
+    if (openStore_) dialog.OpenStore = openStore_;
     return dialog.Execute();
 }
 

@@ -8,6 +8,9 @@
 #include "uitexts.h"
 
 #include <QColor>
+#include <QSettings>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -15,8 +18,10 @@ namespace sorvo {
 
 class TQtEditorPrompter : public TEditorPrompter {
 public:
-    // `regions` is the program's region choice, which the region dialog edits.
-    TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts);
+    // `regions` is the program's region choice, which the region dialog edits and stores in
+    // the settings `openStore` opens.
+    TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts,
+                      std::function<std::unique_ptr<QSettings>()> openStore);
 
     bool Confirm(const QString& text) override;
     bool ConfirmWarning(const QString& caption, const QString& text) override;
@@ -36,6 +41,7 @@ private:
     QWidget* parent_;
     TRegionState& regions_;
     const TUiTexts& texts_;
+    std::function<std::unique_ptr<QSettings>()> openStore_;
     QColor lastColour_ = Qt::white;
 };
 

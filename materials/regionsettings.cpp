@@ -14,6 +14,7 @@ TFMRegionSettings::TFMRegionSettings(TRegionState& state, const TUiTexts& texts,
     : QDialog(parent), ui_(std::make_unique<Ui::TFMRegionSettings>()), state_(state),
       texts_(texts) {
     ui_->setupUi(this);
+    OpenStore = [] { return OpenSettings(); };
     connect(ui_->RBViewAll, &QRadioButton::toggled, this, [this] { UpdateListEnabled(); });
     connect(ui_->BTOk, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(ui_->BTCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,7 +75,7 @@ void TFMRegionSettings::UpdateListEnabled() {
 
 void TFMRegionSettings::OkClicked() {
     const TRegionChoice choice = Choice();
-    const auto settings = OpenSettings();
+    const auto settings = OpenStore();
     if (!AcceptRegionChoice(choice, state_, *settings)) {
         // The choice holds for this run even so; say that it will not be remembered.
         QMessageBox::warning(

@@ -7,6 +7,8 @@
 #include "uitexts.h"
 
 #include <QDialog>
+#include <QSettings>
+#include <functional>
 #include <memory>
 
 namespace sorvo {
@@ -30,6 +32,10 @@ public:
 
     // The choice the controls hold.
     TRegionChoice Choice() const;
+
+    // Opens the settings OK stores the choice in (the program's settings store); the
+    // settings file unless replaced.
+    std::function<std::unique_ptr<QSettings>()> OpenStore;
 
 protected:
     void showEvent(QShowEvent* event) override;

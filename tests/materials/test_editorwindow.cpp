@@ -10,16 +10,16 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineSeries>
-#include <QTableWidget>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "swatchbox.h"

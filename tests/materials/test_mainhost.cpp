@@ -1,0 +1,93 @@
+// The editor over the main window's host: it reads the session and asks the main window to
+// reload, refill and reset.
+#include "changelanguage.h"
+#include "constructiondoc.h"
+#include "editorfiles.h"
+#include "filelocations.h"
+#include "maineditorhost.h"
+#include "mainhost.h"
+#include "materialseditorform.h"
+#include "materialstestapp.h"
+#include "settingskeys.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+class TFakeMainHost : public TMainHost {
+public:
+    TSession& Session() override { return session; }
+    TConstructionDoc& Document() override { return doc; }
+    const TCalcOutput& Output() const override { return output; }
+    bool Recalculate() override { return ++calculations > 0; }
+    bool ApplyEdit(const TCalcEffects&) override { return true; }
+    void ReloadLibrary() override { ++reloads; }
+    void RefillPickers() override { ++refills; }
+    void ResetConstruction() override { ++resets; }
+    TResultSummary CurrentResult() const override { return {}; }
+    void ApplySettings(const TAppSettings&) override {}
+    void OpenSettingsPage(int) override {}
+    void ShowUserMessage(const TUserMessage&) override {}
+
+    TSession session;
+    TConstructionDoc doc;
+    TCalcOutput output;
+    int calculations = 0, reloads = 0, refills = 0, resets = 0;
+};
+
+} // namespace
+
+TEST(MainEditorHost, TheEditorReadsTheSessionAndAsksTheMainWindow) {
+    MaterialsTestApp();
+    QTemporaryDir dir;
+    qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
+    qputenv(kUserDataEnv, (dir.path() + "/user").toLocal8Bit());
+    qputenv(kSharedDataEnv, (dir.path() + "/shared").toLocal8Bit());
+    TFakeMainHost main;
+    InitFileLocations(main.session.Files);
+    TReportTexts report;
+    SetEnglish(TLanguageInputs{}, main.session.Texts, report);
+    main.session.Settings.Units = SetUnitSystem(1);
+    main.session.Settings.DecimalSeparator = ',';
+    main.session.Settings.Flags.ExpertMode = true;
+    main.session.Regions.RegionAll = true;
+
+    const TMainEditorHost host(main);
+    EXPECT_EQ(host.Settings().Units.LengthFactor, 39.37);
+    EXPECT_EQ(host.Settings().DecimalSeparator, ',');
+    EXPECT_TRUE(host.Settings().ExpertMode);
+    EXPECT_EQ(&host.Files(), &main.session.Files);
+
+    TMaterialsEditorForm form(main);
+    form.Prepare();
+    EXPECT_EQ(form.findChild<QLabel*>("LESideAThicknessUnits")->text(), "(in)");
+    EXPECT_EQ(form.windowTitle(), "SORVO Materials Editor");
+    form.findChild<QLineEdit*>("LEMaterialName")->setText("Mine");
+    form.findChild<QLineEdit*>("LEMaterialName")->setModified(true);
+
+    // OK: asked, the files written, the main window reloads and resets.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    form.show();
+    form.findChild<QPushButton*>("BTOk")->click();
+    EXPECT_EQ(main.reloads, 1);
+    EXPECT_EQ(main.refills, 1);
+    EXPECT_EQ(main.resets, 1);
+    EXPECT_TRUE(QFileInfo::exists(main.session.Files.LibraryMaterialsFile));
+    qunsetenv(kSettingsFileEnv);
+    qunsetenv(kUserDataEnv);
+    qunsetenv(kSharedDataEnv);
+}
