@@ -1,5 +1,6 @@
 // Sorvo: predicts the sound insulation of building elements from their construction.
 #include "mainwindow.h"
+#include "programwindows.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
     InstallQuitOnSignal(app);
     sorvo::TForm1 window;
+    window.SetOpeners(sorvo::MakeWindowOpeners(window));
     window.show();
     return app.exec();
 }

@@ -23,6 +23,7 @@
 
 #ifdef SORVO_BENCH_WINDOW
 #include "mainwindow.h"
+#include "resultscontroller.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -175,7 +176,7 @@ void BM_WindowChartRefresh(benchmark::State& bench) {
     TForm1 window;
     ShowKind(window, bench.range(0));
     for (auto _ : bench) {
-        window.RefreshHooks().PlotResults();
+        window.Results().Plot();
         // The chart's scene and layout update and repaint on the event loop.
         QApplication::processEvents();
     }

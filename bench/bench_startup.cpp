@@ -26,6 +26,7 @@
 
 #ifdef SORVO_BENCH_WINDOW
 #include "mainwindow.h"
+#include "constructioncontroller.h"
 #include "pickerwidgets.h"
 
 #include <QApplication>
@@ -184,7 +185,7 @@ void BM_FillPickers(benchmark::State& bench) {
     TForm1 window;
     window.ShowMessage = [](const TUserMessage&) {};
     const TWorkingLists& lists = window.State().Lists;
-    for (auto _ : bench) window.Pickers().Fill(lists);
+    for (auto _ : bench) window.Construction().Pickers().Fill(lists);
 }
 BENCHMARK(BM_FillPickers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif

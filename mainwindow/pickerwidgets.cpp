@@ -142,6 +142,12 @@ void TLibraryPickers::ShowConstruction(const TAppState& s) {
     }
 }
 
+void TLibraryPickers::ShowOwnEntry(TPicker p, const QString& name) {
+    QSignalBlocker block(Combo(p));
+    Model(p).SetOwnItem(name);
+    Select(p, Model(p).rowCount() - 1);
+}
+
 int TLibraryPickers::SelectedSlot(TPicker p) const {
     return Model(p).SlotAt(Combo(p)->currentIndex()).value_or(kOwnEntry);
 }

@@ -63,6 +63,9 @@ public:
     // Each picker shows what the construction holds: the item of that entry (the one already
     // selected when several have its name), or the construction's own item.
     void ShowConstruction(const TAppState& state);
+    // The picker shows the construction's own entry of this name, whatever the list holds
+    // (an entry the user edited keeps its own values).
+    void ShowOwnEntry(TPicker picker, const QString& name);
 
     QComboBox* Combo(TPicker picker) const { return combos_[static_cast<size_t>(picker)]; }
     TPickerModel& Model(TPicker picker) const { return *models_[static_cast<size_t>(picker)]; }

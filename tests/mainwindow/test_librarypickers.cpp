@@ -3,6 +3,8 @@
 // recalculate.
 #include "liststore.h"
 #include "mainwindowenv.h"
+#include "projectcontroller.h"
+#include "constructioncontroller.h"
 #include "pickerwidgets.h"
 #include "progresswindow.h"
 #include "regionsettings.h"
@@ -49,7 +51,7 @@ QColor TextColour(QComboBox* box) {
 // Every item stands for the slot of its row, with the entry's name.
 void ExpectItemsAreTheList(TForm1& w, TPicker p) {
     const auto items = LibraryItems(w.State().Lists, PickerList(p));
-    QComboBox* box = w.Pickers().Combo(p);
+    QComboBox* box = w.Construction().Pickers().Combo(p);
     ASSERT_EQ(box->count(), static_cast<int>(items.size())) << PickerName(p).toStdString();
     for (int r = 0; r < box->count(); ++r) {
         ASSERT_EQ(box->itemData(r, TPickerModel::SlotRole).toInt(), r);
@@ -115,7 +117,7 @@ TEST(LibraryWindow, TheFirstRunAsksForTheRegionsOnceAndLoadsThem) {
         EXPECT_EQ(progress->Position(), 80);
         EXPECT_FALSE(progress->isVisible());
         for (TPicker p : AllPickers()) ExpectItemsAreTheList(*w, p);
-        EXPECT_EQ(w->Pickers().Combo(TPicker::MaterialList1)->currentIndex(), 0);
+        EXPECT_EQ(w->Construction().Pickers().Combo(TPicker::MaterialList1)->currentIndex(), 0);
         for (const TUserMessage& m : run.Messages) ADD_FAILURE() << m.Text.toStdString();
     }
     EXPECT_TRUE(OpenSettings()->contains(keys::RegionAll));
@@ -242,7 +244,7 @@ TEST(LibraryWindow, AProjectsOwnMaterialIsAnExtraItemThatKeepsItsValues) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     TForm1& w = f.W();
-    ASSERT_TRUE(w.OpenProject(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")));
+    ASSERT_TRUE(w.Project().OpenProject(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")));
     w.Calculate();
     QComboBox* box = f.C<QComboBox>("MaterialList1");
     const int offered = OfferedCount(w.State().Lists, TLibraryList::Materials);

@@ -6,6 +6,9 @@
 #include "leakpicture.h"
 #include "listeningcontroller.h"
 #include "mainwindowenv.h"
+#include "sidepanelcontroller.h"
+#include "listeningpanel.h"
+#include "picturecontroller.h"
 #include "numformat.h"
 #include "sidepanelcore.h"
 
@@ -100,7 +103,7 @@ TEST(LeakPanel, DepthButtonsLeakOnlyAndTheSlitPicture) {
     f.C<QPushButton>("Slitdepthbutton")->click();
     EXPECT_EQ(f.C<QLineEdit>("LeLeakDepth")->text().toStdString(), "125.00");
     f.C<QToolButton>("Slithelpspeedbutton")->click();
-    TFmLeakPicture& picture = f.W().LeakPictureWindow();
+    TFmLeakPicture& picture = f.W().SidePanels().LeakPictureWindow();
     EXPECT_TRUE(picture.isVisible());
     EXPECT_FALSE(picture.isModal());
     EXPECT_FALSE(picture.View().Picture().Empty);
@@ -340,11 +343,11 @@ TEST(AboutWindow, ADoubleClickOnThePictureSwitchesTheExpertPanels) {
 
 TEST(ListenButtons, LeftClicksPlayAndStopRightClicksOpenTheDialogs) {
     TWindowFixture f;
-    f.W().SetAudioDevices(std::make_unique<TNullAudioOutput>(),
+    f.W().ListeningPanel().SetAudioDevices(std::make_unique<TNullAudioOutput>(),
                           std::make_unique<TNullAudioInput>());
     auto* source = f.C<QPushButton>("BbListenToSource");
     auto* receiver = f.C<QPushButton>("BbListenToReceive");
-    TListeningController& listening = f.W().Listening();
+    TListeningController& listening = f.W().ListeningPanel().Listening();
     EXPECT_EQ(source->toolTip().toStdString(),
               "left click to hear the source, right click for properties");
     EXPECT_FALSE(source->icon().isNull());
@@ -402,7 +405,7 @@ TEST(ListenButtons, TheBoxesSitOnTheDrawingBesideTheElement) {
     EXPECT_TRUE(inside(receiverBox));
     // A floor: source above the element, receiver under it, and the tapping machine.
     EXPECT_LT(sourceBox->y(), receiverBox->y());
-    EXPECT_EQ(f.W().Listening().SourceButtonImage(), 4);
+    EXPECT_EQ(f.W().ListeningPanel().Listening().SourceButtonImage(), 4);
     f.Screenshot("mainwindow-floor-listen-boxes.png");
     // No listening for roofs.
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);

@@ -4,6 +4,7 @@
 #include "drawingbridge.h"
 #include "drawinggeometry.h"
 #include "mainwindowenv.h"
+#include "picturecontroller.h"
 #include "picturewindow.h"
 #include "sectioncanvas.h"
 
@@ -99,20 +100,22 @@ TEST(PictureWindow, ARightClickInExpertModeChoosesThePartUnderIt) {
 
     // Outside expert mode a right click does nothing.
     QTest::mousePress(Picture(f), Qt::RightButton, {}, WindowPointOf(f, {cavityX, studY}));
-    EXPECT_EQ(f.W().PropertiesSelection(), TPropertiesSelection{});
+    EXPECT_EQ(f.W().Picture().PropertiesSelection(), TPropertiesSelection{});
 
     f.W().State().Settings.Flags.ExpertMode = true;
     std::vector<TPropertiesSelection> opened;
     QTest::mousePress(Picture(f), Qt::RightButton, {}, WindowPointOf(f, {cavityX, studY}));
-    EXPECT_EQ(f.W().PropertiesSelection().PropertiesPartKind, PartCavity);
-    EXPECT_EQ(f.W().PropertiesSelection().CurrentCavityIndex, 0);
+    EXPECT_EQ(f.W().Picture().PropertiesSelection().PropertiesPartKind, PartCavity);
+    EXPECT_EQ(f.W().Picture().PropertiesSelection().CurrentCavityIndex, 0);
     QTest::mousePress(Picture(f), Qt::RightButton, {}, WindowPointOf(f, {cavityX, bayY}));
-    EXPECT_EQ(f.W().PropertiesSelection().PropertiesPartKind, PartCavityAbsorber);
+    EXPECT_EQ(f.W().Picture().PropertiesSelection().PropertiesPartKind, PartCavityAbsorber);
     // With a properties dialog the part is opened, and the construction calculated after it.
-    f.W().OpenPropertiesDialog = [&](const TPropertiesSelection& s) {
+    TWindowOpeners openers;
+    openers.EditPart = [&](const TPropertiesSelection& s) {
         opened.push_back(s);
         f.W().State().Project.LayerRecords[0].thickness = 0.025;
     };
+    f.W().SetOpeners(openers);
     QTest::mousePress(Picture(f), Qt::RightButton, {}, WindowPointOf(f, {liningX, bayY}));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].PropertiesPartKind, PartLayer);

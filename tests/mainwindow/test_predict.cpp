@@ -1,5 +1,6 @@
 // sorvo-calc predict calculates a project as the window does after opening it.
 #include "mainwindowenv.h"
+#include "projectcontroller.h"
 #include "project.h"
 
 #include <QJsonArray>
@@ -102,7 +103,7 @@ TEST(Predict, ProjectsOfEveryPartitionTypeAsTheWindowOpensThem) {
                       "");
         }
         TWindowFixture reader;
-        ASSERT_TRUE(reader.W().OpenProject(path))
+        ASSERT_TRUE(reader.W().Project().OpenProject(path))
             << c.name << ": "
             << (reader.Messages.empty() ? std::string()
                                         : reader.Messages.back().Text.toStdString());
@@ -142,7 +143,7 @@ TEST(Predict, AConcreteFloorWithTheProjectsOwnCovering) {
         ASSERT_EQ(WriteProjectFile(path, s.Project, WriteOptionsFromProject(s.Project, '.')), "");
     }
     TWindowFixture reader;
-    ASSERT_TRUE(reader.W().OpenProject(path));
+    ASSERT_TRUE(reader.W().Project().OpenProject(path));
     ASSERT_TRUE(reader.W().Calculate());
     ASSERT_EQ(reader.W().State().Results.ConstructionKind, KindSingleFloor);
     EXPECT_EQ(reader.W().State().Calc.FloorCoverImprovement[20], 20) << "the project's covering";

@@ -1,6 +1,7 @@
 // The project commands through the window's menus and buttons: Save, Open, the recent files,
 // New, the older releases' files, the unit switch and the evaluation standard.
 #include "mainwindowenv.h"
+#include "projectcontroller.h"
 #include "numformat.h"
 #include "project.h"
 
@@ -271,7 +272,7 @@ TEST_P(RoundTrip, AProjectSavedAndReopenedShowsTheSameFieldsAndResults) {
         EXPECT_EQ(author.C<QAction>("RecentFile1")->text().toStdString(),
                   std::string("1 ") + c.Name + ".sxl");
         EXPECT_TRUE(author.W().windowTitle().endsWith(QString("File name: ") + c.Name + ".sxl"));
-        EXPECT_EQ(author.W().ProjectName(), path);
+        EXPECT_EQ(author.W().Project().ProjectName(), path);
         saved = Shown(author);
         result = author.W().State().Results.ResultSpectrum;
     }
@@ -337,7 +338,7 @@ TEST(ProjectCommands, ARecentEntryOpensTheProjectAndTheListStays) {
     Trigger(f, "RecentFile1");
     EXPECT_TRUE(f.Messages.empty());
     EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleWall);
-    EXPECT_EQ(f.W().ProjectName(), wall);
+    EXPECT_EQ(f.W().Project().ProjectName(), wall);
     // An older release's file on the list opens as such, named by its file name.
     Trigger(f, "RecentFile2");
     EXPECT_TRUE(f.Messages.empty()) << f.Messages.back().Text.toStdString();
@@ -393,7 +394,7 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
     EXPECT_TRUE(f.W().State().Settings.RecentFiles[0].isEmpty())
         << "a save that failed is not a recent file";
     EXPECT_EQ(f.W().windowTitle(), title);
-    EXPECT_EQ(f.W().ProjectName().toStdString(), "sorvo");
+    EXPECT_EQ(f.W().Project().ProjectName().toStdString(), "sorvo");
 
     // A construction that does not calculate is not saved.
     f.Messages.clear();
@@ -439,7 +440,7 @@ TEST(ProjectCommands, AFileThatCannotBeOpenedChangesNothing) {
     ASSERT_EQ(f.Messages.size(), 1u);
     EXPECT_TRUE(f.Messages[0].Text.contains("malformed.sxl"));
     EXPECT_EQ(f.W().windowTitle(), title);
-    EXPECT_EQ(f.W().ProjectName().toStdString(), "sorvo");
+    EXPECT_EQ(f.W().Project().ProjectName().toStdString(), "sorvo");
     EXPECT_EQ(f.W().State().Project, before);
     EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), " Rw 27");
 }
@@ -464,7 +465,7 @@ TEST(ProjectCommands, AnOlderReleasesFileOpensInExpertMode) {
     ASSERT_TRUE(f.Messages.empty()) << f.Messages.back().Text.toStdString();
     EXPECT_EQ(f.W().State().Settings.RecentFiles[0], path);
     EXPECT_TRUE(f.W().windowTitle().endsWith("File name: v6400_unlinked.sor"));
-    EXPECT_EQ(f.W().ProjectName(), path);
+    EXPECT_EQ(f.W().Project().ProjectName(), path);
     const TProjectData& p = f.W().State().Project;
     EXPECT_EQ(f.C<QLineEdit>("TxtJobNo")->text().trimmed().toStdString(), "J-101");
     EXPECT_TRUE(f.C<QPlainTextEdit>("Notes")->toPlainText().startsWith("Note € one\n"));

@@ -97,7 +97,9 @@ TEST(ResultsChart, AClickOnAPointShowsItsValueUntilTheNextCalculation) {
 TEST(ResultsChart, TheFlankingBoxSetsTheSettingAndOpensItsSettingsPage) {
     TWindowFixture f;
     std::vector<int> pages;
-    f.W().OpenSettingsDialog = [&](int page) { pages.push_back(page); };
+    TWindowOpeners openers;
+    openers.OpenSettings = [&](int page) { pages.push_back(page); };
+    f.W().SetOpeners(openers);
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
     TResultsPanel& panel = Panel(f);
     auto* box = f.C<QCheckBox>("CbFlankingLimit");

@@ -1,6 +1,7 @@
 // The window's start: a project named on the command line, the settings it starts with, and
 // what closing it stores.
 #include "mainwindowenv.h"
+#include "projectcontroller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,7 +26,7 @@ TEST(WindowStart, AProjectOnTheCommandLineIsOpenedAndCalculated) {
     EXPECT_TRUE(f.Messages.empty());
     // A project document is named as it was given.
     EXPECT_TRUE(f.W().windowTitle().endsWith("         File name: " + path));
-    EXPECT_EQ(f.W().ProjectName(), path);
+    EXPECT_EQ(f.W().Project().ProjectName(), path);
     EXPECT_TRUE(f.W().windowTitle().startsWith("Sound Insulation Prediction" + QString(65, ' ')));
     EXPECT_EQ(f.W().State().Results.ConstructionKind, KindDoubleWall);
 }

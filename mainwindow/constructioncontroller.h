@@ -1,0 +1,79 @@
+// The construction's part of the main window: the partition tabs, the construction pages
+// (linings, frames, glazing, porous material), the library pickers, the floor covering, the
+// sound field and incidence angle, and the unit switch. It reads and shows its controls
+// through typed tables, runs the core's input handlers, and opens the property dialogs
+// through their openers (TWindowOpeners); what a dialog gives back goes into the document
+// through an edit function and the host's ApplyEdit.
+#pragma once
+
+#include "appstate.h"
+#include "calceffects.h"
+#include "librarypickers.h"
+#include "mainservices.h"
+#include "windowopeners.h"
+
+#include <QObject>
+
+class QTabBar;
+
+namespace Ui {
+class TConstructionPages;
+class TSidePanels;
+} // namespace Ui
+
+namespace sorvo {
+
+class TLibraryPickers;
+class TNumberFieldWatch;
+class TWindowBinding;
+
+class TConstructionController : public QObject {
+    Q_OBJECT
+public:
+    TConstructionController(TAppState& state, TMainInputs& inputs, TWindowBinding& binding,
+                            TMainServices& services, TNumberFieldWatch& numberFields,
+                            const TWindowOpeners& openers, QTabBar& partitionTabs,
+                            ::Ui::TConstructionPages& pages, ::Ui::TSidePanels& side,
+                            QObject* parent);
+    ~TConstructionController() override;
+
+    // The library pickers (their items, models and selections).
+    TLibraryPickers& Pickers() { return *pickers_; }
+    // After a library load: the construction takes the first entries, the pickers refill.
+    void UpdateComboBoxes();
+    // The pickers refilled from the lists as they are; the construction keeps its entries.
+    void RefillPickers();
+    // The profile labels of the three panels (hidden when empty).
+    void ShowProfileNames(const QString& p1, const QString& p3, const QString& p5);
+    // The unit system of the fields (0 mm, 1 inches): every length keeps its length.
+    void ChangeUnits(int units);
+    // The ceiling frames carry the American names until a language is applied.
+    void ApplyRegionTexts();
+    // The property buttons follow their openers: enabled while one is set.
+    void EnableOpeners();
+
+private:
+    void Connect();
+    void Read(TMainInputs& in) const;
+    void Show(const TMainInputs& in);
+    void ApplyPageEffects(const TCalcEffects& effects);
+    void PcConstructionChange(int page);
+    void PickerChosen(TPicker picker, int slot);
+    void ShowDeltaLnChart();
+    void CopyPanelLayersClick(int from, int to, bool crossed);
+    // The layer a material button edits: the lining tab shown, or the pane.
+    int MaterialButtonLayer(int glazingButton) const;
+
+    TAppState& state_;
+    TMainInputs& inputs_;
+    TWindowBinding& binding_;
+    TMainServices& services_;
+    const TWindowOpeners& openers_;
+    QTabBar& partitionTabs_;
+    ::Ui::TConstructionPages& pages_;
+    ::Ui::TSidePanels& side_;
+    std::unique_ptr<TLibraryPickers> pickers_;
+    int lastConstructionPage_ = 0;
+};
+
+} // namespace sorvo

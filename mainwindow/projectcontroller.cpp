@@ -1,0 +1,216 @@
+#include "projectcontroller.h"
+
+#include "projectcommands.h"
+#include "projectinputs.h"
+#include "settingskeys.h"
+#include "ui_mainwindow.h"
+#include "ui_resultspanel.h"
+#include "windowbinding.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QSignalBlocker>
+
+namespace sorvo {
+
+TProjectController::TProjectController(TAppState& state, TMainInputs& inputs,
+                                       TWindowBinding& binding, TMainServices& services,
+                                       QMainWindow& window, ::Ui::TForm1& form,
+                                       ::Ui::TResultsPanel& results, QObject* parent)
+    : QObject(parent), state_(state), inputs_(inputs), binding_(binding), services_(services),
+      window_(window), form_(form), results_(results) {
+    binding_.AddInputPart({{}, [this](const TMainInputs&) {
+                               ShowHeader(state_.Project.ProjectJobInfo);
+                               ShowRecentFiles();
+                           }});
+    for (QAction* a : {form_.New1, form_.Reset1, form_.ClearButton})
+        connect(a, &QAction::triggered, this, [this] { ResetToInitialConditions(); });
+    for (QAction* a : {form_.Save2, form_.SbXMLWrite})
+        connect(a, &QAction::triggered, this, [this] { SaveCommand(true); });
+    connect(form_.SaveAs1, &QAction::triggered, this, [this] { SaveCommand(false); });
+    for (QAction* a : {form_.Open1, form_.SbXMLOpen})
+        connect(a, &QAction::triggered, this, [this] { SbXMLOpenClick(); });
+    QAction* const recent[] = {form_.RecentFile1, form_.RecentFile2, form_.RecentFile3,
+                               form_.RecentFile4, form_.RecentFile5};
+    for (int n = 1; n <= kRecentFileCount; ++n)
+        connect(recent[n - 1], &QAction::triggered, this, [this, n] { RecentFileClick(n); });
+    connect(form_.SpeedButton6, &QAction::triggered, this, [this] { Open1Click(); });
+    connect(form_.Exit1, &QAction::triggered, this, [this] {
+        window_.close();
+        const TSettingsStore& store = state_.Session.Store;
+        store.WriteBool(keys::SewellCorrection, state_.Project.PartitionDimensions.SewellsCorrection);
+        store.WriteBool(keys::UseCustomLogo, state_.Settings.UseCustomLogo);
+    });
+}
+
+// --- Open --------------------------------------------------------------------------------
+
+bool TProjectController::OpenProject(const QString& path) {
+    services_.ReadInputs();
+    const QString error = OpenProjectFile(path, state_, inputs_);
+    if (!error.isEmpty()) {
+        // The start goes on with the construction it has; the name stays out of the caption.
+        services_.ShowUserMessage({TMessageKind::Error, error});
+        return false;
+    }
+    services_.ShowInputs();
+    ShowProfileNames(state_.Project);
+    // A project document is named as it was given, an older release's file by its name.
+    const bool legacy =
+        QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
+    projectName_ = path;
+    ShowProjectName(legacy ? QFileInfo(path).fileName() : path);
+    return true;
+}
+
+bool TProjectController::OpenXMLRoutine(const QString& path) {
+    if (services_.Busy() || !OpenProject(path)) return false;
+    services_.Calculate();
+    return true;
+}
+
+void TProjectController::SbXMLOpenClick() {
+    TFileRequest request;
+    request.Kind = TFileRequest::Open;
+    request.Proposal = openDialogName_;
+    request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
+    request.Suffix = QStringLiteral("sxl");
+    const QString name = services_.AskFile(request);
+    if (!name.isEmpty()) OpenXMLRoutine(name);
+}
+
+void TProjectController::RecentFileClick(int n) {
+    if (n < 1 || n > kRecentFileCount) return;
+    const QString name = state_.Settings.RecentFiles[static_cast<size_t>(n - 1)];
+    if (!name.isEmpty()) OpenXMLRoutine(name);
+}
+
+void TProjectController::Open1Click() {
+    TFileRequest request;
+    request.Kind = TFileRequest::LegacyOpen;
+    request.Proposal = QStringLiteral("Sorvo");
+    request.Filter = QStringLiteral("Sorvo (*.sor)");
+    request.Suffix = QStringLiteral("sor");
+    const QString name = services_.AskFile(request);
+    // Cancel changes nothing, the recent files included; so does a file that fails.
+    if (name.isEmpty() || !OpenXMLRoutine(name)) return;
+    AddRecentFile(state_.Settings.RecentFiles, name);
+    ShowRecentFiles();
+}
+
+// --- Save --------------------------------------------------------------------------------
+
+void TProjectController::SaveCommand(bool setTitle) {
+    // The records take what the controls show; a construction that does not calculate is
+    // not saved, so a file never holds less than the window shows.
+    if (!services_.Calculate()) return;
+    GetHeader();
+    if (setTitle) saveDialogTitle_ = state_.Texts.TxtSaveAs;
+    TFileRequest request;
+    request.Kind = TFileRequest::Save;
+    request.Title = saveDialogTitle_;
+    request.Proposal = projectName_;
+    request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
+    request.Suffix = QStringLiteral("sxl");
+    const QString name = services_.AskFile(request);
+    if (name.isEmpty()) return;
+    if (!SaveXMLRoutine(name)) return;
+    AddRecentFile(state_.Settings.RecentFiles, name);
+    ShowRecentFiles();
+    openDialogName_ = name;
+}
+
+void TProjectController::GetHeader() {
+    const TJobHeaderTexts header{results_.TxtJobNo->text(), results_.TxtJobName->text(),
+                                 results_.TxtInitials->text(), results_.Notes->toPlainText()};
+    sorvo::GetHeader(header, state_.Project.ProjectJobInfo, QDate::currentDate(),
+                     QLocale::system());
+}
+
+bool TProjectController::SaveXMLRoutine(const QString& path) {
+    services_.ReadInputs();
+    const QString error = SaveProjectFile(path, state_, inputs_);
+    if (!error.isEmpty()) {
+        services_.ShowUserMessage({TMessageKind::Error, error});
+        return false;
+    }
+    projectName_ = path;
+    ShowProjectName(QFileInfo(path).fileName());
+    return true;
+}
+
+// --- New ---------------------------------------------------------------------------------
+
+void TProjectController::ResetToInitialConditions() {
+    if (services_.Busy()) return;
+    services_.ReadInputs();
+    sorvo::ResetToInitialConditions(state_, inputs_);
+    services_.ShowInputs();
+    ShowProfileNames(TProjectData{});
+    binding_.SetCaption(QStringLiteral("LbDntw"), QString());
+    binding_.SetCaption(QStringLiteral("LbDnTAtr"), QString());
+    services_.Calculate();
+}
+
+void TProjectController::WindowClosing() {
+    const TSettingsStore& store = state_.Session.Store;
+    store.WriteRecentFiles(state_.Settings.RecentFiles);
+    store.WriteBool(keys::ShowFlanking, state_.Settings.ShowFlanking);
+}
+
+// --- What the window shows ---------------------------------------------------------------
+
+void TProjectController::ShowRecentFiles() {
+    const auto items = RecentFileItems(state_.Settings.RecentFiles);
+    QAction* const actions[] = {form_.RecentFile1, form_.RecentFile2, form_.RecentFile3,
+                                form_.RecentFile4, form_.RecentFile5};
+    for (int n = 0; n < kRecentFileCount; ++n) {
+        const TRecentFileItem& item = items[static_cast<size_t>(n)];
+        // An ampersand of a file name is shown, not taken as a shortcut mark.
+        actions[n]->setText(QString(item.Caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        actions[n]->setVisible(item.Visible);
+        actions[n]->setEnabled(item.Visible);
+    }
+}
+
+QString TProjectController::Caption() const {
+    return shownProjectName_.isEmpty() ? tr("Sound Insulation Prediction")
+                                       : ProjectCaption(state_.Texts, shownProjectName_);
+}
+
+void TProjectController::ShowProjectName(const QString& shownName) {
+    shownProjectName_ = shownName;
+    window_.setWindowTitle(ProjectCaption(state_.Texts, shownName));
+    window_.setWindowIconText(ProjectApplicationTitle(shownName));
+}
+
+void TProjectController::ShowHeader(const TJobInfo& job) {
+    const TJobHeaderTexts t = SetHeader(job);
+    const QSignalBlocker b1(results_.TxtJobNo);
+    const QSignalBlocker b2(results_.TxtJobName);
+    const QSignalBlocker b3(results_.TxtInitials);
+    const QSignalBlocker b4(results_.Notes);
+    results_.TxtJobNo->setText(t.JobNo);
+    results_.TxtJobName->setText(t.JobName);
+    results_.TxtInitials->setText(t.Initials);
+    results_.Notes->setPlainText(t.Notes);
+}
+
+// The profile labels of the three panels, hidden when empty.
+void TProjectController::ShowProfileNames(const TProjectData& project) {
+    TCalcEffects fx;
+    const std::pair<const char*, int> labels[] = {
+        {"LbProfileNameP1", 0}, {"LbProfilenameP3", 2}, {"LbProfileNameP5", 4}};
+    for (const auto& [label, layer] : labels) {
+        const QString name = QString::fromStdString(
+            project.LayerRecords[static_cast<size_t>(layer)].Profile.Name.str());
+        fx.Presentation.Captions[QString::fromLatin1(label)] = name;
+        fx.Presentation.Visible[QString::fromLatin1(label)] = !name.isEmpty();
+    }
+    binding_.Apply(fx);
+}
+
+} // namespace sorvo

@@ -1,0 +1,84 @@
+// The main window's controls by their Designer names, and the one place that turns the names
+// the core writes in its effects (TPresentation, TFieldRewrite) into widgets. Controllers
+// bind their part of the form to the inputs through typed tables of widget pointers
+// (AddInputPart) and apply what only they know (AddEffectsPart): the result grids, the
+// chart, the construction pages. A new window binds its own widgets the same way, never by
+// name.
+#pragma once
+
+#include "calceffects.h"
+#include "maininputs.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QSignalBlocker;
+class QWidget;
+
+namespace sorvo {
+
+// A colour 0x00BBGGRR as the window shows it, and a widget's background in one.
+QColor ColourOf(int bgr);
+void SetBackground(QWidget* widget, int bgr);
+
+class TWindowBinding {
+public:
+    // Every named child of `root` (layouts aside), and the radio groups the forms declare.
+    explicit TWindowBinding(QWidget* root);
+    ~TWindowBinding();
+
+    // A control made at run time.
+    void Add(QObject* control);
+    QObject* Control(const QString& name) const { return controls_.value(name); }
+    template <class T> T* ControlAs(const QString& name) const {
+        return qobject_cast<T*>(Control(name));
+    }
+    QButtonGroup* Group(const QString& name) const { return groups_.value(name); }
+    const QHash<QString, QObject*>& Controls() const { return controls_; }
+    // The status bar's panels, by index.
+    void SetStatusPanels(std::vector<QLabel*> panels) { statusPanels_ = std::move(panels); }
+
+    // A caption by control name: a label's, a button's, a group's title, an action's, an
+    // edit's text (its signals blocked), a memo's, or a notebook page's tab.
+    void SetCaption(const QString& name, const QString& text);
+
+    // Applies `effects`: rewritten fields, captions, hints, visibility, enabling, indices,
+    // ticks, tab visibility, colours and status panels, then each controller's part. Names
+    // a controller claimed are left to its part.
+    void Apply(const TCalcEffects& effects);
+    using TEffectsPart = std::function<void(const TCalcEffects&)>;
+    void AddEffectsPart(TEffectsPart part) { effectsParts_.push_back(std::move(part)); }
+    void Claim(const QString& name) { claimed_.insert(name); }
+
+    // How a controller reads its part of the form into the inputs and shows it from them.
+    struct TInputPart {
+        std::function<void(TMainInputs&)> Read;
+        std::function<void(const TMainInputs&)> Show;
+    };
+    void AddInputPart(TInputPart part) { inputParts_.push_back(std::move(part)); }
+    void ReadInputs(TMainInputs& inputs) const;
+    // Shows the inputs with the signals of every control blocked, so nothing calculates.
+    void ShowInputs(const TMainInputs& inputs);
+
+    // Blocks the signals of every named control while it lives.
+    std::vector<std::unique_ptr<QSignalBlocker>> BlockAll() const;
+
+private:
+    QHash<QString, QObject*> controls_;
+    QHash<QString, QButtonGroup*> groups_;
+    std::vector<QLabel*> statusPanels_;
+    QSet<QString> claimed_;
+    std::vector<TEffectsPart> effectsParts_;
+    std::vector<TInputPart> inputParts_;
+};
+
+} // namespace sorvo
