@@ -1,0 +1,26 @@
+// The outdoor-to-indoor calculator's host over the main window's host interface: the
+// session's texts, units, number format and noise criterion, and the main window's last
+// result for "Get R".
+#pragma once
+
+#include "mainhost.h"
+#include "outdoorindoorhost.h"
+
+namespace sorvo {
+
+class TMainOutdoorIndoorHost final : public TOutdoorIndoorHost {
+public:
+    explicit TMainOutdoorIndoorHost(TMainHost& host) : host_(host) {}
+
+    TUiTexts& Texts() override { return host_.Session().Texts; }
+    const TUnitSystem& Units() const override { return host_.Session().Settings.Units; }
+    char DecimalSeparator() const override { return host_.Session().DecimalSeparator(); }
+    int NoiseCriteria() const override { return host_.Session().Settings.NoiseCriteria; }
+    void SetNoiseCriteria(int criteria) override;
+    TMainResult MainResult() const override;
+
+private:
+    TMainHost& host_;
+};
+
+} // namespace sorvo

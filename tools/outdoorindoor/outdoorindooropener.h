@@ -1,0 +1,16 @@
+// The outdoor-to-indoor calculator of the run, as the main window's button and menu item open
+// it: one window, made when first asked for and kept for the run with its calculation,
+// shown modally over the main window's host.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace sorvo {
+
+class TMainHost;
+
+std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent);
+
+} // namespace sorvo
