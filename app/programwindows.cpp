@@ -1,6 +1,8 @@
 #include "programwindows.h"
 
+#include "datasheetexportopener.h"
 #include "mainwindow.h"
+#include "outdoorindooropener.h"
 
 namespace sorvo {
 
@@ -13,7 +15,9 @@ TWindowOpeners MakeWindowOpeners(TForm1& window) {
     // Materials editor.
     // Settings.
     // Calculators.
+    openers.OpenOutdoorIndoorCalculator = OutdoorIndoorOpener(window, &window);
     // Reports and export.
+    openers.ExportDatasheet = DatasheetExportOpener(window, &window);
     Q_UNUSED(window);
     return openers;
 }

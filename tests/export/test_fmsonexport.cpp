@@ -7,6 +7,8 @@
 #include "drawingbridge.h"
 #include "fmsonexport.h"
 #include "inputcheck.h"
+
+#include "../mainwindow/testapp.h"
 #include "maindatasheethost.h"
 
 #include <QApplication>
@@ -23,12 +25,8 @@ using namespace sorvo::testing;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_tests_export";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+void App() {
+    TestApp();
 }
 
 // A main window over the fixture's state: its calculation is the fixture's, counted.
