@@ -10,8 +10,12 @@
 #include "project.h"
 #include "startup.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
 #include <numbers>
 
 namespace sorvo {
@@ -103,8 +107,9 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     // Leak, rain and sound field.
     SetLeakData(s, in);
     SetRainFallParameters(s, in);
-    in.SeIncidentAngle =
-        ClampInt(RoundInt(p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi), 0, 90);
+    // Clamped before it is rounded: any angle a file holds fits the field.
+    const double degrees = p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi;
+    if (!std::isnan(degrees)) in.SeIncidentAngle = RoundInt(std::clamp(degrees, 0.0, 90.0));
     in.RgSoundField = p.SoundFieldSettings.TypeOfSoundField == 1 ? 1 : 0;
 
     // Linings.
@@ -228,19 +233,39 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     }
 }
 
+namespace {
+
+// Applies a project read whole; should anything fail on the way, everything is put back as
+// it was and the message names the file.
+template <class Apply>
+QString ApplyProject(const QString& path, TAppState& s, TMainInputs& in, Apply apply) {
+    const TCalcSnapshot before = TakeSnapshot(s);
+    const TMainInputs inputs = in;
+    const TUiTexts texts = s.Texts;
+    try {
+        apply();
+        return {};
+    } catch (const std::exception& e) {
+        RestoreSnapshot(s, before);
+        in = inputs;
+        s.Texts = texts;
+        return QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
 QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
     const bool legacy =
         QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
     if (legacy) {
         TFileRead<TLegacyProject> read = ReadLegacyProjectFile(path, s.Project);
         if (!read) return QString::fromStdString(read.Error);
-        InputsFromLegacyProject(*read.Value, s, in);
-        return {};
+        return ApplyProject(path, s, in, [&] { InputsFromLegacyProject(*read.Value, s, in); });
     }
     TFileRead<TProjectData> read = ReadProjectFile(path, s.Project);
     if (!read) return QString::fromStdString(read.Error);
-    InputsFromProject(*read.Value, s, in);
-    return {};
+    return ApplyProject(path, s, in, [&] { InputsFromProject(*read.Value, s, in); });
 }
 
 } // namespace sorvo
