@@ -102,11 +102,52 @@ void JoistRule(TAppState& s, int i, double depth, double spacing) {
     s.Engine.FloorRoof.Joists[static_cast<size_t>(i)] = joist;
 }
 
+// Runs one part of the calculation; a model that fails there says what it was calculating
+// ("Panel 2 (18mm Plywood): Division by zero").
+template <class F> void Part(const QString& what, F run) {
+    try {
+        run();
+    } catch (const CalcError& e) {
+        throw CalcError((what + QStringLiteral(": ")).toStdString() + e.what());
+    }
+}
+
+// "Panel 2 (18mm Plywood)": a panel by its number and its first lining with sheets.
+QString PanelName(const TAppState& s, int panel) {
+    const auto& layers = s.Project.LayerRecords;
+    const TLayerRecord& outer = layers[static_cast<size_t>(2 * panel)];
+    const TLayerRecord& inner = layers[static_cast<size_t>(2 * panel + 1)];
+    const TLayerRecord& named = outer.NumberOfLinings > 0 ? outer : inner;
+    return Tr("Panel %1 (%2)").arg(panel + 1).arg(QString::fromStdString(named.Name.str()));
+}
+
+// What a construction kind's model calculates, for its messages.
+QString KindName(int kind) {
+    static const char* const names[kConstructionKindCount] = {
+        QT_TRANSLATE_NOOP("TForm1", "The single panel"),
+        QT_TRANSLATE_NOOP("TForm1", "The double wall"),
+        QT_TRANSLATE_NOOP("TForm1", "The double ceiling"),
+        QT_TRANSLATE_NOOP("TForm1", "The triple wall"),
+        QT_TRANSLATE_NOOP("TForm1", "The triple ceiling"),
+        QT_TRANSLATE_NOOP("TForm1", "The glazing"),
+        QT_TRANSLATE_NOOP("TForm1", "The facing"),
+        QT_TRANSLATE_NOOP("TForm1", "The impact level of the floor"),
+        QT_TRANSLATE_NOOP("TForm1", "The impact level of the double floor"),
+        QT_TRANSLATE_NOOP("TForm1", "The impact level of the triple floor"),
+        QT_TRANSLATE_NOOP("TForm1", "The rain noise of the roof"),
+        QT_TRANSLATE_NOOP("TForm1", "The rain noise of the double roof"),
+        QT_TRANSLATE_NOOP("TForm1", "The rain noise of the triple roof"),
+    };
+    return kind >= 0 && kind < kConstructionKindCount ? Tr(names[kind]) : QString();
+}
+
 // Leaf results of the panels 0 .. last, in turn (the last one stays).
 void LeafResults(TAppState& s, int last) {
     for (int k = 0; k <= last; ++k)
-        CalcPanelTL(s.Calc.PanelRecords[static_cast<size_t>(k)], s.Results.LeafResultSpectrum,
-                    s.Engine);
+        Part(PanelName(s, k), [&] {
+            CalcPanelTL(s.Calc.PanelRecords[static_cast<size_t>(k)], s.Results.LeafResultSpectrum,
+                        s.Engine);
+        });
 }
 
 void VisibilityByPartition(TAppState& s, TCalcEffects& fx) {
@@ -476,7 +517,22 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
     s.Calc.FloorCoverImprovement = heavy ? cover.ImpactSoundReduction : spectrum{};
 }
 
+// Panels 2 and 3 of a construction of two or three panels must have sheets: a saved page may
+// ask for the frame between panels the file leaves empty. (The triple roof is refused
+// whatever it holds.)
+void RequirePanels(const TAppState& s) {
+    const int kind = s.Results.ConstructionKind;
+    const bool twoOrMore = kind == KindDoubleWall || kind == KindDoubleCeiling ||
+                           kind == KindDoubleFloor || kind == KindDoubleRoof;
+    const bool three =
+        kind == KindTripleWall || kind == KindTripleCeiling || kind == KindTripleFloor;
+    for (int k = 1; k <= (three ? 2 : (twoOrMore ? 1 : 0)); ++k)
+        if (!HasSheets(s.Calc.PanelRecords[static_cast<size_t>(k)]))
+            throw CalcError(Tr("Panel %1 has no sheets").arg(k + 1).toStdString());
+}
+
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+    RequirePanels(s);
     switch (s.Results.ConstructionKind) {
     case KindSinglePanel:
         CalcSinglePanel(in, s, fx);
@@ -592,7 +648,9 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // 11. The construction records.
     SyncEngineInputs(s);
     for (size_t k = 0; k < 3; ++k)
-        MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
+        Part(PanelName(s, static_cast<int>(k)), [&] {
+            MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
+        });
     for (size_t k = 0; k < 2; ++k) {
         MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],
                         p.CavityRecords[0]);
@@ -614,11 +672,11 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 
     // 14. - 15.
     res.HasResult = true;
-    Dispatch(in, s, fx);
+    Part(KindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the
     // calculation as the leaf's own would.
     if (p.SoundFieldSettings.TypeOfSoundField == 1 || s.Settings.Flags.ExpertMode)
-        s.Engine.AngleResult.Resolve();
+        Part(Tr("The single-angle result"), [&] { s.Engine.AngleResult.Resolve(); });
     RefreshResults(in, s, fx);
 }
 

@@ -495,7 +495,13 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         PresentNoResult(s, fx);
     } else {
         CheckSpectrumFinite(s.Results.ResultSpectrum);
-        LeakStep(in, s, fx);
+        try {
+            LeakStep(in, s, fx);
+        } catch (const CalcError& e) {
+            // Says what it was calculating, as the models of the construction do.
+            throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() +
+                            ": " + e.what());
+        }
         SetEvaluationCriteria(s, fx);
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);
     }

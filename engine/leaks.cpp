@@ -143,6 +143,11 @@ TLeakCalcOutcome CalcLeakTL(TLeakageParameters& leak, TLeakModelState& state,
     const double partitionArea = partition.Height * partition.Length;
     CheckFinite(leakArea);
     CheckFinite(partitionArea);
+    // A leak as large as the element leaves no element to predict.
+    if (leakArea >= partitionArea)
+        throw CalcError("its area, " + FormatGeneral(leakArea, 6, '.') +
+                        " m², is not smaller than the element's, " +
+                        FormatGeneral(partitionArea, 6, '.') + " m²");
 
     leak.LeakArea = leakArea;
     leak.PartitionArea = partitionArea;

@@ -351,7 +351,8 @@ TEST(GompertsSlit, ThreeDecibelsBelowTheLengthModeAndBelowOneKilohertz) {
         leak.LeakType = LeakSlit;
         leak.length = length;
         TLeakModelState state;
-        CalcLeakTL(leak, state, Partition(2.7, 4));
+        // An element large enough to hold the longest slit.
+        CalcLeakTL(leak, state, Partition(1e3, 1e3));
         return leak.LeakTL;
     };
     const spectrum none = slitTL(1e6); // 343/l far below every band
@@ -706,6 +707,37 @@ TEST(LeakErrors, DimensionsMustBeGreaterThanZero) {
     slit.aperturedepth = 0;
     TLeakModelState state;
     EXPECT_NO_THROW(CalcLeakTL(slit, state, Partition(2.7, 4)));
+}
+
+// A leak whose area is not smaller than the element's leaves no element to predict; the
+// previous result stays.
+TEST(LeakErrors, ALeakNotSmallerThanTheElementIsRefused) {
+    const struct {
+        std::uint8_t type;
+        double radius, height, length;
+        const char* message;
+    } cases[] = {
+        {LeakAperture, 1.0, 0, 0, "its area, 3.14159 m², is not smaller than the element's, 1 m²"},
+        {LeakSlit, 0, 0.5, 2.0, "its area, 1 m², is not smaller than the element's, 1 m²"},
+    };
+    for (const auto& c : cases) {
+        TLeakageParameters leak = StartUpLeak();
+        TLeakModelState state;
+        CalcLeakTL(leak, state, Partition(2.7, 4));
+        const TLeakageParameters before = leak;
+        leak.LeakType = c.type;
+        leak.radius = c.radius;
+        leak.height = c.height;
+        leak.length = c.length;
+        try {
+            CalcLeakTL(leak, state, Partition(1, 1));
+            ADD_FAILURE() << c.message;
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(leak.LeakTL, before.LeakTL);
+        EXPECT_EQ(leak.LeakArea, before.LeakArea);
+    }
 }
 
 TEST(LeakErrors, AModelCalledDirectlyChecksItsDimensions) {
