@@ -33,11 +33,14 @@ public:
         WriteDefault(key, def);
         return def;
     }
-    // Any integer of the right type; the caller checks the range.
-    long long Int(const char* key, long long def) {
-        if (auto v = Read(key, &SettingsIntOf)) return *v;
+    // An integer of the right type that `valid` takes; one it does not counts as missing.
+    template <class Valid> long long Int(const char* key, long long def, Valid valid) {
+        if (auto v = Read(key, &SettingsIntOf); v && valid(*v)) return *v;
         WriteDefault(key, def);
         return def;
+    }
+    long long Int(const char* key, long long def, long long min, long long max) {
+        return Int(key, def, [&](long long v) { return v >= min && v <= max; });
     }
     QStringList Written;
 
@@ -62,13 +65,31 @@ QString FileText(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// Reads a factory list; one that cannot be read is moved aside and the program's own copy
+// installed and read instead, with one message saying so.
+template <class Read> auto ReadFactoryList(const QString& path, ListKind kind, Read read,
+                                           QStringList& messages) {
+    auto list = read();
+    if (list.Ok) {
+        messages << list.Messages;
+        return list;
+    }
+    const TReplaceResult replaced =
+        ReplaceUnreadableFactoryList(path, kind, list.Messages.join(QStringLiteral("; ")));
+    messages << replaced.Message;
+    if (!replaced.Replaced) return list;
+    list = read();
+    messages << list.Messages;
+    return list;
+}
+
 // Reads the user list (every entry, up to the capacity) and the factory list (the entries
 // offered in the selected regions, up to what is left of the capacity) of one kind. None
 // when a file that exists could not be read whole; its message names the file.
 template <class Entry, class Reader>
-std::optional<std::vector<Entry>> ReadKind(const TAppState& s, const QString& userFile,
-                                           const QString& factoryFile, int capacity, Reader read,
-                                           QStringList& messages) {
+std::optional<std::vector<Entry>> ReadKind(const TAppState& s, ListKind kind,
+                                           const QString& userFile, const QString& factoryFile,
+                                           int capacity, Reader read, QStringList& messages) {
     std::vector<Entry> out;
     if (QFileInfo::exists(userFile)) {
         auto user = read(userFile, capacity, {});
@@ -79,10 +100,14 @@ std::optional<std::vector<Entry>> ReadKind(const TAppState& s, const QString& us
     if (QFileInfo::exists(factoryFile)) {
         // The entries offered in the selected regions, until the list is full.
         const int left = std::max(0, capacity - static_cast<int>(out.size()));
-        auto factory = read(factoryFile, left, [&s](const Entry& e) {
-            return OfferedInSelectedRegions(s.Regions, e.Region);
-        });
-        messages << factory.Messages;
+        auto factory = ReadFactoryList(
+            factoryFile, kind,
+            [&] {
+                return read(factoryFile, left, [&s](const Entry& e) {
+                    return OfferedInSelectedRegions(s.Regions, e.Region);
+                });
+            },
+            messages);
         if (!factory.Ok) return std::nullopt;
         for (Entry& e : factory.Entries) out.push_back(std::move(e));
         if (factory.MoreThanLimit)
@@ -162,21 +187,18 @@ QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writ
     TAppSettings& a = state.Settings;
     a.Criteria = r.Bool(keys::Criteria, false);
     state.Results.Rating.RatingKind = a.Criteria ? RatingSTC : RatingRw;
-    const long long noise = r.Int(keys::NoiseCriteria, 4);
     // Only the four rain ratings exist: anything else rates as an A-weighted level.
-    a.NoiseCriteria = noise >= 4 && noise <= 7 ? static_cast<std::uint8_t>(noise) : 4;
-    const long long rainType = r.Int(keys::RainLevelType, 3);
-    if (rainType == 0 || rainType == 2 || rainType == 3)
-        state.Project.RainParameters.RainOutPut = static_cast<std::uint8_t>(rainType);
+    a.NoiseCriteria = static_cast<std::uint8_t>(r.Int(keys::NoiseCriteria, 4, 4, 7));
+    const long long rainType = r.Int(keys::RainLevelType, 3,
+                                     [](long long v) { return v == 0 || v == 2 || v == 3; });
+    state.Project.RainParameters.RainOutPut = static_cast<std::uint8_t>(rainType);
     a.DoubleGlazing = r.Bool(keys::DoubleGlazing, true);
     a.ShowFlanking = r.Bool(keys::ShowFlanking, true);
     state.Project.PartitionDimensions.SewellsCorrection = r.Bool(keys::SewellCorrection, true);
-    const long long colour = r.Int(keys::BackgroundColour, 8421440);
-    if (colour >= 0 && colour <= 0xFFFFFF) a.BackgroundColour = static_cast<TColour>(colour);
-    const long long units = r.Int(keys::UnitsOfMeasurement, 0);
-    if (units == 0 || units == 1) a.UnitsOfMeasurement = static_cast<std::uint8_t>(units);
-    const long long language = r.Int(keys::Language, 0);
-    if (language >= 0 && language < LanguageCount) a.LanguageIndex = static_cast<int>(language);
+    // A stored value outside its range counts as missing: its default is used and written.
+    a.BackgroundColour = static_cast<TColour>(r.Int(keys::BackgroundColour, 8421440, 0, 0xFFFFFF));
+    a.UnitsOfMeasurement = static_cast<std::uint8_t>(r.Int(keys::UnitsOfMeasurement, 0, 0, 1));
+    a.LanguageIndex = static_cast<int>(r.Int(keys::Language, 0, 0, LanguageCount - 1));
     a.UseCustomLogo = r.Bool(keys::UseCustomLogo, false);
     for (size_t n = 0; n < keys::RecentFiles.size(); ++n) {
         const QString key = QString::fromLatin1(keys::RecentFiles[n]);
@@ -222,22 +244,26 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     };
     auto asRead = [](auto& e) { return e; };
 
-    CommitKind(ReadKind<TMaterialEntry>(s, f.UserMaterialsFile, f.LibraryMaterialsFile,
+    CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Materials, f.UserMaterialsFile,
+                                        f.LibraryMaterialsFile,
                                         kMaterialsTableCapacity, &ReadMaterialsListFile, messages),
                L.MaterialsTable, builtIn.Materials, MaterialToLayer(BuiltInMaterial(L.BlankLayer)),
                "No Insulation files have been found", asMaterial, messages);
     step();
-    CommitKind(ReadKind<TProfileEntry>(s, f.UserProfileFile, f.LibraryProfileFile,
+    CommitKind(ReadKind<TProfileEntry>(s, ListKind::Profiles, f.UserProfileFile,
+                                       f.LibraryProfileFile,
                                        kProfilesTableCapacity, &ReadProfilesListFile, messages),
                L.ProfilesTable, builtIn.Profiles, templates.ProfileTemplate,
                "No Profile files have been found", asRead, messages);
     step();
-    CommitKind(ReadKind<TMaterialEntry>(s, f.UserGlazingFile, f.LibraryGlazingFile,
+    CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Glazing, f.UserGlazingFile,
+                                        f.LibraryGlazingFile,
                                         kGlazingTableCapacity, &ReadGlazingListFile, messages),
                L.GlazingTable, builtIn.Glazing, BuiltInMaterial(L.BlankLayer),
                "No Glazing files have been found", asGlazing, messages);
     step();
-    CommitKind(ReadKind<TFloorCoverEntry>(s, f.UserFlooringFile, f.LibraryFlooringFile,
+    CommitKind(ReadKind<TFloorCoverEntry>(s, ListKind::FloorCovers, f.UserFlooringFile,
+                                          f.LibraryFlooringFile,
                                           kFloorCoveringsCapacity, &ReadFloorCoverListFile,
                                           messages),
                L.FloorCoverings, builtIn.FloorCoverings, templates.FloorCoverTemplate,
@@ -247,7 +273,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     builtInAbsorber.Thickness = 0.001;
     builtInAbsorber.FlowResistivity = 1.0;
     builtInAbsorber.Density = 1.0;
-    CommitKind(ReadKind<TAbsorptionEntry>(s, f.UserAbsorptionFile, f.LibraryAbsorptionFile,
+    CommitKind(ReadKind<TAbsorptionEntry>(s, ListKind::Absorption, f.UserAbsorptionFile,
+                                          f.LibraryAbsorptionFile,
                                           kAbsorptionTableCapacity, &ReadAbsorptionListFile,
                                           messages),
                L.AbsorptionTable, builtIn.Absorbers, builtInAbsorber,
@@ -256,8 +283,9 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
 
     // The cores: the shared list alone, every entry; an empty list is no fault.
     if (QFileInfo::exists(f.LibraryCoresFile)) {
-        auto cores = ReadCoresListFile(f.LibraryCoresFile, kCoresTableCapacity);
-        messages << cores.Messages;
+        auto cores = ReadFactoryList(
+            f.LibraryCoresFile, ListKind::Cores,
+            [&] { return ReadCoresListFile(f.LibraryCoresFile, kCoresTableCapacity); }, messages);
         if (cores.Ok) {
             L.CoresTable.clear();
             for (TMaterialEntry& e : cores.Entries) L.CoresTable.push_back(MaterialToLayer(e));

@@ -2,6 +2,7 @@
 
 #include "xmllib.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,38 @@ QString InstallFile(const QString& path, const QByteArray& data) {
     return {};
 }
 
+// "<folder>/Sorvo Materials 2024-06-11.xml", or with " (2)", " (3)" ... when taken.
+QString MovedAsideName(const QString& path) {
+    const QFileInfo info(path);
+    const QString date = info.lastModified().date().toString(Qt::ISODate);
+    const QString stem = info.absolutePath() + "/" + info.completeBaseName() + " " + date;
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n) name = stem + " (" + QString::number(n) + ")" + suffix;
+    return name;
+}
+
 } // namespace
+
+TReplaceResult ReplaceUnreadableFactoryList(const QString& path, ListKind kind,
+                                            const QString& problem) {
+    TReplaceResult result;
+    const QString aside = MovedAsideName(path);
+    if (!QFile::rename(path, aside)) {
+        result.Message = problem + "; the list could not be moved aside to " + FileText(aside);
+        return result;
+    }
+    const QString error = InstallFile(path, ShippedListData(kind));
+    if (!error.isEmpty()) {
+        result.Message = problem + "; the list was moved aside to " + FileText(aside) +
+                         ", but the program's own could not be installed: " + error;
+        return result;
+    }
+    result.Replaced = true;
+    result.Message = problem + "; the list was moved aside to " + FileText(aside) +
+                     " and the program's own list installed in its place";
+    return result;
+}
 
 QString ShippedListFileName(ListKind kind) {
     switch (kind) {

@@ -28,4 +28,16 @@ struct TInstallResult {
 // files are never touched. Each file is written whole or not at all.
 TInstallResult InstallFactoryLibrary(const TFileLocations& locations);
 
+// A factory list of the shared data folder that cannot be read (cut off, emptied, damaged,
+// or holding a value out of its range) is moved aside, renamed with its date ("Sorvo
+// Materials 2024-06-11.xml", a number added should that name be taken), and the shipped list
+// installed in its place. `problem` is what the reader said. One message says what was done
+// (or why the list could not be moved aside or installed; `Replaced` is then false).
+struct TReplaceResult {
+    bool Replaced = false;
+    QString Message;
+};
+TReplaceResult ReplaceUnreadableFactoryList(const QString& path, ListKind kind,
+                                            const QString& problem);
+
 } // namespace sorvo

@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "xmllib.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -252,7 +253,7 @@ TEST_F(LibraryLoad, AFileThatCannotBeReadLeavesItsListAndTheOthersLoad) {
 
 TEST_F(LibraryLoad, AFailedFileOnTheFirstLoadLeavesTheBuiltInEntry) {
     ASSERT_TRUE(
-        QFile::copy(SORVO_TEST_DATA_DIR "/library/malformed.xml", S->Files.LibraryAbsorptionFile));
+        QFile::copy(SORVO_TEST_DATA_DIR "/library/malformed.xml", S->Files.UserAbsorptionFile));
     S->Regions.RegionAll = true;
     Load();
     ASSERT_EQ(S->Lists.AbsorptionTable.size(), 1u);
@@ -260,7 +261,37 @@ TEST_F(LibraryLoad, AFailedFileOnTheFirstLoadLeavesTheBuiltInEntry) {
     EXPECT_DOUBLE_EQ(S->Lists.AbsorptionTable[0].FlowResistivity, 1.0);
     // The file's own message says what happened; "no files" would not be true.
     EXPECT_FALSE(Messages.contains("No Absorption files have been found"));
-    EXPECT_EQ(Messages.filter(QDir::toNativeSeparators(S->Files.LibraryAbsorptionFile)).size(), 1);
+    EXPECT_EQ(Messages.filter(QDir::toNativeSeparators(S->Files.UserAbsorptionFile)).size(), 1);
+}
+
+// A factory list that cannot be read (cut off, emptied, a value out of its range) is kept
+// under a name with its date and the program's own list installed and loaded, with one
+// message; the next start reads it without one.
+TEST_F(LibraryLoad, AnUnreadableFactoryListIsMovedAsideAndTheProgramsOwnInstalled) {
+    S->Regions.RegionAll = true;
+    const QString factory = S->Files.LibraryAbsorptionFile;
+    const QByteArray broken[] = {"", "<SorvoAbsorption><Absorption><Name>cut"};
+    for (const QByteArray& bytes : broken) {
+        for (const QString& f : QDir(Dir.path()).entryList(QDir::Files))
+            QFile::remove(Dir.path() + "/" + f);
+        QFile file(factory);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Load();
+        const QStringList about = Messages.filter(QDir::toNativeSeparators(factory));
+        ASSERT_EQ(about.size(), 1) << Messages.join('\n').toStdString();
+        EXPECT_TRUE(about[0].contains("the program's own list installed")) << about[0].toStdString();
+        EXPECT_FALSE(S->Lists.BuiltIn.Absorbers);
+        EXPECT_GT(S->Lists.AbsorptionTable.size(), 10u) << "the shipped absorbers";
+        // The broken list kept beside it, named with its date.
+        const QString date = QDate::currentDate().toString(Qt::ISODate);
+        QFile kept(Dir.path() + "/factory-absorption " + date + ".xml");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << about[0].toStdString();
+        EXPECT_EQ(kept.readAll(), bytes);
+        Load();
+        EXPECT_TRUE(Messages.filter(QDir::toNativeSeparators(factory)).isEmpty());
+    }
 }
 
 TEST_F(LibraryLoad, ListsKeepToTheirCapacityAndSaySo) {

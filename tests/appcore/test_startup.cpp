@@ -67,22 +67,27 @@ TEST(Settings, StoredValuesAreRead) {
     EXPECT_EQ(state.Settings.RecentFiles[2].toStdString(), "/data/c.sxl");
 }
 
-TEST(Settings, OutOfRangeValuesAreIgnoredAndNotRewritten) {
+TEST(Settings, OutOfRangeValuesCountAsMissing) {
     TTempEnvironment env;
-    env.Store(keys::Language, 9);
-    env.Store(keys::UnitsOfMeasurement, 4);
+    env.Store(keys::Language, -5);
+    env.Store(keys::UnitsOfMeasurement, 99999);
     env.Store(keys::RainLevelType, 1);
     env.Store(keys::NoiseCriteria, 9);
+    env.Store(keys::BackgroundColour, 0x1000000);
     TAppCore core;
     TAppState& state = core.State();
     const QStringList written = ReadStartupSettings(*OpenSettings(), state);
     EXPECT_EQ(state.Settings.LanguageIndex, 0);
     EXPECT_EQ(state.Settings.UnitsOfMeasurement, 0);
-    EXPECT_EQ(state.Project.RainParameters.RainOutPut, 0);
+    EXPECT_EQ(state.Project.RainParameters.RainOutPut, 3);
     EXPECT_EQ(state.Settings.NoiseCriteria, 4) << "an invalid rain criterion rates as A level";
-    for (const char* key : {"Language", "UnitsOfMeasurement", "RainLevelType", "NoiseCriteria"})
-        EXPECT_FALSE(written.contains(key)) << key;
-    EXPECT_EQ(Stored("Language").toInt(), 9);
+    EXPECT_EQ(state.Settings.BackgroundColour, 8421440);
+    // Their defaults are written back, as for a value that is missing.
+    for (const char* key :
+         {"Language", "UnitsOfMeasurement", "RainLevelType", "NoiseCriteria", "BackgroundColour"})
+        EXPECT_TRUE(written.contains(key)) << key;
+    EXPECT_EQ(Stored("Language").toInt(), 0);
+    EXPECT_EQ(Stored("UnitsOfMeasurement").toInt(), 0);
 }
 
 TEST(Settings, AValueOfTheWrongTypeCountsAsMissing) {
