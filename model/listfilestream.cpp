@@ -27,16 +27,14 @@ bool StartsWith(const std::string& s, std::size_t at, const char* prefix) {
 }
 
 // Line and column (from 1) of a byte offset of the file, for messages; read again from the
-// file, as the parsed bytes are no longer as they were.
-void LineAndColumnInFile(const QString& path, long long offset, long long& line,
-                         long long& column) {
+// start, as the parsed bytes are no longer as they were.
+void LineAndColumnIn(QIODevice& device, long long offset, long long& line, long long& column) {
     line = 1;
     column = 1;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
+    if (!device.isOpen() || !device.seek(0)) return;
     long long done = 0;
     while (done < offset) {
-        const QByteArray block = f.read(std::min<long long>(offset - done, 1 << 20));
+        const QByteArray block = device.read(std::min<long long>(offset - done, 1 << 20));
         if (block.isEmpty()) break;
         for (char c : block) {
             if (c == '\n') {
@@ -58,16 +56,24 @@ TListFileStream::TListFileStream(const QString& path) : file_(path) {
     ReadProlog();
 }
 
+TListFileStream::TListFileStream(QIODevice& device) : device_(&device) {
+    ReadProlog();
+}
+
 bool TListFileStream::ReadBlock() {
+    if (!eof_ && !device_->isSequential() && device_->atEnd()) eof_ = true;
     if (eof_) return false;
-    // Blocks grow with what is held, so an entry larger than a block costs no more than twice.
-    const long long want = std::max<long long>(kFirstBlock, static_cast<long long>(buffer_.size()));
+    // Blocks grow with what is held, so an entry larger than a block costs no more than twice;
+    // a file smaller than a block takes what it has (and one byte to see its end).
+    long long want = std::max<long long>(kFirstBlock, static_cast<long long>(buffer_.size()));
+    const qint64 available = device_->bytesAvailable();
+    if (available > 0) want = std::min<long long>(want, available + 1);
     const std::size_t held = buffer_.size();
     buffer_.resize(held + static_cast<std::size_t>(want));
-    const qint64 got = file_.read(buffer_.data() + held, want);
+    const qint64 got = device_->read(buffer_.data() + held, want);
     if (got < 0) {
         buffer_.resize(held);
-        throw XmlError("The file cannot be read: " + ToUtf8(file_.errorString()));
+        throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
     }
     buffer_.resize(held + static_cast<std::size_t>(got));
     if (got == 0) eof_ = true;
@@ -76,10 +82,10 @@ bool TListFileStream::ReadBlock() {
 
 void TListFileStream::ParseWhole() {
     whole_ = true;
-    file_.seek(0);
-    const QByteArray data = file_.readAll();
-    if (file_.error() != QFileDevice::NoError)
-        throw XmlError("The file cannot be read: " + ToUtf8(file_.errorString()));
+    device_->seek(0);
+    const QByteArray data = device_->readAll();
+    if (device_ == &file_ && file_.error() != QFileDevice::NoError)
+        throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
     buffer_.clear();
     LoadXMLText(batch_, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     next_ = ChildElementAt(RootElement(batch_), 0);
@@ -258,7 +264,6 @@ void TListFileStream::NextBatch() {
             rootDone_ = true;
         }
     }
-    if (rootDone_) file_.close(); // what follows the root is not read
     if (count > 0) {
         const pugi::xml_parse_result r =
             batch_.load_buffer_inplace(buffer_.data(), parseEnd,
@@ -272,6 +277,7 @@ void TListFileStream::NextBatch() {
             }
     }
     consumed_ = pos;
+    if (rootDone_ && device_ == &file_) file_.close(); // what follows the root is not read
 }
 
 pugi::xml_node TListFileStream::Next() {
@@ -292,13 +298,13 @@ void TListFileStream::Fail(std::size_t at, pugi::xml_parse_status status) const 
     pugi::xml_parse_result r;
     r.status = status;
     long long line = 0, column = 0;
-    LineAndColumnInFile(file_.fileName(), fileOffset_ + static_cast<long long>(at), line, column);
+    LineAndColumnIn(*device_, fileOffset_ + static_cast<long long>(at), line, column);
     throw XmlError(NotWellFormedMessage(line, column, r.description()));
 }
 
 void TListFileStream::FailParsed(const pugi::xml_parse_result& r) const {
     long long line = 0, column = 0;
-    LineAndColumnInFile(file_.fileName(), fileOffset_ + r.offset, line, column);
+    LineAndColumnIn(*device_, fileOffset_ + r.offset, line, column);
     throw XmlError(NotWellFormedMessage(line, column, r.description()));
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -24,6 +25,9 @@ public:
     // Opens the file and reads up to the start tag of its root element. XmlError when the
     // file cannot be opened or read or is not well-formed XML up to there.
     explicit TListFileStream(const QString& path);
+    // The same for a device open for reading, from its start (it must be able to seek back
+    // there, for the line of a fault).
+    explicit TListFileStream(QIODevice& device);
     TListFileStream(const TListFileStream&) = delete;
     TListFileStream& operator=(const TListFileStream&) = delete;
 
@@ -52,6 +56,7 @@ private:
     [[noreturn]] void FailParsed(const pugi::xml_parse_result& r) const;
 
     QFile file_;
+    QIODevice* device_ = &file_;
     std::string buffer_;        // the file from fileOffset_ on, as far as it was read
     long long fileOffset_ = 0;  // file offset of buffer_[0]
     std::size_t consumed_ = 0;  // bytes of the current batch, dropped at the next one
