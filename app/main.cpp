@@ -44,8 +44,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
     InstallQuitOnSignal(app);
+    sorvo::TProgramParts parts;
     sorvo::TForm1 window;
-    window.SetOpeners(sorvo::MakeWindowOpeners(window));
+    window.SetOpeners(sorvo::MakeWindowOpeners(window, parts));
     window.show();
     return app.exec();
 }

@@ -1,12 +1,13 @@
 #include "programwindows.h"
 
+#include "compositeopeners.h"
 #include "datasheetexportopener.h"
 #include "mainwindow.h"
 #include "outdoorindooropener.h"
 
 namespace sorvo {
 
-TWindowOpeners MakeWindowOpeners(TForm1& window) {
+TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     TWindowOpeners openers;
     // Each part of the program adds its openers under its heading; an opener left unset
     // leaves its controls disabled.
@@ -15,10 +16,10 @@ TWindowOpeners MakeWindowOpeners(TForm1& window) {
     // Materials editor.
     // Settings.
     // Calculators.
+    AddCompositeOpeners(window, parts.Composite, openers);
     openers.OpenOutdoorIndoorCalculator = OutdoorIndoorOpener(window, &window);
     // Reports and export.
     openers.ExportDatasheet = DatasheetExportOpener(window, &window);
-    Q_UNUSED(window);
     return openers;
 }
 

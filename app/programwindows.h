@@ -5,12 +5,19 @@
 //     openers.EditJoist = [&window] { OpenJoistDialog(window, &window); };
 #pragma once
 
+#include "compositecalculator.h"
 #include "windowopeners.h"
 
 namespace sorvo {
 
 class TForm1;
 
-TWindowOpeners MakeWindowOpeners(TForm1& window);
+// What the other parts keep for the whole run beside their windows. Made before the main
+// window, so it outlives every window that works on it.
+struct TProgramParts {
+    TCompositeCalculator Composite;
+};
+
+TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts);
 
 } // namespace sorvo

@@ -500,6 +500,7 @@ void TForm1::ApplyUnitsOfMeasurement(int units) {
     ApplyLanguageToWindow();
     Session().Store.WriteInt(keys::UnitsOfMeasurement, units);
     Calculate();
+    emit Session().settingsApplied();
 }
 
 // --- Window events --------------------------------------------------------------------

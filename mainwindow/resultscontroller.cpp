@@ -171,6 +171,7 @@ void TResultsController::ChangeEvaluationCriteria() {
     sorvo::ChangeEvaluationCriteria(state_);
     services_.Calculate();
     state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
+    emit state_.Session.settingsApplied(); // the calculators rate by the standard too
 }
 
 void TResultsController::RgEvaluationStandardClick(int item) {
@@ -178,6 +179,7 @@ void TResultsController::RgEvaluationStandardClick(int item) {
     sorvo::RgEvaluationStandardClick(item, state_);
     services_.Calculate();
     state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
+    emit state_.Session.settingsApplied(); // the calculators rate by the standard too
 }
 
 void TResultsController::CbFlankingLimitClick(bool checked) {

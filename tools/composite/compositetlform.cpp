@@ -8,7 +8,6 @@
 #include "compositegridmodel.h"
 #include "compositeview.h"
 #include "numeric.h"
-#include "settingskeys.h"
 #include "ui_compositetlform.h"
 
 #include <QApplication>
@@ -90,7 +89,6 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
                                             tr("Sorvo Composite data file") +
                                                 QStringLiteral(" (*.cns)"));
     };
-    OpenSettingsStore = [] { return ::sorvo::OpenSettings(); };
     AskArea = [this](const QString& proposal, const QString& unit) {
         bool ok = false;
         const QString text = QInputDialog::getText(
@@ -103,7 +101,7 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
         if (closePrompt_ == nullptr) {
             closePrompt_ = new TFmCompositeTLClose(this);
             closePrompt_->StoreShowMessage = [this](bool show) {
-                WriteShowCompositeCloseForm(*OpenSettingsStore(), show);
+                if (OpenSettingsStore) WriteShowCompositeCloseForm(*OpenSettingsStore(), show);
             };
         }
         return closePrompt_->Ask(QApplication::applicationDisplayName());
@@ -680,7 +678,9 @@ void TCompositeTLForm::ReturnClick() {
 void TCompositeTLForm::closeEvent(QCloseEvent* event) {
     CheckPendingProblem();
     TCompositeCloseResult answer{TClosePromptAnswer::NotShown, false};
-    if (calc_.AnyLineUsed() && ReadShowCompositeCloseForm(*OpenSettingsStore()))
+    // Without the program's settings the prompt is shown, as on a first run.
+    if (calc_.AnyLineUsed() &&
+        (!OpenSettingsStore || ReadShowCompositeCloseForm(*OpenSettingsStore())))
         answer = AskClosePrompt();
     if (calc_.FinishClose(answer.Answer, answer.AlwaysShowCleared)) {
         openName_.clear();

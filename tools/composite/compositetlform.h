@@ -110,7 +110,8 @@ public:
     std::function<QString(const QString& proposal, const QString& unit)> AskArea;
     // The close prompt.
     std::function<TCompositeCloseResult()> AskClosePrompt;
-    // The settings the close prompt's switch is kept in.
+    // The settings the close prompt's switch is kept in (the program's settings store).
+    // Unset: the prompt is shown at every close and its switch is not kept.
     std::function<std::unique_ptr<QSettings>()> OpenSettingsStore;
 
     // --- For tests and the benchmark ------------------------------------------------

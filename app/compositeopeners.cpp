@@ -1,0 +1,78 @@
+#include "compositeopeners.h"
+
+#include "aboutbox.h"
+#include "compositeaddresult.h"
+#include "compositetlform.h"
+#include "mainwindow.h"
+
+#include <QAction>
+
+namespace sorvo {
+
+namespace {
+
+TCompositeStandard StandardOf(const TAppSettings& a) {
+    return {a.Criteria, a.ISOcorrectionsFreqRange};
+}
+
+} // namespace
+
+TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc,
+                                      TWindowOpeners& openers) {
+    auto* form = new TCompositeTLForm(calc, &window);
+    TSession& session = window.Session();
+    form->OpenSettingsStore = [&session] { return session.Store.Open(); };
+    form->SetDecimalSeparator(session.DecimalSeparator());
+    form->SetUnits(session.Settings.Units);
+    form->SetStandard(StandardOf(session.Settings));
+
+    // The calculator's toggle is the main window's: it relabels both and stores the choice.
+    form->ToggleStandard = [&window] {
+        window.ControlAs<QAction>(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
+    };
+    form->ShowAbout = [&window] { window.AboutBox().exec(); };
+    if (openers.OpenSettings)
+        form->OpenSettings = [&window](int page) {
+            window.OpenSettingsPage(page == 3 ? SettingsPageCalculation : page);
+        };
+    // Units rescale the areas only when the system really changed.
+    QObject::connect(&session, &TSession::settingsApplied, form,
+                     [form, &session, units = session.Settings.UnitsOfMeasurement]() mutable {
+                         const TAppSettings& a = session.Settings;
+                         if (a.UnitsOfMeasurement != units) {
+                             units = a.UnitsOfMeasurement;
+                             form->SetUnits(a.Units);
+                         }
+                         form->SetStandard(StandardOf(a));
+                     });
+
+    openers.OpenCompositeCalculator = [form] {
+        form->CTLCalculate();
+        form->show();
+        form->raise();
+        form->activateWindow();
+    };
+    // An impact or rain level is no transmission loss: floors and roofs add nothing.
+    openers.AddToCompositeCalculator = [form, &window] {
+        if (!CanAddResult(window.Document().Page().PartitionType)) {
+            window.ShowUserMessage(
+                {TMessageKind::Information,
+                 TCompositeTLForm::tr("Only a transmission loss can be added to the Composite "
+                                      "TL Calculator: floors and roofs are rated by a level.")});
+            return;
+        }
+        if (!window.Recalculate() || !window.CurrentResult().HasResult) return;
+        const TProjectData& p = window.Document().Project();
+        TAddResultInput in;
+        in.Height = p.PartitionDimensions.Height;
+        in.Length = p.PartitionDimensions.Length;
+        in.LeakOnly = p.PartitionHasLeaks && window.Document().Inputs().CBApertureleakonly;
+        in.LeakArea = p.LeakInputs.LeakArea;
+        in.MetreFactor = window.Session().Settings.Units.MetreFactor;
+        const TCalcResults& r = window.Output().Results;
+        form->AddMainResult(in, r.ResultSpectrum, r.ResultOctaves);
+    };
+    return *form;
+}
+
+} // namespace sorvo

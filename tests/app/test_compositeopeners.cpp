@@ -1,0 +1,110 @@
+// The composite calculator as the program wires it to the main window: the result of the
+// construction into the next free line with the element's area, floors and roofs refused, and
+// the calculator following the main window's standard and units.
+#include "../mainwindow/mainwindowenv.h"
+#include "compositegridmodel.h"
+#include "compositetlform.h"
+#include "numtext.h"
+#include "programwindows.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace sorvo::testing {
+namespace {
+
+struct CompositeOpeners : ::testing::Test {
+    TProgramParts parts; // outlives the window, as in the program
+    TWindowFixture f;
+    TCompositeTLForm* form = nullptr;
+    QStringList areasAsked;
+
+    void SetUp() override {
+        ASSERT_TRUE(f.Started);
+        f.W().SetOpeners(MakeWindowOpeners(f.W(), parts));
+        form = f.W().findChild<TCompositeTLForm*>();
+        ASSERT_NE(form, nullptr);
+        form->ShowMessage = [](const QString&) {};
+        form->AskArea = [this](const QString& proposal, const QString& unit) {
+            areasAsked << proposal + QLatin1Char('|') + unit;
+            return proposal;
+        };
+    }
+    void Trigger(const char* name) {
+        auto* a = f.C<QAction>(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    const TCompositeTLData& Data() const { return parts.Composite.Data(); }
+    QString Heading(int grid, int column) const {
+        return form->GridModel(grid)->headerData(column, Qt::Horizontal).toString();
+    }
+};
+
+TEST_F(CompositeOpeners, AddingFillsTheNextFreeLineWithTheResultAndTheElementArea) {
+    const TPartitionRecord& size = f.W().Document().Project().PartitionDimensions;
+    Trigger("AddtoCompositeTLCalculator1");
+    ASSERT_EQ(areasAsked.size(), 1);
+    const double area = size.Height * size.Length;
+    EXPECT_EQ(areasAsked[0], QString::fromStdString(FormatFixed(area, 14, 1, '.')) + "|m2");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(Data().Areas[0] > 0);
+    EXPECT_EQ(Data().ThirdOctaveTL[0], f.W().Output().Results.ResultSpectrum);
+    EXPECT_EQ(Data().OctaveTL[0][5], f.W().Output().Results.ResultOctaves[5]);
+    EXPECT_TRUE(parts.Composite.Lines().LineUsed[0]);
+
+    // A second wall (one pane of glass) goes into the next line, through a TL+ button.
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
+    const spectrum glazing = f.W().Output().Results.ResultSpectrum;
+    f.C<QAbstractButton>("BBCompositeTLCalc1")->click();
+    EXPECT_TRUE(parts.Composite.Lines().LineUsed[1]);
+    EXPECT_EQ(Data().ThirdOctaveTL[1], glazing);
+    EXPECT_NE(Data().ThirdOctaveTL[1], Data().ThirdOctaveTL[0]);
+}
+
+TEST_F(CompositeOpeners, FloorsAndRoofsAddNothing) {
+    for (int type : {PtFloor, PtRoof}) {
+        f.C<QTabBar>("TsPartitionType")->setCurrentIndex(type);
+        f.Messages.clear();
+        Trigger("AddtoCompositeTLCalculator1");
+        EXPECT_TRUE(areasAsked.isEmpty()) << type;
+        EXPECT_FALSE(parts.Composite.AnyLineUsed()) << type;
+        EXPECT_EQ(f.Messages.size(), 1u) << type;
+    }
+}
+
+TEST_F(CompositeOpeners, TheCalculatorFollowsTheStandardAndTheUnits) {
+    Trigger("AddtoCompositeTLCalculator1");
+    const double squareMetres = Data().Areas[0];
+    EXPECT_EQ(Heading(GridThirdOctave, 24), "C;Ctr");
+
+    f.C<QRadioButton>("RgEvaluationStandard_1")->click(); // ASTM in the main window
+    EXPECT_TRUE(parts.Composite.Standard().Criteria);
+    EXPECT_EQ(Heading(GridThirdOctave, 23), "STC");
+    EXPECT_EQ(Heading(GridThirdOctave, 24), "OITC");
+    // The calculator's own toggle keeps the standard, as the main window's does.
+    form->Command(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
+    EXPECT_TRUE(parts.Composite.Standard().Criteria);
+    EXPECT_EQ(Heading(GridOctave, 10), "OITC");
+    f.C<QRadioButton>("RgEvaluationStandard_0")->click();
+    EXPECT_EQ(Heading(GridThirdOctave, 24), "C;Ctr");
+
+    // Inches: the area in square feet; applying the same units again rescales nothing.
+    f.W().ApplyUnitsOfMeasurement(1);
+    const double feet = f.W().Session().Settings.Units.MetreFactor;
+    ASSERT_GT(feet, 3);
+    EXPECT_NEAR(Data().Areas[0], squareMetres * feet * feet, 1e-9);
+    f.W().ApplySettings(f.W().Session().Settings);
+    EXPECT_NEAR(Data().Areas[0], squareMetres * feet * feet, 1e-9);
+}
+
+TEST_F(CompositeOpeners, TheCompositeButtonShowsTheCalculator) {
+    Trigger("CompositeTLCalculator1");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(parts.Composite.AnyLineUsed());
+}
+
+} // namespace
+} // namespace sorvo::testing
