@@ -16,9 +16,12 @@ QString WithExtension(const QString& path, const QString& extension) {
 }
 
 QString ProposedPdfName(const QString& projectName, const QString& documentsFolder) {
-    if (projectName.trimmed().isEmpty())
-        return QDir(documentsFolder).filePath(QStringLiteral("Sorvo.pdf"));
-    return WithExtension(projectName, QStringLiteral("pdf"));
+    const QString name = projectName.trimmed();
+    if (name.isEmpty()) return QDir(documentsFolder).filePath(QStringLiteral("Sorvo.pdf"));
+    if (QFileInfo(name).isRelative())
+        return QDir(documentsFolder)
+            .filePath(WithExtension(QFileInfo(name).fileName(), QStringLiteral("pdf")));
+    return WithExtension(name, QStringLiteral("pdf"));
 }
 
 QString SaveAndPdfProjectName(const QString& pdfName) {

@@ -9,8 +9,9 @@ namespace sorvo {
 // The path with its extension replaced (or added): "a/wall1.sxl" with "pdf" is "a/wall1.pdf".
 QString WithExtension(const QString& path, const QString& extension);
 
-// The PDF proposed for a project: its name with ".pdf"; an unnamed project's PDF is
-// "Sorvo.pdf" in the user's documents folder.
+// The PDF proposed for a project: its file's name with ".pdf". A project never saved or
+// opened (no name, or only the dialog's default name without a folder) has its PDF in the
+// user's documents folder ("Sorvo.pdf" without a name).
 QString ProposedPdfName(const QString& projectName, const QString& documentsFolder);
 
 // The project a "Save and PDF" writes: the PDF's name with ".sxl".

@@ -31,6 +31,9 @@ TEST(PdfNames, ProposedPdfAndSavedProject) {
     EXPECT_EQ(ProposedPdfName(QString(), QStringLiteral("/home/u/Documents")),
               QStringLiteral("/home/u/Documents/Sorvo.pdf"))
         << "an unnamed project's PDF goes to the documents folder";
+    EXPECT_EQ(ProposedPdfName(QStringLiteral("sorvo"), QStringLiteral("/home/u/Documents")),
+              QStringLiteral("/home/u/Documents/sorvo.pdf"))
+        << "nor into the working folder for the dialog's default name";
     EXPECT_EQ(SaveAndPdfProjectName(QStringLiteral("/work/wall1.pdf")),
               QStringLiteral("/work/wall1.sxl"));
 }

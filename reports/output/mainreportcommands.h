@@ -1,0 +1,73 @@
+// The main window's report commands: Print, Print Preview, Printer Setup, the PDF button
+// and Save and PDF. Each brings the construction up to date (a calculation, the header page
+// into the job header) and makes the main report of what the window shows. They work
+// through the main window's host and the few things of its own the window lends them.
+#pragma once
+
+#include "chartdata.h"
+#include "mainhost.h"
+#include "pdfnamedialog.h"
+#include "printroutine.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace sorvo {
+
+// What the report commands need of the main window beyond its host interface.
+struct TMainReportWindow {
+    QWidget* Parent = nullptr;
+    // The header page into the project's job header, with today's date.
+    std::function<void()> GetHeader;
+    // The project's file name as a save proposes it.
+    std::function<QString()> ProjectName;
+    // Saves the project to a file as the Save command does (the project is named after it);
+    // false when it was not written (the window has said why).
+    std::function<bool(const QString& path)> SaveProject;
+    // The project save dialog with a title, starting from a name; the chosen name or empty.
+    std::function<QString(const QString& title, const QString& proposed)> ChooseProjectFile;
+    // The chart of the last calculation, as the window shows it.
+    std::function<TChartData()> Chart;
+};
+
+class TMainReportCommands {
+public:
+    TMainReportCommands(TMainHost& host, TMainReportWindow window);
+    ~TMainReportCommands();
+
+    void Print();
+    void PrintPreview();
+    void PrinterSetup();
+    void MakePdf();
+    void SaveAndPdf();
+
+    // The main report of the construction as it stands (no calculation).
+    TReportRequest Request(int kind) const;
+    // The paper: the printer's, or the locale's when the system has no printer.
+    TPaper Paper() const;
+    QPrinter& Printer() { return *printer_; }
+
+    // The dialogs the commands ask through (tests put their own answers here).
+    std::function<TPdfDialogChoice(QWidget* parent, const QString& pdfName,
+                                   const QString& projectName)>
+        AskPdfName;
+    std::function<bool(QWidget* parent, const QString& project)> ConfirmOverwrite;
+    std::function<QString()> DocumentsFolder;
+
+private:
+    // A calculation and the header: false when the calculation stopped (it said why).
+    bool BringUpToDate();
+    void WritePdf(const QString& pdfName);
+    void SaveProjectAndPdf(const QString& pdfName);
+
+    TMainHost& host_;
+    TMainReportWindow window_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace sorvo

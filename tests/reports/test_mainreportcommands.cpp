@@ -1,0 +1,201 @@
+// The main window's report commands over a host without a window: the PDF button and its
+// dialog's choices, Save and PDF, and a calculation that stops.
+#include "../appcore/coretestenv.h"
+#include "mainreportcommands.h"
+#include "reportfixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+// The main window's host as the report commands use it.
+class TTestHost : public TMainHost {
+public:
+    TCoreFixture Core;
+    bool CalculationFails = false;
+    std::vector<TUserMessage> Shown;
+    int Calculations = 0;
+
+    TSession& Session() override { return Core.Core->Session(); }
+    TConstructionDoc& Document() override { return Core.Core->Doc(); }
+    const TCalcOutput& Output() const override { return Core.Core->Output(); }
+    bool Recalculate() override {
+        ++Calculations;
+        return !CalculationFails && Core.Calc();
+    }
+    bool ApplyEdit(const TCalcEffects&) override { return Recalculate(); }
+    void ReloadLibrary() override {}
+    void RefillPickers() override {}
+    void ResetConstruction() override {}
+    TResultSummary CurrentResult() const override { return {}; }
+    void ApplySettings(const TAppSettings&) override {}
+    void OpenSettingsPage(int) override {}
+    void ShowUserMessage(const TUserMessage& message) override { Shown.push_back(message); }
+};
+
+// The window's part: a project name, saves into files, a header that counts.
+struct TTestWindow {
+    QString Project;
+    int Headers = 0;
+    QStringList Saved;
+    QString Chosen;
+    TMainReportWindow Make(TTestHost& host) {
+        TMainReportWindow w;
+        w.GetHeader = [this] { ++Headers; };
+        w.ProjectName = [this] { return Project; };
+        w.SaveProject = [this](const QString& path) {
+            Saved << path;
+            Project = path;
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write("<project/>") > 0;
+        };
+        w.ChooseProjectFile = [this](const QString&, const QString&) { return Chosen; };
+        w.Chart = [&host] { return PlotResults(host.Core.S(), host.Core.Inputs); };
+        return w;
+    }
+};
+
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+TEST(MainReportCommands, ThePdfButtonWritesTheNameChosenInItsDialog) {
+    ReportApp();
+    QTemporaryDir dir;
+    TTestHost host;
+    TTestWindow window;
+    window.Project = dir.filePath(QStringLiteral("wall1.sxl"));
+    TMainReportCommands commands(host, window.Make(host));
+    QString proposed;
+    commands.AskPdfName = [&](QWidget*, const QString& pdfName, const QString&) {
+        proposed = pdfName;
+        return TPdfDialogChoice{TPdfDialogChoice::Pdf, dir.filePath(QStringLiteral("edited.pdf"))};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(proposed, dir.filePath(QStringLiteral("wall1.pdf")));
+    EXPECT_EQ(host.Calculations, 1);
+    EXPECT_EQ(window.Headers, 1) << "the header page goes into the job header first";
+    EXPECT_TRUE(window.Saved.isEmpty());
+    EXPECT_TRUE(PdfText(dir.filePath(QStringLiteral("edited.pdf")))
+                    .contains(QStringLiteral("File Name: wall1.sxl")));
+    EXPECT_TRUE(host.Shown.empty());
+
+    // Cancel writes nothing.
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(MainReportCommands, SaveAndPdfFromTheDialogSavesTheProjectUnderThePdfsName) {
+    ReportApp();
+    QTemporaryDir dir;
+    TTestHost host;
+    TTestWindow window;
+    window.Project = dir.filePath(QStringLiteral("wall1.sxl"));
+    TMainReportCommands commands(host, window.Make(host));
+    const QString pdf = dir.filePath(QStringLiteral("wall2.pdf"));
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::SaveAndPdf, pdf};
+    };
+    int asked = 0;
+    bool answer = false;
+    commands.ConfirmOverwrite = [&](QWidget*, const QString&) {
+        ++asked;
+        return answer;
+    };
+    commands.MakePdf();
+    EXPECT_EQ(window.Saved, QStringList{dir.filePath(QStringLiteral("wall2.sxl"))});
+    EXPECT_EQ(asked, 0) << "a new file asks nothing";
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("File Name: wall2.sxl")))
+        << "the report names the project as saved now";
+
+    // Another project's file is not replaced without asking.
+    QFile other(dir.filePath(QStringLiteral("other.sxl")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other project");
+    other.close();
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::SaveAndPdf, dir.filePath("other.pdf")};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.Saved.size(), 1) << "declined: nothing saved";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other.pdf"))));
+    answer = true;
+    commands.MakePdf();
+    EXPECT_EQ(window.Saved.size(), 2);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("other.pdf"))));
+}
+
+TEST(MainReportCommands, SaveAndPdfOfTheFileMenuTakesTheNameChosenNow) {
+    ReportApp();
+    QTemporaryDir dir;
+    TTestHost host;
+    TTestWindow window;
+    window.Project = QStringLiteral("sorvo"); // never saved
+    TMainReportCommands commands(host, window.Make(host));
+    window.Chosen = dir.filePath(QStringLiteral("flat3.sxl"));
+    commands.SaveAndPdf();
+    EXPECT_EQ(window.Saved, QStringList{window.Chosen});
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("flat3.pdf"))));
+    window.Chosen.clear(); // the save dialog cancelled
+    commands.SaveAndPdf();
+    EXPECT_EQ(window.Saved.size(), 1);
+
+    // An unnamed project's PDF is proposed in the documents folder.
+    commands.DocumentsFolder = [&] { return dir.filePath(QStringLiteral("Documents")); };
+    window.Project = QStringLiteral("sorvo");
+    QString proposed;
+    commands.AskPdfName = [&](QWidget*, const QString& pdfName, const QString&) {
+        proposed = pdfName;
+        return TPdfDialogChoice{};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(proposed, dir.filePath(QStringLiteral("Documents/sorvo.pdf")));
+}
+
+TEST(MainReportCommands, AStoppedCalculationMakesNoReport) {
+    ReportApp();
+    QTemporaryDir dir;
+    TTestHost host;
+    host.CalculationFails = true;
+    TTestWindow window;
+    window.Project = dir.filePath(QStringLiteral("wall1.sxl"));
+    TMainReportCommands commands(host, window.Make(host));
+    bool asked = false;
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        asked = true;
+        return TPdfDialogChoice{};
+    };
+    commands.MakePdf();
+    commands.SaveAndPdf();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(window.Headers, 0);
+    EXPECT_TRUE(window.Saved.isEmpty());
+}
+
+TEST(MainReportCommands, AFailedPdfIsReportedWithItsName) {
+    ReportApp();
+    TTestHost host;
+    TTestWindow window;
+    TMainReportCommands commands(host, window.Make(host));
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::Pdf, QStringLiteral("/nonexistent-folder/x.pdf")};
+    };
+    commands.MakePdf();
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Kind, TMessageKind::Error);
+    EXPECT_TRUE(host.Shown[0].Text.contains(QStringLiteral("x.pdf")));
+}
