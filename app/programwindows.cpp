@@ -4,6 +4,7 @@
 #include "datasheetexportopener.h"
 #include "mainwindow.h"
 #include "outdoorindooropener.h"
+#include "reportopeners.h"
 
 namespace sorvo {
 
@@ -20,6 +21,7 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     openers.OpenOutdoorIndoorCalculator = OutdoorIndoorOpener(window, &window);
     // Reports and export.
     openers.ExportDatasheet = DatasheetExportOpener(window, &window);
+    AddMainReportOpeners(openers, window);
     return openers;
 }
 

@@ -98,11 +98,10 @@ void TMainReportCommands::MakePdf() {
 }
 
 void TMainReportCommands::SaveAndPdf() {
-    if (!BringUpToDate()) return;
-    // The dialog asks before it replaces a file; the PDF takes the name chosen now.
-    const QString project =
-        window_.ChooseProjectFile(host_.Session().Texts.TxtPDFSaveAs, window_.ProjectName());
-    if (project.isEmpty() || !window_.SaveProject(project)) return;
+    // The save brings the construction and the header up to date; its dialog asks before
+    // it replaces a file. The PDF takes the name chosen now.
+    const QString project = window_.SaveProjectAs(host_.Session().Texts.TxtPDFSaveAs);
+    if (project.isEmpty()) return;
     WritePdf(WithExtension(project, QStringLiteral("pdf")));
 }
 

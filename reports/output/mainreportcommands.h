@@ -26,11 +26,12 @@ struct TMainReportWindow {
     std::function<void()> GetHeader;
     // The project's file name as a save proposes it.
     std::function<QString()> ProjectName;
-    // Saves the project to a file as the Save command does (the project is named after it);
-    // false when it was not written (the window has said why).
+    // Writes the project to a file and names the project after it; false when it was not
+    // written (the window has said why).
     std::function<bool(const QString& path)> SaveProject;
-    // The project save dialog with a title, starting from a name; the chosen name or empty.
-    std::function<QString(const QString& title, const QString& proposed)> ChooseProjectFile;
+    // The window's Save command with its save dialog under a title: a calculation, the
+    // header, the dialog, the file and the recent files. The name saved, or empty.
+    std::function<QString(const QString& title)> SaveProjectAs;
     // The chart of the last calculation, as the window shows it.
     std::function<TChartData()> Chart;
 };

@@ -44,6 +44,7 @@ struct TTestWindow {
     int Headers = 0;
     QStringList Saved;
     QString Chosen;
+    QStringList Titles;
     TMainReportWindow Make(TTestHost& host) {
         TMainReportWindow w;
         w.GetHeader = [this] { ++Headers; };
@@ -54,7 +55,15 @@ struct TTestWindow {
             QFile f(path);
             return f.open(QIODevice::WriteOnly) && f.write("<project/>") > 0;
         };
-        w.ChooseProjectFile = [this](const QString&, const QString&) { return Chosen; };
+        w.SaveProjectAs = [this, &host](const QString& title) {
+            Titles << title;
+            if (!host.Recalculate()) return QString();
+            ++Headers;
+            if (Chosen.isEmpty()) return QString();
+            Saved << Chosen;
+            Project = Chosen;
+            return Chosen;
+        };
         w.Chart = [&host] { return PlotResults(host.Core.S(), host.Core.Inputs); };
         return w;
     }
@@ -149,6 +158,7 @@ TEST(MainReportCommands, SaveAndPdfOfTheFileMenuTakesTheNameChosenNow) {
     window.Chosen = dir.filePath(QStringLiteral("flat3.sxl"));
     commands.SaveAndPdf();
     EXPECT_EQ(window.Saved, QStringList{window.Chosen});
+    EXPECT_EQ(window.Titles, QStringList{QStringLiteral("PDF Save As")});
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("flat3.pdf"))));
     window.Chosen.clear(); // the save dialog cancelled
     commands.SaveAndPdf();

@@ -1,0 +1,51 @@
+#include "reportopeners.h"
+
+#include "chartdata.h"
+#include "mainwindow.h"
+#include "projectcontroller.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace sorvo {
+
+TMainReportWindow MainReportWindowOf(TForm1& window) {
+    TMainReportWindow w;
+    w.Parent = &window;
+    w.GetHeader = [&window] { window.Project().GetHeader(); };
+    w.ProjectName = [&window] { return window.Project().ProjectName(); };
+    w.SaveProject = [&window](const QString& path) {
+        return window.Project().SaveXMLRoutine(path);
+    };
+    // Save and PDF is the window's Save command, its dialog under Save and PDF's title.
+    w.SaveProjectAs = [&window](const QString& title) {
+        auto* save = window.ControlAs<QAction>(QStringLiteral("Save2"));
+        if (save == nullptr) return QString();
+        QString chosen;
+        const auto ask = window.AskFileName;
+        window.AskFileName = [&](const TFileRequest& request) {
+            TFileRequest titled = request;
+            titled.Title = title;
+            chosen = ask(titled);
+            return chosen;
+        };
+        save->trigger();
+        window.AskFileName = ask;
+        // A save that failed leaves the project under its old name.
+        return !chosen.isEmpty() && window.Project().ProjectName() == chosen ? chosen : QString();
+    };
+    w.Chart = [&window] { return PlotResults(window.State(), window.Inputs()); };
+    return w;
+}
+
+void AddMainReportOpeners(TWindowOpeners& openers, TForm1& window) {
+    const auto commands = std::make_shared<TMainReportCommands>(window, MainReportWindowOf(window));
+    openers.Print = [commands] { commands->Print(); };
+    openers.PrintPreview = [commands] { commands->PrintPreview(); };
+    openers.PrinterSetup = [commands] { commands->PrinterSetup(); };
+    openers.MakePdf = [commands] { commands->MakePdf(); };
+    openers.SaveAndPdf = [commands] { commands->SaveAndPdf(); };
+}
+
+} // namespace sorvo

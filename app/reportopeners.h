@@ -1,0 +1,18 @@
+// The main window's report commands: Print, Print Preview, Printer Setup, the PDF button and
+// Save and PDF, on the reports' commands with what they take of the window.
+#pragma once
+
+#include "mainreportcommands.h"
+#include "windowopeners.h"
+
+namespace sorvo {
+
+class TForm1;
+
+// What the report commands take of the main window beyond its host interface.
+TMainReportWindow MainReportWindowOf(TForm1& window);
+
+// Sets the report openers; they share one set of commands (the run's printer and paper).
+void AddMainReportOpeners(TWindowOpeners& openers, TForm1& window);
+
+} // namespace sorvo
