@@ -2,6 +2,7 @@
 
 #include "compositeopeners.h"
 #include "datasheetexportopener.h"
+#include "libraryopeners.h"
 #include "mainwindow.h"
 #include "outdoorindooropener.h"
 #include "reportopeners.h"
@@ -15,6 +16,7 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
 
     // Property dialogs.
     // Materials editor.
+    openers.OpenMaterialsEditor = MaterialsEditorOpener(window, &window);
     // Settings.
     // Calculators.
     AddCompositeOpeners(window, parts.Composite, openers);

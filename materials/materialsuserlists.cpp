@@ -1,6 +1,7 @@
 #include "materialsuserlists.h"
 
 #include "settingskeys.h"
+#include "settingsstore.h"
 #include "ui_materialsuserlists.h"
 
 #include <QFileDialog>
@@ -20,7 +21,7 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(TFileLocations& files, const TUiTex
     : QDialog(parent), ui_(std::make_unique<Ui::TFMMaterialsUserLists>()), files_(files),
       texts_(texts) {
     ui_->setupUi(this);
-    OpenStore = [] { return OpenSettings(); };
+    OpenStore = [] { return TSettingsStore{}.Open(); };
     AskFileName = [this](const QString& proposal) {
         return QFileDialog::getOpenFileName(this, QString(), proposal, tr("XML data (*.xml)"));
     };

@@ -1,6 +1,7 @@
 #include "regionsettings.h"
 
 #include "settingskeys.h"
+#include "settingsstore.h"
 #include "ui_regionsettings.h"
 
 #include <QListWidgetItem>
@@ -14,7 +15,7 @@ TFMRegionSettings::TFMRegionSettings(TRegionState& state, const TUiTexts& texts,
     : QDialog(parent), ui_(std::make_unique<Ui::TFMRegionSettings>()), state_(state),
       texts_(texts) {
     ui_->setupUi(this);
-    OpenStore = [] { return OpenSettings(); };
+    OpenStore = [] { return TSettingsStore{}.Open(); };
     connect(ui_->RBViewAll, &QRadioButton::toggled, this, [this] { UpdateListEnabled(); });
     connect(ui_->BTOk, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(ui_->BTCancel, &QPushButton::clicked, this, &QDialog::reject);

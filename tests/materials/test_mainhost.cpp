@@ -4,10 +4,13 @@
 #include "constructiondoc.h"
 #include "editorfiles.h"
 #include "filelocations.h"
+#include "libraryopeners.h"
 #include "maineditorhost.h"
 #include "mainhost.h"
 #include "materialseditorform.h"
 #include "materialstestapp.h"
+#include "materialsuserlists.h"
+#include "regionsettings.h"
 #include "settingskeys.h"
 
 #include <QDir>
@@ -90,4 +93,41 @@ TEST(MainEditorHost, TheEditorReadsTheSessionAndAsksTheMainWindow) {
     qunsetenv(kSettingsFileEnv);
     qunsetenv(kUserDataEnv);
     qunsetenv(kSharedDataEnv);
+}
+
+TEST(MainEditorHost, RegionAndListLocationOpenersReloadOnlyOnOk) {
+    MaterialsTestApp();
+    QTemporaryDir dir;
+    qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
+    TFakeMainHost main;
+    InitFileLocations(main.session.Files);
+    TReportTexts report;
+    SetEnglish(TLanguageInputs{}, main.session.Texts, report);
+
+    auto answer = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            w->findChild<QPushButton*>(button)->click();
+        });
+    };
+    answer("BTCancel");
+    OpenRegionSettings(main, nullptr);
+    EXPECT_EQ(main.reloads + main.resets, 0);
+    answer("BTOk");
+    OpenRegionSettings(main, nullptr);
+    EXPECT_EQ(main.reloads, 1);
+    EXPECT_EQ(main.resets, 1);
+    EXPECT_TRUE(main.session.Store.ReadBool(keys::RegionAll).has_value());
+
+    answer("BTCancel");
+    OpenUserListLocations(main, nullptr);
+    EXPECT_EQ(main.reloads, 1);
+    answer("BTOk");
+    OpenUserListLocations(main, nullptr);
+    EXPECT_EQ(main.reloads, 2);
+    EXPECT_EQ(main.resets, 1); // the list locations do not reset the construction
+    EXPECT_EQ(main.session.Store.ReadString(keys::FileLocationUserMaterials),
+              main.session.Files.UserMaterialsFile);
+    qunsetenv(kSettingsFileEnv);
 }

@@ -1,0 +1,36 @@
+#include "libraryopeners.h"
+
+#include "materialseditorform.h"
+#include "materialsuserlists.h"
+#include "regionsettings.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace sorvo {
+
+std::function<void()> MaterialsEditorOpener(TMainHost& host, QWidget* parent) {
+    auto editor = std::make_shared<QPointer<TMaterialsEditorForm>>();
+    return [&host, parent, editor] {
+        if (editor->isNull()) *editor = new TMaterialsEditorForm(host, parent);
+        (*editor)->Execute();
+    };
+}
+
+void OpenUserListLocations(TMainHost& host, QWidget* parent) {
+    TSession& session = host.Session();
+    TFMMaterialsUserLists dialog(session.Files, session.Texts, parent);
+    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    if (dialog.Execute()) host.ReloadLibrary();
+}
+
+void OpenRegionSettings(TMainHost& host, QWidget* parent) {
+    TSession& session = host.Session();
+    TFMRegionSettings dialog(session.Regions, session.Texts, parent);
+    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    if (!dialog.Execute()) return;
+    host.ReloadLibrary();
+    host.ResetConstruction();
+}
+
+} // namespace sorvo
