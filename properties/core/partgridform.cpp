@@ -1,9 +1,9 @@
 #include "partgridform.h"
 
+#include "librarypickers.h"
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
-#include "panelrecord.h"
 
 #include <QCoreApplication>
 
@@ -268,13 +268,7 @@ QString TPartGridForm::PartName() const {
 }
 
 void TPartGridForm::PickMaterial(const TMaterialEntry& entry) {
-    TLayerRecord& L = value_.Layer;
-    try {
-        UpdateLayerFromEntry(L, entry);
-    } catch (const CalcError&) {
-        // An entry without a usable modulus keeps its own fc.m.
-        L.FcM = entry.FcM;
-    }
+    AssignLibraryMaterial(value_.Layer, entry);
     Load();
 }
 
