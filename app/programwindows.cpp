@@ -5,7 +5,10 @@
 #include "libraryopeners.h"
 #include "mainwindow.h"
 #include "outdoorindooropener.h"
+#include "propertiescommands.h"
 #include "reportopeners.h"
+
+#include <memory>
 
 namespace sorvo {
 
@@ -15,6 +18,13 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     // leaves its controls disabled.
 
     // Property dialogs.
+    auto properties = std::make_shared<TPropertiesCommands>(window, &window);
+    openers.EditMaterial = [properties](int layer) { properties->Material(layer + 1); };
+    openers.EditProfile = [properties](int layer) { properties->Profile(layer + 1); };
+    openers.EditFacingAbsorber = [properties] { properties->FacingAbsorber(); };
+    openers.EditJoist = [properties] { properties->Joist(); };
+    openers.EditPanelDimensions = [properties] { properties->PanelDimensions(); };
+    openers.EditPart = [properties](const TPropertiesSelection& s) { properties->Part(s); };
     // Materials editor.
     openers.OpenMaterialsEditor = MaterialsEditorOpener(window, &window);
     // Settings.

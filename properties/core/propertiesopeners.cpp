@@ -1,28 +1,6 @@
 #include "propertiesopeners.h"
 
-#include "inputcheck.h"
-
 namespace sorvo {
-
-int MaterialButtonLayer(int constructionPage, const std::array<int, 3>& liningTabs,
-                        int glazingButton, int current) {
-    switch (constructionPage) {
-    case PagePanel1:
-        return liningTabs[0] + 1;
-    case PagePanel2:
-        return liningTabs[1] + 3;
-    case PagePanel3:
-        return liningTabs[2] + 5;
-    case PageGlazing:
-        return glazingButton + 7;
-    default:
-        return current;
-    }
-}
-
-int ProfileButtonLayer(int constructionPage) {
-    return PanelNumber(constructionPage) * 2 + 1;
-}
 
 std::optional<TPartValue> PartOf(const TProjectData& project,
                                  const TPropertiesSelection& selection) {

@@ -13,7 +13,7 @@
 
 namespace sorvo::testing {
 
-inline void TestApp() {
+inline void DialogTestApp() {
     if (QApplication::instance() != nullptr) return;
     static int argc = 1;
     static char name[] = "sorvo_tests_properties";

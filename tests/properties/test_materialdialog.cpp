@@ -33,7 +33,7 @@ std::vector<TLayerRecord> Cores() {
 
 class MaterialDialog : public ::testing::Test {
 protected:
-    void SetUp() override { TestApp(); }
+    void SetUp() override { DialogTestApp(); }
 
     std::unique_ptr<TFmMaterial> Open(const TLayerRecord& layer, bool glazing,
                                       const TUnitSystem& units, int stiffness = 0) {

@@ -30,7 +30,7 @@ std::vector<TProfileEntry> Profiles() {
 
 class ProfileDialog : public ::testing::Test {
 protected:
-    void SetUp() override { TestApp(); }
+    void SetUp() override { DialogTestApp(); }
     std::unique_ptr<TFmProfile> Open(const TLayerRecord& layer, const TUnitSystem& units,
                                      bool lamWindle = false) {
         units_ = units;

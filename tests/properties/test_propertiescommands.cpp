@@ -79,7 +79,7 @@ void Click(QDialog& d, const char* button) {
 class PropertiesCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestApp();
+        DialogTestApp();
         ASSERT_TRUE(host_.Recalculate());
         host_.Calculations = 0;
     }

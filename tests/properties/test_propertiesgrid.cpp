@@ -17,7 +17,7 @@ namespace {
 
 class PropertiesGrid : public ::testing::Test {
 protected:
-    void SetUp() override { TestApp(); }
+    void SetUp() override { DialogTestApp(); }
 
     std::unique_ptr<TFmProperties> Open(const TPartValue& part, const TUnitSystem& units,
                                         const TPartContext& context = {}) {

@@ -6,21 +6,6 @@
 using namespace sorvo;
 using namespace sorvo::testing;
 
-TEST(PropertiesOpeners, LayerOfTheMaterialAndProfileButtons) {
-    const std::array<int, 3> tabs = {1, 0, 1};
-    const std::tuple<int, int, int> cases[] = {
-        // page, glazing button, layer
-        {PagePanel1, 0, 2},  {PagePanel2, 0, 3}, {PagePanel3, 0, 6}, {PageGlazing, 0, 7},
-        {PageGlazing, 2, 9}, {PageFrame1, 0, 4}, {PageFacing, 0, 4}, // other pages keep the current
-                                                                     // layer
-    };
-    for (const auto& [page, button, layer] : cases)
-        EXPECT_EQ(MaterialButtonLayer(page, tabs, button, 4), layer) << page;
-    EXPECT_EQ(ProfileButtonLayer(PagePanel1), 1);
-    EXPECT_EQ(ProfileButtonLayer(PagePanel2), 3);
-    EXPECT_EQ(ProfileButtonLayer(PagePanel3), 5);
-}
-
 TEST(PropertiesOpeners, PartOfASelection) {
     TProjectData p;
     p.LayerRecords[3] = Laminate();

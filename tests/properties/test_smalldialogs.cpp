@@ -24,7 +24,7 @@ namespace {
 
 class SmallDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { TestApp(); }
+    void SetUp() override { DialogTestApp(); }
     TDialogEnv Env(const TUnitSystem& units) {
         units_ = units;
         return {units_, '.', English(units.System)};
