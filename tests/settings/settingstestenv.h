@@ -26,6 +26,11 @@ inline void EnsureApplication() {
     new QApplication(argc, argv); // lives for the whole test run
 }
 
+// A member that comes first in a fixture whose other members are widgets.
+struct TApplicationFirst {
+    TApplicationFirst() { EnsureApplication(); }
+};
+
 // Saves a picture of a window under build/test-artefacts/.
 inline void SaveArtefact(QWidget& window, const QString& name) {
     const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts");
@@ -63,9 +68,9 @@ public:
         Steps.push_back("edit");
         return true;
     }
-    void ReloadLibrary() override {}
+    void ReloadLibrary() override { Steps.push_back("reload"); }
     void RefillPickers() override {}
-    void ResetConstruction() override {}
+    void ResetConstruction() override { Steps.push_back("reset"); }
     TResultSummary CurrentResult() const override { return {}; }
     void ApplySettings(const TAppSettings& next) override {
         Steps.push_back("settings");

@@ -1,0 +1,33 @@
+#include "leakeditor.h"
+
+#include "apertureform.h"
+#include "constructionedits.h"
+#include "slitform.h"
+
+namespace sorvo {
+
+void EditLeak(TLeakDialogKind kind, TMainHost& host, QWidget* parent,
+              const std::function<void()>& openLeakSettings) {
+    const TSession& s = host.Session();
+    TLeakDialogContext c;
+    c.Absorbers = s.Lists.AbsorptionTable;
+    c.Units = s.Settings.Units;
+    c.DecimalSeparator = s.Settings.DecimalSeparator;
+    c.CavityAbsorptionText = s.Texts.TxtCavityAbsorption;
+    if (openLeakSettings) {
+        c.OpenLeakSettings = [&host, openLeakSettings] {
+            openLeakSettings();
+            return host.Document().Project().LeakInputs;
+        };
+    }
+    const TLeakageParameters leak = host.Document().Project().LeakInputs;
+    const std::optional<TLeakageParameters> edited =
+        kind == TLeakDialogKind::Aperture ? TApertureform::Edit(parent, leak, std::move(c))
+                                          : TSlitform::Edit(parent, leak, std::move(c));
+    if (!edited) return;
+    TCalcEffects fx;
+    ApplyLeak(host.Document(), host.Session(), *edited, fx);
+    host.ApplyEdit(fx);
+}
+
+} // namespace sorvo
