@@ -2,11 +2,16 @@
 
 #include "compositeopeners.h"
 #include "datasheetexportopener.h"
+#include "leakeditor.h"
 #include "libraryopeners.h"
+#include "listeningcontroller.h"
+#include "listeningpanel.h"
 #include "mainwindow.h"
 #include "outdoorindooropener.h"
+#include "picturecontroller.h"
 #include "propertiescommands.h"
 #include "reportopeners.h"
+#include "settingswindow.h"
 
 #include <memory>
 
@@ -27,7 +32,25 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     openers.EditPart = [properties](const TPropertiesSelection& s) { properties->Part(s); };
     // Materials editor.
     openers.OpenMaterialsEditor = MaterialsEditorOpener(window, &window);
-    // Settings.
+    // Settings: one dialog for the run; the leak dialogs' settings button opens its Leaks page.
+    auto* settings =
+        new TSettingsWindow(window, window.ListeningPanel().Listening().Settings(), &window);
+    settings->OpenMaterialsEditor = openers.OpenMaterialsEditor;
+    settings->AskColour = [&window](const QColor& initial) -> std::optional<QColor> {
+        if (!window.AskBackgroundColour) return std::nullopt;
+        return window.AskBackgroundColour(initial);
+    };
+    settings->BackgroundColourChanged = [&window](TColour) {
+        window.Picture().ApplyBackgroundColour();
+    };
+    openers.OpenSettings = [settings](int page) { settings->OpenCode(page); };
+    const auto leakSettings = [settings] { settings->Open(TSettingsPageId::Leaks); };
+    openers.EditAperture = [&window, leakSettings] {
+        EditLeak(TLeakDialogKind::Aperture, window, &window, leakSettings);
+    };
+    openers.EditSlit = [&window, leakSettings] {
+        EditLeak(TLeakDialogKind::Slit, window, &window, leakSettings);
+    };
     // Calculators.
     AddCompositeOpeners(window, parts.Composite, openers);
     openers.OpenOutdoorIndoorCalculator = OutdoorIndoorOpener(window, &window);

@@ -65,10 +65,14 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         RewriteField(in, fx, QStringLiteral("LeLeakHeight"),
                      Std(SlitHeightFieldText(s.Settings.Units, Sep(s))));
     }
-    if (in.CBApertureleakonly || in.CBSlitleakonly)
+    // The leak's picture is drawn in both cases, through the callback of its window.
+    const TLeakPictureCallback& picture = s.Calc.LeakModel.DrawLeakPicture;
+    if (in.CBApertureleakonly || in.CBSlitleakonly) {
         s.Results.ResultSpectrum = leak.LeakTL;
-    else
-        CombineLeakWithPartition(leak, s.Results.ResultSpectrum);
+        DrawLeakPicture(leak, picture);
+    } else {
+        CombineLeakWithPartition(leak, s.Results.ResultSpectrum, picture);
+    }
     const TUnitSystem& u = s.Settings.Units;
     const double area2 = u.MetreFactor * u.MetreFactor;
     const QString leakArea =

@@ -391,11 +391,6 @@ void TConstructionController::ChangeUnits(int units) {
     TCalcEffects fx;
     sorvo::ChangeUnits(state_, inputs_, static_cast<std::uint8_t>(units), fx);
     services_.ApplyEffects(fx);
-    if (auto* button =
-            binding_.ControlAs<QAbstractButton>(QStringLiteral("RgUnitsOfMeasurement_%1").arg(units))) {
-        QSignalBlocker block(button);
-        button->setChecked(true);
-    }
 }
 
 void TConstructionController::ApplyRegionTexts() {

@@ -28,6 +28,7 @@
 #include "windowtexts.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QAction>
 #include <QColorDialog>
 #include <QDateTime>
@@ -190,19 +191,6 @@ void TForm1::ConnectCommands() {
         connect(a, &QAction::triggered, this, [this] { Calculate(); });
     for (QAction* a : {ui_->HelpAboutSORVO1, ui_->SbAbout})
         connect(a, &QAction::triggered, this, [this] { AboutBox().exec(); });
-    // The unit system's switch beside the evaluation standard (the settings dialog switches
-    // it too).
-    for (int units : {0, 1}) {
-        auto* button =
-            ControlAs<QAbstractButton>(QStringLiteral("RgUnitsOfMeasurement_%1").arg(units));
-        {
-            QSignalBlocker block(button);
-            button->setChecked(State().Settings.UnitsOfMeasurement == units);
-        }
-        connect(button, &QAbstractButton::clicked, this, [this, units] {
-            if (State().Settings.UnitsOfMeasurement != units) ApplyUnitsOfMeasurement(units);
-        });
-    }
     auto& pages = ui_->ConstructionPanel->Form();
     const std::pair<QObject*, std::function<void()> TWindowOpeners::*> commands[] = {
         {ui_->MiEditor, &TWindowOpeners::OpenMaterialsEditor},
@@ -472,7 +460,17 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     a.LanguageIndex = next.LanguageIndex;
     if (next.UnitsOfMeasurement != a.UnitsOfMeasurement)
         construction_->ChangeUnits(next.UnitsOfMeasurement);
-    if (next.Criteria != a.Criteria) RgEvaluationStandardClick(next.Criteria ? 1 : 0, s);
+    if (next.Criteria != a.Criteria) {
+        a.Criteria = next.Criteria;
+        // The standard's texts; a roof keeps the rain rating the settings chose, which the
+        // window's own standard switch would step on.
+        if (s.Page.PartitionType != PtRoof) ChangeEvaluationCriteria(s);
+        if (QButtonGroup* group = binding_->Group(QStringLiteral("RgEvaluationStandard")))
+            if (QAbstractButton* button = group->button(a.Criteria ? 1 : 0)) {
+                QSignalBlocker block(group);
+                button->setChecked(true);
+            }
+    }
     // Texts carry the unit and the standard; the language replaces them all.
     ApplyLanguage(s);
     ApplyLanguageToWindow();
@@ -488,19 +486,6 @@ void TForm1::OpenSettingsPage(int page) {
 
 void TForm1::ShowUserMessage(const TUserMessage& message) {
     if (ShowMessage) ShowMessage(message);
-}
-
-// --- Units -------------------------------------------------------------------------------
-
-void TForm1::ApplyUnitsOfMeasurement(int units) {
-    if (calculating_ || (units != 0 && units != 1)) return;
-    construction_->ChangeUnits(units);
-    // Some texts carry the unit (the joist and absorber limits).
-    ApplyLanguage(State());
-    ApplyLanguageToWindow();
-    Session().Store.WriteInt(keys::UnitsOfMeasurement, units);
-    Calculate();
-    emit Session().settingsApplied();
 }
 
 // --- Window events --------------------------------------------------------------------

@@ -70,9 +70,6 @@ public:
     // The project the first showing opens (the first command-line parameter unless set
     // before the window is shown).
     void SetStartupProject(const QString& path) { commandLineProject_ = path; }
-    // What the settings' Apply does for the unit system: the switch, the texts that carry
-    // the unit, the stored "UnitsOfMeasurement" and a calculation.
-    void ApplyUnitsOfMeasurement(int units);
 
     // The window's parts.
     TConstructionController& Construction() { return *construction_; }

@@ -74,7 +74,10 @@ TSidePanelController::TSidePanelController(TAppState& state, TMainInputs& inputs
             this, [this] { services_.Calculate(); });
 }
 
-TSidePanelController::~TSidePanelController() = default;
+TSidePanelController::~TSidePanelController() {
+    // The program's state may outlive the window the callback draws into.
+    state_.Calc.LeakModel.DrawLeakPicture = nullptr;
+}
 
 std::vector<QToolButton*> TSidePanelController::LeakSwitches() const {
     return {pages_.SbSetLeakage1, pages_.SBSetLeakage2, pages_.SBSetLeakage3,
@@ -115,11 +118,6 @@ void TSidePanelController::Show(const TMainInputs& in) {
 
 void TSidePanelController::AfterCalculation() {
     ShowLeakSwitches();
-    const std::uint8_t type = state_.Calc.PartitionType;
-    if (leakPicture_ && leakPicture_->isVisible() && state_.Project.PartitionHasLeaks &&
-        type != PtFloor && type != PtRoof)
-        leakPicture_->View().SetPicture(
-            MakeLeakPicture(state_.Project.LeakInputs, state_.Settings.DecimalSeparator));
 }
 
 void TSidePanelController::ShowLeakSwitches() {
@@ -184,7 +182,15 @@ void TSidePanelController::SbLeakPictureClick() {
 }
 
 TFmLeakPicture& TSidePanelController::LeakPictureWindow() {
-    if (!leakPicture_) leakPicture_ = std::make_unique<TFmLeakPicture>(services_.DialogParent());
+    if (!leakPicture_) {
+        leakPicture_ = std::make_unique<TFmLeakPicture>(services_.DialogParent());
+        // Each calculation with a leak hands the window its picture while it is shown.
+        state_.Calc.LeakModel.DrawLeakPicture = [this](const TLeakageParameters& leak) {
+            if (leakPicture_->isVisible())
+                leakPicture_->View().SetPicture(
+                    MakeLeakPicture(leak, state_.Settings.DecimalSeparator));
+        };
+    }
     return *leakPicture_;
 }
 

@@ -92,7 +92,9 @@ TEST_F(CompositeOpeners, TheCalculatorFollowsTheStandardAndTheUnits) {
     EXPECT_EQ(Heading(GridThirdOctave, 24), "C;Ctr");
 
     // Inches: the area in square feet; applying the same units again rescales nothing.
-    f.W().ApplyUnitsOfMeasurement(1);
+    TAppSettings inches = f.W().Session().Settings;
+    inches.UnitsOfMeasurement = 1;
+    f.W().ApplySettings(inches);
     const double feet = f.W().Session().Settings.Units.MetreFactor;
     ASSERT_GT(feet, 3);
     EXPECT_NEAR(Data().Areas[0], squareMetres * feet * feet, 1e-9);

@@ -17,23 +17,6 @@ using namespace sorvo::testing;
 
 namespace {
 
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr) {
-            WhenModal(act);
-            return;
-        }
-        act(w);
-    });
-}
-
-template <class T> T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
 struct EditorFixture {
     TApplicationFirst App;
     TTestHost Host;

@@ -498,8 +498,10 @@ TEST(ProjectCommands, TheUnitSwitchKeepsTheFieldsAndTheResults) {
     ASSERT_TRUE(f.W().Calculate());
     const TShown metric = Shown(f);
     const spectrum result = f.W().State().Results.ResultSpectrum;
-    // The switch beside the evaluation standard.
-    f.C<QRadioButton>("RgUnitsOfMeasurement_1")->click();
+    // The unit system as the settings dialog's Apply switches it.
+    TAppSettings inches = f.W().Session().Settings;
+    inches.UnitsOfMeasurement = 1;
+    f.W().ApplySettings(inches);
     EXPECT_EQ(f.C<QLabel>("LBThicknessUnitsP1")->text().toStdString(), "(in)");
     EXPECT_EQ(f.C<QLabel>("Slitheightunitlabel")->text().toStdString(), "(in)");
     EXPECT_EQ(OpenSettings()->value(keys::UnitsOfMeasurement).toInt(), 1);
@@ -508,8 +510,10 @@ TEST(ProjectCommands, TheUnitSwitchKeepsTheFieldsAndTheResults) {
     f.Window->resize(1307, 840);
     QTest::qWait(20);
     f.Screenshot("project-inches.png");
-    f.W().ApplyUnitsOfMeasurement(0);
-    EXPECT_TRUE(f.C<QRadioButton>("RgUnitsOfMeasurement_0")->isChecked());
+    TAppSettings mm = f.W().Session().Settings;
+    mm.UnitsOfMeasurement = 0;
+    f.W().ApplySettings(mm);
+    EXPECT_EQ(OpenSettings()->value(keys::UnitsOfMeasurement).toInt(), 0);
     ExpectSameShown(metric, Shown(f), "back in millimetres");
     for (size_t b = 4; b <= 24; ++b)
         EXPECT_EQ(f.W().State().Results.ResultSpectrum[b], result[b]) << b;

@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,26 @@ inline void SaveArtefact(QWidget& window, const QString& name) {
     const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts");
     QDir().mkpath(dir);
     window.grab().save(dir + QLatin1Char('/') + name);
+}
+
+// Runs `act` on the modal dialog once it is shown: the dialog that is active then and is not
+// `after` (a dialog shown from inside `after`).
+inline void WhenModal(std::function<void(QWidget*)> act, QWidget* after = nullptr) {
+    QTimer::singleShot(0, [act, after] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || w == after) {
+            WhenModal(act, after);
+            return;
+        }
+        act(w);
+    });
+}
+
+// A control of a window by its name.
+template <class T> T* Find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
 }
 
 // A temporary settings file for the life of the object.

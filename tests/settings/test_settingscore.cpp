@@ -154,12 +154,6 @@ TEST_F(SettingsStorage, ThePromptsButtonIsOnWhileAPromptIsOff) {
 TEST_F(SettingsStorage, ApplyEditsTheConstructionThenHandsTheSettingsOn) {
     TTestHost host;
     TAudioSettings audio;
-    std::vector<std::string>& steps = host.Steps;
-    const TCompositeSettingsHooks composite{
-        [&](std::uint8_t from, std::uint8_t to) {
-            steps.push_back("composite units " + std::to_string(from) + ">" + std::to_string(to));
-        },
-        [&] { steps.push_back("composite calculate"); }};
     const TProjectData& project = host.Document().Project();
 
     TSettingsValues v = GatherSettings(host.Session().Settings, project, audio);
@@ -169,23 +163,22 @@ TEST_F(SettingsStorage, ApplyEditsTheConstructionThenHandsTheSettingsOn) {
     v.RainArea = 3.25;
     v.OutputGain = 10;
     v.Criteria = true;
-    ApplySettings(v, host, audio, composite);
-    // The construction's parts as one edit, then the settings, then the composite, which
-    // hears of the unit switch.
-    EXPECT_EQ(steps, (std::vector<std::string>{"edit", "settings", "composite units 0>1",
-                                               "composite calculate"}));
+    ApplySettings(v, host, audio);
+    // The construction's parts as one edit, then the settings.
+    EXPECT_EQ(host.Steps, (std::vector<std::string>{"edit", "settings"}));
     EXPECT_EQ(project.LeakInputs.SlitModel, LeakModelMechel);
     EXPECT_EQ(project.RainParameters.RainAreaKind, 2);
     EXPECT_EQ(project.RainParameters.RainArea, 3.25);
     EXPECT_EQ(audio.OutputGain, 10);
     EXPECT_TRUE(host.Session().Settings.Criteria);
+    EXPECT_EQ(host.Session().Settings.UnitsOfMeasurement, 1);
     EXPECT_EQ(Stored(keys::UnitsOfMeasurement).toInt(), 1);
 
-    // Nothing of the construction changed and the same units: no edit, no unit switch.
-    steps.clear();
+    // Nothing of the construction changed: no edit.
+    host.Steps.clear();
     v.LanguageIndex = 3;
-    ApplySettings(v, host, audio, composite);
-    EXPECT_EQ(steps, (std::vector<std::string>{"settings", "composite calculate"}));
+    ApplySettings(v, host, audio);
+    EXPECT_EQ(host.Steps, std::vector<std::string>{"settings"});
     EXPECT_EQ(host.Session().Settings.LanguageIndex, 3);
 }
 

@@ -1,6 +1,5 @@
 // The settings dialog as the program opens it: the page of each caller's code, Apply
-// through the host, the composite calculator told of a unit switch, the region filter and
-// the background colour.
+// through the host, the region filter and the background colour.
 #include "changelanguage.h"
 #include "settingstestenv.h"
 #include "settingswindow.h"
@@ -16,25 +15,6 @@ using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-// Runs `act` on the modal dialog once it is shown (a dialog shown from inside it is the
-// active one then).
-void WhenModal(std::function<void(QWidget*)> act, QWidget* after = nullptr) {
-    QTimer::singleShot(0, [act, after] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr || w == after) {
-            WhenModal(act, after);
-            return;
-        }
-        act(w);
-    });
-}
-
-template <class T> T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 struct WindowFixture {
     TApplicationFirst App;
@@ -58,13 +38,8 @@ TEST(SettingsWindow, EachCallersCodeStandsForItsPage) {
     EXPECT_EQ(TSettingsWindow::PageOfCode(SettingsPageRoof), TSettingsPageId::Roof);
 }
 
-TEST(SettingsWindow, OkAppliesThroughTheHostAndTellsTheComposite) {
+TEST(SettingsWindow, OkAppliesThroughTheHostAndCancelChangesNothing) {
     WindowFixture f;
-    std::vector<std::string> composite;
-    f.Window.Composite.UnitsChanged = [&](std::uint8_t from, std::uint8_t to) {
-        composite.push_back("units " + std::to_string(from) + ">" + std::to_string(to));
-    };
-    f.Window.Composite.Calculate = [&] { composite.push_back("calculate"); };
     TSettingsPageId shown = TSettingsPageId::Properties;
     WhenModal([&](QWidget* d) {
         shown = f.Window.Dialog().CurrentPage();
@@ -77,18 +52,14 @@ TEST(SettingsWindow, OkAppliesThroughTheHostAndTellsTheComposite) {
     EXPECT_EQ(f.Host.Session().Settings.NoiseCriteria, 7);
     EXPECT_EQ(f.Host.Session().Settings.UnitsOfMeasurement, 1);
     EXPECT_EQ(f.Host.Steps, std::vector<std::string>{"settings"});
-    EXPECT_EQ(composite, (std::vector<std::string>{"units 0>1", "calculate"}));
 
-    // Cancel: nothing.
     f.Host.Steps.clear();
-    composite.clear();
     WhenModal([&](QWidget* d) {
         Find<QRadioButton>(d, "ChooseUnitsRadioGroup_0")->click();
         Find<QPushButton>(d, "Cancelbutton")->click();
     });
     f.Window.Open(std::nullopt);
     EXPECT_TRUE(f.Host.Steps.empty());
-    EXPECT_TRUE(composite.empty());
     EXPECT_EQ(f.Host.Session().Settings.UnitsOfMeasurement, 1);
 }
 
@@ -118,7 +89,9 @@ TEST(SettingsWindow, TheRegionFilterReloadsTheLibraryOnlyAfterOk) {
 TEST(SettingsWindow, AChosenBackgroundColourReachesTheSessionAndTheDrawing) {
     WindowFixture f;
     std::vector<TColour> drawn;
-    f.Window.PickColour = [](TColour) { return std::optional<TColour>(0x102030); };
+    f.Window.AskColour = [](const QColor&) {
+        return std::optional<QColor>(QColor(0x30, 0x20, 0x10));
+    };
     f.Window.BackgroundColourChanged = [&](TColour c) { drawn.push_back(c); };
     WhenModal([&](QWidget* d) {
         Find<QPushButton>(d, "BackgroundButton")->click();

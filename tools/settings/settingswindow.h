@@ -1,13 +1,14 @@
 // The settings dialog as the program opens it: one dialog for the run, activated with the
 // settings in force on the page its caller asks for, its values applied through the main
-// window's host. The program hands it the ways to the composite calculator, the materials
-// editor, the user list locations and the drawing's background.
+// window's host. The program hands it the way to the materials editor and the drawing's
+// background; the region filter and the user list locations it opens itself.
 #pragma once
 
 #include "mainhost.h"
 #include "settingsapply.h"
 #include "sorvosettings.h"
 
+#include <QColor>
 #include <QObject>
 
 #include <functional>
@@ -37,16 +38,16 @@ public:
     TSorvoSettings& Dialog();
 
     // --- What the program hands in (set before the first Open) ---
-    TCompositeSettingsHooks Composite;
     std::function<void()> OpenMaterialsEditor;
-    std::function<void()> OpenUserListLocations;
     // The drawing takes a background colour chosen on the General page (already stored).
     std::function<void(TColour colour)> BackgroundColourChanged;
-    // Asks for a colour; the colour dialog when not set.
-    std::function<std::optional<TColour>(TColour current)> PickColour;
+    // Asks for a colour starting from `initial`; the colour dialog when not set. Empty when
+    // cancelled.
+    std::function<std::optional<QColor>(const QColor& initial)> AskColour;
 
 private:
     void RegionSettings();
+    void UserListLocations();
 
     TMainHost& host_;
     TAudioSettings& audio_;

@@ -4,11 +4,9 @@
 
 namespace sorvo {
 
-void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio,
-                   const TCompositeSettingsHooks& composite) {
+void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio) {
     TSession& session = host.Session();
     TConstructionDoc& doc = host.Document();
-    const std::uint8_t unitsBefore = session.Settings.UnitsOfMeasurement;
 
     // The construction's parts, each only when it changed.
     const TProjectData now = doc.Project();
@@ -35,11 +33,6 @@ void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSetting
     TAppSettings next = session.Settings;
     DistributeAppSettings(values, next);
     host.ApplySettings(next);
-
-    const std::uint8_t unitsNow = session.Settings.UnitsOfMeasurement;
-    if (unitsNow != unitsBefore && composite.UnitsChanged)
-        composite.UnitsChanged(unitsBefore, unitsNow);
-    if (composite.Calculate) composite.Calculate();
 }
 
 } // namespace sorvo

@@ -4,25 +4,16 @@
 // what the project saves; the listening settings into the listening; then the run's settings
 // to the session's handler (TMainHost::ApplySettings), which switches the unit system when
 // it changed, applies the standard and the language again, stores what is stored and
-// calculates. Last the composite calculator: told of a unit switch only when the unit system
-// really changed (it rescales its areas then), and calculated.
+// calculates and announces the applied settings (the composite calculator follows them,
+// rescaling its areas only when the unit system really changed).
 #pragma once
 
 #include "mainhost.h"
 #include "settingsvalues.h"
 
-#include <functional>
 
 namespace sorvo {
 
-struct TCompositeSettingsHooks {
-    // The unit system changed from one to the other.
-    std::function<void(std::uint8_t from, std::uint8_t to)> UnitsChanged;
-    // The composite calculator's own calculation.
-    std::function<void()> Calculate;
-};
-
-void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio,
-                   const TCompositeSettingsHooks& composite = {});
+void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio);
 
 } // namespace sorvo

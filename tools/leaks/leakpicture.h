@@ -1,6 +1,7 @@
 // The picture of the leak: the slit through the wall seen obliquely, with its dimensions.
-// The window has no logic of its own; it shows what the leak model's picture data says and
-// is refreshed by the main window after each calculation with a leak.
+// The window has no logic of its own; it shows what the leak model's picture data says. Its
+// owner gives the engine a leak picture callback (TLeakModelState::DrawLeakPicture) that
+// hands the window the picture of the leak after each calculation with a leak.
 #pragma once
 
 #include "leaks.h"
