@@ -110,7 +110,10 @@ TEST(ApertureDialog, ShowsTheLeakAndGivesTheEditedLeakOnOk) {
     leak.ApertureFill.Mass1 = 5;
     leak.ApertureFill.Mass2 = 2.5;
     leak.AperturePositionItem = 2;
-    TApertureform dialog(leak, Context());
+    TLeakDialogContext context = Context();
+    // The settings button as the program has it, so the picture shows what the user sees.
+    context.OpenLeakSettings = [&leak] { return leak; };
+    TApertureform dialog(leak, context);
     Controls c{dialog, QStringLiteral("Aperture")};
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Aperture properties"));

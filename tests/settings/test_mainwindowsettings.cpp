@@ -1,9 +1,13 @@
 // The settings and leak dialogs in the program: the main window with the openers the program
-// gives it. Each control that leads to a settings page opens it there; what the dialog applies
-// takes effect at once in the main window; the leak dialogs apply to the construction and
-// the leak picture is drawn through the engine's callback.
+// gives it. Each control that leads to a settings page opens it there, the composite
+// calculator's too; what the dialog applies takes effect at once in the main window and the
+// calculator, and what it stores survives a restart; the leak dialogs apply to the
+// construction and the leak picture is drawn through the engine's callback.
 #include "../mainwindow/mainwindowenv.h"
+#include "compositetlform.h"
 #include "leakpicture.h"
+#include "listeningcontroller.h"
+#include "listeningpanel.h"
 #include "programwindows.h"
 #include "settingstestenv.h"
 #include "sidepanelcontroller.h"
@@ -11,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,7 +34,10 @@ struct ProgramParts {
 
 // The main window as the program starts it, with every opener the program has.
 struct WiredWindow : ProgramParts, TWindowFixture {
-    WiredWindow() { W().SetOpeners(MakeWindowOpeners(W(), Parts)); }
+    explicit WiredWindow(std::function<void(QSettings&)> settings = {})
+        : TWindowFixture(std::move(settings)) {
+        W().SetOpeners(MakeWindowOpeners(W(), Parts));
+    }
 
     // The settings page the next settings dialog opens on; it is then closed with `button`.
     std::optional<TSettingsPageId> PageOpened(const std::function<void()>& open,
@@ -122,8 +130,164 @@ TEST(MainWindowSettings, WhatTheDialogAppliesTakesEffectAtOnce) {
     EXPECT_TRUE(OpenSettings()->value(keys::Criteria).toBool());
 }
 
-TEST(MainWindowSettings, OnARoofTheStandardLeavesTheChosenRainRating) {
+// Each calculation setting, changed in the dialog, changes what the main window shows at once.
+TEST(MainWindowSettings, EveryCalculationSettingChangesTheResultAtOnce) {
+    const struct {
+        const char* control; // a check box or a radio button of the dialog
+        int leak;            // -1 no leak, else the leak panel's page (0 aperture, 1 slit)
+    } cases[] = {
+        {"SewellsCheckbox", -1},
+        {"EdgedampingCheckBox", -1},
+        {"AperturemodelRadioGroup_1", 0},
+        {"SlitmodelRadioGroup_1", 1},
+    };
+    for (const auto& c : cases) {
+        WiredWindow f;
+        ASSERT_TRUE(f.Started);
+        if (c.leak >= 0) {
+            f.LeaksOn();
+            f.C<QTabWidget>("Leakpagecontrol")->setCurrentIndex(c.leak);
+        }
+        const spectrum before = f.W().State().Results.ResultSpectrum;
+        WhenModal([&](QWidget* d) {
+            Find<QAbstractButton>(d, c.control)->click();
+            Find<QPushButton>(d, "OKBtn")->click();
+        });
+        f.C<QAction>("Settings1")->trigger();
+        EXPECT_NE(f.W().State().Results.ResultSpectrum, before) << c.control;
+    }
+
+    // The range of C and Ctr relabels the rating panel; the listening settings reach the
+    // player.
     WiredWindow f;
+    ASSERT_TRUE(f.Started);
+    const QString range = f.C<QLabel>("LbFreqRange")->text();
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "CcorrectionRadioGroup_1")->click();
+        Find<QRadioButton>(d, "LnwCorrectionRadioGroup_1")->click();
+        Find<QRadioButton>(d, "RGAudioSource_2")->click();
+        Find<QRadioButton>(d, "RGAudioGain_2")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+    EXPECT_EQ(f.W().State().Settings.ISOcorrectionsFreqRange, 1);
+    EXPECT_EQ(f.W().State().Settings.CiRange, 1);
+    EXPECT_NE(f.C<QLabel>("LbFreqRange")->text(), range);
+    const TAudioSettings& audio = f.W().ListeningPanel().Listening().Settings();
+    EXPECT_EQ(audio.AudioSource, SourceSpeech);
+    EXPECT_EQ(audio.OutputGain, 10);
+}
+
+// What the dialog stores is what the next start begins with.
+TEST(MainWindowSettings, WhatIsStoredSurvivesARestart) {
+    QMap<QString, QVariant> stored;
+    {
+        WiredWindow f;
+        ASSERT_TRUE(f.Started);
+        WhenModal([](QWidget* d) {
+            Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->click();
+            Find<QRadioButton>(d, "Evaluationradiogroup_1")->click();
+            Find<QRadioButton>(d, "LanguageRadioGroup_4")->click();
+            Find<QCheckBox>(d, "CbUseCustomLogo")->click();
+            Find<QRadioButton>(d, "RainOutputRadioGroup_1")->click(); // sound intensity
+            Find<QPushButton>(d, "OKBtn")->click();
+        });
+        f.C<QAction>("Settings1")->trigger();
+        EXPECT_EQ(f.W().State().Settings.LanguageIndex, 4);
+        const auto s = OpenSettings();
+        for (const QString& key : s->allKeys()) stored[key] = s->value(key);
+    }
+    WiredWindow f([&](QSettings& s) {
+        for (auto i = stored.cbegin(); i != stored.cend(); ++i) s.setValue(i.key(), i.value());
+    });
+    ASSERT_TRUE(f.Started);
+    const TAppSettings& a = f.W().State().Settings;
+    EXPECT_EQ(a.UnitsOfMeasurement, 1);
+    EXPECT_EQ(a.Units.MetreFactor, SetUnitSystem(1).MetreFactor);
+    EXPECT_TRUE(a.Criteria);
+    EXPECT_TRUE(f.C<QRadioButton>("RgEvaluationStandard_1")->isChecked());
+    EXPECT_EQ(a.LanguageIndex, 4);
+    EXPECT_TRUE(a.UseCustomLogo);
+    EXPECT_EQ(f.W().State().Project.RainParameters.RainOutPut, 0);
+    // The dialog opens on them.
+    WhenModal([](QWidget* d) {
+        EXPECT_TRUE(Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(d, "Evaluationradiogroup_1")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(d, "LanguageRadioGroup_4")->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>(d, "CbUseCustomLogo")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(d, "RainOutputRadioGroup_1")->isChecked());
+        Find<QPushButton>(d, "Cancelbutton")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+}
+
+// The composite calculator's settings command opens the dialog where it was left, its range
+// labels on the Evaluation page; what the dialog applies recalculates the calculator, whose
+// areas follow a unit system that really changed, and only then.
+TEST(MainWindowSettings, TheCompositeCalculatorOpensTheSettingsAndFollowsThem) {
+    WiredWindow f;
+    ASSERT_TRUE(f.Started);
+    auto* form = f.W().findChild<TCompositeTLForm*>();
+    ASSERT_NE(form, nullptr);
+    form->ShowMessage = [](const QString&) {};
+    form->AskArea = [](const QString& proposal, const QString&) { return proposal; };
+    f.C<QAction>("AddtoCompositeTLCalculator1")->trigger();
+    ASSERT_TRUE(form->isVisible());
+    const TCompositeCalculator& calc = f.Parts.Composite;
+    const double squareMetres = calc.Data().Areas[0];
+    ASSERT_GT(squareMetres, 0);
+
+    // Left on the Flanking page by the main window; the calculator's command opens there.
+    QCheckBox* flanking = f.C<QCheckBox>("CbFlankingLimit");
+    if (flanking->isChecked()) flanking->click();
+    ASSERT_EQ(f.PageOpened([&] { flanking->click(); }), TSettingsPageId::Flanking);
+    QAction* settings = form->Command(QStringLiteral("Settings1"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled());
+    EXPECT_EQ(f.PageOpened([&] { settings->trigger(); }), TSettingsPageId::Flanking);
+    for (const char* label : {"LbFreqRange", "LbCp", "LbCtr"}) {
+        QLabel* l = form->findChild<QLabel*>(QString::fromLatin1(label));
+        ASSERT_NE(l, nullptr) << label;
+        EXPECT_EQ(f.PageOpened([&] { f.Click(l); }), TSettingsPageId::Evaluation) << label;
+    }
+
+    // A range of C and Ctr chosen from the calculator's label: its ratings follow.
+    QLabel* range = form->findChild<QLabel*>(QStringLiteral("LbFreqRange"));
+    const QString rangeBefore = range->text();
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "CcorrectionRadioGroup_1")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    f.Click(range);
+    EXPECT_EQ(calc.Standard().ISOcorrectionsFreqRange, 1);
+    EXPECT_NE(range->text(), rangeBefore);
+
+    // Units: the areas in square feet, once.
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    settings->trigger();
+    const double feet = f.W().State().Settings.Units.MetreFactor;
+    ASSERT_GT(feet, 3);
+    EXPECT_NEAR(calc.Data().Areas[0], squareMetres * feet * feet, 1e-9);
+    // Another setting applied: the standard follows, the areas stay.
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "Evaluationradiogroup_1")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    settings->trigger();
+    EXPECT_TRUE(calc.Standard().Criteria);
+    EXPECT_NEAR(calc.Data().Areas[0], squareMetres * feet * feet, 1e-9);
+}
+
+// On a roof the rain criterion and area act at once; a standard changed with them leaves the
+// rain rating as chosen.
+TEST(MainWindowSettings, OnARoofTheRainSettingsTakeEffectAtOnce) {
+    // The rain type changes without its prompt.
+    WiredWindow f([](QSettings& s) {
+        s.setValue(QString::fromLatin1(keys::ShowMessageChangeRainType), false);
+    });
     ASSERT_TRUE(f.Started);
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
     ASSERT_EQ(f.W().State().Page.PartitionType, PtRoof);
@@ -136,6 +300,22 @@ TEST(MainWindowSettings, OnARoofTheStandardLeavesTheChosenRainRating) {
     EXPECT_EQ(f.W().State().Settings.NoiseCriteria, 7);
     EXPECT_TRUE(f.W().State().Settings.Criteria);
     EXPECT_EQ(f.W().State().Results.Rating.RatingName, QStringLiteral("NR"));
+
+    // Under laboratory rain, a custom rain area is rated at once.
+    f.C<QPushButton>("ChangeRainTypeButton")->click();
+    ASSERT_EQ(f.W().State().Project.RainParameters.TypeOfRain, RainLaboratory);
+    const spectrum before = f.W().State().Results.ResultSpectrum;
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "ISORainAreaRadioGroup_2")->click();
+        QLineEdit* area = Find<QLineEdit>(d, "RainCustomAreaLabelEdit");
+        area->selectAll();
+        QTest::keyClicks(area, QStringLiteral("10"));
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+    EXPECT_EQ(f.W().State().Project.RainParameters.RainAreaKind, 2);
+    EXPECT_DOUBLE_EQ(f.W().State().Project.RainParameters.RainArea, 10);
+    EXPECT_NE(f.W().State().Results.ResultSpectrum, before);
 }
 
 TEST(MainWindowSettings, TheSlitDialogAppliesAndThePictureIsDrawnThroughTheEngine) {

@@ -100,6 +100,10 @@ struct DialogFixture {
 
 TEST(SettingsDialog, EachCallerGetsItsPage) {
     DialogFixture f;
+    // Where the program can go, as it gives them, so the pictures show what the user sees.
+    f.Hooks.OpenMaterialsEditor = [] {};
+    f.Hooks.OpenUserListLocations = [] {};
+    f.Hooks.OpenRegionSettings = [] {};
     const struct {
         TSettingsPageId id;
         const char* outer;
