@@ -2,10 +2,13 @@
 
 #include "aboutbox.h"
 #include "compositeaddresult.h"
+#include "compositereportcommands.h"
 #include "compositetlform.h"
 #include "mainwindow.h"
 
 #include <QAction>
+
+#include <memory>
 
 namespace sorvo {
 
@@ -45,6 +48,17 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
                          }
                          form->SetStandard(StandardOf(a));
                      });
+
+    // The composite report of what the calculator shows, under its own header.
+    TCompositeReportWindow reportWindow;
+    reportWindow.Parent = form;
+    reportWindow.FileName = [form] { return form->FileName(); };
+    reportWindow.Autoscale = [form] { return form->Autoscale(); };
+    reportWindow.SaveCalculation = [form](const QString& path) { return form->SaveToFile(path); };
+    reportWindow.ShowMessage = [form](const QString& text) { form->ShowMessage(text); };
+    const auto reports =
+        std::make_shared<TCompositeReportCommands>(calc, session, std::move(reportWindow));
+    form->PrintReport = [reports](int choice) { reports->Run(choice); };
 
     openers.OpenCompositeCalculator = [form] {
         form->CTLCalculate();

@@ -1,13 +1,17 @@
-// sorvo-calc report KIND ... : a report written to a PDF file, exactly as the window's Save
-// as PDF writes it.
-//     report main FILE OUT.pdf [--paper a4|letter]
+// sorvo-calc report KIND ... : a report written to a PDF file, exactly as the windows make it.
+//     report main FILE.sxl OUT.pdf [--paper a4|letter]
+//     report composite FILE.cns OUT.pdf [--paper a4|letter]
 // The project is opened and calculated as the window does after opening it (settings read,
-// never written). Each report kind is one entry of the table below; the composite, materials
-// and outdoor-to-indoor reports join it there.
+// never written); a composite calculation is read and calculated as the calculator does
+// after opening it, and shown on its page. Each report kind is one entry of the table below.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
 #include "commands.h"
+#include "compositecalculator.h"
+#include "compositeclipboard.h"
+#include "compositefile.h"
+#include "compositereport.h"
 #include "maininputs.h"
 #include "mainreportinput.h"
 #include "platforminfo.h"
@@ -60,12 +64,9 @@ std::unique_ptr<QGuiApplication> ReportApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int MainReport(const TReportArgs& args) {
-    if (args.Files.size() != 2)
-        throw UsageError("report main: give a project file and the PDF file");
-    const QString project = QString::fromStdString(args.Files[0]);
-    const QString pdf = QString::fromStdString(args.Files[1]);
-
+// The program's state as sorvo-calc starts it: settings read and never written, the library
+// of every region on a first run, the stored language.
+std::unique_ptr<TAppCore> StartCore() {
     auto core = std::make_unique<TAppCore>();
     TAppState* state = &core->State();
     QStringList messages;
@@ -78,6 +79,32 @@ int MainReport(const TReportArgs& args) {
     InitAppState(*state, *settings, platform, options, messages);
     for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
     ApplyLanguage(*state);
+    return core;
+}
+
+TReportEnvironment Environment(const QString& file) {
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.Locale = QLocale::system();
+    env.ProjectFileName = file;
+    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    return env;
+}
+
+int WritePdf(const QString& pdf, const TReportRequest& request) {
+    const QString written = WriteReportPdf(pdf, request);
+    if (!written.isEmpty()) return Fail(written);
+    return kExitOk;
+}
+
+int MainReport(const TReportArgs& args) {
+    if (args.Files.size() != 2)
+        throw UsageError("report main: give a project file and the PDF file");
+    const QString project = QString::fromStdString(args.Files[0]);
+    const QString pdf = QString::fromStdString(args.Files[1]);
+
+    auto core = StartCore();
+    TAppState* state = &core->State();
     TMainInputs& inputs = core->Doc().Inputs();
     inputs = StartInputs(*state);
     const QString error = OpenProjectFile(project, *state, inputs);
@@ -86,20 +113,42 @@ int MainReport(const TReportArgs& args) {
     if (!Calculate(*state, inputs, effects)) return Fail(effects.Messages.back().Text);
     const TChartData chart = PlotResults(*state, inputs);
 
-    TReportEnvironment env;
-    env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
-    env.ProjectFileName = project;
-    env.ProgramFolder = QCoreApplication::applicationDirPath();
-    auto input = std::make_shared<const TMainReportInput>(
-        MainReportInputOf(core->Session(), core->Doc(), core->Output(), chart, env));
+    auto input = std::make_shared<const TMainReportInput>(MainReportInputOf(
+        core->Session(), core->Doc(), core->Output(), chart, Environment(project)));
     TReportRequest request;
     request.Kind = PrintMainToPdf;
     request.Paper = args.Paper;
     request.Main = input;
-    const QString written = WriteReportPdf(pdf, request);
-    if (!written.isEmpty()) return Fail(written);
-    return kExitOk;
+    return WritePdf(pdf, request);
+}
+
+int CompositeReport(const TReportArgs& args) {
+    if (args.Files.size() != 2)
+        throw UsageError("report composite: give a composite calculation file and the PDF file");
+    const QString file = QString::fromStdString(args.Files[0]);
+    const QString pdf = QString::fromStdString(args.Files[1]);
+
+    auto core = StartCore();
+    const TAppSettings& settings = core->Session().Settings;
+    TCompositeCalculator calc;
+    calc.SetStandard({settings.Criteria, settings.ISOcorrectionsFreqRange});
+    const TFileRead<TCompositeSnapshot> read = ReadCompositeFile(file, calc.Data().EntryMode);
+    if (!read) return Fail(QString::fromStdString(read.Error));
+    calc.ApplyOpenedFile(*read.Value);
+    // The page the calculator turns to after opening a file.
+    calc.ShownPage = calc.Data().EntryMode == EntryOctaves ? PageOctaves : PageThirdOctaves;
+    try {
+        calc.CTLCalculate();
+    } catch (const CalcError& e) {
+        return Fail(QString::fromStdString(e.what()));
+    }
+    TReportRequest request;
+    request.Kind = PrintCompositeToPdf;
+    request.Paper = args.Paper;
+    // The chart scales to its values, as the calculator starts.
+    request.Composite = std::make_shared<const TCompositeReportInput>(
+        CompositeReportInputOf(calc, core->Session(), Environment(file), true));
+    return WritePdf(pdf, request);
 }
 
 struct TReportKind {
@@ -109,12 +158,23 @@ struct TReportKind {
 
 constexpr std::array kReportKinds = {
     TReportKind{"main", MainReport},
+    TReportKind{"composite", CompositeReport},
 };
+
+std::string KindNames() {
+    std::string names;
+    for (const TReportKind& k : kReportKinds) {
+        if (!names.empty()) names += ", ";
+        names += k.Name;
+    }
+    return names;
+}
 
 } // namespace
 
 int RunReport(const CommandContext& context) {
-    if (context.args.empty()) throw UsageError("report: give the kind of report (main)");
+    if (context.args.empty())
+        throw UsageError("report: give the kind of report (" + KindNames() + ")");
     const std::string& kind = context.args.front();
     TReportArgs args;
     for (size_t i = 1; i < context.args.size(); ++i) {
@@ -131,7 +191,7 @@ int RunReport(const CommandContext& context) {
     const auto app = ReportApplication();
     for (const TReportKind& k : kReportKinds)
         if (k.Name == kind) return k.Run(args);
-    throw UsageError("report: unknown kind '" + kind + "' (main)");
+    throw UsageError("report: unknown kind '" + kind + "' (" + KindNames() + ")");
 }
 
 } // namespace sorvo::cli

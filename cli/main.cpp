@@ -47,7 +47,10 @@ constexpr std::array kCommands = {
     Command{"report", RunReport,
             "report main FILE OUT.pdf [--paper a4|letter]\n"
             "                           the main report of a project as PDF (A4 unless told);\n"
-            "                           a project, calculation or file that fails exits with 2"},
+            "                           a project, calculation or file that fails exits with 2\n"
+            "report composite FILE.cns OUT.pdf [--paper a4|letter]\n"
+            "                           the composite report of a calculation file, on the\n"
+            "                           page the calculator shows after opening it"},
 #endif
 };
 

@@ -18,6 +18,22 @@ void BeginReportPage(TReportCanvas& canvas) {
     canvas.Font.Size = 14;
 }
 
+QString TReportRequest::Title() const {
+    switch (FamilyOfKind(Kind)) {
+    case TReportFamily::Main:
+        if (Main != nullptr) return Main->Header.Texts.ReportTitle;
+        break;
+    case TReportFamily::Composite:
+        if (Composite != nullptr) return Composite->Heading;
+        break;
+    case TReportFamily::Materials:
+    case TReportFamily::OutdoorIndoor:
+    case TReportFamily::None:
+        break;
+    }
+    return {};
+}
+
 bool DrawReport(TReportCanvas& canvas, const TReportRequest& request) {
     const TPageConstants page = PageConstantsOf(request.Paper);
     switch (FamilyOfKind(request.Kind)) {
@@ -27,6 +43,11 @@ bool DrawReport(TReportCanvas& canvas, const TReportRequest& request) {
         DrawMainReport(canvas, *request.Main, page);
         return true;
     case TReportFamily::Composite:
+        if (request.Composite == nullptr) return false;
+        BeginReportPage(canvas);
+        canvas.Rectangle(0, 0, canvas.PageWidth(), canvas.PageHeight());
+        DrawCompositeReport(canvas, *request.Composite, page);
+        return true;
     case TReportFamily::Materials:
     case TReportFamily::OutdoorIndoor:
     case TReportFamily::None:

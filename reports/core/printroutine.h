@@ -3,6 +3,7 @@
 // the blocks are decided here.
 #pragma once
 
+#include "compositereport.h"
 #include "mainreportinput.h"
 #include "pagesetup.h"
 #include "reportcanvas.h"
@@ -18,6 +19,10 @@ struct TReportRequest {
     int Kind = PrintMainToPdf; // PrintChoice
     TPaper Paper = TPaper::A4;
     std::shared_ptr<const TMainReportInput> Main;
+    std::shared_ptr<const TCompositeReportInput> Composite;
+
+    // The document's title (a PDF's or a print job's name).
+    QString Title() const;
 };
 
 // Draws the report of the request's kind. False (and nothing drawn) for a kind without a

@@ -62,8 +62,29 @@ struct TLegendItem {
 
 } // namespace
 
-void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data) {
+TPageChart PageChartOf(const TChartData& data) {
+    TPageChart chart;
     const auto& styles = ChartSeriesStyles();
+    for (int k = 0; k < kChartSeriesCount; ++k) {
+        const TChartSeriesData& s = data.Series[static_cast<size_t>(k)];
+        chart.Series.push_back({s.Title, s.InLegend, s.Points, styles[static_cast<size_t>(k)]});
+    }
+    chart.LeftAxisTitle = data.LeftAxisTitle;
+    chart.BottomAxisTitle = data.BottomAxisTitle;
+    chart.LeftAxisMin = data.LeftAxisMin;
+    chart.LeftAxisMax = data.LeftAxisMax;
+    chart.FrequencyLabels = data.FrequencyLabels;
+    return chart;
+}
+
+void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data) {
+    DrawPageChart(c, box, PageChartOf(data));
+}
+
+void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TPageChart& data) {
+    const int seriesCount = static_cast<int>(data.Series.size());
+    const double left = data.BottomAxisMin;
+    const double right = data.BottomAxisMax > left ? data.BottomAxisMax : left + 1;
     const double lo = data.LeftAxisMin;
     const double hi = data.LeftAxisMax > lo ? data.LeftAxisMax : lo + 1;
 
@@ -74,8 +95,8 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data
     const int legendRight = box.Right - 20;
     std::vector<std::vector<TLegendItem>> rows(1);
     int rowWidth = 0;
-    for (int k = 0; k < kChartSeriesCount; ++k) {
-        const TChartSeriesData& s = data.Series[static_cast<size_t>(k)];
+    for (int k = 0; k < seriesCount; ++k) {
+        const TPageChartSeries& s = data.Series[static_cast<size_t>(k)];
         if (!s.InLegend || s.Points.empty() || s.Title.isEmpty()) continue;
         const int w = kLegendSample + 15 + c.TextWidth(s.Title) + 45;
         if (rowWidth > 0 && legendLeft + rowWidth + w > legendRight) {
@@ -97,8 +118,7 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data
                            titleHeight - textHeight - 40;
     if (plotRight <= plotLeft || plotBottom <= plotTop) return;
     auto px = [&](double x) {
-        return plotLeft + RoundInt((x - kChartAxisLeft) / (kChartAxisRight - kChartAxisLeft) *
-                                   (plotRight - plotLeft));
+        return plotLeft + RoundInt((x - left) / (right - left) * (plotRight - plotLeft));
     };
     auto py = [&](double y) {
         return plotBottom - RoundInt((y - lo) / (hi - lo) * (plotBottom - plotTop));
@@ -117,7 +137,7 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data
         c.TextOut(plotLeft - 15 - c.TextWidth(label), y - textHeight / 2, label);
     }
     for (const TChartLabel& l : data.FrequencyLabels) {
-        if (l.Position < kChartAxisLeft || l.Position > kChartAxisRight) continue;
+        if (l.Position < left || l.Position > right) continue;
         const int x = px(l.Position);
         c.MoveTo(x, plotTop);
         c.LineTo(x, plotBottom);
@@ -133,9 +153,8 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data
 
     // The series, inside the plot area.
     c.SetClip({plotLeft, plotTop, plotRight, plotBottom});
-    for (int k = 0; k < kChartSeriesCount; ++k) {
-        const TChartSeriesData& s = data.Series[static_cast<size_t>(k)];
-        const TChartSeriesStyle& style = styles[static_cast<size_t>(k)];
+    for (const TPageChartSeries& s : data.Series) {
+        const TChartSeriesStyle& style = s.Style;
         if (s.Points.empty()) continue;
         std::vector<QPoint> points;
         for (const TPlotPoint& p : s.Points) points.emplace_back(px(p.X), py(p.Y));
@@ -158,7 +177,7 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TChartData& data
     for (const auto& row : rows) {
         int x = legendLeft;
         for (const TLegendItem& item : row) {
-            const TChartSeriesStyle& style = styles[static_cast<size_t>(item.Series)];
+            const TChartSeriesStyle& style = data.Series[static_cast<size_t>(item.Series)].Style;
             if (HasLine(style)) {
                 c.Pen = {style.Colour, std::max(1, style.PenWidth) * kPenUnitsPerPixel,
                          PenStyleOf(style.Pen)};

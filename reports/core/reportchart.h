@@ -8,6 +8,29 @@
 
 namespace sorvo {
 
+// A chart of any window: each series carries its own look.
+struct TPageChartSeries {
+    QString Title;
+    bool InLegend = false;
+    std::vector<TPlotPoint> Points;
+    TChartSeriesStyle Style;
+};
+
+struct TPageChart {
+    std::vector<TPageChartSeries> Series;
+    QString LeftAxisTitle;
+    QString BottomAxisTitle;
+    double LeftAxisMin = 0;
+    double LeftAxisMax = 60;
+    double BottomAxisMin = kChartAxisLeft;
+    double BottomAxisMax = kChartAxisRight;
+    std::vector<TChartLabel> FrequencyLabels;
+};
+
+// The main window's results chart with the look of its series.
+TPageChart PageChartOf(const TChartData& data);
+
+void DrawPageChart(TReportCanvas& canvas, const TPageBox& box, const TPageChart& chart);
 void DrawPageChart(TReportCanvas& canvas, const TPageBox& box, const TChartData& data);
 
 } // namespace sorvo

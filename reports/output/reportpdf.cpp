@@ -43,7 +43,7 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setCreator(QStringLiteral("Sorvo"));
-        if (request.Main != nullptr) writer.setTitle(request.Main->Header.Texts.ReportTitle);
+        writer.setTitle(request.Title());
         QPainter painter;
         if (!painter.begin(&writer))
             return Tr("The PDF file %1 cannot be written: the page could not be started.")

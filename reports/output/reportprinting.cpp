@@ -35,7 +35,7 @@ QString PrintReportOn(QPrinter& printer, const TReportRequest& request) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(PageSizeOf(request.Paper));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (request.Main != nullptr) printer.setDocName(request.Main->Header.Texts.ReportTitle);
+    printer.setDocName(request.Title());
     QPainter painter;
     if (!painter.begin(&printer))
         return QCoreApplication::translate("ReportOutput", "The printer %1 cannot print.")

@@ -119,3 +119,44 @@ TEST(ReportCommand, Failures) {
     }
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+TEST(ReportCommand, TheCompositeReportHoldsWhatTheCalculatorGives) {
+    QTemporaryDir home;
+    const QString cns = QStringLiteral(SORVO_TEST_DATA_DIR "/composite/older-v6.4.cns");
+    const TRun calc = Calc(home, {QStringLiteral("composite"), cns});
+    ASSERT_EQ(calc.ExitCode, 0) << calc.Err.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(calc.Out.toUtf8()).object();
+    const QJsonObject composite = j["Composite"].toObject();
+
+    for (const char* name : {"a4", "letter"}) {
+        const QString paper = QString::fromLatin1(name);
+        const QString pdf = ArtefactDir() + QStringLiteral("/cli_composite_") + paper + ".pdf";
+        const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("composite"), cns, pdf,
+                                   QStringLiteral("--paper"), paper});
+        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        const QString words =
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .simplified();
+        EXPECT_TRUE(words.contains(QStringLiteral("Composite Transmission Loss Calculation")));
+        EXPECT_TRUE(words.contains(QStringLiteral("File Name: older-v6.4.cns")));
+        EXPECT_TRUE(words.contains(QStringLiteral("Job No.: J-042")));
+        EXPECT_TRUE(words.contains(QStringLiteral("Rw ") +
+                                   QString::number(composite["Main"].toInt()) + " dB"));
+        EXPECT_TRUE(words.contains(QStringLiteral("Wall 20.5")));
+        EXPECT_TRUE(words.contains(QStringLiteral("Fenêtre 3.3")));
+        EXPECT_TRUE(
+            Tool(QStringLiteral("pdfinfo"), {pdf}).contains(paper == "a4" ? "(A4)" : "(letter)"));
+        Tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+              QStringLiteral("-singlefile"), pdf, pdf.chopped(4)});
+    }
+
+    const QString pdf = home.filePath(QStringLiteral("out.pdf"));
+    for (const QString& bad : {home.filePath(QStringLiteral("missing.cns")), kWall}) {
+        const TRun r =
+            Calc(home, {QStringLiteral("report"), QStringLiteral("composite"), bad, pdf});
+        EXPECT_EQ(r.ExitCode, 2) << bad.toStdString();
+        EXPECT_TRUE(r.Err.contains(QFileInfo(bad).fileName())) << r.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}

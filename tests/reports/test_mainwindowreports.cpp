@@ -2,6 +2,8 @@
 // button with the header page's job information, and Save and PDF through the window's own
 // Save command.
 #include "../mainwindow/mainwindowenv.h"
+#include "compositeopeners.h"
+#include "compositetlform.h"
 #include "projectcontroller.h"
 #include "reportfixtures.h"
 #include "reportopeners.h"
@@ -78,4 +80,16 @@ TEST(MainWindowReports, SaveAndPdfIsTheWindowsSaveWithAPdfBesideIt) {
     title = QStringLiteral("unset");
     f.W().AskFileName({});
     EXPECT_EQ(title, QString());
+}
+
+TEST(MainWindowReports, TheCompositeCalculatorsReportCommandsAreEnabled) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TCompositeCalculator calc;
+    TWindowOpeners openers;
+    TCompositeTLForm& form = AddCompositeOpeners(f.W(), calc, openers);
+    form.CTLCalculate();
+    for (const char* name :
+         {"Printz3", "Printz2", "SaveandPDFz1", "printspeedbutton", "SBPrintPreview", "SBMakePDF"})
+        EXPECT_TRUE(form.Command(QString::fromLatin1(name))->isEnabled()) << name;
 }

@@ -578,15 +578,24 @@ void TCompositeTLForm::SaveClick() {
         {true, saveName_.isEmpty() ? QStringLiteral("Composite Sorvo Calc.cns") : saveName_});
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".cns");
+    SaveToFile(path);
+}
+
+bool TCompositeTLForm::SaveToFile(const QString& path) {
     const std::string error = SaveCompositeFile(path, calc_.Current());
     if (!error.empty()) {
         ShowMessage(QString::fromStdString(error));
-        return;
+        return false;
     }
     openName_ = saveName_ = path;
     setWindowTitle(tr("Composite TL Calculator") +
                    QStringLiteral("               Fernhold Vale Partners         ") +
                    tr("File name: ") + QFileInfo(path).fileName());
+    return true;
+}
+
+bool TCompositeTLForm::Autoscale() const {
+    return ui_->CTLCBAutoscale->isChecked();
 }
 
 void TCompositeTLForm::Report(int choice) {

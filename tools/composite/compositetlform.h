@@ -69,6 +69,13 @@ public:
     // Turns to the octave page in octave entry, the one-third-octave page otherwise.
     void ShowPageForEntryMode();
     int ShownPage() const;
+    // The calculation's file (last opened or saved), empty when it has none.
+    const QString& FileName() const { return saveName_; }
+    // The chart scales its level axis to the values plotted.
+    bool Autoscale() const;
+    // Saves the calculation to `path` and names the window after it; false (and said why)
+    // when it was not written.
+    bool SaveToFile(const QString& path);
     // The commands, as their buttons and menu items run them.
     void CalculateClick();
     void UndoClick();

@@ -1,0 +1,243 @@
+// The composite report on the recording canvas: the header of the calculation itself, the
+// rating box and the element table on both pages and both papers, octave entry, ASTM, and
+// the commands that print it, make its PDF beside the calculation and save with it.
+#include "compositeclipboard.h"
+#include "compositefile.h"
+#include "compositereport.h"
+#include "compositereportcommands.h"
+#include "printroutine.h"
+#include "reportfixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+struct TCompositeFixture {
+    TSession Session;
+    TCompositeCalculator Calc;
+
+    // Lines 2 and 5 (indices 1 and 4) used, the others empty.
+    explicit TCompositeFixture(bool astm = false, std::uint8_t entry = EntryThirdOctaves) {
+        ReportApp();
+        SetEnglish(TLanguageInputs{}, Session.Texts, Session.ReportTexts);
+        // The main window's report title of a floor must not reach the composite's page.
+        Session.ReportTexts.ReportTitle = Session.Texts.TxtImpactSoundPrediction;
+        Calc.SetStandard({astm, 0});
+        TCompositeSnapshot& s = Calc.Edit();
+        s.Data.EntryMode = entry;
+        s.Job.JobName = "Harbour offices";
+        s.Job.JobNo = "C-17";
+        s.Job.Initials = "KMV";
+        const auto line = [&s](int i, const char* name, double area, double base) {
+            s.Lines.Names[static_cast<size_t>(i)] = name;
+            s.Lines.LineUsed[static_cast<size_t>(i)] = true;
+            s.Data.Areas[static_cast<size_t>(i)] = area;
+            for (int b = 0; b < kBandCount; ++b)
+                s.Data.ThirdOctaveTL[static_cast<size_t>(i)][static_cast<size_t>(b)] = base + b;
+            for (int o = 0; o < kOctaveCount; ++o)
+                s.Data.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(o)] = base + 3 * o;
+        };
+        s.Lines.Names[0] = "Unused";
+        line(1, "Wall", 12.25, 30);
+        line(4, "Vent", 0.05, 10);
+        Calc.ShownPage = entry == EntryOctaves ? PageOctaves : PageThirdOctaves;
+        Calc.CTLCalculate();
+    }
+
+    TCompositeReportInput Input(const QString& file = QStringLiteral("/jobs/harbour.cns")) const {
+        TReportEnvironment env;
+        env.Today = QDate(2024, 3, 5);
+        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        env.ProjectFileName = file;
+        return CompositeReportInputOf(Calc, Session, env, true);
+    }
+
+    TRecordingCanvas Draw(TPaper paper) const {
+        TRecordingCanvas canvas(PaperWidth(paper), PaperHeight(paper));
+        TReportRequest request;
+        request.Kind = PrintCompositeToPdf;
+        request.Paper = paper;
+        request.Composite = std::make_shared<const TCompositeReportInput>(Input());
+        EXPECT_TRUE(DrawReport(canvas, request));
+        return canvas;
+    }
+};
+
+} // namespace
+
+TEST(CompositeReport, TheHeaderIsTheCalculationsOwn) {
+    const TCompositeFixture f;
+    const TRecordingCanvas c = f.Draw(TPaper::A4);
+    EXPECT_EQ(Where(c.FindText("Sound Insulation Prediction (v7.0.13)")), QPoint(180, 100));
+    EXPECT_EQ(Where(c.FindText("Composite Transmission Loss Calculation")), QPoint(180, 760));
+    EXPECT_EQ(Where(c.FindText("Margin of error is generally within  Rw +/- 3 dB")),
+              QPoint(180, 300));
+    EXPECT_EQ(Where(c.FindText("Job Name:Harbour offices")), QPoint(180, 365));
+    EXPECT_EQ(Where(c.FindText("Job No.:C-17")), QPoint(180, 430));
+    EXPECT_EQ(Where(c.FindText("Initials:KMV")), QPoint(700, 495));
+    EXPECT_EQ(Where(c.FindText("harbour.cns")), QPoint(380, 570));
+    EXPECT_EQ(c.FindTextStarting("Impact"), nullptr);
+    EXPECT_EQ(c.PageCount(), 1);
+}
+
+TEST(CompositeReport, PacksTheUsedLinesOnBothPagesAndPapers) {
+    struct TCase {
+        TPaper Paper;
+        int Page;
+        int NameX;
+    };
+    for (const TCase& k :
+         {TCase{TPaper::A4, PageThirdOctaves, 200}, TCase{TPaper::A4, PageOctaves, 230},
+          TCase{TPaper::Letter, PageThirdOctaves, 260}, TCase{TPaper::Letter, PageOctaves, 290}}) {
+        TCompositeFixture f;
+        f.Calc.ShownPage = k.Page;
+        const TRecordingCanvas c = f.Draw(k.Paper);
+        const int lift = k.Paper == TPaper::Letter ? 110 : 0;
+        const TPageOp* wall = c.FindText("Wall");
+        const TPageOp* vent = c.FindText("Vent");
+        EXPECT_EQ(Where(wall), QPoint(k.NameX, 2068 - lift));
+        EXPECT_EQ(Where(vent), QPoint(k.NameX, 2116 - lift));
+        EXPECT_EQ(c.FindText("Unused"), nullptr);
+        // The composite row: the total area and its ratings.
+        const int x = PageConstantsOf(k.Paper).X;
+        const int areaX = x + (k.Page == PageOctaves ? 350 : 220);
+        EXPECT_NE(TextAt(c, areaX, 2164 - lift), nullptr);
+        EXPECT_EQ(TextAt(c, areaX, 2164 - lift)->Text, QStringLiteral("12.3"));
+        EXPECT_EQ(TextAt(c, areaX, 2116 - lift)->Text, QStringLiteral("5.0E-2"));
+        // The chart ends above the table's headings on either paper.
+        int chartBottom = 0;
+        for (const TPageOp& op : c.Ops())
+            if (op.Kind == TPageOpKind::Text && op.Font.Size == 7 && op.Points.front().y() < 1900 &&
+                op.Points.front().x() < x + 730)
+                chartBottom = std::max(chartBottom, op.Points.front().y() + 30);
+        EXPECT_LT(chartBottom, 1950 - lift) << (k.Paper == TPaper::Letter ? "Letter" : "A4");
+        EXPECT_LE(CompositeChartBox(PageConstantsOf(k.Paper)).Bottom, 1950 - lift - 40);
+    }
+}
+
+TEST(CompositeReport, TheRatingBoxFollowsThePageAndTheStandard) {
+    struct TCase {
+        const char* Name;
+        bool Astm;
+        std::uint8_t Entry;
+        int Page;
+        const char* Main;
+        const char* Second; // at 1045 (ISO) or 1070 (ASTM)
+        bool ValuesInTable;
+    };
+    const TCompositeFixture iso;
+    const QString rw = QStringLiteral("Rw  ") +
+                       QString::number(iso.Calc.Data().MainRating[kCompositeIndex]) + " dB";
+    for (const TCase& k : {
+             TCase{"ISO thirds", false, EntryThirdOctaves, PageThirdOctaves, nullptr, nullptr,
+                   true},
+             TCase{"octave entry on the third-octave page", false, EntryOctaves, PageThirdOctaves,
+                   "Rw  -", "  -", false},
+             TCase{"ASTM octaves", true, EntryThirdOctaves, PageOctaves, "STC  -", "OITC -", true},
+             TCase{"ASTM octave entry on thirds", true, EntryOctaves, PageThirdOctaves, "STC  -",
+                   "OITC -", false},
+         }) {
+        TCompositeFixture f(k.Astm, k.Entry);
+        f.Calc.ShownPage = k.Page;
+        const TRecordingCanvas c = f.Draw(TPaper::A4);
+        const int rx = 180 + 1460;
+        if (k.Main == nullptr) {
+            ASSERT_NE(TextAt(c, rx, 970), nullptr) << k.Name;
+            EXPECT_EQ(TextAt(c, rx, 970)->Text, rw) << k.Name;
+        } else {
+            ASSERT_NE(TextAt(c, rx, 970), nullptr) << k.Name;
+            EXPECT_EQ(TextAt(c, rx, 970)->Text, QString::fromLatin1(k.Main)) << k.Name;
+            const TPageOp* second = k.Astm ? TextAt(c, rx, 1070) : TextAt(c, rx + 75, 1045);
+            ASSERT_NE(second, nullptr) << k.Name;
+            EXPECT_EQ(second->Text, QString::fromLatin1(k.Second)) << k.Name;
+        }
+        // The rating cells of every row, and every band cell in octave entry on the thirds.
+        const int ratingX = k.Page == PageOctaves ? 180 + 1450 : 180 + 1643;
+        for (int y : {2068, 2116, 2164}) {
+            const TPageOp* cell = TextAt(c, ratingX, y);
+            ASSERT_NE(cell, nullptr) << k.Name << " " << y;
+            const bool dash = k.Page == PageOctaves ? k.Astm : !k.ValuesInTable;
+            EXPECT_EQ(cell->Text == "-", dash) << k.Name << " " << y;
+            if (k.Page == PageThirdOctaves) {
+                EXPECT_EQ(TextAt(c, 180 + 320, y)->Text == "-", !k.ValuesInTable) << k.Name;
+            }
+        }
+    }
+}
+
+TEST(CompositeReport, TheCCtrRangeNamesItsBands) {
+    TCompositeFixture f;
+    f.Calc.SetStandard({false, 1});
+    const TRecordingCanvas c = f.Draw(TPaper::A4);
+    const int rx = 180 + 1460;
+    EXPECT_EQ(TextAt(c, rx + 30, 1070)->Text, QStringLiteral("50-5000"));
+    EXPECT_EQ(TextAt(c, rx + 30, 1120)->Text, QStringLiteral("tr,50-5000"));
+    EXPECT_NE(TextAt(c, rx + 175, 1045), nullptr);
+    EXPECT_NE(TextAt(c, rx + 175, 1095), nullptr);
+}
+
+TEST(CompositeReportCommands, ThePdfGoesBesideTheCalculationAndSaveAsksFirst) {
+    TCompositeFixture f;
+    QTemporaryDir dir;
+    const QString cns = dir.filePath("harbour.cns");
+    ASSERT_TRUE(SaveCompositeFile(cns, f.Calc.Current()).empty());
+    QString fileName = cns;
+    QStringList saved, messages;
+    TCompositeReportWindow w;
+    w.FileName = [&] { return fileName; };
+    w.Autoscale = [] { return true; };
+    w.SaveCalculation = [&](const QString& p) {
+        saved << p;
+        fileName = p;
+        return SaveCompositeFile(p, f.Calc.Current()).empty();
+    };
+    w.ShowMessage = [&](const QString& m) { messages << m; };
+    TCompositeReportCommands commands(f.Calc, f.Session, w);
+    QString proposed;
+    TPdfDialogChoice answer;
+    commands.AskPdfName = [&](QWidget*, const QString& pdf, const QString&) {
+        proposed = pdf;
+        return answer;
+    };
+    int asked = 0;
+    bool replace = false;
+    commands.ConfirmOverwrite = [&](QWidget*, const QString&) {
+        ++asked;
+        return replace;
+    };
+    commands.DocumentsFolder = [&] { return dir.filePath("docs"); };
+
+    answer = {TPdfDialogChoice::Pdf, dir.filePath("harbour.pdf")};
+    commands.Run(PrintCompositeToPdf);
+    EXPECT_EQ(proposed, dir.filePath("harbour.pdf"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("harbour.pdf")));
+    EXPECT_TRUE(saved.isEmpty());
+
+    // Another calculation's file: asked, refused, nothing written.
+    ASSERT_TRUE(SaveCompositeFile(dir.filePath("other.cns"), f.Calc.Current()).empty());
+    answer = {TPdfDialogChoice::SaveAndPdf, dir.filePath("other.pdf")};
+    commands.Run(PrintCompositeToPdf);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("other.pdf")));
+    // The calculation's own file, or a new one: no question.
+    answer = {TPdfDialogChoice::SaveAndPdf, dir.filePath("new.pdf")};
+    commands.Run(PrintCompositeToPdf);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(saved, QStringList{dir.filePath("new.cns")});
+    EXPECT_TRUE(QFile::exists(dir.filePath("new.pdf")));
+    answer = {TPdfDialogChoice::Cancel, dir.filePath("cancel.pdf")};
+    commands.Run(PrintCompositeToPdf);
+    EXPECT_FALSE(QFile::exists(dir.filePath("cancel.pdf")));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A calculation never saved proposes the documents folder.
+    fileName.clear();
+    commands.Run(PrintCompositeToPdf);
+    EXPECT_EQ(proposed, QDir(dir.filePath("docs")).filePath("Sorvo.pdf"));
+}
