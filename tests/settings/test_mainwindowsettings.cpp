@@ -5,6 +5,7 @@
 // construction and the leak picture is drawn through the engine's callback.
 #include "../mainwindow/mainwindowenv.h"
 #include "compositetlform.h"
+#include "drawpartition.h"
 #include "leakpicture.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
@@ -184,7 +185,9 @@ TEST(MainWindowSettings, WhatIsStoredSurvivesARestart) {
     {
         WiredWindow f;
         ASSERT_TRUE(f.Started);
+        f.W().AskBackgroundColour = [](const QColor&) { return QColor(0x33, 0x66, 0x99); };
         WhenModal([](QWidget* d) {
+            Find<QPushButton>(d, "BackgroundButton")->click();
             Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->click();
             Find<QRadioButton>(d, "Evaluationradiogroup_1")->click();
             Find<QRadioButton>(d, "LanguageRadioGroup_4")->click();
@@ -209,6 +212,7 @@ TEST(MainWindowSettings, WhatIsStoredSurvivesARestart) {
     EXPECT_EQ(a.LanguageIndex, 4);
     EXPECT_TRUE(a.UseCustomLogo);
     EXPECT_EQ(f.W().State().Project.RainParameters.RainOutPut, 0);
+    EXPECT_EQ(ToQColor(a.BackgroundColour), QColor(0x33, 0x66, 0x99));
     // The dialog opens on them.
     WhenModal([](QWidget* d) {
         EXPECT_TRUE(Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->isChecked());
