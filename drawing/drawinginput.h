@@ -69,6 +69,9 @@ struct TDrawingInput {
     // Fill the whole surface with the background first (the window and the copy do; a report
     // page does not).
     bool PaintBackground = true;
+
+    // The same input draws the same picture.
+    friend bool operator==(const TDrawingInput&, const TDrawingInput&) = default;
 };
 
 // Number of entries of each bounds table.

@@ -275,8 +275,9 @@ void TConstructionController::ApplyPageEffects(const TCalcEffects& fx) {
     const int page = tabs->currentIndex();
     {
         QSignalBlocker block(tabs);
+        // Only a tab that comes or goes: setting a tab as it is lays the notebook out again.
         for (auto t = visible.value().cbegin(); t != visible.value().cend(); ++t)
-            tabs->setTabVisible(t.key(), t.value());
+            if (tabs->isTabVisible(t.key()) != t.value()) tabs->setTabVisible(t.key(), t.value());
     }
     // The page shown no longer exists: show panel 2's page, the one before it, and
     // calculate that once this calculation has finished.

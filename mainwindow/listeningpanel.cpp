@@ -96,9 +96,14 @@ void TListeningPanel::ShowButtons() {
         {results_.BbListenToReceive, results_.audio_ListenFilteredBox,
          listening_->ReceiverButtonImage(), playing && receiver},
     };
-    for (const auto& b : buttons) {
+    for (size_t k = 0; k < std::size(buttons); ++k) {
+        const auto& b = buttons[k];
         QSignalBlocker block(b.button);
-        b.button->setIcon(ListenButtonImage(b.image));
+        // A new icon repaints the button: set only when the image changes.
+        if (shownImages_[k] != b.image) {
+            b.button->setIcon(ListenButtonImage(b.image));
+            shownImages_[k] = b.image;
+        }
         b.button->setChecked(b.down);
         // The box follows its button (no listening for some elements) and the setting.
         b.box->setVisible(state_.Settings.ShowAuralisationButtons && !b.button->isHidden());
@@ -119,8 +124,13 @@ void TListeningPanel::PlaceBoxes() {
         toWindow, picture, source->size(), receiver->size());
     source->move(at.Source);
     receiver->move(at.Receiver);
-    source->raise();
-    receiver->raise();
+    // Raising repaints a box even when it is on top already: only when something covers it.
+    const QObjectList& onPicture = picture_.children();
+    const qsizetype n = onPicture.size();
+    if (n < 2 || onPicture[n - 2] != source || onPicture[n - 1] != receiver) {
+        source->raise();
+        receiver->raise();
+    }
 }
 
 bool TListeningPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -51,6 +52,8 @@ private:
     QWidget& picture_;
     ::Ui::TResultsPanel& results_;
     std::unique_ptr<TListeningController> listening_;
+    // The images the two listen buttons show (-1: none yet).
+    std::array<int, 2> shownImages_{-1, -1};
 };
 
 } // namespace sorvo

@@ -23,12 +23,17 @@ TPictureController::TPictureController(TAppState& state, TMainInputs& inputs,
       picture_(picture), backgroundPanel_(backgroundPanel), partitionTabs_(partitionTabs) {
     picture_.setMouseTracking(true);
     picture_.installEventFilter(this);
+    // The painting covers the whole window: nothing beneath it needs painting.
+    picture_.setAttribute(Qt::WA_OpaquePaintEvent);
     pointerStatus_ = new QLabel(&statusBar);
     pointerStatus_->setObjectName(QStringLiteral("StatusPanel5"));
     statusBar.addWidget(pointerStatus_);
     binding.Add(pointerStatus_);
     binding.AddEffectsPart([this](const TCalcEffects& fx) {
-        if (fx.Presentation.RedrawPicture) picture_.update();
+        if (!fx.Presentation.RedrawPicture) return;
+        TDrawingInput input = DrawingInputOf(state_, inputs_);
+        input.PaintBackground = false;
+        if (!drawn_ || !(drawn_->Input == input)) picture_.update();
     });
     ApplyBackgroundColour();
 }
@@ -46,15 +51,25 @@ void TPictureController::ApplyBackgroundColour() {
 }
 
 void TPictureController::Paint() {
-    QPainter painter(&picture_);
-    painter.fillRect(picture_.rect(), ColourOf(state_.Settings.BackgroundColour));
     TDrawingInput input = DrawingInputOf(state_, inputs_);
     input.PaintBackground = false;
-    // The section is drawn to its own scale, fitted into the picture window.
-    pictureFit_ = PictureFitOf(input, picture_.width(), picture_.height());
-    painter.translate(pictureFit_.Offset);
-    painter.scale(pictureFit_.Scale, pictureFit_.Scale);
-    DrawPartition(painter, input);
+    const qreal ratio = picture_.devicePixelRatioF();
+    if (!drawn_ || !(drawn_->Input == input) || drawn_->Size != picture_.size() ||
+        drawn_->Ratio != ratio) {
+        QPixmap pixmap(picture_.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter painter(&pixmap);
+        painter.fillRect(picture_.rect(), ColourOf(state_.Settings.BackgroundColour));
+        // The section is drawn to its own scale, fitted into the picture window.
+        const TPictureFit fit = PictureFitOf(input, picture_.width(), picture_.height());
+        painter.translate(fit.Offset);
+        painter.scale(fit.Scale, fit.Scale);
+        DrawPartition(painter, input);
+        painter.end();
+        drawn_ = TDrawnPicture{std::move(input), picture_.size(), ratio, pixmap, fit};
+    }
+    pictureFit_ = drawn_->Fit;
+    QPainter(&picture_).drawPixmap(0, 0, drawn_->Pixmap);
 }
 
 void TPictureController::DoubleClicked() {

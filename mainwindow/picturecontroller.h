@@ -12,7 +12,11 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPixmap>
 #include <QPointF>
+#include <QSize>
+
+#include <optional>
 
 class QLabel;
 class QStatusBar;
@@ -57,6 +61,16 @@ private:
     QColor colourDialogColour_ = Qt::black;
     TPictureFit pictureFit_; // how the last painting fitted the drawing into the window
     bool doubleClicked_ = false;
+    // The drawing as last painted: painted again only when what it shows or the window's size
+    // changes.
+    struct TDrawnPicture {
+        TDrawingInput Input;
+        QSize Size;
+        qreal Ratio = 1;
+        QPixmap Pixmap;
+        TPictureFit Fit;
+    };
+    std::optional<TDrawnPicture> drawn_;
 };
 
 } // namespace sorvo

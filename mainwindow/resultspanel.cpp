@@ -175,14 +175,15 @@ void TResultsPanel::PlotChart(const TChartData& data) {
         points.reserve(static_cast<qsizetype>(d.Points.size()));
         for (const TPlotPoint& p : d.Points) points.append(QPointF(p.X, p.Y));
         QXYSeries* series = series_[k];
-        // Most series stay empty: nothing to redo for them.
-        if (!(points.isEmpty() && series->count() == 0)) series->replace(points);
+        // Points replaced only when they moved: a replace repaints the plot.
+        if (series->points() != points) series->replace(points);
         if (series->name() != d.Title) series->setName(d.Title);
         for (QLegendMarker* marker : chart_->legend()->markers(series))
             marker->setVisible(d.InLegend);
     }
-    levelAxis_->setTitleText(data.LeftAxisTitle);
-    frequencyAxis_->setTitleText(data.BottomAxisTitle);
+    if (levelAxis_->titleText() != data.LeftAxisTitle) levelAxis_->setTitleText(data.LeftAxisTitle);
+    if (frequencyAxis_->titleText() != data.BottomAxisTitle)
+        frequencyAxis_->setTitleText(data.BottomAxisTitle);
     if (levelAxis_->min() != data.LeftAxisMin || levelAxis_->max() != data.LeftAxisMax ||
         levelAxis_->count() == 0)
         SetCategories(levelAxis_, data.LeftAxisMin, data.LeftAxisMax,

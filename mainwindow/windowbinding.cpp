@@ -150,7 +150,8 @@ void TWindowBinding::Apply(const TCalcEffects& fx) {
         if (auto* tabs = ControlAs<QTabWidget>(it.key())) {
             QSignalBlocker block(tabs);
             for (auto t = it.value().cbegin(); t != it.value().cend(); ++t)
-                tabs->setTabVisible(t.key(), t.value());
+                if (tabs->isTabVisible(t.key()) != t.value())
+                    tabs->setTabVisible(t.key(), t.value());
         }
     }
     for (auto it = P.Colours.cbegin(); it != P.Colours.cend(); ++it)

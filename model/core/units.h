@@ -39,6 +39,7 @@ struct TUnitSystem {
     std::string SpeedLabel = "m/s";
     std::string StressLabel = "(MPa)";
     std::string FlowResistivityLabel = " Rayl/m";
+    friend bool operator==(const TUnitSystem&, const TUnitSystem&) = default;
 };
 
 // Construction defaults that depend on the unit system (SI values). Start-up and the reset
