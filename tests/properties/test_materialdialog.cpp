@@ -3,7 +3,9 @@
 #include "numformat.h"
 #include "propertiestestenv.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +106,15 @@ TEST_F(MaterialDialog, TypedFieldsAreWrittenBack) {
     auto d = Open(Plasterboard(), false, Metric());
     TypeInto(C<QLineEdit>(*d, "TxtDensity"), "900");
     TypeInto(C<QLineEdit>(*d, "LeName"), "Heavy board");
+    // Entering the modulus field keeps what was typed elsewhere.
+    d->show();
+    d->activateWindow();
+    QLineEdit* modulus = C<QLineEdit>(*d, "EdModulus");
+    modulus->setFocus();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(modulus, &in);
+    EXPECT_EQ(C<QLineEdit>(*d, "TxtDensity")->text(), "900");
+    EXPECT_EQ(C<QLineEdit>(*d, "LeName")->text(), "Heavy board");
     Ok(*d);
     ASSERT_TRUE(d->Result());
     EXPECT_EQ(d->Result()->Density, 900);
