@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <numbers>
 
 #include <sndfile.h>
 
@@ -234,9 +235,11 @@ std::vector<double> ResampleFrames(const std::vector<double>& in, int channels, 
         const double d = static_cast<double>(i) / kRes;
         if (d > halfWidth) break;
         const double x = 2.0 * fc * d;
-        const double sinc = d == 0.0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
+        const double sinc =
+            d == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
         const double u = d / halfWidth;
-        const double w = 0.42 + 0.5 * std::cos(M_PI * u) + 0.08 * std::cos(2.0 * M_PI * u);
+        const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * u) +
+                         0.08 * std::cos(2.0 * std::numbers::pi * u);
         table[i] = 2.0 * fc * sinc * w;
     }
 

@@ -12,12 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 constexpr TColour kWhite = 0x00FFFFFF;
 // The band below which a mass-air-mass cavity behaves as a stiffness: f < 55 / D.
 constexpr double kCavityLimitConstant = 55.0;

@@ -8,12 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 // Speed of sound of the radiation efficiency, m/s, and rho c of the radiated power
 // (1.18 * 344.4).
 constexpr double kRadiationSpeed = 344.4;

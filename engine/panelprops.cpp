@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 
 // a / b into `out`; false on a zero divisor, so that the caller can take its fallback.
 bool TryDiv(double a, double b, double& out) {

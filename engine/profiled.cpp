@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 // rho c / pi, the radiation term of the empirical trapezoidal base curve.
 constexpr double kRhoCOverPi = 131.016;
 

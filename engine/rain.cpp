@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 constexpr double kWaterDensity = 1000.0; // kg/m3
 // rho c of the radiated power under rain (1.18 * 343).
 constexpr double kRainRhoC = 404.74;

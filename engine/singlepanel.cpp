@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 // c^2 with c = 343 m/s.
 constexpr double kCSquared = 117649.0;
 // pi c^2: the shear-region radiation term of thick isotropic plates.

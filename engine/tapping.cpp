@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 constexpr double kHammerMass = 0.5;      // kg
 constexpr double kImpactSpeed = 0.886;   // m/s
 constexpr double kOneMinusNuSq = 0.91;   // 1 - 0.3^2

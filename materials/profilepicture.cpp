@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
@@ -47,7 +48,7 @@ void TProfilePicture::paintEvent(QPaintEvent*) {
         // Crest height 55..95, period 110 px.
         QPainterPath wave;
         for (int x = 10; x <= 330; ++x) {
-            const double y = 75 - 20 * std::cos((x - 10) * 2 * M_PI / 110.0);
+            const double y = 75 - 20 * std::cos((x - 10) * 2 * std::numbers::pi / 110.0);
             if (x == 10)
                 wave.moveTo(x, y);
             else

@@ -3,6 +3,7 @@
 #include "numtext.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
@@ -80,11 +81,11 @@ void FourierCore(int n, const TVector& reIn, const TVector& imIn, double angleNu
 }
 
 void FFT(int n, const TVector& reIn, const TVector& imIn, TVector& reOut, TVector& imOut) {
-    FourierCore(n, reIn, imIn, 2.0 * M_PI, reOut, imOut);
+    FourierCore(n, reIn, imIn, 2.0 * std::numbers::pi, reOut, imOut);
 }
 
 void IFFT(int n, const TVector& reIn, const TVector& imIn, TVector& reOut, TVector& imOut) {
-    FourierCore(n, reIn, imIn, -2.0 * M_PI, reOut, imOut);
+    FourierCore(n, reIn, imIn, -2.0 * std::numbers::pi, reOut, imOut);
     for (int i = 0; i < n; ++i) {
         reOut[static_cast<size_t>(i)] /= n;
         imOut[static_cast<size_t>(i)] /= n;

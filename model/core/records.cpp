@@ -3,6 +3,7 @@
 #include "numeric.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sorvo {
 
@@ -98,12 +99,12 @@ double AbsorberSurfaceMass(const TAbsorptionEntry& absorber) {
 
 double CalcFcM(double density, double E) {
     const double c4 = std::pow(kSpeedOfSound, 4);
-    return CheckedSqrt(CheckedDiv(3.0 * density * density * density * c4, E)) / M_PI;
+    return CheckedSqrt(CheckedDiv(3.0 * density * density * density * c4, E)) / std::numbers::pi;
 }
 
 double CalcYoungsModulus(double density, double fcm) {
     const double c4 = std::pow(kSpeedOfSound, 4);
-    const double d = M_PI * fcm;
+    const double d = std::numbers::pi * fcm;
     return CheckedDiv(3.0 * density * density * density * c4, d * d);
 }
 
@@ -111,7 +112,7 @@ double CalcDilatationalResonance(const TMaterialEntry& layer) {
     const TCoreRecord& c = layer.Core;
     const double inner =
         CheckedDiv(CheckedDiv((c.SkinT1 + c.SkinT2) * c.E, c.T), c.SkinT1 * c.SkinT2 * layer.Density);
-    return CheckedSqrt(inner) / (2.0 * M_PI);
+    return CheckedSqrt(inner) / (2.0 * std::numbers::pi);
 }
 
 double LayerThickness(const TMaterialEntry& layer) {

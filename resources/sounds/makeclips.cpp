@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ std::vector<std::int16_t> ToPcm(const std::vector<double>& x, double rmsDbfs, do
 void Fade(std::vector<double>& x, int samples) {
     const int n = static_cast<int>(x.size());
     for (int i = 0; i < samples && i < n; ++i) {
-        const double g = 0.5 - 0.5 * std::cos(M_PI * i / samples);
+        const double g = 0.5 - 0.5 * std::cos(std::numbers::pi * i / samples);
         x[static_cast<size_t>(i)] *= g;
         x[static_cast<size_t>(n - 1 - i)] *= g;
     }
@@ -100,7 +101,7 @@ std::vector<double> PinkNoise(double seconds, unsigned seed) {
 void AddImpact(std::vector<double>& x, size_t at, double amplitude, double clickTau,
                const std::vector<double>& modes, double modeTau, std::mt19937& gen) {
     std::normal_distribution<double> nd(0.0, 1.0);
-    std::uniform_real_distribution<double> phase(0.0, 2.0 * M_PI);
+    std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
     std::vector<double> phases;
     for (size_t m = 0; m < modes.size(); ++m) phases.push_back(phase(gen));
     const auto len = static_cast<size_t>(8.0 * std::max(clickTau, modeTau) * kRate);
@@ -109,7 +110,8 @@ void AddImpact(std::vector<double>& x, size_t at, double amplitude, double click
         double v = nd(gen) * std::exp(-t / clickTau);
         double modal = 0;
         for (size_t m = 0; m < modes.size(); ++m)
-            modal += std::sin(2.0 * M_PI * modes[m] * t + phases[m]) / std::sqrt(1.0 + m);
+            modal +=
+                std::sin(2.0 * std::numbers::pi * modes[m] * t + phases[m]) / std::sqrt(1.0 + m);
         v += 0.6 * modal * std::exp(-t / modeTau);
         x[at + i] += amplitude * v;
     }

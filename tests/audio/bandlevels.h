@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -20,7 +21,7 @@ inline spectrum MeasureBandLevels(std::span<const std::int16_t> x, int channels 
     constexpr int n = 16384;
     const auto frames = static_cast<std::int64_t>(x.size()) / channels;
     TVector re(n), im(n), fr(n), fi(n), win(n);
-    for (int i = 0; i < n; ++i) win[i] = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / n);
+    for (int i = 0; i < n; ++i) win[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / n);
     std::vector<double> power(n / 2, 0.0);
     int segments = 0;
     for (std::int64_t start = skip; start + n <= frames; start += n / 2) {

@@ -7,6 +7,7 @@
 #include "wavesource.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ std::vector<std::int16_t> Sine(double freq, double amplitude, int frames, int ch
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
             x[static_cast<size_t>(i * channels + c)] = static_cast<std::int16_t>(
-                RoundInt(amplitude * std::sin(2.0 * M_PI * freq * i / 44100.0 + c)));
+                RoundInt(amplitude * std::sin(2.0 * std::numbers::pi * freq * i / 44100.0 + c)));
     return x;
 }
 

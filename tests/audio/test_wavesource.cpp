@@ -4,6 +4,7 @@
 #include "wavesource.h"
 
 #include <QTemporaryDir>
+#include <numbers>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -30,7 +31,7 @@ QString WriteWave(const QTemporaryDir& dir, const char* name, int rate, int chan
     for (sf_count_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
             data[static_cast<size_t>(i * channels + c)] =
-                0.5 * std::sin(2.0 * M_PI * freq * static_cast<double>(i) / rate);
+                0.5 * std::sin(2.0 * std::numbers::pi * freq * static_cast<double>(i) / rate);
     sf_writef_double(f, data.data(), frames);
     sf_close(f);
     return path;

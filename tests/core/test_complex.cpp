@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace sorvo;
 
@@ -59,7 +60,7 @@ TEST(ComplexZ, SquareRoots) {
 }
 
 TEST(ComplexZ, Functions) {
-    const ComplexZ e = ExpOfComplex(ComplexZ(0, M_PI));
+    const ComplexZ e = ExpOfComplex(ComplexZ(0, std::numbers::pi));
     EXPECT_DOUBLE_EQ(e.re, -1);
     EXPECT_EQ(e.im, 0.0);
     const ComplexZ p = ComplexZ(1, 2) * ComplexZ(3, 4);

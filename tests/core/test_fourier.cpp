@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace sorvo;
 
@@ -50,7 +51,7 @@ TEST(Fourier, MatchesDirectTransformAndInverts) {
                 std::complex<double> s;
                 for (int m = 0; m < n; ++m)
                     s += std::complex<double>(re[m], im[m]) *
-                         std::polar(1.0, 2.0 * M_PI * m * k / n);
+                         std::polar(1.0, 2.0 * std::numbers::pi * m * k / n);
                 EXPECT_NEAR(ro[k], s.real(), 1e-9);
                 EXPECT_NEAR(io[k], s.imag(), 1e-9);
             }

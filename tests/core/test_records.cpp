@@ -2,6 +2,7 @@
 #include "records.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 
 using namespace sorvo;
@@ -23,7 +24,8 @@ TEST(Records, DilatationalResonance) {
     m.Core.SkinT2 = 0.0005;
     m.Core.E = 4e6;
     m.Core.T = 0.05;
-    const double expected = std::sqrt(0.001 * 4e6 / 0.05 / (0.0005 * 0.0005 * 7800)) / (2 * M_PI);
+    const double expected =
+        std::sqrt(0.001 * 4e6 / 0.05 / (0.0005 * 0.0005 * 7800)) / (2 * std::numbers::pi);
     EXPECT_DOUBLE_EQ(CalcDilatationalResonance(m), expected);
     TMaterialEntry zeroCore = m;
     zeroCore.Core.T = 0;

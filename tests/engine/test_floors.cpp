@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 
 using namespace sorvo;
@@ -18,7 +19,7 @@ using namespace sorvo::testing;
 
 namespace {
 
-constexpr double kPi = M_PI;
+constexpr double kPi = std::numbers::pi;
 
 void ExpectCalcError(const std::function<void()>& run, const char* message) {
     try {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -191,7 +192,7 @@ TEST(TripleLeafTerms, CoincidenceAndShearCorrections) {
     for (const auto& c : cases) EXPECT_NEAR(CoincidenceCorrection(b, c.f, p), c.expected, 1e-12);
     // At fc the general form holds.
     EXPECT_NEAR(CoincidenceCorrection(b, fc, p),
-                10 * std::log10(2 * TotalLossFactor(b, fc, p) / M_PI) + 7.5, 1e-12);
+                10 * std::log10(2 * TotalLossFactor(b, fc, p) / std::numbers::pi) + 7.5, 1e-12);
 
     const double fs = ShearFrequency(b);
     EXPECT_EQ(ShearCorrection(b, fs / 2 * 0.999), 0.0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -185,15 +186,17 @@ TEST(CalcOrthotropicTL, EqualStiffnessGivesMassLawThenResonantCurve) {
     for (int i = 1; i < i1; ++i) EXPECT_DOUBLE_EQ(R[i], MassLawTL(m, BandCentres[i])) << i;
     const double f1 = BandCentres[i1];
     const double ln = std::log(4 * f1 / fc);
-    EXPECT_NEAR(R[i1], -10 * std::log10(411.6 * fc * ln * ln / (2 * M_PI * M_PI * f1 * f1 * m)),
+    EXPECT_NEAR(R[i1],
+                -10 * std::log10(411.6 * fc * ln * ln /
+                                 (2 * std::numbers::pi * std::numbers::pi * f1 * f1 * m)),
                 1e-12);
     const double fcPlate = CriticalFrequency(l);
     for (int i = i1 + 1; i <= kLastShownBand; ++i) {
         const double f = BandCentres[i];
         const double eta = TotalLossFactor(l, f, ctx.PartitionDimensions);
         EXPECT_NEAR(R[i],
-                    20 * std::log10(M_PI * m * f / 411.6) +
-                        10 * std::log10(2 * eta * f / (M_PI * fcPlate)),
+                    20 * std::log10(std::numbers::pi * m * f / 411.6) +
+                        10 * std::log10(2 * eta * f / (std::numbers::pi * fcPlate)),
                     1e-12)
             << i;
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -167,8 +168,9 @@ TLayerRecord Steel(double t) {
 
 double CoincidenceFormula(const TLayerRecord& l, double f, const TPartitionRecord& p) {
     const double m = SurfaceMass(l);
-    return 20 * std::log10(M_PI * m * f / 411.6) +
-           10 * std::log10(2 * TotalLossFactor(l, f, p) * f / (M_PI * CriticalFrequency(l)));
+    return 20 * std::log10(std::numbers::pi * m * f / 411.6) +
+           10 * std::log10(2 * TotalLossFactor(l, f, p) * f /
+                           (std::numbers::pi * CriticalFrequency(l)));
 }
 
 } // namespace
@@ -215,8 +217,9 @@ TEST(CalcSinglePanelTL, BandTwoAboveHalfFcIsRaisedBy1_7dB) {
     const double m = SurfaceMass(b);
     const double P1 = R[ih];
     const double fb = BandCentres[FreqToBandIndex(fc)];
-    const double P2 = 20 * std::log10(M_PI * m * fc / 411.6) +
-                      10 * std::log10(2 * TotalLossFactor(b, fb, ctx.PartitionDimensions) / M_PI);
+    const double P2 =
+        20 * std::log10(std::numbers::pi * m * fc / 411.6) +
+        10 * std::log10(2 * TotalLossFactor(b, fb, ctx.PartitionDimensions) / std::numbers::pi);
     auto plateau = [&](int i) {
         return P1 - 3.3333 * std::log10(2 * BandCentres[i] / fc) * (P1 - P2);
     };
@@ -264,7 +267,7 @@ TEST(CalcSinglePanelTL, ShearRegionOnlyAboveTheSpeedOfSound) {
     for (int i = is; i <= kLastShownBand; ++i) {
         const double f = BandCentres[i];
         const double expected =
-            20 * std::log10(M_PI * SurfaceMass(concrete) * f / 411.6) +
+            20 * std::log10(std::numbers::pi * SurfaceMass(concrete) * f / 411.6) +
             10 * std::log10(cs * cs * TotalLossFactor(concrete, f, p) / 369605.23);
         EXPECT_NEAR(R[i], expected, 1e-12) << i;
     }
@@ -330,7 +333,7 @@ TEST(ApplySewellCorrection, FormulaAndWhereItApplies) {
     const TLayerRecord b = Board();
     const double fc = CriticalFrequency(b);
     auto correction = [&](double f, double rootS) {
-        const double k = 2 * M_PI * f / 343;
+        const double k = 2 * std::numbers::pi * f / 343;
         return 5 - 10 * std::log10(std::log(k * rootS)) + 20 * std::log10(1 - (f / fc) * (f / fc));
     };
 
@@ -357,7 +360,7 @@ TEST(ApplySewellCorrection, FormulaAndWhereItApplies) {
 
     // Just above k sqrt(S) = 1 the correction is large and not capped.
     TPartitionRecord edge = wall;
-    edge.Height = 343 / (2 * M_PI * 50) * 1.0001;
+    edge.Height = 343 / (2 * std::numbers::pi * 50) * 1.0001;
     edge.Length = edge.Height;
     spectrum E{};
     ApplySewellCorrection(b, edge, E);
@@ -416,16 +419,17 @@ TEST(CalcAngleIncidenceTL, WritesBandsOneToTwentyFourOnly) {
 TEST(CalcAngleIncidenceTL, CouplingAtZeroArgumentAndRadiationLimit) {
     // sin(theta) = c / wB makes a2 = 0, where sin(a)/a is 1.
     const double kD = 3.0;
-    const double theta = M_PI / 2;
+    const double theta = std::numbers::pi / 2;
     const double a1 = (1.0 + 1.0) * kD / 2;
     const double expected =
-        std::min(kD * kD / (2 * M_PI * M_PI * M_PI) * std::pow(std::sin(a1) / a1 + 1.0, 2),
+        std::min(kD * kD / (2 * std::numbers::pi * std::numbers::pi * std::numbers::pi) *
+                     std::pow(std::sin(a1) / a1 + 1.0, 2),
                  std::sqrt(kD / 8));
     EXPECT_DOUBLE_EQ(AngleCouplingFactor(theta, kD, 343.0), expected);
     // Small plates: the forced radiation is limited by sqrt(kD/8).
     EXPECT_DOUBLE_EQ(AngleRadiationEfficiency(0.0, 4.0), std::sqrt(4.0 / 8));
     const double d = 3.7699 / 20.0;
-    const double q = 2 * M_PI / 400.0;
-    const double X = (1 - d) * (1 - d) + M_PI * d * d + q * q * q * q;
+    const double q = 2 * std::numbers::pi / 400.0;
+    const double X = (1 - d) * (1 - d) + std::numbers::pi * d * d + q * q * q * q;
     EXPECT_DOUBLE_EQ(AngleRadiationEfficiency(0.0, 20.0), std::pow(X, -0.25));
 }
