@@ -5,9 +5,20 @@
 #include <array>
 #include <utility>
 
+#include <QObject>
+
+#include <cstdlib>
+
 #ifdef _WIN32
 #include <QSettings>
 #include <windows.h>
+#else
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 namespace sorvo {
@@ -109,6 +120,53 @@ QString TSystemPlatformInfo::GeoNation() const {
     const int nation = GeoNationOf(locale_.territory());
     if (nation == 0) return {};
     return QString::fromStdString(FormatInt(nation));
+}
+
+#endif
+
+#ifdef _WIN32
+
+std::string GetWindowsUserName() {
+    const QString user = qEnvironmentVariable("USERNAME");
+    return user.isEmpty() ? std::string("Unknown") : user.toStdString();
+}
+
+void QuitOnTerminationRequest(QObject*, std::function<void()>) {}
+
+#else
+
+std::string GetWindowsUserName() {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
+        return pw->pw_name;
+    if (const char* u = std::getenv("USER"); u && *u) return u;
+    return "Unknown";
+}
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(gSignalPipe[0], &c, 1);
+}
+
+} // namespace
+
+void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [quit = std::move(quit)] {
+        char c;
+        [[maybe_unused]] auto n = ::read(gSignalPipe[1], &c, 1);
+        quit();
+    });
+    struct sigaction sa{};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
 }
 
 #endif

@@ -8,6 +8,11 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+#include <string>
+
+class QObject;
+
 namespace sorvo {
 
 class TPlatformInfo {
@@ -39,5 +44,13 @@ private:
 int LocaleIdentifierOf(QLocale::Language language, QLocale::Territory territory);
 // The Windows geographical-location identifier of a territory; 0 when not mapped.
 int GeoNationOf(QLocale::Territory territory);
+
+// The user's logon name, or "Unknown".
+std::string GetWindowsUserName();
+
+// Where the system asks a program to end (a session's logout, Ctrl+C in a terminal), runs
+// `quit` on the event loop of `owner`'s thread, never from inside the system's handler. A
+// system whose programs end through their windows' own close events needs nothing.
+void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit);
 
 } // namespace sorvo

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace sorvo {
 
@@ -64,13 +62,6 @@ int FreqToBandIndexRaw(double f) {
 }
 
 int FreqToBandIndex(double f) { return ClampInt(FreqToBandIndexRaw(f), 1, 27); }
-
-std::string GetWindowsUserName() {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
-        return pw->pw_name;
-    if (const char* u = std::getenv("USER"); u && *u) return u;
-    return "Unknown";
-}
 
 int StrToIntStrict(std::string_view s) {
     // Leading blanks are allowed, as in the platform's conversion; trailing ones are not.

@@ -39,9 +39,6 @@ int FreqToBandIndexRaw(double f);
 // The same clamped to 1..27 (band 0 is never returned).
 int FreqToBandIndex(double f);
 
-// The user's logon name, or "Unknown".
-std::string GetWindowsUserName();
-
 // Strict conversion of a text of digits; ConvertError "'%s' is not a valid integer value".
 int StrToIntStrict(std::string_view s);
 

@@ -83,6 +83,3 @@ TEST(Bands, CommaToPoint) {
     EXPECT_EQ(CommaToPoint("15"), "15");
 }
 
-TEST(Bands, UserName) {
-    EXPECT_FALSE(GetWindowsUserName().empty());
-}
