@@ -34,7 +34,30 @@ enum SectionLayout : std::uint8_t {
     LayoutTripleRoof = 14,
 };
 
+// Where the section stands on its canvas, in the canvas's pixels. The drawing's own scale
+// stays (1 pixel per mm through a vertical section, 0.5 through a horizontal one); a surface
+// that needs another size scales its painter. The defaults are the screen's, which the
+// picture window, its copy and the drawing state use.
+struct TSectionMetrics {
+    // Vertical sections (walls, glazing, facings): the first lining's left edge, the top and
+    // bottom of the linings, and the line nothing is drawn below.
+    int WallLeft = 150;
+    int WallTop = 50;
+    int WallBottom = 800;
+    int WallClipBottom = 805;
+    // Horizontal sections (ceilings, floors, roofs): their left and right ends, the column
+    // nothing is drawn right of, and the top of a ceiling or triple floor and of the others.
+    int SlabLeft = 50;
+    int SlabRight = 1600;
+    int SlabClipRight = 1601;
+    int CeilingTop = 120;
+    int FloorTop = 150;
+    friend bool operator==(const TSectionMetrics&, const TSectionMetrics&) = default;
+};
+
 struct TDrawingInput {
+    // Where the section stands on its canvas.
+    TSectionMetrics Metrics;
     // Linings 0 to 5 (panel k: 2k - 2 and 2k - 1), glazing panes 6 to 8.
     std::array<TLayerRecord, kLayerCount> LayerRecords{};
     // Cavities 0 and 1 of walls, ceilings, floors and roofs; 4 and 5 the glazing gaps.

@@ -44,18 +44,6 @@ constexpr TColour kRainColour = Rgb(0, 255, 255);
 constexpr TColour kArrowColour = Rgb(0, 0, 255);
 constexpr TColour kGridBar = Rgb(238, 238, 238);
 
-// Vertical sections: linings from x = 150, from y = 50 to 800, nothing below y = 805.
-constexpr int kWallLeft = 150;
-constexpr int kWallTop = 50;
-constexpr int kWallBottom = 800;
-constexpr int kWallClipBottom = 805;
-// Horizontal sections: from x = 50 to 1600, nothing right of x = 1601.
-constexpr int kSlabLeft = 50;
-constexpr int kSlabRight = 1600;
-constexpr int kSlabClipRight = 1601;
-constexpr int kCeilingTop = 120;
-constexpr int kFloorTop = 150;
-
 constexpr int kStudCount = 13;
 constexpr int kJoistCount = 21;
 constexpr int kMaxSheets = 1000;
@@ -78,6 +66,7 @@ int RoundReach(double v) {
 // One orientation of the section; "across" runs through the thickness.
 struct Axis {
     bool Vertical = true;
+    const TSectionMetrics* M = nullptr;
     QPoint Pt(int across, int along) const {
         return Vertical ? QPoint(across, along) : QPoint(along, across);
     }
@@ -85,8 +74,10 @@ struct Axis {
         return Vertical ? QRect(across, along, acrossWidth, alongLength)
                         : QRect(along, across, alongLength, acrossWidth);
     }
-    int AlongStart() const { return Vertical ? kWallTop : kSlabLeft; }
-    int AlongLength() const { return Vertical ? kWallBottom - kWallTop : kSlabRight - kSlabLeft; }
+    int AlongStart() const { return Vertical ? M->WallTop : M->SlabLeft; }
+    int AlongLength() const {
+        return Vertical ? M->WallBottom - M->WallTop : M->SlabRight - M->SlabLeft;
+    }
     // Pixels per metre across the section.
     double Scale() const { return Vertical ? 1000.0 : 500.0; }
 };
@@ -334,9 +325,10 @@ void DrawWallFrame(Ctx& x, const WallCavity& c) {
     const int d = std::max(0, c.D);
     const int cx = c.X;
     for (int i = 0; i < kStudCount; ++i) {
-        const int y = 75 + i * s;
-        const int yStagger1 = 60 + i * s;
-        const int yStagger2 = 60 + RoundReach((i + 0.5) * c.Spacing * 500.0);
+        const int top = x.In.Metrics.WallTop;
+        const int y = top + 25 + i * s;
+        const int yStagger1 = top + 10 + i * s;
+        const int yStagger2 = top + 10 + RoundReach((i + 0.5) * c.Spacing * 500.0);
         switch (c.Code) {
         case 1:
             Timber(x, QRect(cx, y, d, 50));
@@ -436,7 +428,7 @@ void DrawWallFrame(Ctx& x, const WallCavity& c) {
 void DrawMembraneMarks(Ctx& x, double spacing, int face, int direction) {
     const int s = StudStep(spacing);
     for (int i = 0; i < kStudCount; ++i) {
-        const int y = 75 + i * s;
+        const int y = x.In.Metrics.WallTop + 25 + i * s;
         x.C.Polygon({{face + 3 * direction, y + 25}, {face, y + 11}, {face, y + 39}}, kWhite,
                     TPen{kMetal});
     }
@@ -444,10 +436,11 @@ void DrawMembraneMarks(Ctx& x, double spacing, int face, int direction) {
 
 void WallFrameBounds(Ctx& x, double spacing) {
     const int s = StudStep(spacing);
-    x.St.FrameBounds[0] = 50;
+    const int top = x.In.Metrics.WallTop;
+    x.St.FrameBounds[0] = top;
     for (int i = 0; i < 4; ++i) {
-        x.St.FrameBounds[1 + 2 * i] = 75 + i * s;
-        x.St.FrameBounds[2 + 2 * i] = 125 + i * s;
+        x.St.FrameBounds[1 + 2 * i] = top + 25 + i * s;
+        x.St.FrameBounds[2 + 2 * i] = top + 75 + i * s;
     }
 }
 
@@ -456,7 +449,8 @@ void CavityAbsorberV(Ctx& x, const TCavityRecord& cavity, int start, int depth) 
     const int mm = DrawnWallDepthMm(Mm(cavity.Absorber.Thickness));
     const TBattPlan plan = BattPlan(mm, true);
     if (plan.Loops == 0) return;
-    DrawBattV(x, start + depth / 2 - BattDepth(plan) / 2, 70, mm, cavity.Absorber.colour);
+    DrawBattV(x, start + depth / 2 - BattDepth(plan) / 2, x.In.Metrics.WallTop + 20, mm,
+              cavity.Absorber.colour);
 }
 
 // The facing on a wall's receiving face; returns the far edge of what was drawn.
@@ -464,7 +458,7 @@ int FacingV(Ctx& x, int face) {
     const TFacingRecord& f = x.In.FacingRecord;
     if (!f.Applied) return face;
     const int mm = std::max(0, Mm(f.Absorber.Thickness));
-    DrawBattV(x, face, 70, mm, f.Absorber.colour);
+    DrawBattV(x, face, x.In.Metrics.WallTop + 20, mm, f.Absorber.colour);
     return face + mm;
 }
 
@@ -472,22 +466,23 @@ int FacingH(Ctx& x, int underside) {
     const TFacingRecord& f = x.In.FacingRecord;
     if (!f.Applied) return underside;
     const int mm = std::max(0, Mm(f.Absorber.Thickness));
-    DrawBattH(x, 60, underside, mm, f.Absorber.colour);
+    DrawBattH(x, x.In.Metrics.SlabLeft + 10, underside, mm, f.Absorber.colour);
     return underside + Px(f.Absorber.Thickness, 500.0);
 }
 
 // The leak path: a white dotted line through the element along its edge, and the sound
 // spreading from where it leaves.
 void LeakV(Ctx& x, int far) {
-    x.C.Line({0, kWallTop}, {far, kWallTop}, TPen{kWhite, 2, TPenStyle::Dot});
+    x.C.Line({0, x.In.Metrics.WallTop}, {far, x.In.Metrics.WallTop},
+             TPen{kWhite, 2, TPenStyle::Dot});
     for (int k = 1; k <= 7; ++k) {
         const int r = 8 * k;
-        x.C.Arc(QRect(far - r, kWallTop - r, 2 * r, 2 * r), -45, 45, TPen{kWhite, 2});
+        x.C.Arc(QRect(far - r, x.In.Metrics.WallTop - r, 2 * r, 2 * r), -45, 45, TPen{kWhite, 2});
     }
 }
 
 void LeakH(Ctx& x, int underside) {
-    const int edge = kSlabLeft + 1;
+    const int edge = x.In.Metrics.SlabLeft + 1;
     x.C.Line({edge, 0}, {edge, underside}, TPen{kWhite, 2, TPenStyle::Dot});
     for (int k = 1; k <= 7; ++k) {
         const int r = 8 * k;
@@ -506,34 +501,40 @@ QString ThicknessText(const Ctx& x, double metres, int decimals) {
 // The overall thickness above a vertical section, from x0 over w pixels.
 void DimensionV(Ctx& x, int x0, int w, double metres) {
     const TPen pen{kBlack};
-    x.C.Line({x0, 22}, {x0 + w, 22}, pen);
-    x.C.Line({x0, 5}, {x0, 40}, pen);
-    x.C.Line({x0 + w, 5}, {x0 + w, 40}, pen);
+    const int top = x.In.Metrics.WallTop;
+    x.C.Line({x0, top - 28}, {x0 + w, top - 28}, pen);
+    x.C.Line({x0, top - 45}, {x0, top - 10}, pen);
+    x.C.Line({x0 + w, top - 45}, {x0 + w, top - 10}, pen);
     const int dd = x.In.Units.DisplayDecimals;
     const QString text = ThicknessText(x, metres, w >= 10 ? dd - 1 : dd);
     const QSize size = x.C.TextCellSize(text, 8);
     const int tx = w < 40 ? x0 + w + 6 : x0 + (w - size.width()) / 2;
-    x.C.Text({tx, 8}, text, TTextStyle{8, kBlack, true, x.In.BackgroundColour, false});
+    x.C.Text({tx, top - 42}, text, TTextStyle{8, kBlack, true, x.In.BackgroundColour, false});
 }
 
 // The overall thickness left of a horizontal section, from y0 over h pixels, written upwards.
 void DimensionH(Ctx& x, int y0, int h, double metres) {
     const TPen pen{kBlack};
-    x.C.Line({15, y0}, {15, y0 + h}, pen);
-    x.C.Line({2, y0}, {40, y0}, pen);
-    x.C.Line({2, y0 + h}, {40, y0 + h}, pen);
+    const int left = x.In.Metrics.SlabLeft;
+    x.C.Line({left - 35, y0}, {left - 35, y0 + h}, pen);
+    x.C.Line({left - 48, y0}, {left - 10, y0}, pen);
+    x.C.Line({left - 48, y0 + h}, {left - 10, y0 + h}, pen);
     const QString text = ThicknessText(x, metres, x.In.Units.DisplayDecimals - 1);
     const QSize size = x.C.TextCellSize(text, 8);
-    x.C.Text({18, y0 + (h + size.width()) / 2}, text,
+    x.C.Text({left - 32, y0 + (h + size.width()) / 2}, text,
              TTextStyle{8, kBlack, true, x.In.BackgroundColour, true});
 }
 
 void DrawArrow(Ctx& x) {
     const TArrowGeometry a = ArrowGeometry(x.In.SoundFieldSettings.IncidentAngle);
-    x.C.Line(a.Tip, a.NormalEnd, TPen{kArrowColour, 1, TPenStyle::Dot});
-    x.C.Line(a.Tip, a.Tail, TPen{kArrowColour});
-    x.C.Polygon(std::vector<QPoint>(a.Head.begin(), a.Head.end()), kArrowColour,
-                TPen{kArrowColour});
+    // The arrow's geometry is the screen's; it moves with the wall.
+    const TSectionMetrics screen;
+    const QPoint d(x.In.Metrics.WallLeft - screen.WallLeft, x.In.Metrics.WallTop - screen.WallTop);
+    x.C.Line(a.Tip + d, a.NormalEnd + d, TPen{kArrowColour, 1, TPenStyle::Dot});
+    x.C.Line(a.Tip + d, a.Tail + d, TPen{kArrowColour});
+    std::vector<QPoint> head(a.Head.begin(), a.Head.end());
+    for (QPoint& p : head) p += d;
+    x.C.Polygon(head, kArrowColour, TPen{kArrowColour});
 }
 
 void DrawRain(Ctx& x) {
@@ -543,9 +544,12 @@ void DrawRain(Ctx& x) {
     static constexpr int drop[8][2] = {{0, 0},  {8, 24},  {8, 28},  {4, 34},
                                        {0, 36}, {-4, 34}, {-8, 28}, {-8, 24}};
     std::mt19937 gen(x.In.RainSeed);
+    // The drops fall over the roof's first 1000 pixels, in the 150 pixels above it.
+    const int left = x.In.Metrics.SlabLeft - 50;
+    const int top = x.In.Metrics.FloorTop - 150;
     for (int k = 0; k < plan.Drops; ++k) {
-        const int dx = static_cast<int>(gen() % 1000);
-        const int dy = static_cast<int>(gen() % 120);
+        const int dx = left + static_cast<int>(gen() % 1000);
+        const int dy = top + static_cast<int>(gen() % 120);
         std::vector<QPoint> pts;
         for (const auto& p : drop)
             pts.emplace_back(dx + p[0] / plan.Divisor, dy + p[1] / plan.Divisor);
@@ -555,7 +559,7 @@ void DrawRain(Ctx& x) {
 
 int DrawFloorCovering(Ctx& x, int y) {
     const TFloorCoverEntry& f = x.In.FloorCovering;
-    const Axis ax{false};
+    const Axis ax{false, &x.In.Metrics};
     const int cover = std::max(0, Px(f.Thickness, 500.0));
     Strip(x, ax, y, cover, f.Colour, f.Texture, kBlack);
     y += cover;
@@ -583,13 +587,13 @@ std::array<QPoint, 4> DrawCeilingFrame(Ctx& x, const CeilingCavity& c) {
     const int w = std::max(1, Px(c.JoistWidth, 500.0));
     const int h = std::max(0, RoundReach(0.5 * (c.DepthMm - 1000.0 * FrameElementDepth(c.Code))));
     const bool clipped = c.Code == 3 || c.Code == 4;
-    const int first = clipped ? 60 : 62;
+    const int first = x.In.Metrics.SlabLeft + (clipped ? 10 : 12);
     const bool heavyBase =
         IsHeavyBasePanel(x.In.LayerRecords[Panel1Outer], x.In.LayerRecords[Panel1Inner]);
     const TPen grey2{kMetal, 2};
     if (c.Code == 2) {
-        x.C.FillRect(QRect(kSlabLeft, b - 18, 1000, 18), kGridBar);
-        x.C.FrameRect(QRect(kSlabLeft, b - 18, 1000, 18), TPen{kMetal});
+        x.C.FillRect(QRect(x.In.Metrics.SlabLeft, b - 18, 1000, 18), kGridBar);
+        x.C.FrameRect(QRect(x.In.Metrics.SlabLeft, b - 18, 1000, 18), TPen{kMetal});
     }
     std::array<QPoint, 4> joists{};
     for (int i = 0; i < kJoistCount; ++i) {
@@ -666,7 +670,7 @@ void CavityAbsorberH(Ctx& x, const TCavityRecord& cavity, int top, int depthPx) 
         y = std::clamp(y, top, top + depthPx - depth);
     else
         y = top;
-    DrawBattH(x, 60, y, mm, cavity.Absorber.colour);
+    DrawBattH(x, x.In.Metrics.SlabLeft + 10, y, mm, cavity.Absorber.colour);
 }
 
 void FillBounds(std::array<int, kBoundsCount>& bounds, int from) {
@@ -676,10 +680,10 @@ void FillBounds(std::array<int, kBoundsCount>& bounds, int from) {
 // --- Vertical sections ---
 
 void SingleWall(Ctx& x) {
-    const Axis ax{true};
+    const Axis ax{true, &x.In.Metrics};
     const auto& L = x.In.LayerRecords;
     auto& lb = x.St.LayerBounds;
-    int pos = kWallLeft;
+    int pos = x.In.Metrics.WallLeft;
     lb[0] = pos;
     pos = DrawLining(x, ax, L[Panel1Outer], pos, true);
     lb[1] = pos;
@@ -689,16 +693,17 @@ void SingleWall(Ctx& x) {
     x.St.ReceivingFaceX = pos;
     const int end = FacingV(x, pos);
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
-    DimensionV(x, kWallLeft, pos - kWallLeft, PanelThickness(x.In.PanelRecords[0]));
-    x.St.DrawingWidth = end - kWallLeft;
+    DimensionV(x, x.In.Metrics.WallLeft, pos - x.In.Metrics.WallLeft,
+               PanelThickness(x.In.PanelRecords[0]));
+    x.St.DrawingWidth = end - x.In.Metrics.WallLeft;
 }
 
 void DoubleWall(Ctx& x) {
-    const Axis ax{true};
+    const Axis ax{true, &x.In.Metrics};
     const auto& L = x.In.LayerRecords;
     const TDoublePanelRecord& rec = x.In.DoublePanels[0];
     auto& lb = x.St.LayerBounds;
-    int pos = kWallLeft;
+    int pos = x.In.Metrics.WallLeft;
     lb[0] = pos;
     pos = DrawLining(x, ax, L[Panel1Outer], pos, true);
     lb[1] = pos;
@@ -723,19 +728,19 @@ void DoubleWall(Ctx& x) {
     WallFrameBounds(x, rec.Cavity.StudSpacing);
 
     x.St.ReceivingFaceX = pos;
-    DimensionV(x, kWallLeft, pos - kWallLeft, DoublePanelThickness(rec));
+    DimensionV(x, x.In.Metrics.WallLeft, pos - x.In.Metrics.WallLeft, DoublePanelThickness(rec));
     const int end = FacingV(x, pos);
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
-    x.St.DrawingWidth = end - kWallLeft;
+    x.St.DrawingWidth = end - x.In.Metrics.WallLeft;
 }
 
 void TripleWall(Ctx& x) {
-    const Axis ax{true};
+    const Axis ax{true, &x.In.Metrics};
     const auto& L = x.In.LayerRecords;
     const TTriplePanelRecord& rec = x.In.TriplePanels[1];
     const TDoublePanelRecord& twin = x.In.DoublePanels[0];
     auto& lb = x.St.LayerBounds;
-    int pos = kWallLeft;
+    int pos = x.In.Metrics.WallLeft;
     lb[0] = pos;
     pos = DrawLining(x, ax, L[Panel1Outer], pos, true);
     lb[1] = pos;
@@ -771,14 +776,14 @@ void TripleWall(Ctx& x) {
     WallFrameBounds(x, rec.Cavity0.StudSpacing);
 
     x.St.ReceivingFaceX = pos;
-    DimensionV(x, kWallLeft, pos - kWallLeft, TriplePanelThickness(rec));
+    DimensionV(x, x.In.Metrics.WallLeft, pos - x.In.Metrics.WallLeft, TriplePanelThickness(rec));
     const int end = FacingV(x, pos);
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
-    x.St.DrawingWidth = end - kWallLeft;
+    x.St.DrawingWidth = end - x.In.Metrics.WallLeft;
 }
 
 void Glazing(Ctx& x) {
-    const Axis ax{true};
+    const Axis ax{true, &x.In.Metrics};
     auto& lb = x.St.LayerBounds;
     // A pane is one sheet whatever its sheet count says.
     auto pane = [&](int layer, int pos) {
@@ -786,7 +791,7 @@ void Glazing(Ctx& x) {
         p.NumberOfLinings = 1;
         return DrawLining(x, ax, p, pos);
     };
-    int pos = kWallLeft;
+    int pos = x.In.Metrics.WallLeft;
     lb[0] = pos;
     pos = pane(GlazingPane1, pos);
     lb[1] = pos;
@@ -803,27 +808,29 @@ void Glazing(Ctx& x) {
             pos = pane(GlazingPane3, pos);
             lb[5] = pos;
             used = 6;
-            DimensionV(x, kWallLeft, pos - kWallLeft, TriplePanelThickness(x.In.TriplePanels[0]));
+            DimensionV(x, x.In.Metrics.WallLeft, pos - x.In.Metrics.WallLeft,
+                       TriplePanelThickness(x.In.TriplePanels[0]));
         } else {
-            DimensionV(x, kWallLeft, pos - kWallLeft, DoublePanelThickness(x.In.DoublePanels[0]));
+            DimensionV(x, x.In.Metrics.WallLeft, pos - x.In.Metrics.WallLeft,
+                       DoublePanelThickness(x.In.DoublePanels[0]));
         }
     }
     FillBounds(lb, used);
     x.St.ReceivingFaceX = pos;
     if (x.In.PartitionHasLeaks) LeakV(x, pos);
-    x.St.DrawingWidth = pos - kWallLeft;
+    x.St.DrawingWidth = pos - x.In.Metrics.WallLeft;
 }
 
 void FacingOnly(Ctx& x) {
     const TAbsorptionEntry& a = x.In.FacingRecord.Absorber;
     const int mm = std::max(0, Mm(a.Thickness));
-    DrawBattV(x, kWallLeft, 70, mm, a.colour);
+    DrawBattV(x, x.In.Metrics.WallLeft, x.In.Metrics.WallTop + 20, mm, a.colour);
     auto& lb = x.St.LayerBounds;
-    lb[0] = kWallLeft;
-    for (int i = 1; i < kBoundsCount; ++i) lb[i] = kWallLeft + mm;
+    lb[0] = x.In.Metrics.WallLeft;
+    for (int i = 1; i < kBoundsCount; ++i) lb[i] = x.In.Metrics.WallLeft + mm;
     x.St.FrameBounds = {0, 200, 2000, 2000, 2000, 2000, 2000, 2000, 2000};
-    DimensionV(x, kWallLeft, mm, a.Thickness);
-    x.St.ReceivingFaceX = kWallLeft + mm;
+    DimensionV(x, x.In.Metrics.WallLeft, mm, a.Thickness);
+    x.St.ReceivingFaceX = x.In.Metrics.WallLeft + mm;
     x.St.DrawingWidth = mm;
 }
 
@@ -847,12 +854,13 @@ int DrawingTopOf(std::uint8_t layout, int start) {
 }
 
 void Horizontal(Ctx& x, int leaves) {
-    const Axis ax{false};
+    const Axis ax{false, &x.In.Metrics};
     const std::uint8_t layout = x.St.ConstructionLayout;
     const auto& L = x.In.LayerRecords;
     auto& lb = x.St.LayerBounds;
-    const int start =
-        (IsCeilingLayout(layout) || layout == LayoutTripleFloor) ? kCeilingTop : kFloorTop;
+    const int start = (IsCeilingLayout(layout) || layout == LayoutTripleFloor)
+                          ? x.In.Metrics.CeilingTop
+                          : x.In.Metrics.FloorTop;
     x.St.DrawingTop = DrawingTopOf(layout, start);
     x.St.DrawingWidth = 545;
     int y = start;
@@ -880,7 +888,7 @@ void Horizontal(Ctx& x, int leaves) {
             DrawCeilingFrame(x, {cavity.Connection, top, mm, px, spacing, joist.Width});
         if (k == 1) {
             auto& fb = x.St.FrameBounds;
-            fb[0] = kSlabLeft;
+            fb[0] = x.In.Metrics.SlabLeft;
             for (int i = 0; i < 4; ++i) {
                 fb[1 + 2 * i] = joists[i].x();
                 fb[2 + 2 * i] = joists[i].x() + joists[i].y();
@@ -953,9 +961,9 @@ TDrawingState DrawSection(TSectionCanvas& canvas, const TDrawingInput& in) {
     // Far enough out to hold anything the drawing can reach.
     constexpr int kFar = 4000000;
     if (IsVerticalLayout(layout))
-        canvas.SetClip(QRect(-kFar, -kFar, 2 * kFar, kFar + kWallClipBottom + 1));
+        canvas.SetClip(QRect(-kFar, -kFar, 2 * kFar, kFar + in.Metrics.WallClipBottom + 1));
     else
-        canvas.SetClip(QRect(-kFar, -kFar, kFar + kSlabClipRight + 1, 2 * kFar));
+        canvas.SetClip(QRect(-kFar, -kFar, kFar + in.Metrics.SlabClipRight + 1, 2 * kFar));
     switch (layout) {
     case LayoutSingleWall:
         SingleWall(x);
@@ -987,7 +995,7 @@ TDrawingState DrawSection(TSectionCanvas& canvas, const TDrawingInput& in) {
         Horizontal(x, 3);
         break;
     case LayoutTripleRoof:
-        x.St.DrawingTop = kFloorTop - 5; // nothing is drawn for a triple roof
+        x.St.DrawingTop = x.In.Metrics.FloorTop - 5; // nothing is drawn for a triple roof
         break;
     default:
         break;

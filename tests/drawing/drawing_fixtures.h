@@ -4,6 +4,7 @@
 #include "drawinginput.h"
 #include "panelrecord.h"
 #include "sectioncanvas.h"
+#include "sectionrecorder.h"
 
 #include <QGuiApplication>
 
@@ -232,74 +233,8 @@ inline TDrawingInput ProfiledRoof() {
     return in;
 }
 
-// A canvas that keeps what was drawn.
-struct TRecorded {
-    enum Kind { Fill, Hatch, Frame, LineTo, PolylineOf, PolygonOf, ArcOf, TextAt } What = Fill;
-    QRect Rect;
-    std::vector<QPoint> Points;
-    TColour Colour = 0;
-    TPen Pen;
-    double Start = 0;
-    double Span = 0;
-    QString Text;
-    TTextStyle Style;
-};
-
-class TRecordingCanvas final : public TSectionCanvas {
-public:
-    std::vector<TRecorded> Items;
-    QRect Clip;
-    void Clear(TColour) override {}
-    void SetClip(const QRect& r) override { Clip = r; }
-    void ClearClip() override {}
-    void FillRect(const QRect& r, TColour c) override { Add(TRecorded::Fill, r, {}, c, {}); }
-    void HatchRect(const QRect& r, THatch, TColour c) override {
-        Add(TRecorded::Hatch, r, {}, c, {});
-    }
-    void FrameRect(const QRect& r, const TPen& p) override {
-        Add(TRecorded::Frame, r, {}, p.Colour, p);
-    }
-    void Line(QPoint a, QPoint b, const TPen& p) override {
-        Add(TRecorded::LineTo, {}, {a, b}, p.Colour, p);
-    }
-    void Polyline(const std::vector<QPoint>& pts, const TPen& p) override {
-        Add(TRecorded::PolylineOf, {}, pts, p.Colour, p);
-    }
-    void Polygon(const std::vector<QPoint>& pts, TColour fill, const TPen& p) override {
-        Add(TRecorded::PolygonOf, {}, pts, fill, p);
-    }
-    void Arc(const QRect& r, double a, double s, const TPen& p) override {
-        TRecorded& i = Add(TRecorded::ArcOf, r, {}, p.Colour, p);
-        i.Start = a;
-        i.Span = s;
-    }
-    void Text(QPoint at, const QString& t, const TTextStyle& st) override {
-        TRecorded& i = Add(TRecorded::TextAt, QRect(at, QSize(1, 1)), {}, st.Colour, {});
-        i.Text = t;
-        i.Style = st;
-    }
-    QSize TextCellSize(const QString& t, int) override {
-        return {static_cast<int>(t.size()) * 6, 13};
-    }
-
-    TRecorded& Add(TRecorded::Kind kind, const QRect& r, std::vector<QPoint> pts, TColour c,
-                   const TPen& p) {
-        TRecorded i;
-        i.What = kind;
-        i.Rect = r;
-        i.Points = std::move(pts);
-        i.Colour = c;
-        i.Pen = p;
-        Items.push_back(i);
-        return Items.back();
-    }
-
-    std::vector<TRecorded> Of(TRecorded::Kind kind, TColour colour) const {
-        std::vector<TRecorded> out;
-        for (const auto& i : Items)
-            if (i.What == kind && i.Colour == colour) out.push_back(i);
-        return out;
-    }
-};
+// The drawing's recording canvas (drawing/sectionrecorder.h) by the tests' names.
+using TRecorded = sorvo::TSectionRecord;
+using TRecordingCanvas = sorvo::TSectionRecorder;
 
 } // namespace sorvo::testing
