@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth pulseaudio pulseaudio-utils
     espeak-ng sox poppler-utils
+    g++-mingw-w64-x86-64-posix
     fonts-dejavu-core fonts-liberation fonts-noto-cjk
 )
 

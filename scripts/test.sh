@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The dependency rules of the folders, and the portable cores built for Windows.
+.ci/check-architecture
+scripts/cross-compile.sh
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's settings or data folders.
 export SORVO_TEST_HOME="$(mktemp -d)"
