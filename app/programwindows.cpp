@@ -53,7 +53,8 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     };
     // Calculators.
     AddCompositeOpeners(window, parts.Composite, openers);
-    openers.OpenOutdoorIndoorCalculator = OutdoorIndoorOpener(window, &window);
+    openers.OpenOutdoorIndoorCalculator =
+        OutdoorIndoorOpener(window, &window, OutdoorReportHook(window));
     // Reports and export.
     openers.ExportDatasheet = DatasheetExportOpener(window, &window);
     AddMainReportOpeners(openers, window);

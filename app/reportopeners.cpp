@@ -2,6 +2,7 @@
 
 #include "chartdata.h"
 #include "mainwindow.h"
+#include "outdoorreportcommands.h"
 #include "projectcontroller.h"
 
 #include <QAction>
@@ -46,6 +47,16 @@ void AddMainReportOpeners(TWindowOpeners& openers, TForm1& window) {
     openers.PrinterSetup = [commands] { commands->PrinterSetup(); };
     openers.MakePdf = [commands] { commands->MakePdf(); };
     openers.SaveAndPdf = [commands] { commands->SaveAndPdf(); };
+}
+
+TOutdoorReportHook OutdoorReportHook(TForm1& window) {
+    const auto commands = std::make_shared<TOutdoorReportCommands>(window.Session(), [&window] {
+        window.Project().GetHeader();
+        return window.Document().Project().ProjectJobInfo;
+    });
+    return
+        [commands](QWidget* parent, const TOutdoorIndoorCalculator& calc, const QString& fileName,
+                   bool preview) { commands->Run(parent, calc, fileName, preview); };
 }
 
 } // namespace sorvo

@@ -2,6 +2,7 @@
 // Save and PDF, on the reports' commands with what they take of the window.
 #pragma once
 
+#include "mainoutdoorindoorhost.h"
 #include "mainreportcommands.h"
 #include "windowopeners.h"
 
@@ -14,5 +15,8 @@ TMainReportWindow MainReportWindowOf(TForm1& window);
 
 // Sets the report openers; they share one set of commands (the run's printer and paper).
 void AddMainReportOpeners(TWindowOpeners& openers, TForm1& window);
+
+// The outdoor-to-indoor calculator's report, with the project's initials in its header.
+TOutdoorReportHook OutdoorReportHook(TForm1& window);
 
 } // namespace sorvo

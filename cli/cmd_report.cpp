@@ -1,9 +1,12 @@
 // sorvo-calc report KIND ... : a report written to a PDF file, exactly as the windows make it.
 //     report main FILE.sxl OUT.pdf [--paper a4|letter]
 //     report composite FILE.cns OUT.pdf [--paper a4|letter]
+//     report outdoor FILE.soz OUT.pdf [--paper a4|letter]
 // The project is opened and calculated as the window does after opening it (settings read,
 // never written); a composite calculation is read and calculated as the calculator does
-// after opening it, and shown on its page. Each report kind is one entry of the table below.
+// after opening it, and shown on its page; an outdoor-to-indoor calculation is read,
+// calculated as after opening it and again as its print command does. Each report kind is one entry
+// of the table below.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
@@ -14,6 +17,8 @@
 #include "compositereport.h"
 #include "maininputs.h"
 #include "mainreportinput.h"
+#include "outdoorindoorfile.h"
+#include "outdoorreport.h"
 #include "platforminfo.h"
 #include "projectinputs.h"
 #include "reportpdf.h"
@@ -22,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -151,6 +157,34 @@ int CompositeReport(const TReportArgs& args) {
     return WritePdf(pdf, request);
 }
 
+int OutdoorReport(const TReportArgs& args) {
+    if (args.Files.size() != 2)
+        throw UsageError("report outdoor: give an outdoor-to-indoor file and the PDF file");
+    const QString file = QString::fromStdString(args.Files[0]);
+    const QString pdf = QString::fromStdString(args.Files[1]);
+
+    auto core = StartCore();
+    TFileRead<TOutdoorIndoorCalc> read = ReadOutdoorIndoorFile(file);
+    if (!read) return Fail(QString::fromStdString(read.Error));
+    TOutdoorIndoorCalculator calc;
+    calc.Model = std::move(*read.Value);
+    const int criterion = core->Session().Settings.NoiseCriteria;
+    try {
+        calc.RecalculateAllElements(criterion);
+        calc.Recalculate(criterion);
+    } catch (const CalcError& e) {
+        return Fail(QDir::toNativeSeparators(file) +
+                    QStringLiteral(": the calculation cannot be made: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    TReportRequest request;
+    request.Kind = PrintOutdoorToPreview;
+    request.Paper = args.Paper;
+    request.Outdoor = std::make_shared<const TOutdoorReportInput>(OutdoorReportInputOf(
+        calc, core->Session(), core->Doc().Project().ProjectJobInfo, Environment(file)));
+    return WritePdf(pdf, request);
+}
+
 struct TReportKind {
     std::string_view Name;
     int (*Run)(const TReportArgs&);
@@ -159,6 +193,7 @@ struct TReportKind {
 constexpr std::array kReportKinds = {
     TReportKind{"main", MainReport},
     TReportKind{"composite", CompositeReport},
+    TReportKind{"outdoor", OutdoorReport},
 };
 
 std::string KindNames() {

@@ -50,7 +50,10 @@ constexpr std::array kCommands = {
             "                           a project, calculation or file that fails exits with 2\n"
             "report composite FILE.cns OUT.pdf [--paper a4|letter]\n"
             "                           the composite report of a calculation file, on the\n"
-            "                           page the calculator shows after opening it"},
+            "                           page the calculator shows after opening it\n"
+            "report outdoor FILE.soz OUT.pdf [--paper a4|letter]\n"
+            "                           the outdoor-to-indoor report of a calculation file;\n"
+            "                           a calculation that cannot be made exits with 2"},
 #endif
 };
 

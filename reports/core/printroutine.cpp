@@ -26,8 +26,10 @@ QString TReportRequest::Title() const {
     case TReportFamily::Composite:
         if (Composite != nullptr) return Composite->Heading;
         break;
-    case TReportFamily::Materials:
     case TReportFamily::OutdoorIndoor:
+        if (Outdoor != nullptr) return Outdoor->Title;
+        break;
+    case TReportFamily::Materials:
     case TReportFamily::None:
         break;
     }
@@ -48,8 +50,13 @@ bool DrawReport(TReportCanvas& canvas, const TReportRequest& request) {
         canvas.Rectangle(0, 0, canvas.PageWidth(), canvas.PageHeight());
         DrawCompositeReport(canvas, *request.Composite, page);
         return true;
-    case TReportFamily::Materials:
     case TReportFamily::OutdoorIndoor:
+        if (request.Outdoor == nullptr) return false;
+        BeginReportPage(canvas);
+        canvas.Rectangle(0, 0, canvas.PageWidth(), canvas.PageHeight());
+        DrawOutdoorReport(canvas, *request.Outdoor, page);
+        return true;
+    case TReportFamily::Materials:
     case TReportFamily::None:
         break;
     }

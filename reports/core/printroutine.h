@@ -5,6 +5,7 @@
 
 #include "compositereport.h"
 #include "mainreportinput.h"
+#include "outdoorreport.h"
 #include "pagesetup.h"
 #include "reportcanvas.h"
 
@@ -20,6 +21,7 @@ struct TReportRequest {
     TPaper Paper = TPaper::A4;
     std::shared_ptr<const TMainReportInput> Main;
     std::shared_ptr<const TCompositeReportInput> Composite;
+    std::shared_ptr<const TOutdoorReportInput> Outdoor;
 
     // The document's title (a PDF's or a print job's name).
     QString Title() const;

@@ -128,8 +128,12 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TPageChart& data
     c.Font.Size = 7;
     c.Brush.Style = TBrushStyle::Clear;
     c.Pen = {kGridColour, 1, TPagePenStyle::Solid};
-    const int first = static_cast<int>(std::ceil(lo / kLevelStep)) * kLevelStep;
-    for (int v = first; v <= hi; v += kLevelStep) {
+    // A small chart labels every second or fourth level, so the labels never overlap.
+    int levelStep = kLevelStep;
+    while (levelStep < 80 && (plotBottom - plotTop) * levelStep / (hi - lo) < textHeight * 1.3)
+        levelStep *= 2;
+    const int first = static_cast<int>(std::ceil(lo / levelStep)) * levelStep;
+    for (int v = first; v <= hi; v += levelStep) {
         const int y = py(v);
         c.MoveTo(plotLeft, y);
         c.LineTo(plotRight, y);

@@ -1,5 +1,6 @@
 // sorvo-calc report main: the PDF of a project with the ratings and bands `predict` gives,
 // the paper, and the failures.
+#include "outdoorindoorfile.h"
 #include "reportfixtures.h"
 #include "settingskeys.h"
 
@@ -159,4 +160,53 @@ TEST(ReportCommand, TheCompositeReportHoldsWhatTheCalculatorGives) {
         EXPECT_TRUE(r.Err.contains(QFileInfo(bad).fileName())) << r.Err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(ReportCommand, TheOutdoorReportHoldsTheIndoorLevels) {
+    QTemporaryDir home;
+    TOutdoorIndoorCalc m;
+    m.Title = "Bedroom 2";
+    m.Bandwidth = BandwidthThirdOctave;
+    m.Lpinc.fill(72);
+    m.Facade[0].Description = "Window";
+    m.Facade[0].Area = 4.5;
+    m.Facade[0].R.fill(31);
+    m.Facade[1].Description = "Wall";
+    m.Facade[1].Area = 10;
+    m.Facade[1].R.fill(52);
+    const QString soz = home.filePath(QStringLiteral("bedroom.soz"));
+    ASSERT_TRUE(WriteOutdoorIndoorFile(soz, m).empty());
+    const TRun calc = Calc(home, {QStringLiteral("outdoor"), soz});
+    ASSERT_EQ(calc.ExitCode, 0) << calc.Err.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(calc.Out.toUtf8()).object();
+
+    const QString pdf = ArtefactDir() + QStringLiteral("/cli_outdoor.pdf");
+    const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("outdoor"), soz, pdf});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QString words =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .simplified();
+    EXPECT_TRUE(words.contains(QStringLiteral("Outdoor To Indoor Sound Transmission Calculation")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Title :Bedroom 2")));
+    EXPECT_TRUE(words.contains(QStringLiteral("File Name: bedroom.soz")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Element 1 ,Window STL")));
+    const auto rounded = [](double v) { return QString::number(std::floor(v + 0.5)); };
+    const QString room = QStringLiteral("Room sound level");
+    const QJsonArray lprev = j["Lprev"].toArray();
+    QString row = room;
+    for (const QJsonValue& v : lprev) row += QStringLiteral(" ") + rounded(v.toDouble());
+    row += QStringLiteral(" ") + rounded(j["LprevOverall"].toDouble());
+    EXPECT_TRUE(words.contains(row)) << row.toStdString() << "\n" << words.toStdString();
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+          QStringLiteral("-singlefile"), pdf, pdf.chopped(4)});
+
+    // A room of no volume: the calculator's message and no PDF.
+    m.TheRoom.Volume = 0;
+    ASSERT_TRUE(WriteOutdoorIndoorFile(soz, m).empty());
+    const QString none = home.filePath(QStringLiteral("none.pdf"));
+    const TRun bad = Calc(home, {QStringLiteral("report"), QStringLiteral("outdoor"), soz, none});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_TRUE(bad.Err.contains(QStringLiteral("volume"))) << bad.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
 }

@@ -4,6 +4,7 @@
 #include "../mainwindow/mainwindowenv.h"
 #include "compositeopeners.h"
 #include "compositetlform.h"
+#include "fmindooroutdoorcalc.h"
 #include "projectcontroller.h"
 #include "reportfixtures.h"
 #include "reportopeners.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QProcess>
+#include <QToolButton>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -92,4 +94,18 @@ TEST(MainWindowReports, TheCompositeCalculatorsReportCommandsAreEnabled) {
     for (const char* name :
          {"Printz3", "Printz2", "SaveandPDFz1", "printspeedbutton", "SBPrintPreview", "SBMakePDF"})
         EXPECT_TRUE(form.Command(QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+TEST(MainWindowReports, TheOutdoorCalculatorsPrintCommandsAreEnabled) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMainOutdoorIndoorHost host(f.W());
+    EXPECT_FALSE(host.CanReport());
+    host.ReportHook = OutdoorReportHook(f.W());
+    EXPECT_TRUE(host.CanReport());
+    TFmIndoorOutDoorCalc form(host, &f.W());
+    form.CalcClick();
+    for (const char* name : {"SbPrint", "SBPrintPreview"})
+        EXPECT_TRUE(form.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("MiPrint"))->isEnabled());
 }

@@ -431,7 +431,7 @@ bool TFmIndoorOutDoorCalc::CalcClick() {
 void TFmIndoorOutDoorCalc::PrintClick(bool preview) {
     if (!host_.CanReport()) return;
     if (!CalcClick()) return;
-    host_.Report(this, calc_, preview);
+    host_.Report(this, calc_, fileName_, preview);
 }
 
 TOutdoorGridView* TFmIndoorOutDoorCalc::FocusedGrid() const {

@@ -6,7 +6,12 @@
 #include "mainhost.h"
 #include "outdoorindoorhost.h"
 
+#include <functional>
+
 namespace sorvo {
+
+using TOutdoorReportHook = std::function<void(QWidget* parent, const TOutdoorIndoorCalculator&,
+                                              const QString& fileName, bool preview)>;
 
 class TMainOutdoorIndoorHost final : public TOutdoorIndoorHost {
 public:
@@ -18,6 +23,14 @@ public:
     int NoiseCriteria() const override { return host_.Session().Settings.NoiseCriteria; }
     void SetNoiseCriteria(int criteria) override;
     TMainResult MainResult() const override;
+    bool CanReport() const override { return static_cast<bool>(ReportHook); }
+    void Report(QWidget* parent, const TOutdoorIndoorCalculator& calc, const QString& fileName,
+                bool preview) override {
+        if (ReportHook) ReportHook(parent, calc, fileName, preview);
+    }
+
+    // The program's outdoor-to-indoor report; unset, Print and Print Preview are disabled.
+    TOutdoorReportHook ReportHook;
 
 private:
     TMainHost& host_;

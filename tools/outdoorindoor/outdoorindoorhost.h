@@ -29,12 +29,14 @@ public:
     // The main window's last result, for "Get R".
     virtual TMainResult MainResult() const = 0;
 
-    // The report of a calculation, once the reports exist: the print commands stay disabled
-    // while this says no.
+    // The report of a calculation (saved as `fileName`, empty when never saved): the print
+    // commands stay disabled while this says no.
     virtual bool CanReport() const { return false; }
-    virtual void Report(QWidget* parent, const TOutdoorIndoorCalculator& calc, bool preview) {
+    virtual void Report(QWidget* parent, const TOutdoorIndoorCalculator& calc,
+                        const QString& fileName, bool preview) {
         (void)parent;
         (void)calc;
+        (void)fileName;
         (void)preview;
     }
 };

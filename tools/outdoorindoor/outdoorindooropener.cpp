@@ -21,8 +21,10 @@ struct TOutdoorIndoorRun {
 
 } // namespace
 
-std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent) {
+std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent,
+                                          TOutdoorReportHook report) {
     auto run = std::make_shared<TOutdoorIndoorRun>(host);
+    run->Host.ReportHook = std::move(report);
     return [run, parent] {
         if (!run->Window) run->Window = new TFmIndoorOutDoorCalc(run->Host, parent);
         run->Window->exec();

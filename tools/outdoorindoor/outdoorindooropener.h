@@ -3,6 +3,8 @@
 // shown modally over the main window's host.
 #pragma once
 
+#include "mainoutdoorindoorhost.h"
+
 #include <functional>
 
 class QWidget;
@@ -11,6 +13,8 @@ namespace sorvo {
 
 class TMainHost;
 
-std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent);
+// `report` makes the calculator's report (unset: its print commands are disabled).
+std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent,
+                                          TOutdoorReportHook report = {});
 
 } // namespace sorvo

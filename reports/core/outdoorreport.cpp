@@ -1,0 +1,301 @@
+#include "outdoorreport.h"
+
+#include "numtext.h"
+#include "outdoorformtexts.h"
+#include "pagefurniture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+
+namespace sorvo {
+
+namespace {
+
+constexpr int kTableTop = 775;
+constexpr int kElementBlock = 250;
+
+// The chart's series colours (0xRRGGBB), as the calculator draws them.
+constexpr std::array<unsigned, kOutdoorSeriesCount> kSeriesRgb = {
+    0xC81E1E, 0x1414A0, 0x008C3C, 0xDC8200, 0x8200A0, 0x0096AA, 0x786428};
+
+TColour PageColourOfRgb(unsigned rgb) {
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// 10 lg x; a value the calculation would have refused prints as "-".
+bool Lg(double x, double& out) {
+    if (!(x > 0) || !std::isfinite(x)) return false;
+    out = 10.0 * std::log10(x);
+    return true;
+}
+
+class TTableDrawer {
+public:
+    TTableDrawer(TReportCanvas& c, const TOutdoorReportInput& in, int x)
+        : c_(c), in_(in), x_(x), xr_(x + kOutdoorRightColumn),
+          window_(BandWindowFor(in.Model.Bandwidth)),
+          step_(in.Model.Bandwidth == BandwidthThirdOctave ? 52 : 156) {}
+
+    void Draw() {
+        const TUiTexts& t = in_.Texts;
+        const TOutdoorIndoorCalc& m = in_.Model;
+        c_.Pen.Width = 2;
+        c_.Brush.Style = TBrushStyle::Clear;
+        c_.Font.Size = 9;
+        c_.TextOut(x_ + 750, 800, t.TxtOctaveBandCentreFrequencyHz);
+        Rule(kTableTop);
+        c_.Font.Size = 8;
+        for (int i = 2; i <= 8; ++i) {
+            const QString label = QString::fromLatin1(OctaveLabels[static_cast<size_t>(i)]);
+            const int offset = in_.Model.Bandwidth == BandwidthThirdOctave ? 52 : 0;
+            c_.TextOut(x_ + kOutdoorBandColumn + offset + (i - 2) * 156, 870, label);
+        }
+        Heading(875, QStringLiteral("Source"));
+        for (int y : {850, 925, 1005}) Rule(y);
+        Heading(1025, in_.PathHeading);
+        Rule(1085);
+        c_.Font.Size = 9;
+        c_.TextOut(xr_ - 50, 800, t.TxtOverallDBA);
+        Overall(950, in_.Results.LpincOverall);
+        SpectrumRow(t.TxtIncidentSoundLevelFreefield, 950, m.Lpinc, 1);
+
+        int shown = 1;
+        for (int j = 1; j <= kEditableElementCount; ++j) {
+            const TFacadeElement& e = m.Facade[static_cast<size_t>(j - 1)];
+            if (!(e.Area > 0)) continue;
+            shown = j;
+            const int g = kElementBlock * (j - 1);
+            SpectrumRow(t.TxtElement + QStringLiteral(" ") + Text(FormatInt(j)) +
+                            QStringLiteral(" ,") + Text(e.Description) + QStringLiteral(" STL"),
+                        g + 1100, e.R, -1);
+            SpectrumRow(QStringLiteral("    ") + t.TxtFacadeShapeLevelDiff, g + 1150,
+                        e.FacadeShapeLevelDifference, 1);
+            double k = 0;
+            Lg(e.Area, k);
+            ConstantRow(QStringLiteral("    ") + t.TxtArea2 + QStringLiteral(" (+10Log A)"),
+                        g + 1200, k, true, e.Area * in_.Units.MetreFactor * in_.Units.MetreFactor,
+                        in_.Units.AreaLabel);
+            SpectrumRow(QStringLiteral("    ") + t.TxtElementSoundLevelContribution, g + 1260,
+                        e.LprevElement, 1);
+            Overall(g + 1260, e.LprevElement[0]);
+            Rule(g + 1325);
+        }
+
+        const int l = kElementBlock * shown;
+        const TSimpleRoom& room = m.TheRoom;
+        double volumeTerm = 0;
+        const bool volume = Lg(room.Volume, volumeTerm);
+        ConstantRow(t.TxtRoomVolume + QStringLiteral(" (-10Log V)"), l + 1175, -volumeTerm, volume,
+                    room.Volume * in_.Units.VolumeFactor, in_.Units.VolumeLabel);
+        // Times of a second or less keep their tenths: 0.5 s is not 1 s.
+        SpectrumRow(t.TxtReveberationTime + QStringLiteral(" (s)"), l + 1225,
+                    room.ReverberationTimes, 1, 1);
+        RoomTermRow(l + 1275);
+        ConstantRow(t.TxtEquation + QStringLiteral(" ") + t.TxtConstant, l + 1325, 11, true, 0, {});
+        SpectrumRow(t.TxtRoomSoundLevel, l + 1375, m.Lprev, 1);
+        Overall(l + 1375, in_.Results.LprevOverall);
+        Heading(l + 1100, t.TxtReceiver);
+        Rule(l + 1165);
+        Rule(l + 1450);
+
+        Column(x_ - 25, kTableTop, l + 1450);
+        Column(xr_ + 135, kTableTop, l + 1450);
+        for (int cx : {x_ + 500, xr_ - 50}) {
+            Column(cx, 850, 1005);
+            Column(cx, 1085, l + 1075);
+            Column(cx, l + 1165, l + 1450);
+        }
+
+        // Elements 6 to 8 have no row of their own, but the room level includes them.
+        bool hidden = false;
+        for (int j = kEditableElementCount; j < kFacadeElementCount; ++j)
+            hidden = hidden || m.Facade[static_cast<size_t>(j)].Area != 0;
+        if (hidden) {
+            c_.Font.Size = 8;
+            c_.TextOut(x_, l + 1470,
+                       QCoreApplication::translate(
+                           "OutdoorReport",
+                           "Elements 6 to 8 carry area: the room sound level includes them."));
+        }
+    }
+
+private:
+    int ColumnX(int column) const { return x_ + kOutdoorBandColumn + (column - 1) * step_; }
+
+    void Rule(int y) {
+        c_.MoveTo(x_ - 25, y);
+        c_.LineTo(xr_ + 135, y);
+    }
+    void Column(int x, int top, int bottom) {
+        c_.MoveTo(x, top);
+        c_.LineTo(x, bottom);
+    }
+    void Heading(int y, const QString& text) {
+        c_.Font.Size = 11;
+        c_.Font.Bold = true;
+        c_.TextOut(x_, y, text);
+        c_.Font.Bold = false;
+    }
+    void Overall(int y, double value) {
+        c_.Font.Size = 11;
+        c_.TextOut(xr_, y, Text(FormatFixed(value, 4, 0, in_.DecimalSeparator)));
+        c_.Font.Size = 8;
+    }
+    void SpectrumRow(const QString& label, int y, const spectrum& values, double f,
+                     int decimals = 0) {
+        c_.Font.Size = 8;
+        c_.TextOut(x_, y, label);
+        for (int col = window_.First; col <= window_.Last; ++col)
+            c_.TextOut(ColumnX(col), y,
+                       Text(FormatFixed(f * values[static_cast<size_t>(window_.Slot(col))], 14,
+                                        decimals, in_.DecimalSeparator)));
+    }
+    void RoomTermRow(int y) {
+        c_.Font.Size = 8;
+        c_.TextOut(x_, y, QStringLiteral("RT (+10Log T)"));
+        for (int col = window_.First; col <= window_.Last; ++col) {
+            double term = 0;
+            const bool ok = Lg(
+                in_.Model.TheRoom.ReverberationTimes[static_cast<size_t>(window_.Slot(col))], term);
+            c_.TextOut(ColumnX(col), y,
+                       ok ? Text(FormatFixed(term, 14, 0, in_.DecimalSeparator))
+                          : QStringLiteral("-"));
+        }
+    }
+    void ConstantRow(const QString& label, int y, double k, bool valid, double display,
+                     const std::string& unit) {
+        c_.Font.Size = 8;
+        c_.TextOut(x_, y, label);
+        if (display != 0) {
+            const int decimals = display < 9 ? 1 : 0;
+            c_.TextOut(x_ + 350, y,
+                       QStringLiteral("[") +
+                           Text(FormatFixed(display, 14, decimals, in_.DecimalSeparator)) +
+                           QStringLiteral(" ") + Text(unit).trimmed() + QStringLiteral("]"));
+        }
+        const QString value =
+            valid ? Text(FormatFixed(k, 14, 0, in_.DecimalSeparator)) : QStringLiteral("-");
+        for (int col = window_.First; col <= window_.Last; ++col)
+            c_.TextOut(ColumnX(col), y, value);
+    }
+
+    TReportCanvas& c_;
+    const TOutdoorReportInput& in_;
+    int x_;
+    int xr_;
+    TBandWindow window_;
+    int step_;
+};
+
+void DrawOutdoorHeader(TReportCanvas& c, int x, const TOutdoorReportInput& in) {
+    const int middle = x + kOutdoorBandColumn;
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Font.Size = 8;
+    if (in.Model.Standard == StandardFacadeShape)
+        c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("EN12354/3"));
+    else if (in.Model.Standard == StandardShielding)
+        c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("ASTM E966"));
+    c.Font.Size = 11;
+    c.TextOut(x, 235, QStringLiteral("Title :") + Text(in.Model.Title));
+    c.TextOut(x, 300, QStringLiteral("Comments :"));
+    c.Font.Size = 8;
+    for (int i = 0; i < 5; ++i)
+        c.TextOut(x + 50, 365 + 35 * i, i < in.Comment.size() ? in.Comment[i] : QString());
+    c.Font.Size = 11;
+    const TReportTexts& r = in.ReportTexts;
+    c.TextOut(x, 600, r.DateLabel + QStringLiteral(":  ") + in.DateText);
+    c.TextOut(middle, 600, r.InitialsLabel + QStringLiteral(":") + in.Initials);
+    c.TextOut(x, 665, r.FileNameLabel + QStringLiteral(":"));
+    c.Font.Size = 8;
+    c.TextOut(x + 200, 675, in.FileName);
+    c.Font.Size = 11;
+}
+
+} // namespace
+
+int OutdoorRoomBlockOffset(const TOutdoorIndoorCalc& model) {
+    int shown = 1;
+    for (int j = 1; j <= kEditableElementCount; ++j)
+        if (model.Facade[static_cast<size_t>(j - 1)].Area > 0) shown = j;
+    return kElementBlock * shown;
+}
+
+TPageChart OutdoorPageChart(const TOutdoorIndoorCalculator& calc, const TUiTexts& texts) {
+    const TOutdoorChartData data = OutdoorChartData(calc);
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
+    };
+    std::array<QString, kOutdoorSeriesCount> titles = {tr("Lp Incident"), tr("Lp Total")};
+    for (int e = 0; e < kEditableElementCount; ++e)
+        titles[static_cast<size_t>(e + 2)] = tr("Lp Element") + Text(FormatInt(e + 1));
+    TPageChart chart;
+    for (int k = 0; k < kOutdoorSeriesCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        TPageChartSeries s;
+        s.Title = titles[i];
+        s.InLegend = data.InLegend[i];
+        for (size_t p = 0; p < data.Series[i].size(); ++p)
+            s.Points.push_back({static_cast<double>(p), data.Series[i][p]});
+        s.Style.Shape = TSeriesShape::LineWithPoints;
+        s.Style.Marker = TSeriesMarker::Circle;
+        s.Style.Colour = s.Style.Fill = PageColourOfRgb(kSeriesRgb[i]);
+        s.Style.PenWidth = k < 2 ? 2 : 1;
+        chart.Series.push_back(std::move(s));
+    }
+    chart.BottomAxisTitle = texts.TxtFrequencyHz;
+    chart.LeftAxisTitle = tr("Sound Level (dB)");
+    chart.LeftAxisMin = 0;
+    chart.LeftAxisMax = data.AxisMaximum;
+    const int count = static_cast<int>(data.BandLabels.size());
+    chart.BottomAxisMin = -0.5;
+    chart.BottomAxisMax = std::max(0, count - 1) + 0.5;
+    // Every label of an octave chart; every third (the octave centres) of a one-third-octave one.
+    const int every = count > 7 ? 3 : 1;
+    for (int p = count > 7 ? 1 : 0; p < count; p += every)
+        chart.FrequencyLabels.push_back({static_cast<double>(p), data.BandLabels[p].trimmed()});
+    return chart;
+}
+
+TOutdoorReportInput OutdoorReportInputOf(const TOutdoorIndoorCalculator& calc,
+                                         const TSession& session, const TJobInfo& job,
+                                         const TReportEnvironment& env) {
+    TOutdoorReportInput r;
+    r.ReportTexts = session.ReportTexts;
+    r.Texts = session.Texts;
+    r.Title = session.Texts.TxtOutdoorToIndoorSoundTransmissionCalculation;
+    r.UseCustomLogo = session.Settings.UseCustomLogo;
+    r.ProgramFolder = env.ProgramFolder;
+    r.DateText = ReportDateText(env.Today, env.Locale);
+    r.Initials = QString::fromStdString(job.Initials.str());
+    r.FileName = QFileInfo(env.ProjectFileName).fileName();
+    r.Comment = Text(calc.Model.Comment).split(QStringLiteral("\r\n"));
+    if (calc.Model.Comment.empty()) r.Comment.clear();
+    r.PathHeading = QCoreApplication::translate("TFmIndoorOutDoorCalc", "Path");
+    r.Model = calc.Model;
+    r.Results = calc.Results;
+    r.Units = session.Settings.Units;
+    r.DecimalSeparator = session.Settings.DecimalSeparator;
+    r.Chart = OutdoorPageChart(calc, session.Texts);
+    return r;
+}
+
+void DrawOutdoorReport(TReportCanvas& c, const TOutdoorReportInput& in,
+                       const TPageConstants& page) {
+    const int x = page.X;
+    c.Font.Name = QStringLiteral("Arial");
+    c.Font.Size = 11;
+    DrawOutdoorHeader(c, x, in);
+    DrawTitleLine(c, x, in.Title, in.VersionText, in.ReleaseNumber);
+    DrawLogo(c, x, LoadReportLogo(in.UseCustomLogo, in.ProgramFolder));
+    DrawPageChart(c, {x + 1000, 300, x + 1780, 674}, in.Chart);
+    TTableDrawer(c, in, x).Draw();
+}
+
+} // namespace sorvo
