@@ -31,7 +31,8 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     openers.EditPanelDimensions = [properties] { properties->PanelDimensions(); };
     openers.EditPart = [properties](const TPropertiesSelection& s) { properties->Part(s); };
     // Materials editor.
-    openers.OpenMaterialsEditor = MaterialsEditorOpener(window, &window);
+    openers.OpenMaterialsEditor =
+        MaterialsEditorOpener(window, &window, MaterialsReportHook(window));
     // Settings: one dialog for the run; the leak dialogs' settings button opens its Leaks page.
     auto* settings =
         new TSettingsWindow(window, window.ListeningPanel().Listening().Settings(), &window);

@@ -2,10 +2,12 @@
 
 #include "chartdata.h"
 #include "mainwindow.h"
+#include "materialsreportcommands.h"
 #include "outdoorreportcommands.h"
 #include "projectcontroller.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include <memory>
 
@@ -57,6 +59,15 @@ TOutdoorReportHook OutdoorReportHook(TForm1& window) {
     return
         [commands](QWidget* parent, const TOutdoorIndoorCalculator& calc, const QString& fileName,
                    bool preview) { commands->Run(parent, calc, fileName, preview); };
+}
+
+std::function<void(const TMaterialsEditor&, bool preview)> MaterialsReportHook(TForm1& window) {
+    const auto commands = std::make_shared<TMaterialsReportCommands>(window.Session());
+    return [commands, &window](const TMaterialsEditor& editor, bool preview) {
+        // Over the editor, which is shown modally.
+        QWidget* parent = QApplication::activeModalWidget();
+        commands->Run(parent != nullptr ? parent : &window, editor, preview);
+    };
 }
 
 } // namespace sorvo

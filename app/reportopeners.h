@@ -9,6 +9,7 @@
 namespace sorvo {
 
 class TForm1;
+class TMaterialsEditor;
 
 // What the report commands take of the main window beyond its host interface.
 TMainReportWindow MainReportWindowOf(TForm1& window);
@@ -18,5 +19,8 @@ void AddMainReportOpeners(TWindowOpeners& openers, TForm1& window);
 
 // The outdoor-to-indoor calculator's report, with the project's initials in its header.
 TOutdoorReportHook OutdoorReportHook(TForm1& window);
+
+// The materials editor's report of the list on its active tab.
+std::function<void(const TMaterialsEditor&, bool preview)> MaterialsReportHook(TForm1& window);
 
 } // namespace sorvo

@@ -2,10 +2,13 @@
 //     report main FILE.sxl OUT.pdf [--paper a4|letter]
 //     report composite FILE.cns OUT.pdf [--paper a4|letter]
 //     report outdoor FILE.soz OUT.pdf [--paper a4|letter]
+//     report materials materials|profiles|glazing|floorcoverings|absorbers OUT.pdf [--paper ...]
 // The project is opened and calculated as the window does after opening it (settings read,
 // never written); a composite calculation is read and calculated as the calculator does
 // after opening it, and shown on its page; an outdoor-to-indoor calculation is read,
-// calculated as after opening it and again as its print command does. Each report kind is one entry
+// calculated as after opening it and again as its print command does; a materials report is
+// of the factory list of its kind as the editor lists it (every region when no region choice
+// is stored). Each report kind is one entry
 // of the table below.
 #include "appstate.h"
 #include "calculate.h"
@@ -15,8 +18,11 @@
 #include "compositeclipboard.h"
 #include "compositefile.h"
 #include "compositereport.h"
+#include "editorfiles.h"
+#include "editorrows.h"
 #include "maininputs.h"
 #include "mainreportinput.h"
+#include "materialsreport.h"
 #include "outdoorindoorfile.h"
 #include "outdoorreport.h"
 #include "platforminfo.h"
@@ -185,6 +191,48 @@ int OutdoorReport(const TReportArgs& args) {
     return WritePdf(pdf, request);
 }
 
+int MaterialsReport(const TReportArgs& args) {
+    static constexpr std::array<std::pair<std::string_view, int>, kEditorTabCount> kLists = {{
+        {"materials", TabMaterials},
+        {"profiles", TabProfiles},
+        {"glazing", TabGlazing},
+        {"floorcoverings", TabFloorCovers},
+        {"absorbers", TabAbsorption},
+    }};
+    if (args.Files.size() != 2)
+        throw UsageError("report materials: give the list (materials, profiles, glazing, "
+                         "floorcoverings or absorbers) and the PDF file");
+    int tab = -1;
+    for (const auto& [name, t] : kLists)
+        if (args.Files[0] == name) tab = t;
+    if (tab < 0)
+        throw UsageError("report materials: the list is materials, profiles, glazing, "
+                         "floorcoverings or absorbers, not '" +
+                         args.Files[0] + "'");
+    const QString pdf = QString::fromStdString(args.Files[1]);
+
+    auto core = StartCore();
+    const TSession& session = core->Session();
+    TMaterialsEditorState state; // every tab shows its factory list
+    const QString list = TabFiles(session.Files, tab).Library;
+    if (!QFileInfo::exists(list))
+        return Fail(QDir::toNativeSeparators(list) +
+                    QStringLiteral(": the list file does not exist"));
+    QStringList messages;
+    const bool read = ReadListInto(state.FactoryLists, tab, list, messages);
+    for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
+    if (!read) return kReportFailed;
+    const std::vector<int> rows =
+        BuildRowIndex(state.FactoryLists, tab, kFactoryList, session.Regions);
+    TReportEnvironment env = Environment(list);
+    TReportRequest request;
+    request.Kind = PrintMaterialsToPreview;
+    request.Paper = args.Paper;
+    request.Materials = std::make_shared<const TMaterialsReportInput>(
+        MaterialsReportInputOf(state, tab, rows, session, env));
+    return WritePdf(pdf, request);
+}
+
 struct TReportKind {
     std::string_view Name;
     int (*Run)(const TReportArgs&);
@@ -194,6 +242,7 @@ constexpr std::array kReportKinds = {
     TReportKind{"main", MainReport},
     TReportKind{"composite", CompositeReport},
     TReportKind{"outdoor", OutdoorReport},
+    TReportKind{"materials", MaterialsReport},
 };
 
 std::string KindNames() {

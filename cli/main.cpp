@@ -53,7 +53,11 @@ constexpr std::array kCommands = {
             "                           page the calculator shows after opening it\n"
             "report outdoor FILE.soz OUT.pdf [--paper a4|letter]\n"
             "                           the outdoor-to-indoor report of a calculation file;\n"
-            "                           a calculation that cannot be made exits with 2"},
+            "                           a calculation that cannot be made exits with 2\n"
+            "report materials LIST OUT.pdf [--paper a4|letter]\n"
+            "                           the materials report of a factory list (materials,\n"
+            "                           profiles, glazing, floorcoverings or absorbers) as the\n"
+            "                           materials editor lists it"},
 #endif
 };
 

@@ -9,10 +9,15 @@
 
 namespace sorvo {
 
-std::function<void()> MaterialsEditorOpener(TMainHost& host, QWidget* parent) {
+std::function<void()>
+MaterialsEditorOpener(TMainHost& host, QWidget* parent,
+                      std::function<void(const TMaterialsEditor&, bool preview)> print) {
     auto editor = std::make_shared<QPointer<TMaterialsEditorForm>>();
-    return [&host, parent, editor] {
-        if (editor->isNull()) *editor = new TMaterialsEditorForm(host, parent);
+    return [&host, parent, editor, print] {
+        if (editor->isNull()) {
+            *editor = new TMaterialsEditorForm(host, parent);
+            if (print) (*editor)->SetPrintHook(print);
+        }
         (*editor)->Execute();
     };
 }

@@ -15,10 +15,15 @@ class QWidget;
 
 namespace sorvo {
 
+class TMaterialsEditor;
+
 // Opens the materials editor modally. One editor serves the whole run (its undo steps carry
 // over from one showing to the next); it is made at the first opening, as a child of `parent`.
 // When its OK writes the lists, the main window has reloaded them and reset its construction.
-std::function<void()> MaterialsEditorOpener(TMainHost& host, QWidget* parent);
+// `print` makes the editor's report (unset: Print and Print preview are disabled).
+std::function<void()>
+MaterialsEditorOpener(TMainHost& host, QWidget* parent,
+                      std::function<void(const TMaterialsEditor&, bool preview)> print = {});
 
 // The user lists' locations: on OK the new paths are stored and the library is read again
 // (the construction is not reset).

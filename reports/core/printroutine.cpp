@@ -30,6 +30,8 @@ QString TReportRequest::Title() const {
         if (Outdoor != nullptr) return Outdoor->Title;
         break;
     case TReportFamily::Materials:
+        if (Materials != nullptr) return Materials->Title;
+        break;
     case TReportFamily::None:
         break;
     }
@@ -57,6 +59,11 @@ bool DrawReport(TReportCanvas& canvas, const TReportRequest& request) {
         DrawOutdoorReport(canvas, *request.Outdoor, page);
         return true;
     case TReportFamily::Materials:
+        if (request.Materials == nullptr) return false;
+        BeginReportPage(canvas);
+        canvas.Rectangle(0, 0, canvas.PageWidth(), canvas.PageHeight());
+        DrawMaterialsReport(canvas, *request.Materials, page);
+        return true;
     case TReportFamily::None:
         break;
     }

@@ -5,6 +5,7 @@
 
 #include "compositereport.h"
 #include "mainreportinput.h"
+#include "materialsreport.h"
 #include "outdoorreport.h"
 #include "pagesetup.h"
 #include "reportcanvas.h"
@@ -22,6 +23,7 @@ struct TReportRequest {
     std::shared_ptr<const TMainReportInput> Main;
     std::shared_ptr<const TCompositeReportInput> Composite;
     std::shared_ptr<const TOutdoorReportInput> Outdoor;
+    std::shared_ptr<const TMaterialsReportInput> Materials;
 
     // The document's title (a PDF's or a print job's name).
     QString Title() const;

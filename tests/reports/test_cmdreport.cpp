@@ -1,5 +1,6 @@
 // sorvo-calc report main: the PDF of a project with the ratings and bands `predict` gives,
 // the paper, and the failures.
+#include "editorfiles.h"
 #include "outdoorindoorfile.h"
 #include "reportfixtures.h"
 #include "settingskeys.h"
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace sorvo;
@@ -209,4 +211,68 @@ TEST(ReportCommand, TheOutdoorReportHoldsTheIndoorLevels) {
     EXPECT_EQ(bad.ExitCode, 2);
     EXPECT_TRUE(bad.Err.contains(QStringLiteral("volume"))) << bad.Err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST(ReportCommand, TheMaterialsReportListsTheFactoryListOverPages) {
+    QTemporaryDir home;
+    const QString materials = home.path() + "/shared" + AppDataSubfolder + "/Materials";
+    QDir().mkpath(materials);
+    QProcess gen;
+    gen.start(QStringLiteral(SORVO_BINARY_DIR "/librarygen/sorvo-librarygen"), {materials});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0);
+
+    struct TCase {
+        const char* List;
+        int Tab;
+        const char* Paper;
+        const char* File;
+    };
+    for (const TCase& k : {TCase{"materials", TabMaterials, "a4", "Sorvo Materials.xml"},
+                           TCase{"floorcoverings", TabFloorCovers, "letter", "Sorvo Flooring.xml"},
+                           TCase{"profiles", TabProfiles, "a4", "Sorvo Profile.xml"}}) {
+        TEditorStore store;
+        QStringList messages;
+        const QString list = materials + "/" + QString::fromLatin1(k.File);
+        ASSERT_TRUE(ReadListInto(store, k.Tab, list, messages)) << list.toStdString();
+        const QString pdf = ArtefactDir() + QStringLiteral("/cli_materials_") + k.List + ".pdf";
+        const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("materials"),
+                                   QString::fromLatin1(k.List), pdf, QStringLiteral("--paper"),
+                                   QString::fromLatin1(k.Paper)});
+        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        const QString words =
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .simplified();
+        EXPECT_TRUE(words.contains(QStringLiteral("SORVO Materials Editor (v7.0.13)")));
+        EXPECT_TRUE(words.contains(QStringLiteral("Regions: All regions")));
+        const int count = ListCount(store, k.Tab);
+        ASSERT_GT(count, 1);
+        const auto name = [&](int i) {
+            return QString::fromStdString(WithList(store, k.Tab, [i](const auto& l) {
+                const auto& e = l.At(i);
+                if constexpr (requires { e.Name; })
+                    return e.Name.str();
+                else
+                    return e.Description.str();
+            }));
+        };
+        EXPECT_TRUE(words.contains(name(0).simplified())) << name(0).toStdString();
+        EXPECT_TRUE(words.contains(name(count - 1).simplified())) << name(count - 1).toStdString();
+        const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+        if (k.Tab != TabProfiles) {
+            EXPECT_FALSE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+        }
+    }
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+          QStringLiteral("-singlefile"), ArtefactDir() + "/cli_materials_materials.pdf",
+          ArtefactDir() + "/cli_materials_materials"});
+
+    const QString pdf = home.filePath(QStringLiteral("out.pdf"));
+    EXPECT_EQ(Calc(home, {"report", "materials", "walls", pdf}).ExitCode, 2);
+    const TRun unwritable =
+        Calc(home, {"report", "materials", "glazing", QStringLiteral("/nonexistent-folder/g.pdf")});
+    EXPECT_EQ(unwritable.ExitCode, 2);
+    EXPECT_TRUE(unwritable.Err.contains(QStringLiteral("g.pdf"))) << unwritable.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -5,6 +5,7 @@
 #include "compositeopeners.h"
 #include "compositetlform.h"
 #include "fmindooroutdoorcalc.h"
+#include "materialseditorform.h"
 #include "projectcontroller.h"
 #include "reportfixtures.h"
 #include "reportopeners.h"
@@ -108,4 +109,14 @@ TEST(MainWindowReports, TheOutdoorCalculatorsPrintCommandsAreEnabled) {
     for (const char* name : {"SbPrint", "SBPrintPreview"})
         EXPECT_TRUE(form.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("MiPrint"))->isEnabled());
+}
+
+TEST(MainWindowReports, TheMaterialsEditorsPrintCommandsAreEnabled) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMaterialsEditorForm form(f.W(), &f.W());
+    EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("Print1"))->isEnabled());
+    form.SetPrintHook(MaterialsReportHook(f.W()));
+    for (const char* name : {"Print1", "PrintPreview1"})
+        EXPECT_TRUE(form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
 }

@@ -1,0 +1,472 @@
+#include "materialsreport.h"
+
+#include "editorfiles.h"
+#include "numtext.h"
+#include "pagefurniture.h"
+#include "printroutine.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace sorvo {
+
+namespace {
+
+constexpr int kHeaderTop = 455;
+constexpr int kHeaderRule = 555;
+constexpr int kRowStep = 45;
+constexpr int kFloorLine = 55;
+
+// The regions by their identifiers, in the order of CountrySetting.
+constexpr std::array<const char*, kRegionCount> kRegionIdentifiers = {
+    "Australia", "Belgium", "Chile", "China",          "France",     "Germany", "HongKong",
+    "India",     "Italy",   "Korea", "TheNetherlands", "NewZealand", "Poland",  "Spain",
+    "Sweden",    "UK",      "USA"};
+
+constexpr std::array<const char*, 6> kMatTypeIdentifiers = {
+    "Isotropic", "Orthotropic", "ElasticCore", "InElasticCore", "Trapezoidal", "Corrugated"};
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+template <class Bounded> QString Name(const Bounded& b) {
+    return QString::fromStdString(b.str());
+}
+
+struct TColumns {
+    int X = 0;
+    int Right = 0; // x + 1830
+};
+
+class TMaterialsPages {
+public:
+    TMaterialsPages(TReportCanvas& c, const TMaterialsReportInput& in, const TPageConstants& page)
+        : c_(c), in_(in), page_(page), x_(page.X) {}
+
+    void Draw() {
+        switch (in_.Tab) {
+        case TabMaterials:
+            Rows(static_cast<int>(in_.Materials.size()), 580, 8.2, [this](int i, int y) {
+                return Material(in_.Materials[static_cast<size_t>(i)], y);
+            });
+            break;
+        case TabGlazing:
+            Rows(static_cast<int>(in_.Materials.size()), 580, 9, [this](int i, int y) {
+                return Glazing(in_.Materials[static_cast<size_t>(i)], y);
+            });
+            break;
+        case TabProfiles:
+            Rows(static_cast<int>(in_.Profiles.size()), 580, 9,
+                 [this](int i, int y) { return Profile(in_.Profiles[static_cast<size_t>(i)], y); });
+            break;
+        case TabFloorCovers:
+            Rows(static_cast<int>(in_.FloorCovers.size()), 590, 8.5, [this](int i, int y) {
+                return FloorCover(in_.FloorCovers[static_cast<size_t>(i)], y);
+            });
+            break;
+        case TabAbsorption:
+            Rows(static_cast<int>(in_.Absorbers.size()), 580, 9, [this](int i, int y) {
+                return Absorber(in_.Absorbers[static_cast<size_t>(i)], y);
+            });
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    // Entries down the pages; `draw` prints one at y and gives the step to the next.
+    template <class F> void Rows(int count, int first, double depthUnits, F draw) {
+        const int full = RoundInt(depthUnits * page_.PageDepthUnit);
+        Header();
+        int previous = 535;
+        int y = first;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && previous >= full) {
+                Close(y);
+                c_.NewPage();
+                BeginReportPage(c_);
+                DrawLogo(c_, x_, LoadReportLogo(in_.UseCustomLogo, in_.ProgramFolder));
+                Header();
+                y = first;
+            }
+            c_.Font.Size = 8;
+            const int step = draw(i, y);
+            previous = y;
+            y += step;
+        }
+        Close(count > 0 ? y : HeaderBottom());
+    }
+
+    // The side rules down to `bottom` and the rule that closes them.
+    void Close(int bottom) {
+        c_.Pen = {kPageBlack, 1, TPagePenStyle::Solid};
+        Line(x_ - 25, kHeaderTop, x_ - 25, bottom);
+        Line(x_ + 1830, kHeaderTop, x_ + 1830, bottom);
+        Line(x_ - 25, bottom, x_ + 1830, bottom);
+    }
+
+    int HeaderBottom() const {
+        switch (in_.Tab) {
+        case TabMaterials:
+            return 640;
+        case TabFloorCovers:
+            return 745;
+        default:
+            return 600;
+        }
+    }
+
+    void Line(int x1, int y1, int x2, int y2) {
+        c_.MoveTo(x1, y1);
+        c_.LineTo(x2, y2);
+    }
+
+    void Caption(int offset, const QString& first, const QString& second) {
+        c_.Font.Size = 8;
+        if (!first.isEmpty()) c_.TextOut(x_ + offset, kHeaderTop + 15, first);
+        if (!second.isEmpty()) c_.TextOut(x_ + offset, kHeaderTop + 55, second);
+    }
+
+    void Header() {
+        const TUiTexts& t = in_.Texts;
+        const TUnitSystem& u = in_.Units;
+        const QString thickness = Text(u.ThicknessLabel);
+        const QString density = Text(u.DensityLabel);
+        c_.Brush.Style = TBrushStyle::Clear;
+        c_.Font.Size = 11;
+        QString title;
+        switch (in_.Tab) {
+        case TabMaterials:
+            title = t.TxtMaterials;
+            break;
+        case TabProfiles:
+            title = t.TxtProfile;
+            break;
+        case TabGlazing:
+            title = in_.GlazingTitle;
+            break;
+        case TabFloorCovers:
+            title = t.TxtFloorCover;
+            break;
+        default:
+            title = in_.AbsorberTitle;
+            break;
+        }
+        c_.TextOut(x_, 500, title);
+        const auto densityColumn = [&](int offset) {
+            c_.Font.Size = 8;
+            c_.TextOut(x_ + offset, kHeaderTop + 15, t.TxtDensityText);
+            c_.TextOut(x_ + offset - 10, kHeaderTop + 55, density);
+        };
+        switch (in_.Tab) {
+        case TabMaterials:
+            Caption(625, t.TxtType, {});
+            Caption(800, t.TxtThickness, thickness);
+            densityColumn(975);
+            Caption(1150, t.TxtYoungsModulus, Text(u.ModulusLabel));
+            Caption(1400, {}, t.TxtDamping);
+            Caption(1570, {}, t.TxtDisplay);
+            Caption(1695, {}, t.TxtColour);
+            break;
+        case TabProfiles:
+            Caption(700, {}, t.TxtType);
+            Caption(1000, in_.HeightCaption, thickness);
+            Caption(1200, in_.PeriodCaption, thickness);
+            Caption(1400, t.TxtRibWidth, thickness);
+            Caption(1600, t.TxtRibValley, thickness);
+            break;
+        case TabGlazing:
+            Caption(800, t.TxtThickness, thickness);
+            densityColumn(975);
+            Caption(1150, t.TxtYoungsModulus, Text(u.ModulusLabel));
+            Caption(1400, {}, t.TxtDamping);
+            Caption(1570, {}, t.TxtDisplay);
+            Caption(1710, {}, t.TxtColour);
+            break;
+        case TabFloorCovers:
+            Caption(975, t.TxtThickness + QStringLiteral(" ") + thickness, {});
+            Caption(1250, t.TxtFloorCover, {});
+            Caption(1550, t.TxtUnderlay, {});
+            c_.Font.Size = 7;
+            for (const auto& [offset, text] :
+                 std::array<std::pair<int, QString>, 6>{{{975, t.TxtFloorCover},
+                                                         {1150, t.TxtUnderlay},
+                                                         {1250, t.TxtDisplay},
+                                                         {1390, t.TxtColour},
+                                                         {1550, t.TxtDisplay},
+                                                         {1690, t.TxtColour}}})
+                c_.TextOut(x_ + offset, kHeaderTop + 55, text);
+            break;
+        default:
+            Caption(800, t.TxtThickness, thickness);
+            densityColumn(975);
+            Caption(1150, t.TxtFlowResistivity2, Text(u.FlowResistivityLabel));
+            Caption(1570, {}, t.TxtDisplay);
+            Caption(1710, {}, t.TxtColour);
+            break;
+        }
+        c_.Pen = {kPageBlack, 1, TPagePenStyle::Solid};
+        const int bottom = HeaderBottom();
+        Line(x_ - 25, kHeaderTop, x_ + 1830, kHeaderTop);
+        Line(x_ + 1830, kHeaderTop, x_ + 1830, bottom);
+        Line(x_ - 25, kHeaderRule, x_ + 1830, kHeaderRule);
+        Line(x_ - 25, kHeaderTop, x_ - 25, bottom);
+        c_.Font.Size = 8;
+    }
+
+    QString Length(double metres) const {
+        return Text(FormatFixed(metres * in_.Units.LengthFactor, 6, in_.Units.DisplayDecimals,
+                                in_.DecimalSeparator));
+    }
+    QString Density(double v) const {
+        return Text(FormatFixed(v * in_.Units.DensityFactor, 6,
+                                std::max(0, in_.Units.DisplayDecimals - 1), in_.DecimalSeparator));
+    }
+    QString Modulus(double v) const {
+        return Text(FormatFixed(v * in_.Units.ModulusFactor / 1e9, 6, 3, in_.DecimalSeparator));
+    }
+    QString CoreModulus(double v) const {
+        return Text(FormatFixed(v * in_.Units.ModulusFactor / 1e6, 6, 1, in_.DecimalSeparator)) +
+               QStringLiteral(" ") + Text(in_.Units.StressLabel);
+    }
+    QString Fixed3(double v) const { return Text(FormatFixed(v, 6, 3, in_.DecimalSeparator)); }
+    QString Dimension(double metres) const {
+        return Text(FormatFixed(metres * in_.Units.LengthFactor, 4, 1, in_.DecimalSeparator));
+    }
+
+    // The colour and the texture over it (texture 0, solid, shows the colour alone), and the
+    // colour's number beside it.
+    void Swatch(int cx, int top, TColour colour, std::int32_t texture, int numberOffset) {
+        c_.Pen = {kPageBlack, 1, TPagePenStyle::Solid};
+        c_.Brush = {colour, TBrushStyle::Solid};
+        c_.Rectangle(cx - 5, top, cx + 100, top + 41);
+        if (texture != 0) {
+            c_.Brush = {kPageBlack, BrushStyleOfTexture(texture)};
+            c_.Rectangle(cx - 5, top, cx + 100, top + 41);
+        }
+        c_.Brush = {kPageWhite, TBrushStyle::Solid};
+        c_.Font.Size = 7;
+        c_.TextOut(cx + numberOffset, top + 4, Text(FormatInt(colour)));
+        c_.Font.Size = 8;
+    }
+
+    void Values(int y, double thickness, double density, const QString& modulus, double eta) {
+        c_.Font.Size = 8;
+        c_.TextOut(x_ + 800, y, Length(thickness));
+        c_.TextOut(x_ + 975, y, Density(density));
+        c_.TextOut(x_ + 1150, y, modulus);
+        c_.TextOut(x_ + 1400, y, Fixed3(eta));
+    }
+
+    int Material(const TMaterialEntry& e, int y) {
+        const TUiTexts& t = in_.Texts;
+        c_.TextOut(x_, y, Name(e.Name));
+        if (e.Name.str().empty()) return kRowStep;
+        const int sort = e.Sort;
+        if (sort < static_cast<int>(kMatTypeIdentifiers.size()))
+            c_.TextOut(x_ + 625, y,
+                       QString::fromLatin1(kMatTypeIdentifiers[static_cast<size_t>(sort)]));
+        const MatType kind = e.Kind();
+        if (kind == MatType::ElasticCore || kind == MatType::InElasticCore) {
+            const TCoreRecord& core = e.Core;
+            c_.Font.Size = 7;
+            c_.TextOut(x_ + 300, y + 45, t.TxtSideA);
+            Values(y + 45, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
+            Swatch(x_ + 1570, y + 41, e.colour, e.Texture, 125);
+            c_.Font.Size = 7;
+            c_.TextOut(x_ + 300, y + 90,
+                       t.TxtCore + QStringLiteral("  (") + t.TxtPlateauHeight +
+                           QStringLiteral(" ") +
+                           Text(FormatFixed(core.Plateau, 6, in_.Units.DisplayDecimals,
+                                            in_.DecimalSeparator)) +
+                           QStringLiteral(" dB)"));
+            Values(y + 90, core.T, core.Density, CoreModulus(core.E), core.eta);
+            Swatch(x_ + 1570, y + 86, core.colour, core.Texture, 125);
+            c_.Font.Size = 7;
+            c_.TextOut(x_ + 300, y + 135, t.TxtSideB);
+            Values(y + 135, core.SkinT2, core.Density2, Modulus(core.YoungsModulus2), core.eta2);
+            Swatch(x_ + 1570, y + 131, core.SkinT2Colour, core.SkinT2Texture, 125);
+            return 4 * kRowStep;
+        }
+        Values(y, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
+        Swatch(x_ + 1570, y - 4, e.colour, e.Texture, 125);
+        if (kind != MatType::Trapezoidal && kind != MatType::Corrugated) return kRowStep;
+        // The material's own profile.
+        const TProfileEntry& p = e.Profile;
+        c_.Font.Size = 7;
+        c_.TextOut(x_ + 300, y + 90,
+                   t.TxtProfile + QStringLiteral(" ") + t.TxtDimensions + QStringLiteral(" ") +
+                       Text(in_.Units.ThicknessLabel));
+        c_.TextOut(x_ + 800, y + 45, in_.HeightCaption);
+        c_.TextOut(x_ + 975, y + 45, in_.PeriodCaption);
+        if (kind == MatType::Trapezoidal) {
+            c_.TextOut(x_ + 1150, y + 45, t.TxtRibWidth);
+            c_.TextOut(x_ + 1400, y + 45, t.TxtRibValley);
+        }
+        c_.Font.Size = 8;
+        c_.TextOut(x_ + 800, y + 90, Dimension(p.RibH));
+        c_.TextOut(x_ + 975, y + 90, Dimension(p.RibL));
+        if (kind == MatType::Trapezoidal) {
+            c_.TextOut(x_ + 1150, y + 90, Dimension(p.RibW));
+            c_.TextOut(x_ + 1400, y + 90, Dimension(p.RibV));
+        }
+        return 3 * kRowStep;
+    }
+
+    int Glazing(const TMaterialEntry& e, int y) {
+        c_.TextOut(x_, y, Name(e.Name));
+        if (e.Name.str().empty()) return kRowStep;
+        Values(y, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
+        Swatch(x_ + 1570, y - 4, e.colour, e.Texture, 140);
+        return kRowStep;
+    }
+
+    int Profile(const TProfileEntry& e, int y) {
+        const TUiTexts& t = in_.Texts;
+        c_.TextOut(x_, y, Name(e.Name));
+        if (e.Name.str().empty()) return kRowStep;
+        const QString kind = e.Type < 4    ? t.TxtFlat
+                             : e.Type == 4 ? t.TxtTrapezoidal
+                             : e.Type == 5 ? t.TxtCorrugations
+                                           : QString();
+        c_.TextOut(x_ + 700, y, kind);
+        c_.TextOut(x_ + 1000, y, Dimension(e.RibH));
+        c_.TextOut(x_ + 1200, y, Dimension(e.RibL));
+        c_.TextOut(x_ + 1400, y, Dimension(e.RibW));
+        c_.TextOut(x_ + 1600, y, Dimension(e.RibV));
+        return kRowStep;
+    }
+
+    int FloorCover(const TFloorCoverEntry& e, int y) {
+        const TUiTexts& t = in_.Texts;
+        c_.TextOut(x_, y, Name(e.Description));
+        if (e.Description.str().empty()) return kFloorLine;
+        c_.TextOut(x_ + 975, y, Length(e.Thickness));
+        c_.TextOut(x_ + 1150, y, Length(e.UnderLayThickness));
+        Swatch(x_ + 1250, y - 4, e.Colour, e.Texture, 140);
+        Swatch(x_ + 1550, y - 4, e.UnderlayColour, e.UnderlayTexture, 140);
+        c_.Font.Size = 7;
+        c_.TextOut(x_, y + 53, t.TxtFrequency + QStringLiteral(" (Hz)"));
+        c_.TextOut(x_, y + 90, t.TxtReductionOfImpactSound);
+        for (int i = 0; i <= kLastShownBand - kFirstShownBand; ++i) {
+            const int band = kFirstShownBand + i;
+            const std::string_view label = BandLabel(band);
+            c_.Font.Size = 7;
+            c_.TextOut(x_ + 420 + 66 * i, y + 53,
+                       QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+            c_.Font.Size = 8;
+            c_.TextOut(x_ + 420 + 66 * i, y + 90,
+                       Text(FormatGeneral(e.ImpactSoundReduction[static_cast<size_t>(band)], 15,
+                                          in_.DecimalSeparator)));
+        }
+        c_.Pen = {kPageBlack, 1, TPagePenStyle::Solid};
+        Line(x_ - 25, y + 135, x_ + 1830, y + 135);
+        return 3 * kFloorLine;
+    }
+
+    int Absorber(const TAbsorptionEntry& e, int y) {
+        c_.TextOut(x_, y, Name(e.Description));
+        if (e.Description.str().empty()) return kRowStep;
+        c_.TextOut(x_ + 800, y, Length(e.Thickness));
+        c_.TextOut(x_ + 975, y, Density(e.Density));
+        c_.TextOut(x_ + 1150, y, Fixed3(e.FlowResistivity));
+        Swatch(x_ + 1570, y - 4, e.colour, e.Texture, 140);
+        return kRowStep;
+    }
+
+    TReportCanvas& c_;
+    const TMaterialsReportInput& in_;
+    TPageConstants page_;
+    int x_;
+};
+
+QString ListFileOf(const TFileLocations& files, int tab, bool userList) {
+    const TTabFiles f = TabFiles(files, tab);
+    return userList ? f.User : f.Library;
+}
+
+} // namespace
+
+QString MaterialsRegionsText(const TRegionState& regions, bool userList, const TUiTexts& texts) {
+    if (userList) return texts.TxtUserList;
+    if (regions.RegionAll) return texts.TxtAllRegions;
+    QString text;
+    for (int r = 0; r < kRegionCount; ++r)
+        if (regions.RegionFlags[static_cast<size_t>(r)])
+            text += QStringLiteral(" ") +
+                    QString::fromLatin1(kRegionIdentifiers[static_cast<size_t>(r)]);
+    return text;
+}
+
+TMaterialsReportInput MaterialsReportInputOf(const TMaterialsEditorState& state, int tab,
+                                             const std::vector<int>& rows, const TSession& session,
+                                             const TReportEnvironment& env) {
+    TMaterialsReportInput r;
+    r.ReportTexts = session.ReportTexts;
+    r.Texts = session.Texts;
+    r.Title = session.Texts.TxtSorvoMaterialsEditor;
+    r.UseCustomLogo = session.Settings.UseCustomLogo;
+    r.ProgramFolder = env.ProgramFolder;
+    r.DateText = ReportDateText(env.Today, env.Locale);
+    r.Tab = tab;
+    const bool user = tab >= 0 && tab < kEditorTabCount &&
+                      state.ListChoice[static_cast<size_t>(tab)] == kUserList;
+    r.ListFile = ListFileOf(session.Files, tab, user);
+    r.RegionsText = MaterialsRegionsText(session.Regions, user, session.Texts);
+    r.Units = session.Settings.Units;
+    r.DecimalSeparator = session.Settings.DecimalSeparator;
+    r.GlazingTitle = QCoreApplication::translate("TConstructionPages", "Glazing");
+    r.AbsorberTitle = QCoreApplication::translate("TConstructionPages", "Porous Material");
+    r.HeightCaption = QCoreApplication::translate("sorvo::TFmProfile", "Height");
+    r.PeriodCaption = QCoreApplication::translate("sorvo::TFmProfile", "Period");
+    if (tab < 0 || tab >= kEditorTabCount) return r;
+    const TEditorStore& store = state.Shown(tab);
+    const auto take = [&rows](const auto& list, auto& into) {
+        for (int i : rows)
+            if (i >= 0 && i < list.Count()) into.push_back(list.At(i));
+    };
+    switch (tab) {
+    case TabMaterials:
+        take(store.Materials, r.Materials);
+        break;
+    case TabGlazing:
+        take(store.Glazing, r.Materials);
+        break;
+    case TabProfiles:
+        take(store.Profiles, r.Profiles);
+        break;
+    case TabFloorCovers:
+        take(store.FloorCovers, r.FloorCovers);
+        break;
+    default:
+        take(store.Absorption, r.Absorbers);
+        break;
+    }
+    return r;
+}
+
+void DrawMaterialsReport(TReportCanvas& c, const TMaterialsReportInput& in,
+                         const TPageConstants& page) {
+    const int x = page.X;
+    DrawTitleLine(c, x, in.Title, in.VersionText, in.ReleaseNumber);
+    DrawLogo(c, x, LoadReportLogo(in.UseCustomLogo, in.ProgramFolder));
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Font.Size = 8;
+    c.TextOut(x, 180, in.ReportTexts.CopyrightText);
+    c.Font.Size = 11;
+    c.TextOut(x, 235, in.ReportTexts.DateLabel + QStringLiteral(":  ") + in.DateText);
+    c.TextOut(x, 305, in.ReportTexts.FileNameLabel + QStringLiteral(":"));
+    c.Font.Size = 7;
+    c.TextOut(x + 200, 317, in.ListFile);
+    c.Font.Size = 11;
+    c.TextOut(x, 375, in.Texts.TxtRegions + QStringLiteral(":"));
+    c.Font.Size = 8;
+    c.TextOut(x + 200, 380, in.RegionsText);
+    c.Font.Size = 11;
+    TMaterialsPages(c, in, page).Draw();
+}
+
+} // namespace sorvo
