@@ -5,6 +5,7 @@
 #include "resultsview.h"
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -75,8 +76,9 @@ void ReferenceSpectraFromColumns(const TMainInputs& in, char sep, TProjectData& 
     for (size_t row = 0; row < in.RefColumn1.size(); ++row) {
         double v1 = 0;
         double v2 = 0;
-        if (!TryPlainRead(in.RefColumn1[row], sep, v1)) v1 = 0;
-        if (!TryPlainRead(in.RefColumn2[row], sep, v2)) v2 = 0;
+        // An empty cell is no value, and is saved as such.
+        if (!TryPlainRead(in.RefColumn1[row], sep, v1)) v1 = kNoSpectrumValue;
+        if (!TryPlainRead(in.RefColumn2[row], sep, v2)) v2 = kNoSpectrumValue;
         project.ReferenceSpectrum1[row + kFirstShownBand] = v1;
         project.ReferenceSpectrum2[row + kFirstShownBand] = v2;
     }
@@ -92,6 +94,44 @@ QString SaveProjectFile(const QString& path, const TAppState& s, const TMainInpu
     options.ISOcorrectionsFreqRange = s.Settings.ISOcorrectionsFreqRange;
     options.LanguageIndex = s.Settings.LanguageIndex;
     return QString::fromStdString(WriteProjectFile(path, project, options));
+}
+
+// --- Unsaved changes ----------------------------------------------------------------------
+
+QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
+                           const TJobHeaderTexts& header) {
+    TProjectData project = s.Project;
+    ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
+    // The header page as a save takes it; the date is only stamped by the save itself.
+    const std::string date = project.ProjectJobInfo.Date.str();
+    GetHeader(header, project.ProjectJobInfo, QDate(), QLocale::c());
+    project.ProjectJobInfo.Date = date;
+    // Looking at another results page is no change of the project.
+    project.ProgramState.ResultsTab = 0;
+    TProjectWriteOptions options;
+    options.DecimalSeparator = s.Settings.DecimalSeparator;
+    options.Criteria = s.Settings.Criteria;
+    options.UnitsOfMeasurement = s.Settings.UnitsOfMeasurement;
+    options.ISOcorrectionsFreqRange = s.Settings.ISOcorrectionsFreqRange;
+    options.LanguageIndex = s.Settings.LanguageIndex;
+    QString text = QString::fromStdString(BuildProjectXml(project, options));
+    for (const QString& field : in.EdThickness) text += QLatin1Char('\n') + field;
+    for (const QString* field :
+         {&in.EdFrame1Airgap, &in.EdFrame2Airgap, &in.EdCavity2Airgap, &in.EdCavity3Airgap,
+          &in.EdStudToStud, &in.EdStudToStud2, &in.LeResistance, &in.LeResistance2,
+          &in.EdFloorJoistDepth, &in.EdFloorJoistDepth2, &in.EdAbsorptionThickness0,
+          &in.EdAbsorptionThickness1, &in.apertureradiusedit, &in.aperturedepthedit,
+          &in.LeLeakDepth, &in.LeLeakHeight, &in.LeLeakLength, &in.RainRateEdit})
+        text += QLatin1Char('\n') + *field;
+    return text;
+}
+
+QString SaveChangesQuestion(const QString& projectName) {
+    const QString name = projectName.isEmpty()
+                             ? QCoreApplication::translate("sorvo::TProjectController", "Untitled")
+                             : QFileInfo(projectName).fileName();
+    return QCoreApplication::translate("sorvo::TProjectController", "Save changes to %1?")
+        .arg(name);
 }
 
 // --- New ----------------------------------------------------------------------------------

@@ -71,6 +71,18 @@ void ReferenceSpectraFromColumns(const TMainInputs& inputs, char sep, TProjectDa
 // success, else the message that names the file; the state is not changed.
 QString SaveProjectFile(const QString& path, const TAppState& state, const TMainInputs& inputs);
 
+// --- Unsaved changes ------------------------------------------------------------------
+
+// What a save of the project would hold, as one text: the project document (with the header
+// page and the reference columns as shown, the results page left out) and the texts of the
+// number fields, typed but not yet calculated ones included. Two equal texts mean nothing a
+// save keeps has changed.
+QString ProjectFingerprint(const TAppState& state, const TMainInputs& inputs,
+                           const TJobHeaderTexts& header);
+
+// The question asked before unsaved changes would be lost: "Save changes to wall.sxl?".
+QString SaveChangesQuestion(const QString& projectName);
+
 // --- New ------------------------------------------------------------------------------
 
 // The construction as the program starts with it: the start values of the construction

@@ -24,6 +24,14 @@ struct TFileRequest {
     QString Suffix;   // added to a name typed without one
 };
 
+// The program's name: the title of its message boxes.
+inline QString ProgramName() {
+    return QStringLiteral("Sorvo");
+}
+
+// The answer to "Save changes to …?".
+enum class TSaveChoice { Save, Discard, Cancel };
+
 class TMainServices {
 public:
     virtual ~TMainServices() = default;
@@ -46,6 +54,7 @@ public:
     virtual QString AskFile(const TFileRequest& request) = 0;
     virtual QString AskComparison() = 0;
     virtual std::optional<QColor> AskColour(const QColor& initial) = 0;
+    virtual TSaveChoice AskSaveChanges(const QString& question) = 0;
     // The parent of dialogs and message boxes.
     virtual QWidget* DialogParent() = 0;
 };

@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QAction>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QFileDialog>
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace sorvo {
@@ -67,20 +69,32 @@ struct TFlagScope {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), core_(std::make_unique<TAppCore>()),
       ui_(std::make_unique<::Ui::TForm1>()) {
+    // Message boxes carry the program's name, never the window's long caption.
     ShowMessage = [this](const TUserMessage& m) {
         switch (m.Kind) {
         case TMessageKind::Warning:
-            QMessageBox::warning(this, windowTitle(), m.Text);
+            QMessageBox::warning(this, ProgramName(), m.Text);
             break;
         case TMessageKind::Information:
-            QMessageBox::information(this, windowTitle(), m.Text);
+        case TMessageKind::Plain:
+            QMessageBox::information(this, ProgramName(), m.Text);
             break;
         case TMessageKind::Error:
-            QMessageBox::critical(this, windowTitle(), m.Text);
+            QMessageBox::critical(this, ProgramName(), m.Text);
             break;
-        case TMessageKind::Plain:
-            QMessageBox::information(this, QStringLiteral("Sorvo "), m.Text);
-            break;
+        }
+    };
+    AskSaveChangesChoice = [this](const QString& question) {
+        switch (QMessageBox::question(this, ProgramName(), question,
+                                      QMessageBox::Save | QMessageBox::Discard |
+                                          QMessageBox::Cancel,
+                                      QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return TSaveChoice::Save;
+        case QMessageBox::Discard:
+            return TSaveChoice::Discard;
+        default:
+            return TSaveChoice::Cancel;
         }
     };
     AskComparisonName = [this] {
@@ -295,9 +309,20 @@ void TForm1::FormShow() {
         // Cancel keeps the proposed regions for this run and asks again at the next start;
         // OK loads the library again, whose messages replace those of the start's load.
         TFMRegionSettings dialog(s.Regions, s.Texts, this);
-        if (dialog.Execute()) {
+        bool reload = dialog.Execute();
+        if (!reload && !s.Regions.RegionAll &&
+            std::none_of(s.Regions.RegionFlags.begin(), s.Regions.RegionFlags.end(),
+                         [](bool on) { return on; })) {
+            // Nothing was proposed for this locale: every region for this run rather than an
+            // empty library.
+            s.Regions.RegionAll = true;
+            reload = true;
+        }
+        if (reload) {
             startLibraryMessages_.clear();
             ReloadLibrary();
+            // The start construction from the library the user chose.
+            project_->ResetToInitialConditions();
         }
         s.Regions.FirstRun = false;
     }
@@ -313,6 +338,8 @@ void TForm1::FormShow() {
         flanking->setChecked(s.Settings.ShowFlanking);
     }
     Calculate();
+    // What the window starts with is nothing to save.
+    project_->MarkUnmodified();
 }
 
 void TForm1::ShowStatusRegions() {
@@ -321,7 +348,7 @@ void TForm1::ShowStatusRegions() {
 
 void TForm1::ApplyLanguageToWindow() {
     ApplyWindowTexts(*binding_, *ui_, State());
-    setWindowTitle(project_->Caption());
+    project_->ShowCaption();
 }
 
 TAboutBox& TForm1::AboutBox() {
@@ -356,6 +383,7 @@ bool TForm1::Calculate() {
     numberFields_->ResultsShown();
     sidePanels_->AfterCalculation();
     listening_->AfterCalculation(result);
+    project_->UpdateModifiedMark();
     return ok;
 }
 
@@ -395,6 +423,10 @@ QString TForm1::AskComparison() {
 
 std::optional<QColor> TForm1::AskColour(const QColor& initial) {
     return AskBackgroundColour ? AskBackgroundColour(initial) : std::nullopt;
+}
+
+TSaveChoice TForm1::AskSaveChanges(const QString& question) {
+    return AskSaveChangesChoice ? AskSaveChangesChoice(question) : TSaveChoice::Cancel;
 }
 
 // --- What other windows ask of the main window -----------------------------------------
@@ -496,6 +528,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Cancel on "Save changes to …?" keeps the window open and everything as it was.
+    if (!project_->MaySaveChanges()) {
+        event->ignore();
+        return;
+    }
     listening_->StopPlayback();
     project_->WindowClosing();
     QMainWindow::closeEvent(event);

@@ -93,6 +93,9 @@ public:
     // Asks for the drawing's background colour, starting from `initial`; the colour dialog
     // unless replaced. Empty when cancelled.
     std::function<std::optional<QColor>(const QColor& initial)> AskBackgroundColour;
+    // Asks "Save changes to …?" with Save, Discard and Cancel; the message box unless
+    // replaced.
+    std::function<TSaveChoice(const QString& question)> AskSaveChangesChoice;
 
     // --- What other windows ask of the main window (TMainHost) -----------------------------
     TSession& Session() override { return core_->Session(); }
@@ -130,6 +133,7 @@ private:
     QString AskFile(const TFileRequest& request) override;
     QString AskComparison() override;
     std::optional<QColor> AskColour(const QColor& initial) override;
+    TSaveChoice AskSaveChanges(const QString& question) override;
     QWidget* DialogParent() override { return this; }
 
     std::unique_ptr<TAppCore> core_;

@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QDate>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 namespace sorvo {
@@ -27,7 +29,9 @@ TProjectController::TProjectController(TAppState& state, TMainInputs& inputs,
                                ShowRecentFiles();
                            }});
     for (QAction* a : {form_.New1, form_.Reset1, form_.ClearButton})
-        connect(a, &QAction::triggered, this, [this] { ResetToInitialConditions(); });
+        connect(a, &QAction::triggered, this, [this] {
+            if (!services_.Busy() && MaySaveChanges()) ResetToInitialConditions();
+        });
     for (QAction* a : {form_.Save2, form_.SbXMLWrite})
         connect(a, &QAction::triggered, this, [this] { SaveCommand(true); });
     connect(form_.SaveAs1, &QAction::triggered, this, [this] { SaveCommand(false); });
@@ -39,11 +43,16 @@ TProjectController::TProjectController(TAppState& state, TMainInputs& inputs,
         connect(recent[n - 1], &QAction::triggered, this, [this, n] { RecentFileClick(n); });
     connect(form_.SpeedButton6, &QAction::triggered, this, [this] { Open1Click(); });
     connect(form_.Exit1, &QAction::triggered, this, [this] {
-        window_.close();
+        // The close asks about unsaved changes; cancelled, nothing is stored.
+        if (!window_.close()) return;
         const TSettingsStore& store = state_.Session.Store;
         store.WriteBool(keys::SewellCorrection, state_.Project.PartitionDimensions.SewellsCorrection);
         store.WriteBool(keys::UseCustomLogo, state_.Settings.UseCustomLogo);
     });
+    // The title's mark follows typing at once, not only the next calculation.
+    for (QLineEdit* edit : window_.findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, [this] { UpdateModifiedMark(); });
+    connect(results_.Notes, &QPlainTextEdit::textChanged, this, [this] { UpdateModifiedMark(); });
 }
 
 // --- Open --------------------------------------------------------------------------------
@@ -69,10 +78,12 @@ bool TProjectController::OpenProject(const QString& path) {
 bool TProjectController::OpenXMLRoutine(const QString& path) {
     if (services_.Busy() || !OpenProject(path)) return false;
     services_.Calculate();
+    MarkUnmodified();
     return true;
 }
 
 void TProjectController::SbXMLOpenClick() {
+    if (services_.Busy() || !MaySaveChanges()) return;
     TFileRequest request;
     request.Kind = TFileRequest::Open;
     request.Proposal = openDialogName_;
@@ -85,10 +96,12 @@ void TProjectController::SbXMLOpenClick() {
 void TProjectController::RecentFileClick(int n) {
     if (n < 1 || n > kRecentFileCount) return;
     const QString name = state_.Settings.RecentFiles[static_cast<size_t>(n - 1)];
-    if (!name.isEmpty()) OpenXMLRoutine(name);
+    if (name.isEmpty() || services_.Busy() || !MaySaveChanges()) return;
+    OpenXMLRoutine(name);
 }
 
 void TProjectController::Open1Click() {
+    if (services_.Busy() || !MaySaveChanges()) return;
     TFileRequest request;
     request.Kind = TFileRequest::LegacyOpen;
     request.Proposal = QStringLiteral("Sorvo");
@@ -103,10 +116,10 @@ void TProjectController::Open1Click() {
 
 // --- Save --------------------------------------------------------------------------------
 
-void TProjectController::SaveCommand(bool setTitle) {
+bool TProjectController::SaveCommand(bool setTitle) {
     // The records take what the controls show; a construction that does not calculate is
     // not saved, so a file never holds less than the window shows.
-    if (!services_.Calculate()) return;
+    if (!services_.Calculate()) return false;
     GetHeader();
     if (setTitle) saveDialogTitle_ = state_.Texts.TxtSaveAs;
     TFileRequest request;
@@ -116,11 +129,12 @@ void TProjectController::SaveCommand(bool setTitle) {
     request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
     request.Suffix = QStringLiteral("sxl");
     const QString name = services_.AskFile(request);
-    if (name.isEmpty()) return;
-    if (!SaveXMLRoutine(name)) return;
+    if (name.isEmpty()) return false;
+    if (!SaveXMLRoutine(name)) return false;
     AddRecentFile(state_.Settings.RecentFiles, name);
     ShowRecentFiles();
     openDialogName_ = name;
+    return true;
 }
 
 void TProjectController::GetHeader() {
@@ -139,7 +153,49 @@ bool TProjectController::SaveXMLRoutine(const QString& path) {
     }
     projectName_ = path;
     ShowProjectName(QFileInfo(path).fileName());
+    MarkUnmodified();
     return true;
+}
+
+// --- Unsaved changes ---------------------------------------------------------------------
+
+QString TProjectController::Fingerprint() const {
+    TMainInputs shown = inputs_;
+    binding_.ReadInputs(shown);
+    const TJobHeaderTexts header{results_.TxtJobNo->text(), results_.TxtJobName->text(),
+                                 results_.TxtInitials->text(), results_.Notes->toPlainText()};
+    return ProjectFingerprint(state_, shown, header);
+}
+
+bool TProjectController::Modified() const {
+    return Fingerprint() != savedFingerprint_;
+}
+
+void TProjectController::MarkUnmodified() {
+    savedFingerprint_ = Fingerprint();
+    modified_ = false;
+    ShowCaption();
+}
+
+void TProjectController::UpdateModifiedMark() {
+    const bool modified = Modified();
+    if (modified != modified_) {
+        modified_ = modified;
+        ShowCaption();
+    }
+}
+
+bool TProjectController::MaySaveChanges() {
+    if (!Modified()) return true;
+    switch (services_.AskSaveChanges(SaveChangesQuestion(shownProjectName_))) {
+    case TSaveChoice::Save:
+        return SaveCommand(true);
+    case TSaveChoice::Discard:
+        return true;
+    case TSaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 // --- New ---------------------------------------------------------------------------------
@@ -152,7 +208,11 @@ void TProjectController::ResetToInitialConditions() {
     ShowProfileNames(TProjectData{});
     binding_.SetCaption(QStringLiteral("LbDntw"), QString());
     binding_.SetCaption(QStringLiteral("LbDnTAtr"), QString());
+    // A new project has no file yet: Save asks for a name and never proposes the old one.
+    projectName_ = QStringLiteral("sorvo");
+    ShowProjectName(QString());
     services_.Calculate();
+    MarkUnmodified();
 }
 
 void TProjectController::WindowClosing() {
@@ -181,10 +241,16 @@ QString TProjectController::Caption() const {
                                        : ProjectCaption(state_.Texts, shownProjectName_);
 }
 
+void TProjectController::ShowCaption() {
+    // A star after the name while the project has unsaved changes.
+    window_.setWindowTitle(Caption() + (modified_ ? QStringLiteral("*") : QString()));
+}
+
 void TProjectController::ShowProjectName(const QString& shownName) {
     shownProjectName_ = shownName;
-    window_.setWindowTitle(ProjectCaption(state_.Texts, shownName));
-    window_.setWindowIconText(ProjectApplicationTitle(shownName));
+    ShowCaption();
+    window_.setWindowIconText(shownName.isEmpty() ? QString()
+                                                  : ProjectApplicationTitle(shownName));
 }
 
 void TProjectController::ShowHeader(const TJobInfo& job) {

@@ -36,8 +36,19 @@ public:
     // Writes the construction as a project document to `path`; on success the caption and
     // the project name follow it. Reported and false when the file cannot be written.
     bool SaveXMLRoutine(const QString& path);
-    // New: the construction as the program starts with it, the settings kept.
+    // New: the construction as the program starts with it, the settings kept, the project
+    // unnamed.
     void ResetToInitialConditions();
+    // Whether the project differs from what was last opened, saved or started with.
+    bool Modified() const;
+    // What the window shows now is the project as opened or saved: the title loses its mark.
+    void MarkUnmodified();
+    // The title's mark follows the project after an edit or a calculation.
+    void UpdateModifiedMark();
+    // Before the project is replaced or the window closes: with unsaved changes, asks "Save
+    // changes to …?" and saves when asked to. False when the user cancelled (or the save
+    // did not happen): the caller then changes nothing.
+    bool MaySaveChanges();
     // The header page into the project's job header, with today's date (before a save or a
     // report).
     void GetHeader();
@@ -46,11 +57,15 @@ public:
     // The window's caption for the project named (the program's title before a save or an
     // open).
     QString Caption() const;
+    // The caption on the window, with the mark of unsaved changes.
+    void ShowCaption();
     // The window closes: the recent files and the flanking choice are stored.
     void WindowClosing();
 
 private:
-    void SaveCommand(bool setTitle);
+    // True when the project was saved.
+    bool SaveCommand(bool setTitle);
+    QString Fingerprint() const;
     void SbXMLOpenClick();
     void RecentFileClick(int n);
     void Open1Click();
@@ -66,10 +81,12 @@ private:
     QMainWindow& window_;
     ::Ui::TForm1& form_;
     ::Ui::TResultsPanel& results_;
-    QString projectName_ = QStringLiteral("sorvo");
+    QString projectName_ = QStringLiteral("sorvo"); // the save dialog's proposal when unnamed
     QString shownProjectName_; // as the caption shows it; empty before a save or an open
     QString openDialogName_;
     QString saveDialogTitle_;
+    QString savedFingerprint_; // the project as last opened, saved or started with
+    bool modified_ = false;    // as the title shows it
 };
 
 } // namespace sorvo

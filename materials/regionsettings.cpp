@@ -17,6 +17,7 @@ TFMRegionSettings::TFMRegionSettings(TRegionState& state, const TUiTexts& texts,
     ui_->setupUi(this);
     OpenStore = [] { return TSettingsStore{}.Open(); };
     connect(ui_->RBViewAll, &QRadioButton::toggled, this, [this] { UpdateListEnabled(); });
+    connect(ui_->CLBRegions, &QListWidget::itemChanged, this, [this] { UpdateListEnabled(); });
     connect(ui_->BTOk, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(ui_->BTCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -72,6 +73,10 @@ void TFMRegionSettings::Prepare() {
 
 void TFMRegionSettings::UpdateListEnabled() {
     ui_->CLBRegions->setEnabled(RegionListEnabled(ui_->RBViewAll->isChecked()));
+    // A choice of no region at all would offer an empty library: OK waits for a tick.
+    const TRegionChoice c = Choice();
+    ui_->BTOk->setEnabled(c.ViewAll ||
+                          std::any_of(c.Ticks.begin(), c.Ticks.end(), [](bool t) { return t; }));
 }
 
 void TFMRegionSettings::OkClicked() {

@@ -21,6 +21,12 @@ struct TWindowFixture {
     QTemporaryDir Dir;
     std::unique_ptr<TForm1> Window;
     std::vector<TUserMessage> Messages;
+    // "Save changes to …?" questions asked, and the answer given (Discard unless a test sets
+    // another).
+    QStringList SaveQuestions;
+    TSaveChoice SaveAnswer = TSaveChoice::Discard;
+    // The window's own message boxes, which the fixture replaces.
+    std::function<void(const TUserMessage&)> DefaultShowMessage;
     QString ComparisonName;
     bool Started = false;
 
@@ -37,8 +43,13 @@ struct TWindowFixture {
             s->sync();
         }
         Window = std::make_unique<TForm1>();
+        DefaultShowMessage = Window->ShowMessage;
         Window->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
         Window->AskComparisonName = [this] { return ComparisonName; };
+        Window->AskSaveChangesChoice = [this](const QString& question) {
+            SaveQuestions << question;
+            return SaveAnswer;
+        };
         Window->SetStartupProject(project);
         Window->show();
         // The first showing calculates once the window is up.

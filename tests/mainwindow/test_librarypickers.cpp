@@ -136,13 +136,14 @@ TEST(LibraryWindow, CancellingTheFirstRunsDialogChangesNothingAndItAsksAgain) {
         auto w = run.Start();
         EXPECT_EQ(run.DialogsShown, 1);
         generation = w->State().Lists.Generation;
-        EXPECT_EQ(generation, 1u) << "the load of the start only, no reload";
+        // The proposed regions stand with the start's load; with none proposed every region
+        // is offered for this run, never an empty library.
+        EXPECT_EQ(generation, w->State().Regions.RegionAll ? 2u : 1u);
         EXPECT_FALSE(w->findChild<TProgressBarForm*>()->isVisible());
-        // The start's load stands, with its messages (none offered: no region proposed).
-        bool noMaterials = false;
-        for (const TUserMessage& m : run.Messages)
-            noMaterials = noMaterials || m.Text == "No Insulation files have been found";
-        EXPECT_EQ(noMaterials, w->State().Lists.BuiltIn.Materials);
+        EXPECT_FALSE(w->State().Lists.MaterialsTable.empty());
+        EXPECT_FALSE(w->State().Lists.AbsorptionTable.empty());
+        for (const TUserMessage& m : run.Messages) ADD_FAILURE() << m.Text.toStdString();
+        EXPECT_GT(w->State().Results.Rating.RatingValue, 0);
     }
     EXPECT_FALSE(OpenSettings()->contains(keys::RegionAll));
     auto w = run.Start();
