@@ -1,5 +1,7 @@
 #include "audioio.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sorvo {
@@ -31,6 +33,20 @@ bool TNullAudioInput::Start(TDeliver deliver, QString& error) {
 
 void TNullAudioInput::Feed(std::span<const std::int16_t> samples) {
     if (deliver_) deliver_(samples);
+}
+
+bool TMissingAudioOutput::Start(TSampleProvider&, int, QString& error) {
+    error = QCoreApplication::translate(
+        "sorvo::TListeningController",
+        "No audio output is available on this computer, so the sound cannot be played.");
+    return false;
+}
+
+bool TMissingAudioInput::Start(TDeliver, QString& error) {
+    error = QCoreApplication::translate(
+        "sorvo::TListeningController",
+        "No audio input is available on this computer, so the line input cannot be heard.");
+    return false;
 }
 
 } // namespace sorvo

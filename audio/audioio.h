@@ -61,4 +61,21 @@ private:
     TDeliver deliver_;
 };
 
+// The machine has no sound output: every start fails and says so, so nothing pretends to
+// play.
+class TMissingAudioOutput : public TAudioOutput {
+public:
+    bool Start(TSampleProvider& provider, int channels, QString& error) override;
+    void Stop() override {}
+    bool IsActive() const override { return false; }
+};
+
+// The machine has no sound input: the line input cannot start and says so.
+class TMissingAudioInput : public TAudioInput {
+public:
+    bool Start(TDeliver deliver, QString& error) override;
+    void Stop() override {}
+    bool IsActive() const override { return false; }
+};
+
 } // namespace sorvo

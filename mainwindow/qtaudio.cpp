@@ -191,12 +191,12 @@ bool TQtAudioInput::IsActive() const {
 }
 
 std::unique_ptr<TAudioOutput> MakeAudioOutput() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return std::make_unique<TNullAudioOutput>();
+    if (QMediaDevices::defaultAudioOutput().isNull()) return std::make_unique<TMissingAudioOutput>();
     return std::make_unique<TQtAudioOutput>();
 }
 
 std::unique_ptr<TAudioInput> MakeAudioInput() {
-    if (QMediaDevices::defaultAudioInput().isNull()) return std::make_unique<TNullAudioInput>();
+    if (QMediaDevices::defaultAudioInput().isNull()) return std::make_unique<TMissingAudioInput>();
     return std::make_unique<TQtAudioInput>();
 }
 

@@ -90,7 +90,7 @@ private:
 QAudioDevice FindAudioOutput(const QByteArray& id);
 QAudioDevice FindAudioInput(const QByteArray& id);
 
-// The Qt devices when the system has an output, the null devices otherwise.
+// The Qt devices when the system has them, otherwise devices that refuse to start and say why.
 std::unique_ptr<TAudioOutput> MakeAudioOutput();
 std::unique_ptr<TAudioInput> MakeAudioInput();
 
