@@ -1064,7 +1064,22 @@ std::vector<TAbsorptionEntry> Absorbers() {
     using F = Fibre;
     std::vector<TAbsorptionEntry> v;
     auto add = [&](TAbsorptionEntry a) { v.push_back(std::move(a)); };
-    // The usual cavity insulation of each region first: it becomes the default absorber.
+    // An empty cavity first, for every region: the stud wall or joist floor without
+    // insulation. A flow resistivity of 150 rayl/m or less counts as no absorber installed.
+    {
+        TAbsorptionEntry empty;
+        SetText(empty.Description, "Empty cavity (no absorber)");
+        empty.Thickness = 0.025;
+        empty.Density = 1.2;
+        empty.FlowResistivity = 100;
+        empty.colour = 0xFFFFFF;
+        empty.Texture = kClear;
+        empty.Notes = "No absorber: the cavity holds only air.";
+        SetRegions(ALL, empty.AllRegions, empty.Region);
+        empty.SecuritySetting = SecurityProtected;
+        add(empty);
+    }
+    // Then the usual cavity insulation of each region.
     add(Absorber("50 mm Glass wool, 12 kg/m3", F::Glass, 0.05, 12, METRIC));
     add(Absorber("3.5\" Fiberglass batt, R-13", F::Glass, 0.0889, 10, US));
     add(Absorber("75 mm Glass wool, 12 kg/m3", F::Glass, 0.075, 12, METRIC));
