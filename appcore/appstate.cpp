@@ -1,5 +1,7 @@
 #include "appstate.h"
 
+#include "numformat.h"
+
 namespace sorvo {
 
 TCalcSnapshot TakeSnapshot(const TAppState& state) {
@@ -30,6 +32,11 @@ void TAppCore::Reset() {
 void ClearShownBands(spectrum& s) {
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         s[static_cast<size_t>(b)] = kNoSpectrumValue;
+}
+
+QString ReferenceCellText(double value, int precision, char sep) {
+    if (value == kNoSpectrumValue) return QString();
+    return FaithfulGeneralText(value, precision, sep);
 }
 
 } // namespace sorvo

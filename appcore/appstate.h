@@ -106,6 +106,9 @@ void RestoreSnapshot(TAppState& state, const TCalcSnapshot& snapshot);
 
 // The comparison and reference spectra in bands 4 to 24 with "no value".
 void ClearShownBands(spectrum& s);
+// A reference cell's text: empty for "no value", else the value's shortest general text of
+// at least `precision` digits that reads back as it.
+QString ReferenceCellText(double value, int precision, char sep);
 
 // The display factor of lengths and the user's decimal separator, which most texts of the
 // window's core need.

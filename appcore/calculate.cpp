@@ -570,6 +570,13 @@ void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     }
 }
 
+bool HasMaterial(const TAppState& s, int kind) {
+    const auto& L = s.Project.LayerRecords;
+    if (kind == KindGlazing) return L[GlazingPane1].Density > 0;
+    if (kind == KindFacingOnly) return true;
+    return L[0].Density > 0 || L[1].Density > 0;
+}
+
 void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     TProjectData& p = s.Project;
@@ -581,9 +588,12 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     p.ShowReferenceSpectrum2 = in.CBRef2Spect;
     res.RainLevelPrefix.clear();
     P.Captions[QStringLiteral("LbLightWeightWarning")] = QString();
+    // The tapping machine's text belongs to a floor's result only.
+    P.Captions[QStringLiteral("UCOCLabel")] = QString();
 
     // 2.
     GatherInputs(in, s, fx);
+    CheckLayerThicknesses(in, s, before, fx);
     CheckInputData(in, s, before, fx);
     SetPartitionType(in, s, fx);
     c.PartitionType = s.Page.PartitionType;
@@ -644,6 +654,12 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
                                                 c.LayerSheetCounts, res.ConstructionKind);
     res.Rating.RatingKind = RatingKindFor(res.ConstructionKind, s.Settings.Criteria);
     res.Rating.RatingName = RatingNameOf(res.Rating.RatingKind);
+    // Without a material (an empty library) there is nothing to calculate: no result rather
+    // than a rating of nothing.
+    if (!HasMaterial(s, res.ConstructionKind)) {
+        PresentNoMaterial(s, fx);
+        return;
+    }
 
     // 11. The construction records.
     SyncEngineInputs(s);
@@ -726,6 +742,8 @@ bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
     const auto tabs = effects.Presentation.TabVisible;
     effects.Presentation = TPresentation{};
     effects.Presentation.TabVisible = tabs;
+    // The previous results belong to another construction than the one shown now.
+    HideResultNumbers(state, effects);
     effects.Message(TMessageKind::Error, failure);
     effects.Stopped = true;
     return false;

@@ -4,9 +4,11 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "porous.h"
+#include "resultsview.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +21,8 @@ constexpr double kInstalledFlowResistivity = 150.0;
 constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
+// A board's thickness, for a layer that never had a valid one.
+constexpr double kFallbackThickness = 0.0125;
 
 QString UnitText(const TAppState& s) {
     return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
@@ -41,6 +45,25 @@ double LastValid(double last, double fallback) {
     return last > 0 ? last : fallback;
 }
 
+// The layer a thickness field belongs to, as the window names it: "Panel 2, inner layer",
+// "Second pane".
+QString LayerFieldName(const TUiTexts& T, int layer) {
+    if (layer >= GlazingPane1) {
+        const QString panes[] = {T.TxtFirstPane, T.TxtSecondPane, T.TxtThirdPane};
+        return panes[std::clamp(layer - GlazingPane1, 0, 2)];
+    }
+    const QString side = layer % 2 == 0 ? T.TxtOuterLayer : T.TxtInnerLayer;
+    return QCoreApplication::translate("TForm1", "Panel %1, %2")
+        .arg(layer / 2 + 1)
+        .arg(side.toLower());
+}
+
+// What was wrong and what the field holds now.
+QString SetBackText(const QString& problem, const QString& shown, const QString& unit) {
+    return QCoreApplication::translate("TForm1", "%1. It has been set back to %2 %3.")
+        .arg(problem, shown, unit.trimmed());
+}
+
 void SetAbsorberInstalled(TCavityRecord& cavity) {
     cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledFlowResistivity;
 }
@@ -60,14 +83,101 @@ void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, const QS
     effects.FieldRewrites.push_back({control, text});
 }
 
+QString FieldDescription(const QString& name) {
+    struct TField {
+        const char* Name;
+        const char* Caption;
+        const char* Where;
+    };
+    static const TField fields[] = {
+        {"EdThickness1", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 1 page")},
+        {"EdThickness2", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 1 page")},
+        {"EdThickness3", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 2 page")},
+        {"EdThickness4", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 2 page")},
+        {"EdThickness5", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 3 page")},
+        {"EdThickness6", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+         QT_TRANSLATE_NOOP("TForm1", "Panel 3 page")},
+        {"EdThickness7", QT_TRANSLATE_NOOP("TForm1", "Thickness of the first pane"),
+         QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
+        {"EdThickness8", QT_TRANSLATE_NOOP("TForm1", "Thickness of the second pane"),
+         QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
+        {"EdThickness9", QT_TRANSLATE_NOOP("TForm1", "Thickness of the third pane"),
+         QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
+        {"EdFrame1Airgap", QT_TRANSLATE_NOOP("TForm1", "Air gap"),
+         QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
+        {"EdFrame2Airgap", QT_TRANSLATE_NOOP("TForm1", "Air gap"),
+         QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
+        {"EdCavity2Airgap", QT_TRANSLATE_NOOP("TForm1", "Gap between the first two panes"),
+         QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
+        {"EdCavity3Airgap", QT_TRANSLATE_NOOP("TForm1", "Gap between the last two panes"),
+         QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
+        {"EdStudToStud", QT_TRANSLATE_NOOP("TForm1", "Stud or joist spacing"),
+         QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
+        {"EdStudToStud2", QT_TRANSLATE_NOOP("TForm1", "Stud spacing"),
+         QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
+        {"LeResistance", QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
+         QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
+        {"LeResistance2", QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
+         QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
+        {"EdFloorJoistDepth", QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
+         QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
+        {"EdFloorJoistDepth2", QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
+         QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
+        {"EdAbsorptionThickness0", QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
+         QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
+        {"EdAbsorptionThickness1", QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
+         QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
+        {"apertureradiusedit", QT_TRANSLATE_NOOP("TForm1", "Aperture radius"),
+         QT_TRANSLATE_NOOP("TForm1", "leak panel")},
+        {"aperturedepthedit", QT_TRANSLATE_NOOP("TForm1", "Aperture depth"),
+         QT_TRANSLATE_NOOP("TForm1", "leak panel")},
+        {"LeLeakDepth", QT_TRANSLATE_NOOP("TForm1", "Slit depth"),
+         QT_TRANSLATE_NOOP("TForm1", "leak panel")},
+        {"LeLeakHeight", QT_TRANSLATE_NOOP("TForm1", "Slit height"),
+         QT_TRANSLATE_NOOP("TForm1", "leak panel")},
+        {"LeLeakLength", QT_TRANSLATE_NOOP("TForm1", "Slit length"),
+         QT_TRANSLATE_NOOP("TForm1", "leak panel")},
+        {"RainRateEdit", QT_TRANSLATE_NOOP("TForm1", "Rainfall rate"),
+         QT_TRANSLATE_NOOP("TForm1", "rain panel")},
+    };
+    for (const TField& f : fields)
+        if (name == QLatin1String(f.Name))
+            return QCoreApplication::translate("TForm1", "%1 (%2)")
+                .arg(QCoreApplication::translate("TForm1", f.Caption),
+                     QCoreApplication::translate("TForm1", f.Where));
+    return name;
+}
+
+namespace {
+
+// Reads a field's text; a text that is no number names the field and where it is.
+template <class TRead> double ReadNamedField(const TMainInputs& inputs, const QString& name,
+                                             TRead read) {
+    try {
+        return read(*FieldByName(inputs, name));
+    } catch (const ConvertError& e) {
+        throw ConvertError((FieldDescription(name) + QStringLiteral(": ")).toStdString() +
+                           e.what());
+    }
+}
+
+} // namespace
+
 double FieldLength(const TMainInputs& inputs, const QString& name, double factor, char sep) {
     if (const auto v = RecordValueOf(inputs, name)) return *v;
-    return LengthRead(*FieldByName(inputs, name), sep) / factor;
+    return ReadNamedField(inputs, name, [sep](const QString& t) { return LengthRead(t, sep); }) /
+           factor;
 }
 
 double FieldPlain(const TMainInputs& inputs, const QString& name, double factor, char sep) {
     if (const auto v = RecordValueOf(inputs, name)) return *v;
-    return PlainRead(*FieldByName(inputs, name), sep) / factor;
+    return ReadNamedField(inputs, name, [sep](const QString& t) { return PlainRead(t, sep); }) /
+           factor;
 }
 
 int PanelNumber(int page) {
@@ -126,7 +236,7 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
         const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
         const auto fromRecord = RecordValueOf(in, field);
         c.LayerThicknesses[static_cast<size_t>(k)] =
-            fromRecord ? *fromRecord * lf : LengthRead(in.EdThickness[static_cast<size_t>(k)], sep);
+            fromRecord ? *fromRecord * lf : FieldLength(in, field, 1.0, sep);
     }
     c.LayerThicknesses[9] = p.FacingRecord.Absorber.Thickness * lf;
 
@@ -199,17 +309,29 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
         TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
         absorber.Thickness = FieldLength(in, field, lf, sep);
         double clamped = absorber.Thickness;
-        if (absorber.Thickness < kMinAbsorberThickness) {
-            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
+        // Only an installed absorber has a thickness the user sees and can mend.
+        const bool shown = cav[static_cast<size_t>(k)].Absorber.Installed;
+        QString limit;
+        if (shown && absorber.Thickness < kMinAbsorberThickness) {
             clamped = kMinAbsorberThickness;
-        } else if (absorber.Thickness > kMaxAbsorberThickness) {
-            fx.Message(TMessageKind::Warning,
-                       state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
+            limit = QCoreApplication::translate("TForm1", "at least");
+        } else if (shown && absorber.Thickness > kMaxAbsorberThickness) {
             clamped = kClampedAbsorberThickness;
+            limit = QCoreApplication::translate("TForm1", "at most");
         }
         if (clamped != absorber.Thickness) {
             absorber.Thickness = clamped;
-            RewriteField(in, fx, field, GeneralText(clamped * lf, 7, sep));
+            const QString text = GeneralText(clamped * lf, 7, sep);
+            const double bound =
+                clamped == kMinAbsorberThickness ? kMinAbsorberThickness : kClampedAbsorberThickness;
+            fx.Message(TMessageKind::Warning,
+                       SetBackText(QCoreApplication::translate(
+                                       "TForm1", "The absorber thickness of cavity %1 must be %2 %3 %4")
+                                       .arg(k + 1)
+                                       .arg(limit, GeneralText(bound * lf, 4, sep),
+                                            UnitText(state).trimmed()),
+                                   text, UnitText(state)));
+            RewriteField(in, fx, field, text);
             // The porous model follows the corrected thickness in this calculation.
             SetPorousMaterialFromAbsorber(
                 state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
@@ -228,6 +350,27 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     leak.length = length("LeLeakLength");
 }
 
+void CheckLayerThicknesses(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
+                           TCalcEffects& fx) {
+    TCalcRecords& c = state.Calc;
+    const double lf = LF(state);
+    for (int k = 0; k < kStoredLayerCount; ++k) {
+        const auto K = static_cast<size_t>(k);
+        if (c.LayerThicknesses[K] > 0) continue;
+        // The thickness the layer had: a thickness of 0 or below is never taken.
+        const double last = LayerThickness(before.Project.LayerRecords[K]);
+        const double valid = last > 0 ? last : kFallbackThickness;
+        const QString shown = GeneralText(valid * lf, 4, Sep(state));
+        fx.Message(TMessageKind::Warning,
+                   SetBackText(QCoreApplication::translate("TForm1", "%1: the thickness must be "
+                                                                     "greater than 0")
+                                   .arg(LayerFieldName(state.Texts, k)),
+                               shown, UnitText(state)));
+        RewriteFieldFromRecord(in, fx, QStringLiteral("EdThickness%1").arg(k + 1), shown, valid);
+        c.LayerThicknesses[K] = valid * lf;
+    }
+}
+
 void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
                     TCalcEffects& fx) {
     const TUiTexts& T = state.Texts;
@@ -239,8 +382,9 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         return FieldLength(in, QString::fromLatin1(field), LF(state), Sep(state));
     };
     auto fail = [&](const QString& message, const QString& field, double valid) {
-        fx.Message(TMessageKind::Plain, message);
-        RewriteField(in, fx, field, CheckText(state, valid));
+        const QString shown = CheckText(state, valid);
+        fx.Message(TMessageKind::Plain, SetBackText(message.trimmed(), shown, UnitText(state)));
+        RewriteField(in, fx, field, shown);
     };
     // Every value that EdFrame1Airgap or EdStudToStud feeds takes the valid value.
     auto useGap = [&](double v) {
@@ -389,6 +533,10 @@ void SetLeakControls(const TAppState& state, TCalcEffects& fx, bool airborne) {
     const bool leaks = airborne && state.Project.PartitionHasLeaks;
     fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
     fx.Presentation.Visible[QStringLiteral("PnLeak")] = leaks;
+    // Floors and roofs take no leak: their switches cannot turn one on unseen.
+    for (const char* name : {"SbSetLeakage1", "SBSetLeakage2", "SBSetLeakage3", "SBSetLeakage4",
+                             "SBSetLeakage5", "SBSetLeakage6", "SBSetLeakage7"})
+        fx.Presentation.Enabled[QString::fromLatin1(name)] = airborne;
 }
 
 } // namespace
@@ -454,10 +602,7 @@ void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
 }
 
 void InputParameterChange(const TAppState& state, TCalcEffects& fx) {
-    auto& P = fx.Presentation;
-    P.Captions[QStringLiteral("TxtSTC")] = state.Results.Rating.RatingName + QStringLiteral(" ");
-    for (int col = 0; col < kOctTableColumns; ++col) P.OctTable.Set(col, 0, QString());
-    P.HideChart = true;
+    HideResultNumbers(state, fx);
 }
 
 void TsPartitionTypeClick(TMainInputs& in, TAppState& state, TCalcEffects& fx) {

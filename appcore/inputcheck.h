@@ -24,6 +24,8 @@ void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, const QS
 // it, else its text read as a length (or a plain decimal number) divided by `factor`.
 // Throws ConvertError when the text is what counts and is not such a number.
 double FieldLength(const TMainInputs& inputs, const QString& name, double factor, char sep);
+// The field as a message names it: "Stud or joist spacing (first Frame page)".
+QString FieldDescription(const QString& name);
 double FieldPlain(const TMainInputs& inputs, const QString& name, double factor, char sep);
 
 // Controls into records, in the window's order. Lengths are stored in metres. A text that
@@ -42,6 +44,12 @@ void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state);
 // `before` is the state before this calculation (the last valid values).
 void CheckInputData(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
                     TCalcEffects& effects);
+
+// Every layer thickness must be greater than 0: a field holding 0 or less shows a message
+// that names its layer and gets back the thickness the layer had, which this calculation
+// uses. Runs for every kind of element, before the checks above.
+void CheckLayerThicknesses(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
+                           TCalcEffects& effects);
 
 // PartitionType from the tab set and the construction page; may switch the page.
 void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);

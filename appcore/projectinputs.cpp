@@ -64,8 +64,8 @@ void SetFrameGroups(const TProjectData& p, TMainInputs& in) {
 
 void SetReferenceColumns(const TAppState& s, TMainInputs& in) {
     for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
-        in.RefColumn1[b] = FaithfulGeneralText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
-        in.RefColumn2[b] = FaithfulGeneralText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
+        in.RefColumn1[b] = ReferenceCellText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
+        in.RefColumn2[b] = ReferenceCellText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
     }
 }
 

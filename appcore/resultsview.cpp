@@ -146,18 +146,28 @@ void DataLabels(TAppState& s, TCalcEffects& fx) {
 }
 
 // A triple roof has no rain model: nothing is presented as its result.
-void PresentNoResult(TAppState& s, TCalcEffects& fx) {
+void PresentNoResultNumbers(TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    for (const char* n : {"TxtSTC", "LbCp", "LbCtr", "LbFreqRange", "LbDntw", "LbDnTAtr"})
+    for (const char* n : {"LbCp", "LbCtr", "LbDntw", "LbDnTAtr"})
         P.Captions[QString::fromLatin1(n)] = QString();
     for (int col = 0; col < kOctTableColumns; ++col) P.OctTable.Set(col, 1, QString());
     for (int row = 1; row < kThirdOctTableRows; ++row) {
-        for (int col = 0; col < 4; ++col) P.SgThirdOctTable.Set(col, row, QString());
-        for (int col = 0; col < 3; ++col) P.ThirdOctaveTable2.Set(col, row, QString());
+        for (int col = 1; col < 4; ++col) P.SgThirdOctTable.Set(col, row, QString());
+        for (int col = 1; col < 3; ++col) P.ThirdOctaveTable2.Set(col, row, QString());
+    }
+    P.HideChart = true;
+}
+
+void PresentNoResult(TAppState& s, TCalcEffects& fx) {
+    auto& P = fx.Presentation;
+    PresentNoResultNumbers(fx);
+    for (const char* n : {"TxtSTC", "LbFreqRange"}) P.Captions[QString::fromLatin1(n)] = QString();
+    for (int row = 1; row < kThirdOctTableRows; ++row) {
+        P.SgThirdOctTable.Set(0, row, QString());
+        P.ThirdOctaveTable2.Set(0, row, QString());
     }
     s.Results.Chart.InLegend[1] = false;
     P.ChartTextsChanged = true;
-    P.HideChart = true;
 }
 
 // The drawing's state (its layout code and the construction's overall thickness) and the
@@ -428,6 +438,12 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
     }
 }
 
+void HideResultNumbers(const TAppState& s, TCalcEffects& fx) {
+    PresentNoResultNumbers(fx);
+    fx.Presentation.Captions[QStringLiteral("TxtSTC")] =
+        s.Results.Rating.RatingName + QStringLiteral(" ");
+}
+
 void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TChartTexts& chart = s.Results.Chart;
     const TRatingState& r = s.Results.Rating;
@@ -440,15 +456,27 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
         const auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
         const int col = ref == 1 ? 4 : 5;
         const size_t series = ref == 1 ? 3 : 4;
-        if (!shown) {
+        // The rating cells are empty unless this spectrum is rated.
+        for (int row = 22; row <= 25; ++row) G.Set(col, row, QString());
+        int values = 0;
+        for (int row = 1; row <= kShownBandCount && shown; ++row) {
+            double v = kNoSpectrumValue;
+            if (TryPlainRead(column[static_cast<size_t>(row - 1)], Sep(s), v)) ++values;
+            else v = kNoSpectrumValue;
+            S[static_cast<size_t>(row + 3)] = v;
+        }
+        if (values == 0) {
+            // Nothing typed: neither drawn nor rated.
             ClearShownBands(S);
             chart.InLegend[series] = false;
             continue;
         }
-        for (int row = 1; row <= kShownBandCount; ++row) {
-            double v = 0;
-            if (!TryPlainRead(column[static_cast<size_t>(row - 1)], Sep(s), v)) v = 0;
-            S[static_cast<size_t>(row + 3)] = v;
+        const QString name = ref == 1 ? QStringLiteral("ref1") : QStringLiteral("ref 2");
+        chart.InLegend[series] = true;
+        if (values < kShownBandCount) {
+            // A spectrum with gaps is drawn where it has values, but has no rating.
+            chart.SeriesTitles[series] = name;
+            continue;
         }
         const TSpectrumRating rating =
             RateSpectrum(S, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange);
@@ -460,9 +488,7 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
         }
         G.Set(col, 22, Int(rating.Value));
         chart.SeriesTitles[series] =
-            (ref == 1 ? QStringLiteral("ref1 ") : QStringLiteral("ref 2 ")) + r.RatingName +
-            QStringLiteral(" ") + Int(rating.Value);
-        chart.InLegend[series] = true;
+            name + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") + Int(rating.Value);
     }
 }
 
@@ -491,6 +517,20 @@ void ClearComparisons(TAppState& s) {
     ClearShownBands(s.Results.ComparisonSpectrum2);
     s.Results.Chart.InLegend[2] = false;
     s.Results.Chart.InLegend[6] = false;
+}
+
+void PresentNoMaterial(TAppState& s, TCalcEffects& fx) {
+    s.Results.HasResult = false;
+    PresentNoResult(s, fx);
+    // The figures of the layers and the drawing have nothing to show either.
+    auto& C = fx.Presentation.Captions;
+    for (int i = 1; i <= 6; ++i) {
+        C[QStringLiteral("Lbfc") + Int(i)] = QString();
+        C[QStringLiteral("LbSurfaceMass") + Int(i)] = QString();
+    }
+    C[QStringLiteral("Lbfs")] = QString();
+    C[QStringLiteral("MmDescription")] = QString();
+    fx.Presentation.StatusPanels[2] = QString();
 }
 
 void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {

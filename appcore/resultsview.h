@@ -18,9 +18,17 @@ extern const spectrum LnwReferenceCurve;
 // The steps after the prediction, in order: leak, ratings, rating text, layer labels,
 // resonance labels, expert data labels, status bar, octaves, result tables and references.
 void RefreshResults(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+// A construction without any material (an empty library): no result and no figures, rather
+// than the ratings of nothing.
+void PresentNoMaterial(TAppState& state, TCalcEffects& effects);
 
 // Rates ResultSpectrum by RatingKind into the rating state and writes the rating panel.
 void SetEvaluationCriteria(TAppState& state, TCalcEffects& effects);
+
+// Every result number of the window hidden at once (the rating, its terms, the octave and
+// third-octave values, the chart) while they may not belong to what the window shows: a
+// number being edited, a calculation that stopped. The next calculation shows them all again.
+void HideResultNumbers(const TAppState& state, TCalcEffects& effects);
 
 // The octave table and the two third-octave tables from the results and the rating state.
 void WriteToStringGrid(TAppState& state, TCalcEffects& effects);

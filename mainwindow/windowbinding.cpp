@@ -51,6 +51,9 @@ TWindowBinding::TWindowBinding(QWidget* root) {
     const auto objects = root->findChildren<QObject*>();
     for (QObject* o : objects) {
         if (o->objectName().isEmpty() || qobject_cast<QLayout*>(o) != nullptr) continue;
+        // Qt's own parts of a widget (a tab widget's bar and stack) are not controls: blocking
+        // their signals while the window is filled would leave a tab bar and its page apart.
+        if (o->objectName().startsWith(QLatin1String("qt_"))) continue;
         controls_.insert(o->objectName(), o);
     }
     controls_.insert(root->objectName(), root);

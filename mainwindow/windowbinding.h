@@ -32,7 +32,8 @@ void SetBackground(QWidget* widget, int bgr);
 
 class TWindowBinding {
 public:
-    // Every named child of `root` (layouts aside), and the radio groups the forms declare.
+    // Every named child of `root` (layouts and Qt's own parts aside), and the radio groups the
+    // forms declare.
     explicit TWindowBinding(QWidget* root);
     ~TWindowBinding();
 

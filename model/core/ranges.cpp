@@ -69,7 +69,11 @@ std::string RangeText(TQuantity q, char sep) {
 }
 
 std::string OutOfRangeText(TQuantity q, double value, char sep) {
-    return WithUnit(value, RangeOf(q).Unit, sep) + " is outside " + RangeText(q, sep);
+    // A thickness or size of 0 or less is no small value but no value at all: said plainly.
+    const TRange& r = RangeOf(q);
+    if (r.Length != TRange::TLength::None && r.Min > 0 && value <= 0)
+        return "must be greater than 0, not " + WithUnit(value, r.Unit, sep);
+    return WithUnit(value, r.Unit, sep) + " is outside " + RangeText(q, sep);
 }
 
 double MaterialWaveSpeed(double youngsModulus, double density) {

@@ -69,7 +69,8 @@ bool InRange(TQuantity q, double value);
 
 // "1 to 25000 kg/m³": the range with its unit, numbers in the general form with `sep`.
 std::string RangeText(TQuantity q, char sep = '.');
-// "-1000 kg/m³ is outside 1 to 25000 kg/m³".
+// "-1000 kg/m³ is outside 1 to 25000 kg/m³"; a thickness or size of 0 or less "must be
+// greater than 0, not 0 m".
 std::string OutOfRangeText(TQuantity q, double value, char sep = '.');
 
 // The wave speed of a material from its modulus and density; 0 when either is not positive

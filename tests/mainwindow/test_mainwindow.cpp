@@ -109,13 +109,14 @@ TEST(MainWindow, ANumberIsTakenWhenConfirmedWithEnter) {
     QTest::keyClicks(edit, "25");
     // While the number is being edited the results are hidden.
     EXPECT_EQ(Rating(f), "Rw ");
-    EXPECT_TRUE(f.C<QTableWidget>("OctTable")->item(0, 0)->text().isEmpty());
+    EXPECT_TRUE(f.C<QTableWidget>("OctTable")->item(1, 0)->text().isEmpty());
     EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.0125);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.025);
     EXPECT_GT(RatingValue(f), 27);
     EXPECT_EQ(Rating(f), " Rw " + std::to_string(RatingValue(f)));
     EXPECT_EQ(f.C<QTableWidget>("OctTable")->item(0, 0)->text().toStdString(), "63");
+    EXPECT_FALSE(f.C<QTableWidget>("OctTable")->item(1, 0)->text().isEmpty());
 }
 
 TEST(MainWindow, ATextThatIsNotANumberIsReportedAndChangesNothing) {
@@ -126,7 +127,9 @@ TEST(MainWindow, ATextThatIsNotANumberIsReportedAndChangesNothing) {
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(f.Messages.size(), 1u);
     EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Error);
-    EXPECT_EQ(f.Messages[0].Text.toStdString(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(f.Messages[0].Text.toStdString(),
+              "Thickness of the outer layer (Panel 1 page): 'abc' is not a valid floating point "
+              "value");
     EXPECT_EQ(RatingValue(f), 27);
     EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.0125);
 }
@@ -139,7 +142,8 @@ TEST(MainWindow, ACorrectedFieldShowsItsNewValue) {
     QTest::keyClicks(stud, "0");
     QTest::keyClick(stud, Qt::Key_Return);
     ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0].Text.toStdString(), "Stud spacing must be greater than zero");
+    EXPECT_EQ(f.Messages[0].Text.toStdString(),
+              "Stud spacing must be greater than zero. It has been set back to 450 mm.");
     EXPECT_EQ(stud->text().toStdString(), "450");
 }
 

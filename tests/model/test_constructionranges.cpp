@@ -56,7 +56,7 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
          },
          "SoundField: IncidentAngle: -5.72957795130823E301 °"},
         {"height 0", K::Wall, [](auto& p) { p.PartitionDimensions.Height = 0; },
-         "Partition: Height: 0 m is outside 0.01 to 100 m"},
+         "Partition: Height: must be greater than 0, not 0 m"},
         {"length 1e75", K::Wall, [](auto& p) { p.PartitionDimensions.Length = 1e75; },
          "Partition: Length: 1E75 m is outside 0.01 to 100 m"},
         {"floor width 0", K::Floor, [](auto& p) { p.PartitionDimensions.FloorWidth = 0; },
