@@ -21,8 +21,6 @@ constexpr double kInstalledFlowResistivity = 150.0;
 constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
-// A board's thickness, for a layer that never had a valid one.
-constexpr double kFallbackThickness = 0.0125;
 
 QString UnitText(const TAppState& s) {
     return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
@@ -311,27 +309,17 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
         double clamped = absorber.Thickness;
         // Only an installed absorber has a thickness the user sees and can mend.
         const bool shown = cav[static_cast<size_t>(k)].Absorber.Installed;
-        QString limit;
         if (shown && absorber.Thickness < kMinAbsorberThickness) {
+            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
             clamped = kMinAbsorberThickness;
-            limit = QCoreApplication::translate("TForm1", "at least");
         } else if (shown && absorber.Thickness > kMaxAbsorberThickness) {
+            fx.Message(TMessageKind::Warning,
+                       state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
             clamped = kClampedAbsorberThickness;
-            limit = QCoreApplication::translate("TForm1", "at most");
         }
         if (clamped != absorber.Thickness) {
             absorber.Thickness = clamped;
-            const QString text = GeneralText(clamped * lf, 7, sep);
-            const double bound =
-                clamped == kMinAbsorberThickness ? kMinAbsorberThickness : kClampedAbsorberThickness;
-            fx.Message(TMessageKind::Warning,
-                       SetBackText(QCoreApplication::translate(
-                                       "TForm1", "The absorber thickness of cavity %1 must be %2 %3 %4")
-                                       .arg(k + 1)
-                                       .arg(limit, GeneralText(bound * lf, 4, sep),
-                                            UnitText(state).trimmed()),
-                                   text, UnitText(state)));
-            RewriteField(in, fx, field, text);
+            RewriteField(in, fx, field, GeneralText(clamped * lf, 7, sep));
             // The porous model follows the corrected thickness in this calculation.
             SetPorousMaterialFromAbsorber(
                 state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
@@ -358,14 +346,14 @@ void CheckLayerThicknesses(TMainInputs& in, TAppState& state, const TCalcSnapsho
         const auto K = static_cast<size_t>(k);
         if (c.LayerThicknesses[K] > 0) continue;
         // The thickness the layer had: a thickness of 0 or below is never taken.
-        const double last = LayerThickness(before.Project.LayerRecords[K]);
-        const double valid = last > 0 ? last : kFallbackThickness;
+        const QString problem =
+            QCoreApplication::translate("TForm1", "%1: the thickness must be greater than 0")
+                .arg(LayerFieldName(state.Texts, k));
+        const double valid = LayerThickness(before.Project.LayerRecords[K]);
+        // Without a valid thickness to go back to, the calculation stops with the message.
+        if (!(valid > 0)) throw CalcError(problem.toStdString());
         const QString shown = GeneralText(valid * lf, 4, Sep(state));
-        fx.Message(TMessageKind::Warning,
-                   SetBackText(QCoreApplication::translate("TForm1", "%1: the thickness must be "
-                                                                     "greater than 0")
-                                   .arg(LayerFieldName(state.Texts, k)),
-                               shown, UnitText(state)));
+        fx.Message(TMessageKind::Warning, SetBackText(problem, shown, UnitText(state)));
         RewriteFieldFromRecord(in, fx, QStringLiteral("EdThickness%1").arg(k + 1), shown, valid);
         c.LayerThicknesses[K] = valid * lf;
     }
@@ -382,9 +370,8 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         return FieldLength(in, QString::fromLatin1(field), LF(state), Sep(state));
     };
     auto fail = [&](const QString& message, const QString& field, double valid) {
-        const QString shown = CheckText(state, valid);
-        fx.Message(TMessageKind::Plain, SetBackText(message.trimmed(), shown, UnitText(state)));
-        RewriteField(in, fx, field, shown);
+        fx.Message(TMessageKind::Plain, message);
+        RewriteField(in, fx, field, CheckText(state, valid));
     };
     // Every value that EdFrame1Airgap or EdStudToStud feeds takes the valid value.
     auto useGap = [&](double v) {

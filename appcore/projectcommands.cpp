@@ -102,10 +102,10 @@ QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
                            const TJobHeaderTexts& header) {
     TProjectData project = s.Project;
     ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
-    // The header page as a save takes it; the date is only stamped by the save itself.
-    const std::string date = project.ProjectJobInfo.Date.str();
+    // The header page as a save takes it; the date, stamped by every save (and by a cancelled
+    // one), is no change of the user's.
     GetHeader(header, project.ProjectJobInfo, QDate(), QLocale::c());
-    project.ProjectJobInfo.Date = date;
+    project.ProjectJobInfo.Date = std::string();
     // Looking at another results page is no change of the project.
     project.ProgramState.ResultsTab = 0;
     TProjectWriteOptions options;

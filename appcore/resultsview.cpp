@@ -456,8 +456,8 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
         const auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
         const int col = ref == 1 ? 4 : 5;
         const size_t series = ref == 1 ? 3 : 4;
-        // The rating cells are empty unless this spectrum is rated.
-        for (int row = 22; row <= 25; ++row) G.Set(col, row, QString());
+        // The rating cells of a shown spectrum are empty unless it is rated.
+        for (int row = 22; row <= 25 && shown; ++row) G.Set(col, row, QString());
         int values = 0;
         for (int row = 1; row <= kShownBandCount && shown; ++row) {
             double v = kNoSpectrumValue;

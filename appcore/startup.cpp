@@ -463,24 +463,16 @@ void ApplyLanguage(TAppState& s) {
 void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {
     const auto& layers = s.Project.LayerRecords;
     const auto& cav = s.Project.CavityRecords;
-    // Each field shows its record rounded and stands for the record's own value.
-    auto show = [&](const char* field, double metres, int digits) {
-        WriteFieldFromRecord(in, QString::fromLatin1(field), LengthGeneral(s, metres, digits),
-                             metres);
-    };
-    static const char* const thickness[] = {"EdThickness1", "EdThickness2", "EdThickness3",
-                                            "EdThickness4", "EdThickness5", "EdThickness6",
-                                            "EdThickness7", "EdThickness8", "EdThickness9"};
     for (size_t k = 0; k < in.EdThickness.size(); ++k)
-        show(thickness[k], LayerThickness(layers[k]), 3);
-    show("EdCavity2Airgap", cav[4].D, 4);
-    show("EdCavity3Airgap", cav[5].D, 4);
-    show("EdFrame1Airgap", cav[0].D, 4);
-    show("EdFrame2Airgap", cav[1].D, 4);
-    show("EdAbsorptionThickness0", cav[0].Absorber.Thickness, 3);
-    show("EdAbsorptionThickness1", cav[1].Absorber.Thickness, 3);
-    show("EdStudToStud", cav[0].StudSpacing, 4);
-    show("EdStudToStud2", cav[1].StudSpacing, 4);
+        in.EdThickness[k] = LengthGeneral(s, LayerThickness(layers[k]), 3);
+    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
+    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
+    in.EdFrame1Airgap = LengthGeneral(s, cav[0].D, 4);
+    in.EdFrame2Airgap = LengthGeneral(s, cav[1].D, 4);
+    in.EdAbsorptionThickness0 = LengthGeneral(s, cav[0].Absorber.Thickness, 3);
+    in.EdAbsorptionThickness1 = LengthGeneral(s, cav[1].Absorber.Thickness, 3);
+    in.EdStudToStud = LengthGeneral(s, cav[0].StudSpacing, 4);
+    in.EdStudToStud2 = LengthGeneral(s, cav[1].StudSpacing, 4);
 }
 
 void SetLeakData(TAppState& s, TMainInputs& in) {
@@ -535,21 +527,14 @@ TMainInputs StartInputs(TAppState& s) {
     const auto& cav = s.Project.CavityRecords;
     RefreshDimensionEdits(s, in);
     const TUnitDefaults def = UnitDefaults(u.System);
-    const struct {
-        const char* Field;
-        double Metres;
-        int Digits;
-    } starts[] = {
-        {"EdFrame1Airgap", cav[1].D, 4},
-        {"EdFrame2Airgap", cav[2].D, 4},
-        {"EdStudToStud", def.DefaultStudSpacing, 4},
-        {"EdStudToStud2", def.DefaultStudSpacing, 4},
-        {"EdAbsorptionThickness0", 0.075, 3},
-        {"EdAbsorptionThickness1", 0.075, 3},
-    };
-    for (const auto& f : starts)
-        WriteFieldFromRecord(in, QString::fromLatin1(f.Field), LengthGeneral(s, f.Metres, f.Digits),
-                             f.Metres);
+    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
+    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
+    in.EdFrame1Airgap = LengthGeneral(s, cav[1].D, 4);
+    in.EdFrame2Airgap = LengthGeneral(s, cav[2].D, 4);
+    in.EdStudToStud = LengthGeneral(s, def.DefaultStudSpacing, 4);
+    in.EdStudToStud2 = LengthGeneral(s, def.DefaultStudSpacing, 4);
+    in.EdAbsorptionThickness0 = LengthGeneral(s, 0.075, 3);
+    in.EdAbsorptionThickness1 = LengthGeneral(s, 0.075, 3);
     in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
     SetLeakData(s, in);

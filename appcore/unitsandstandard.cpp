@@ -50,13 +50,13 @@ double FactorOf(const TUnitSystem& u, bool rainRate) {
     return rainRate ? u.RainRateFactor : u.LengthFactor;
 }
 
-// The converted length with `digits` significant digits and every integer digit (a large
-// value does not turn into the exponent form). The field stands for the exact value until the
-// user edits it, so the rounding shows and is never read back.
+// The converted length with at least `digits` significant digits and every integer digit (a
+// large value does not turn into the exponent form), and as many more as it needs to read
+// back as itself.
 QString SwitchedText(double value, int digits, char sep) {
     int integerDigits = 1;
     for (double a = std::fabs(value); a >= 10.0 && integerDigits < 15; a /= 10.0) ++integerDigits;
-    return GeneralText(value, std::max(digits, integerDigits), sep);
+    return FaithfulGeneralText(value, std::max(digits, integerDigits), sep);
 }
 
 } // namespace
@@ -111,17 +111,12 @@ void ChangeUnits(TAppState& s, TMainInputs& in, std::uint8_t units, TCalcEffects
         const QString* text = FieldByName(in, name);
         if (text == nullptr) continue;
         double si = 0;
-        if (const auto held = RecordValueOf(in, name)) {
-            si = *held;
-        } else {
-            try {
-                si = LengthRead(*text, sep) / FactorOf(old, f.RainRate);
-            } catch (const std::exception&) {
-                continue; // not a number: the next calculation reports it
-            }
+        try {
+            si = LengthRead(*text, sep) / FactorOf(old, f.RainRate);
+        } catch (const std::exception&) {
+            continue; // not a number: the next calculation reports it
         }
-        RewriteFieldFromRecord(in, fx, name,
-                               SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep), si);
+        RewriteField(in, fx, name, SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep));
     }
 
     const QMap<QString, QString> captions = UnitLabelCaptions(s);

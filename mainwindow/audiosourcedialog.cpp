@@ -1,5 +1,6 @@
 #include "audiosourcedialog.h"
 
+#include "mainservices.h"
 #include "ui_audiosourcedialog.h"
 #include "wavesource.h"
 
@@ -68,7 +69,7 @@ TFormAudioSource::TFormAudioSource(QWidget* parent)
                                             tr("Wave files (*.wav);;All files (*)"));
     };
     ShowMessage = [this](const QString& text) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(this, ProgramName(), text);
     };
 }
 

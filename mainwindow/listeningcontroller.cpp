@@ -2,6 +2,7 @@
 
 #include "audiosourcedialog.h"
 #include "listeningfilter.h"
+#include "mainservices.h"
 #include "qtaudio.h"
 #include "receiverdialog.h"
 #include "wavesource.h"
@@ -51,7 +52,7 @@ TListeningController::TListeningController(TAudioSettings& settings,
     if (!input_) input_ = std::make_unique<TNullAudioInput>();
     ShowMessage = [this](const QString& text) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QMessageBox::warning(dialogParent_, QApplication::applicationDisplayName(), text);
+            QMessageBox::warning(dialogParent_, ProgramName(), text);
     };
 }
 

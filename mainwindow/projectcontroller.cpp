@@ -168,7 +168,8 @@ QString TProjectController::Fingerprint() const {
 }
 
 bool TProjectController::Modified() const {
-    return Fingerprint() != savedFingerprint_;
+    // Before the start has shown its construction there is nothing of the user's to lose.
+    return !savedFingerprint_.isEmpty() && Fingerprint() != savedFingerprint_;
 }
 
 void TProjectController::MarkUnmodified() {

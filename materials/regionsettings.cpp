@@ -73,9 +73,10 @@ void TFMRegionSettings::Prepare() {
 
 void TFMRegionSettings::UpdateListEnabled() {
     ui_->CLBRegions->setEnabled(RegionListEnabled(ui_->RBViewAll->isChecked()));
-    // A choice of no region at all would offer an empty library: OK waits for a tick.
+    // On the first start a choice of no region at all would offer an empty library: OK waits
+    // for a tick.
     const TRegionChoice c = Choice();
-    ui_->BTOk->setEnabled(c.ViewAll ||
+    ui_->BTOk->setEnabled(!state_.FirstRun || c.ViewAll ||
                           std::any_of(c.Ticks.begin(), c.Ticks.end(), [](bool t) { return t; }));
 }
 

@@ -193,7 +193,14 @@ TEST(Calculation, EditingAFieldHidesTheResults) {
     TCalcEffects fx;
     InputParameterChange(f.S(), fx);
     EXPECT_EQ(fx.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
-    for (int c = 0; c < 7; ++c) EXPECT_TRUE(fx.Presentation.OctTable.Written(c, 0));
+    // Every result number goes: the octave values (the band labels stay), the third-octave
+    // values and the rating's terms.
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_TRUE(fx.Presentation.OctTable.Written(c, 1));
+        EXPECT_FALSE(fx.Presentation.OctTable.Written(c, 0));
+    }
+    EXPECT_TRUE(fx.Presentation.SgThirdOctTable.Written(1, 5));
+    EXPECT_EQ(fx.Presentation.Caption("LbCp").toStdString(), "");
     EXPECT_TRUE(fx.Presentation.HideChart);
 }
 

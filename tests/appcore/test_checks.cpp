@@ -103,6 +103,8 @@ TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
     for (const auto& c : cases) {
         TCoreFixture f;
         ShowTab(f, PtWall, PageFrame1);
+        // An installed absorber (the library's first one is the empty cavity).
+        f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 10000;
         f.Inputs.EdAbsorptionThickness0 = c.typed;
         ASSERT_TRUE(f.Calc());
         const auto messages = Texts(f.Effects);
@@ -188,10 +190,13 @@ TEST(Checks, ATextThatIsNotANumberStopsAndKeepsEverything) {
     EXPECT_FALSE(f.Calc());
     EXPECT_TRUE(f.Effects.Stopped);
     EXPECT_EQ(f.Effects.Messages.back().Kind, TMessageKind::Error);
-    EXPECT_EQ(Texts(f.Effects).back(), "'4.7m' is not a valid floating point value");
+    EXPECT_EQ(Texts(f.Effects).back(),
+              "Slit length (leak panel): '4.7m' is not a valid floating point value");
     EXPECT_EQ(f.S().Project, before.Project) << "no record changed";
     EXPECT_EQ(f.S().Results.ResultSpectrum, resultBefore);
-    EXPECT_TRUE(f.Effects.Presentation.Captions.isEmpty());
+    // The previous result belongs to another construction: its numbers are hidden.
+    EXPECT_EQ(f.Effects.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
+    EXPECT_TRUE(f.Effects.Presentation.HideChart);
 }
 
 TEST(Checks, ImperialFractionsAreLengthsButTheWallGapIsAPlainNumber) {
@@ -204,7 +209,7 @@ TEST(Checks, ImperialFractionsAreLengthsButTheWallGapIsAPlainNumber) {
     ShowTab(f, PtWall, PageFrame1);
     f.Inputs.EdFrame1Airgap = "3 1/2";
     EXPECT_FALSE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects).back(), "'3 1/2' is not a valid floating point value");
+    EXPECT_EQ(Texts(f.Effects).back(), "Air gap (first Frame page): '3 1/2' is not a valid floating point value");
 }
 
 TEST(Checks, AFailingModelKeepsThePreviousResults) {

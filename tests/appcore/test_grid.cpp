@@ -132,13 +132,23 @@ TEST(ReferenceColumns, ReadRatedAndTitled) {
     g.Write(RatingRw, Flat(30));
     g.S().Project.ShowReferenceSpectrum = true;
     for (size_t i = 0; i < g.Inputs.RefColumn1.size(); ++i) g.Inputs.RefColumn1[i] = "40";
-    g.Inputs.RefColumn1[3] = "";      // an empty cell counts 0 dB
-    g.Inputs.RefColumn1[4] = "forty"; // so does one that is not a number
+    g.Inputs.RefColumn1[3] = "";      // an empty cell is no value
+    g.Inputs.RefColumn1[4] = "forty"; // so is one that is not a number
     SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
     spectrum expected = g.S().Project.ReferenceSpectrum1;
-    EXPECT_EQ(expected[7], 0);
-    EXPECT_EQ(expected[8], 0);
+    EXPECT_EQ(expected[7], kNoSpectrumValue);
+    EXPECT_EQ(expected[8], kNoSpectrumValue);
     EXPECT_EQ(expected[9], 40);
+    // With gaps it is drawn where it has values, but not rated.
+    EXPECT_EQ(g.Cell(4, 22), "");
+    EXPECT_EQ(g.S().Results.Chart.SeriesTitles[3].toStdString(), "ref1");
+    EXPECT_TRUE(g.S().Results.Chart.InLegend[3]);
+    // Every band given: rated.
+    g.Inputs.RefColumn1[3] = "35";
+    g.Inputs.RefColumn1[4] = "35";
+    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    expected = g.S().Project.ReferenceSpectrum1;
+    EXPECT_EQ(expected[7], 35);
     const TRwRating rw = RateRwCCtr(expected, 0);
     EXPECT_EQ(g.Cell(4, 22), std::to_string(rw.Rw));
     EXPECT_EQ(g.Cell(4, 24), std::to_string(rw.C));
@@ -160,8 +170,13 @@ TEST(ReferenceColumns, LnwRowAndAnEmptyDisplayedColumn) {
     g.S().Project.ShowReferenceSpectrum2 = true;
     g.Inputs.RefColumn2.fill(QString());
     SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    // Displayed but empty: no value, neither drawn nor rated.
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
-        EXPECT_EQ(g.S().Project.ReferenceSpectrum2[static_cast<size_t>(b)], 0);
+        EXPECT_EQ(g.S().Project.ReferenceSpectrum2[static_cast<size_t>(b)], kNoSpectrumValue);
+    EXPECT_FALSE(g.S().Results.Chart.InLegend[4]);
+    EXPECT_EQ(g.Cell(5, 22), "");
+    g.Inputs.RefColumn2.fill(QStringLiteral("60"));
+    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
     const int lnw = RateLnw(g.S().Project.ReferenceSpectrum2);
     EXPECT_EQ(g.Cell(5, 22), std::to_string(lnw));
     EXPECT_EQ(g.Cell(5, 23),

@@ -82,7 +82,8 @@ TEST(OutOfRange, AProjectWithAValueOutsideItsRangeChangesNothing) {
         EXPECT_NO_THROW(error = OpenProjectFile(Save(dir, p), f.S(), f.Inputs)) << c.what;
         EXPECT_TRUE(error.contains("edited.sxl: ")) << c.what << ": " << error.toStdString();
         EXPECT_TRUE(error.contains(c.names)) << c.what << ": " << error.toStdString();
-        EXPECT_TRUE(error.contains(" is outside ") || error.contains("is not smaller"))
+        EXPECT_TRUE(error.contains(" is outside ") || error.contains("is not smaller") ||
+                    error.contains("must be greater than 0"))
             << error.toStdString();
         EXPECT_EQ(f.S().Project, before.Project) << c.what;
         EXPECT_EQ(f.Inputs.EdThickness, before.Inputs.EdThickness) << c.what;

@@ -117,13 +117,13 @@ TEST(SaveProject, TheReferenceColumnsAreSavedAsTheyAreShown) {
         double saved;
     };
     const Case cases[] = {
-        {"", '.', 0},        // an empty cell is 0, not "no value"
-        {"-50", '.', -50},   // "no value" as typed
-        {"42.5", '.', 42.5}, //
-        {"42,5", ',', 42.5}, // the user's separator
-        {"42,5", '.', 0},    // not a number in this format
-        {" 37 ", '.', 37},   // blanks around a number
-        {"abc", '.', 0},     //
+        {"", '.', kNoSpectrumValue},     // an empty cell is "no value"
+        {"-50", '.', -50},               // "no value" as typed
+        {"42.5", '.', 42.5},             //
+        {"42,5", ',', 42.5},             // the user's separator
+        {"42,5", '.', kNoSpectrumValue}, // not a number in this format
+        {" 37 ", '.', 37},               // blanks around a number
+        {"abc", '.', kNoSpectrumValue},  //
     };
     for (const Case& c : cases) {
         TMainInputs in;

@@ -174,7 +174,7 @@ TEST(Startup, StartValuesOfTheConstructionAndTheControls) {
     EXPECT_EQ(in.ISORainRateRadioGroup, 2);
     EXPECT_EQ(in.apertureradiusedit.toStdString(), "0.100");
     EXPECT_EQ(in.LeLeakLength.toStdString(), "4700.0");
-    EXPECT_EQ(in.RefColumn1[0].toStdString(), "-50");
+    EXPECT_EQ(in.RefColumn1[0].toStdString(), "") << "no value: an empty cell";
     EXPECT_EQ(in.Panel1Outerlayer, 1);
     EXPECT_EQ(in.Panel2InnerLayer, 1);
     EXPECT_EQ(in.Panel2OuterLayer, 0);

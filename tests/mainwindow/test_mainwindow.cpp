@@ -142,8 +142,7 @@ TEST(MainWindow, ACorrectedFieldShowsItsNewValue) {
     QTest::keyClicks(stud, "0");
     QTest::keyClick(stud, Qt::Key_Return);
     ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0].Text.toStdString(),
-              "Stud spacing must be greater than zero. It has been set back to 450 mm.");
+    EXPECT_EQ(f.Messages[0].Text.toStdString(), "Stud spacing must be greater than zero");
     EXPECT_EQ(stud->text().toStdString(), "450");
 }
 

@@ -80,7 +80,8 @@ TEST(UnsavedChanges, TheTitleMarksAChangeAndLosesTheMarkOnSave) {
     // Typing the old text back is no change.
     job->selectAll();
     QTest::keyClick(job, Qt::Key_Delete);
-    QTest::keyClicks(job, QString::fromStdString(f.W().State().Project.ProjectJobInfo.JobName.str()));
+    QTest::keyClicks(job,
+                     QString::fromStdString(f.W().State().Project.ProjectJobInfo.JobName.str()));
     EXPECT_FALSE(f.W().Project().Modified());
 }
 
@@ -144,7 +145,8 @@ TEST(UnsavedChanges, CancelKeepsEverythingAsItWas) {
 TEST(UnsavedChanges, SaveSavesFirstAndDiscardGoesOn) {
     for (const TLosingCommand& c : LosingCommands()) {
         for (TSaveChoice choice : {TSaveChoice::Save, TSaveChoice::Discard}) {
-            SCOPED_TRACE(std::string(c.Name) + (choice == TSaveChoice::Save ? " save" : " discard"));
+            SCOPED_TRACE(std::string(c.Name) +
+                         (choice == TSaveChoice::Save ? " save" : " discard"));
             TWindowFixture f;
             TFileAnswers answers;
             const QString other = Saved(f, "other.sxl");
@@ -152,8 +154,8 @@ TEST(UnsavedChanges, SaveSavesFirstAndDiscardGoesOn) {
             Answer(f, answers, {other});
             f.C<QAction>("Save2")->trigger(); // the recent file and the file Open takes
             Type(f, "EdThickness1", "15");
-            Answer(f, answers, choice == TSaveChoice::Save ? QStringList{changed, other}
-                                                           : QStringList{other});
+            Answer(f, answers,
+                   choice == TSaveChoice::Save ? QStringList{changed, other} : QStringList{other});
             f.SaveAnswer = choice;
 
             c.Run(f);

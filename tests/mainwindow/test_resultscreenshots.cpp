@@ -69,6 +69,10 @@ TEST(ResultScreenshots, DoubleStudWallWithAbsorber) {
     TWindowFixture f;
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
     f.C<QRadioButton>("RgFrameType_0")->click();
+    // The library's first absorber is the empty cavity: glass wool in its place.
+    auto* absorber = f.C<QComboBox>("CBAbsorber1");
+    absorber->setCurrentIndex(absorber->findText("50 mm Glass wool, 12 kg/m3"));
+    emit absorber->activated(absorber->currentIndex());
     ASSERT_TRUE(f.W().State().Project.CavityRecords[0].Absorber.Installed);
     Shoot(f, "results-double-stud-wall", KindDoubleWall);
 }

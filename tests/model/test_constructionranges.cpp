@@ -60,7 +60,7 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
         {"length 1e75", K::Wall, [](auto& p) { p.PartitionDimensions.Length = 1e75; },
          "Partition: Length: 1E75 m is outside 0.01 to 100 m"},
         {"floor width 0", K::Floor, [](auto& p) { p.PartitionDimensions.FloorWidth = 0; },
-         "Partition: FloorWidth: 0 m"},
+         "Partition: FloorWidth: must be greater than 0, not 0 m"},
         {"room 0", K::Wall, [](auto& p) { p.ReceivingRoom.Volume = 0; },
          "RoomParameters: Volume: 0 m³ is outside 1 to 100000 m³"},
         {"room 1e76", K::Wall, [](auto& p) { p.ReceivingRoom.Volume = 1e76; },

@@ -328,6 +328,13 @@ TEST(FactoryLibrary, AbsorbersFlowResistivityFollowsDensity) {
         const TAbsorptionEntry& a = l.Absorption[i];
         const std::string n = a.Description;
         ExpectFactoryAttributes(n, a.Custom, a.SecuritySetting);
+        if (i == 0) {
+            // The empty cavity: no absorber installed, for every region.
+            EXPECT_EQ(n, "Empty cavity (no absorber)");
+            EXPECT_LE(a.FlowResistivity, 150);
+            EXPECT_TRUE(a.AllRegions);
+            continue;
+        }
         EXPECT_TRUE(Between(a.Thickness, 0.02, 0.2)) << n;
         EXPECT_TRUE(Between(a.Density, 8, 150)) << n;
         EXPECT_TRUE(Between(a.FlowResistivity, 1000, 150000)) << n;
