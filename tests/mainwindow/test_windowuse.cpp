@@ -456,6 +456,9 @@ TEST(Screenshots, TheWindowAt1024By768AndAFloorWithACovering) {
     f.W().resize(1024, 768);
     QTest::qWait(20);
     f.Screenshot("mainwindow-1024x768.png");
+    // A concrete floor: coverings apply to heavy floors.
+    QComboBox* material = f.C<QComboBox>("MaterialList1");
+    Choose(material, material->findText("Concrete 150 mm"));
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
     QComboBox* covering = f.C<QComboBox>("flooringlist");
     Choose(covering, covering->findText("6 mm Cork tiles"));
@@ -489,6 +492,7 @@ TEST(Screenshots, TheFirstStartAndARejectedEntry) {
         w.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.State().Results.HasResult; }, 10000));
         EXPECT_TRUE(grabbed);
+        QTest::qWait(50); // the chart lays itself out
         w.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/first-start.png"));
         qunsetenv(kSettingsFileEnv);
         qunsetenv(kUserDataEnv);
