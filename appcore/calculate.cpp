@@ -585,6 +585,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // 2.
     GatherInputs(in, s, fx);
     CheckInputData(in, s, before, fx);
+    CheckFieldRanges(in, s, before, fx);
     SetPartitionType(in, s, fx);
     c.PartitionType = s.Page.PartitionType;
 

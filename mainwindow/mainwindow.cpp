@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <exception>
 #include <utility>
 
 namespace sorvo {
@@ -344,18 +345,25 @@ bool TForm1::Calculate() {
     if (calculating_) return false;
     bool ok = false;
     bool result = false;
-    {
-        TFlagScope busy(calculating_, true);
-        ReadInputs();
-        TCalcEffects fx;
-        ok = sorvo::Calculate(State(), core_->Doc().Inputs(), fx);
-        ApplyEffects(fx);
-        result = ok && State().Results.HasResult;
-        if (result) results_->Plot();
+    // Every slot that calculates comes here: whatever the calculation or the refresh after
+    // it throws is shown, never left to leave the slot.
+    try {
+        {
+            TFlagScope busy(calculating_, true);
+            ReadInputs();
+            TCalcEffects fx;
+            ok = sorvo::Calculate(State(), core_->Doc().Inputs(), fx);
+            ApplyEffects(fx);
+            result = ok && State().Results.HasResult;
+            if (result) results_->Plot();
+        }
+        numberFields_->ResultsShown();
+        sidePanels_->AfterCalculation();
+        listening_->AfterCalculation(result);
+    } catch (const std::exception& e) {
+        ShowMessage({TMessageKind::Error, QString::fromStdString(e.what())});
+        return false;
     }
-    numberFields_->ResultsShown();
-    sidePanels_->AfterCalculation();
-    listening_->AfterCalculation(result);
     return ok;
 }
 
@@ -380,7 +388,17 @@ void TForm1::RunInputHandler(const std::function<void(TCalcEffects&)>& handler) 
     if (calculating_) return;
     ReadInputs();
     TCalcEffects fx;
-    handler(fx);
+    // A handler that fails changes nothing: the state and the inputs as they were.
+    const TCalcSnapshot before = TakeSnapshot(State());
+    const TMainInputs inputsBefore = core_->Doc().Inputs();
+    try {
+        handler(fx);
+    } catch (const std::exception& e) {
+        RestoreSnapshot(State(), before);
+        core_->Doc().Inputs() = inputsBefore;
+        ShowMessage({TMessageKind::Error, QString::fromStdString(e.what())});
+        return;
+    }
     ApplyEffects(fx);
     Calculate();
 }
