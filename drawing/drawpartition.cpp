@@ -127,8 +127,14 @@ void TPainterCanvas::Arc(const QRect& bounds, double startDeg, double spanDeg, c
 }
 
 void TPainterCanvas::Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
-    // One path stroked once: a batt's loops cost one stroke, not one each.
+    // Stroked as paths of a few loops each: one stroke per path instead of one per arc. A
+    // single path along a whole batt is stroked two to three times slower than its arcs one
+    // by one (the rasteriser's outline of the whole strip), a few loops no slower.
+    constexpr int kArcsPerPath = 8;
+    p_.setPen(MakePen(pen));
+    p_.setBrush(Qt::NoBrush);
     QPainterPath path;
+    int inPath = 0;
     for (const TArcPiece& a : arcs) {
         if (a.Bounds.width() <= 0 || a.Bounds.height() <= 0) continue;
         // The angles Arc gives Qt, in whole sixteenths of a degree.
@@ -137,11 +143,13 @@ void TPainterCanvas::Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
         const QRectF bounds(a.Bounds);
         path.arcMoveTo(bounds, start);
         path.arcTo(bounds, start, span);
+        if (++inPath == kArcsPerPath) {
+            p_.drawPath(path);
+            path.clear();
+            inPath = 0;
+        }
     }
-    if (path.isEmpty()) return;
-    p_.setPen(MakePen(pen));
-    p_.setBrush(Qt::NoBrush);
-    p_.drawPath(path);
+    if (!path.isEmpty()) p_.drawPath(path);
 }
 
 void TPainterCanvas::Text(QPoint topLeft, const QString& text, const TTextStyle& style) {
