@@ -601,6 +601,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     GatherInputs(in, s, fx);
     CheckLayerThicknesses(in, s, before, fx);
     CheckInputData(in, s, before, fx);
+    CheckFieldRanges(in, s, before, fx);
     SetPartitionType(in, s, fx);
     c.PartitionType = s.Page.PartitionType;
 

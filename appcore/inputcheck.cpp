@@ -1,16 +1,20 @@
 #include "inputcheck.h"
 
+#include "constructionkind.h"
 #include "framecodes.h"
 #include "numeric.h"
 #include "numformat.h"
 #include "porous.h"
+#include "ranges.h"
 #include "resultsview.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace sorvo {
 
@@ -438,6 +442,211 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         fail(T.TxtJoistDepth + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFloorJoistDepth"), v);
         c.JoistDepths[0] = v;
         c.RoofJoistDepth = v;
+    }
+}
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+
+// Which end of its range a field is checked at: a field whose own check above already
+// corrects one end is checked at the other only.
+enum class TEnds : std::uint8_t { Both, Upper, Lower };
+
+// A typed number field checked against the range of its quantity.
+struct TFieldRange {
+    const char* Field;
+    TQuantity Quantity;
+    QString Name;        // as the message names the field
+    TEnds Ends;
+    double Previous;     // the value the last calculation used, in the field's SI unit
+    double Factor;       // display units per SI unit
+    QString Unit;        // the display unit
+    std::function<void(double)> Use; // puts a value into what this calculation reads
+};
+
+int FrameCount(int kind) {
+    switch (kind) {
+    case KindDoubleWall:
+    case KindDoubleCeiling:
+    case KindDoubleFloor:
+    case KindDoubleRoof:
+        return 1;
+    case KindTripleWall:
+    case KindTripleCeiling:
+    case KindTripleFloor:
+    case KindTripleRoof:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// The total thickness a layer's thickness field shows.
+double LayerThickness(const TLayerRecord& layer) {
+    const MatType kind = layer.Kind();
+    if (kind == MatType::ElasticCore || kind == MatType::InElasticCore)
+        return layer.Core.SkinT1 + layer.Core.T + layer.Core.SkinT2;
+    return layer.thickness;
+}
+
+QString NumberText(double v, char sep) {
+    return GeneralText(v, 7, sep);
+}
+
+} // namespace
+
+void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
+                      TCalcEffects& fx) {
+    const TUiTexts& T = state.Texts;
+    const TUnitSystem& u = state.Settings.Units;
+    TProjectData& p = state.Project;
+    TCalcRecords& c = state.Calc;
+    auto& cav = p.CavityRecords;
+    const TProjectData& was = before.Project;
+    const double lf = LF(state);
+    const char sep = Sep(state);
+    const QString mm = QString::fromStdString(u.ThicknessUnitText).trimmed();
+    const int kind = ClassifyConstruction(in.PcConstruction, state.Page.PartitionType,
+                                          c.LayerSheetCounts, state.Results.ConstructionKind);
+    const bool floor = kind >= KindSingleFloor && kind <= KindTripleFloor;
+    const bool roof = kind >= KindSingleRoof && kind <= KindTripleRoof;
+    const int frames = FrameCount(kind);
+
+    std::vector<TFieldRange> checks;
+    auto length = [&](const char* field, TQuantity q, const QString& name, TEnds ends,
+                      double previous, std::function<void(double)> use) {
+        checks.push_back({field, q, name, ends, previous, lf, mm, std::move(use)});
+    };
+
+    // The linings with sheets (the glazing's panes); their lower end is the thickness check's.
+    if (kind == KindGlazing) {
+        const int panes = std::clamp(in.TsGlazing, 0, 2) + 1;
+        for (int k = GlazingPane1; k < GlazingPane1 + panes; ++k)
+            length(k == GlazingPane1 ? "EdThickness7" : k == GlazingPane2 ? "EdThickness8"
+                                                                          : "EdThickness9",
+                   TQuantity::SheetThickness, T.TxtThickness.trimmed(), TEnds::Upper,
+                   LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
+                   [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
+    } else if (kind != KindFacingOnly) {
+        static const char* const fields[] = {"EdThickness1", "EdThickness2", "EdThickness3",
+                                             "EdThickness4", "EdThickness5", "EdThickness6"};
+        for (int k = 0; k < 6; ++k)
+            if (c.LayerSheetCounts[static_cast<size_t>(k)] > 0)
+                length(fields[k], TQuantity::SheetThickness, T.TxtThickness.trimmed(),
+                       TEnds::Upper, LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
+                       [&c, lf, k](double v) {
+                           c.LayerThicknesses[static_cast<size_t>(k)] = v * lf;
+                       });
+    }
+
+    // The frame cavities: the first gap and spacing have their own check at zero.
+    const QString spacing = state.Page.PartitionType == PtWall ? T.TxtStudSpacing
+                                                               : T.TxtJoistSpacing;
+    if (frames >= 1) {
+        length("EdFrame1Airgap", TQuantity::CavityDepth, T.TxtAirgap.trimmed(), TEnds::Upper,
+               was.CavityRecords[0].D, [&](double v) {
+                   cav[0].D = v;
+                   c.FloorAirGap = v;
+                   c.RoofAirGap = v;
+               });
+        length("EdStudToStud", TQuantity::StudSpacing, spacing, TEnds::Upper,
+               was.CavityRecords[0].StudSpacing, [&](double v) {
+                   cav[0].StudSpacing = v;
+                   c.StudSpacingInput = v;
+                   c.JoistSpacing = v;
+                   c.RoofJoistSpacing = v;
+               });
+    }
+    if (frames >= 2) {
+        length("EdFrame2Airgap", TQuantity::CavityDepth, T.TxtAirgap.trimmed() + QStringLiteral(" 2"),
+               TEnds::Both, was.CavityRecords[1].D, [&](double v) {
+                   cav[1].D = v;
+                   cav[2].D = v;
+               });
+        length("EdStudToStud2", TQuantity::StudSpacing, spacing + QStringLiteral(" 2"), TEnds::Both,
+               was.CavityRecords[1].StudSpacing, [&](double v) { cav[1].StudSpacing = v; });
+        for (int k : {0, 1})
+            checks.push_back({k == 0 ? "LeResistance" : "LeResistance2",
+                              TQuantity::CavityResistance,
+                              k == 0 ? Tr("Cavity resistance") : Tr("Cavity resistance 2"),
+                              TEnds::Both, was.CavityRecords[static_cast<size_t>(k)].Resistance,
+                              1.0, QString(),
+                              [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
+    }
+    // A joist depth that follows the air gap is the gap's; one typed has its check at zero.
+    if ((kind == KindDoubleCeiling || floor || roof) && !p.Joists[0].LinkToAirgap)
+        length("EdFloorJoistDepth", TQuantity::JoistDepth, T.TxtJoistDepth.trimmed(),
+               floor || roof ? TEnds::Upper : TEnds::Both,
+               roof ? before.Calc.RoofJoistDepth : before.Calc.JoistDepths[0], [&](double v) {
+                   c.JoistDepths[0] = v;
+                   c.RoofJoistDepth = v;
+               });
+    if (kind == KindTripleFloor && !p.Joists[1].LinkToAirgap)
+        length("EdFloorJoistDepth2", TQuantity::JoistDepth, T.TxtJoistDepth.trimmed() + QStringLiteral(" 2"),
+               TEnds::Both, before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
+
+    // The glazing gaps: a gap under 3 mm is raised to 3 mm by the glazing's own check.
+    if (kind == KindGlazing) {
+        const int gaps = std::clamp(in.TsGlazing, 0, 2);
+        for (int g = 0; g < gaps; ++g)
+            length(g == 0 ? "EdCavity2Airgap" : "EdCavity3Airgap", TQuantity::GlazingGap,
+                   g == 0 ? Tr("Glazing gap") : Tr("Glazing gap 2"), TEnds::Upper,
+                   was.CavityRecords[static_cast<size_t>(4 + g)].D, [&cav, g](double v) {
+                       TCavityRecord& gap = cav[static_cast<size_t>(4 + g)];
+                       gap.D = v;
+                       gap.StudSpacing = 6.0 * v;
+                   });
+    }
+
+    // The leak of an airborne element.
+    if (!floor && !roof && p.PartitionHasLeaks) {
+        TLeakageParameters& leak = p.LeakInputs;
+        const TLeakageParameters& last = was.LeakInputs;
+        if (leak.LeakType == LeakSlit) {
+            length("LeLeakDepth", TQuantity::LeakSize, Tr("Slit depth"), TEnds::Both,
+                   last.slitdepth, [&leak](double v) { leak.slitdepth = v; });
+            length("LeLeakHeight", TQuantity::LeakSize, Tr("Slit height"), TEnds::Both,
+                   last.height, [&leak](double v) { leak.height = v; });
+            length("LeLeakLength", TQuantity::LeakSize, Tr("Slit length"), TEnds::Both,
+                   last.length, [&leak](double v) { leak.length = v; });
+        } else {
+            length("apertureradiusedit", TQuantity::LeakSize, Tr("Aperture radius"), TEnds::Both,
+                   last.radius, [&leak](double v) { leak.radius = v; });
+            length("aperturedepthedit", TQuantity::LeakSize, Tr("Aperture depth"), TEnds::Both,
+                   last.aperturedepth, [&leak](double v) { leak.aperturedepth = v; });
+        }
+    }
+
+    // Natural rain on a roof: the rate is capped at 120 mm/h by the roof's own check.
+    if (roof && p.RainParameters.TypeOfRain == RainNatural)
+        checks.push_back({"RainRateEdit", TQuantity::RainfallRate, T.TxtRainfall.trimmed(),
+                          TEnds::Lower, was.RainParameters.RainfallRate, u.RainRateFactor,
+                          QString::fromStdString(u.RainRateLabel), [](double) {}});
+
+    for (const TFieldRange& check : checks) {
+        const QString field = QString::fromLatin1(check.Field);
+        const double value = FieldLength(in, field, check.Factor, sep);
+        const TRange& r = RangeOf(check.Quantity);
+        const bool low = !(value >= r.Min);
+        const bool high = !(value <= r.Max);
+        if (!(check.Ends != TEnds::Upper && low) && !(check.Ends != TEnds::Lower && high))
+            continue;
+        const QString unit = check.Unit.isEmpty() ? QString() : QStringLiteral(" ") + check.Unit;
+        fx.Message(TMessageKind::Plain,
+                   Tr("%1: %2 is outside %3 to %4")
+                       .arg(check.Name, NumberText(value * check.Factor, sep) + unit,
+                            NumberText(r.Min * check.Factor, sep),
+                            NumberText(r.Max * check.Factor, sep) + unit));
+        // The value of the last calculation back; one never valid gives way to the range's
+        // nearest end.
+        const double valid = InRange(check.Quantity, check.Previous)
+                                 ? check.Previous
+                                 : std::clamp(std::isfinite(value) ? value : r.Min, r.Min, r.Max);
+        RewriteFieldFromRecord(in, fx, field, NumberText(valid * check.Factor, sep), valid);
+        check.Use(valid);
     }
 }
 

@@ -51,6 +51,13 @@ void CheckInputData(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& 
 void CheckLayerThicknesses(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
                            TCalcEffects& effects);
 
+// The typed number fields the construction uses, each against the plausible range of its
+// quantity (ranges.h). A value outside is named with the range in a message, and the value
+// of the last calculation goes back into the field and is used by this one. A field whose
+// own check above corrects one end of its range is checked at the other end only.
+void CheckFieldRanges(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
+                      TCalcEffects& effects);
+
 // PartitionType from the tab set and the construction page; may switch the page.
 void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
 

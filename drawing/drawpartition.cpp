@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainterPath>
 
 namespace sorvo {
 
@@ -123,6 +124,32 @@ void TPainterCanvas::Arc(const QRect& bounds, double startDeg, double spanDeg, c
     p_.setBrush(Qt::NoBrush);
     // Qt takes sixteenths of a degree.
     p_.drawArc(bounds, RoundInt(startDeg * 16.0), RoundInt(spanDeg * 16.0));
+}
+
+void TPainterCanvas::Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
+    // Stroked as paths of a few loops each: one stroke per path instead of one per arc. A
+    // single path along a whole batt is stroked two to three times slower than its arcs one
+    // by one (the rasteriser's outline of the whole strip), a few loops no slower.
+    constexpr int kArcsPerPath = 8;
+    p_.setPen(MakePen(pen));
+    p_.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    int inPath = 0;
+    for (const TArcPiece& a : arcs) {
+        if (a.Bounds.width() <= 0 || a.Bounds.height() <= 0) continue;
+        // The angles Arc gives Qt, in whole sixteenths of a degree.
+        const double start = RoundInt(a.StartDeg * 16.0) / 16.0;
+        const double span = RoundInt(a.SpanDeg * 16.0) / 16.0;
+        const QRectF bounds(a.Bounds);
+        path.arcMoveTo(bounds, start);
+        path.arcTo(bounds, start, span);
+        if (++inPath == kArcsPerPath) {
+            p_.drawPath(path);
+            path.clear();
+            inPath = 0;
+        }
+    }
+    if (!path.isEmpty()) p_.drawPath(path);
 }
 
 void TPainterCanvas::Text(QPoint topLeft, const QString& text, const TTextStyle& style) {

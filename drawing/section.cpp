@@ -233,17 +233,19 @@ void DrawBattV(Ctx& x, int left, int y, int mm, TColour colour) {
     const TBattPlan plan = BattPlan(mm, true);
     const int d = plan.Unit;
     const int f = 6 * d, g = 5 * d, e = 150 * d / 36, p = 7 * d, t = p / 2;
-    const TPen pen{colour, 2};
+    std::vector<TArcPiece> arcs;
+    arcs.reserve(2 * static_cast<size_t>(std::max(plan.Loops, 0)));
     for (int i = 0; i < plan.Loops; ++i) {
         const int yi = y + p * i;
         // A loop open towards +x, then one open towards -x half a step lower.
         const QRect r1(left, yi, f, g);
         const TArcAngles a1 = ArcAngles(r1, QPoint(left + f, yi), QPoint(left + f, yi + g));
-        x.C.Arc(r1, a1.StartDeg, a1.SpanDeg, pen);
+        arcs.push_back({r1, a1.StartDeg, a1.SpanDeg});
         const QRect r2(left + e, yi + t, f, g);
         const TArcAngles a2 = ArcAngles(r2, QPoint(left + e, yi + t + f), QPoint(left + e, yi + t));
-        x.C.Arc(r2, a2.StartDeg, a2.SpanDeg, pen);
+        arcs.push_back({r2, a2.StartDeg, a2.SpanDeg});
     }
+    x.C.Arcs(arcs, TPen{colour, 2});
 }
 
 // Absorber batt in a horizontal cavity or under a horizontal element: loop pairs along x from
@@ -252,19 +254,21 @@ void DrawBattH(Ctx& x, int left, int top, int mm, TColour colour) {
     const TBattPlan plan = BattPlan(mm, false);
     const int d = plan.Unit;
     const int e = 150 * d / 36, p = 7 * d, t = p / 2;
-    const TPen pen{colour, 2};
+    std::vector<TArcPiece> arcs;
+    arcs.reserve(2 * static_cast<size_t>(std::max(plan.Loops, 0)));
     for (int i = 0; i < plan.Loops; ++i) {
         const int xi = left + p * i;
         // An arch open downwards, then a cup open upwards half a step on.
         const QRect r1(xi, top, 5 * d, 6 * d);
         const TArcAngles a1 =
             ArcAngles(r1, QPoint(xi + 5 * d, top + 6 * d), QPoint(xi, top + 6 * d));
-        x.C.Arc(r1, a1.StartDeg, a1.SpanDeg, pen);
+        arcs.push_back({r1, a1.StartDeg, a1.SpanDeg});
         const QRect r2(xi + t, top + e, 5 * d, 6 * d);
         const TArcAngles a2 =
             ArcAngles(r2, QPoint(xi + t, top + e), QPoint(xi + t + 5 * d, top + e));
-        x.C.Arc(r2, a2.StartDeg, a2.SpanDeg, pen);
+        arcs.push_back({r2, a2.StartDeg, a2.SpanDeg});
     }
+    x.C.Arcs(arcs, TPen{colour, 2});
 }
 
 // --- Frame glyphs of wall cavities (x: cavity start, y: stud position, d: drawn depth) ---

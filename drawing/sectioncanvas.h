@@ -58,6 +58,13 @@ struct TTextStyle {
     bool Upwards = false; // rotated by 90 degrees, read from bottom to top
 };
 
+// Part of an ellipse, as Arc draws it.
+struct TArcPiece {
+    QRect Bounds;
+    double StartDeg = 0;
+    double SpanDeg = 0;
+};
+
 class TSectionCanvas {
 public:
     virtual ~TSectionCanvas() = default;
@@ -76,6 +83,11 @@ public:
     // Part of the ellipse inscribed in `bounds`, from startDeg over spanDeg degrees; angles
     // are counter-clockwise as seen on the surface, 0 at three o'clock.
     virtual void Arc(const QRect& bounds, double startDeg, double spanDeg, const TPen& pen) = 0;
+    // Many arcs with one pen (an absorber batt's loops): what Arc draws for each, which a
+    // surface may stroke at once.
+    virtual void Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
+        for (const TArcPiece& a : arcs) Arc(a.Bounds, a.StartDeg, a.SpanDeg, pen);
+    }
     // Text whose cell has its top-left corner at `topLeft`. Upwards text is that cell turned
     // a quarter turn counter-clockwise about `topLeft`: it reads upwards from there and its
     // height extends to +x.

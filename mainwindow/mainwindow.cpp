@@ -44,6 +44,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace sorvo {
@@ -371,19 +372,26 @@ bool TForm1::Calculate() {
     if (calculating_) return false;
     bool ok = false;
     bool result = false;
-    {
-        TFlagScope busy(calculating_, true);
-        ReadInputs();
-        TCalcEffects fx;
-        ok = sorvo::Calculate(State(), core_->Doc().Inputs(), fx);
-        ApplyEffects(fx);
-        result = ok && State().Results.HasResult;
-        if (result) results_->Plot();
+    // Every slot that calculates comes here: whatever the calculation or the refresh after
+    // it throws is shown, never left to leave the slot.
+    try {
+        {
+            TFlagScope busy(calculating_, true);
+            ReadInputs();
+            TCalcEffects fx;
+            ok = sorvo::Calculate(State(), core_->Doc().Inputs(), fx);
+            ApplyEffects(fx);
+            result = ok && State().Results.HasResult;
+            if (result) results_->Plot();
+        }
+        numberFields_->ResultsShown();
+        sidePanels_->AfterCalculation();
+        listening_->AfterCalculation(result);
+        project_->UpdateModifiedMark();
+    } catch (const std::exception& e) {
+        ShowMessage({TMessageKind::Error, QString::fromStdString(e.what())});
+        return false;
     }
-    numberFields_->ResultsShown();
-    sidePanels_->AfterCalculation();
-    listening_->AfterCalculation(result);
-    project_->UpdateModifiedMark();
     return ok;
 }
 
@@ -408,7 +416,17 @@ void TForm1::RunInputHandler(const std::function<void(TCalcEffects&)>& handler) 
     if (calculating_) return;
     ReadInputs();
     TCalcEffects fx;
-    handler(fx);
+    // A handler that fails changes nothing: the state and the inputs as they were.
+    const TCalcSnapshot before = TakeSnapshot(State());
+    const TMainInputs inputsBefore = core_->Doc().Inputs();
+    try {
+        handler(fx);
+    } catch (const std::exception& e) {
+        RestoreSnapshot(State(), before);
+        core_->Doc().Inputs() = inputsBefore;
+        ShowMessage({TMessageKind::Error, QString::fromStdString(e.what())});
+        return;
+    }
     ApplyEffects(fx);
     Calculate();
 }

@@ -2,6 +2,9 @@
 // stops leaving the previous results.
 #include "coretestenv.h"
 #include "inputcheck.h"
+#include "numformat.h"
+
+#include <functional>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -273,4 +276,87 @@ TEST(Checks, RainfallRateIsCappedAt120) {
         EXPECT_EQ(f.Inputs.RainRateEdit.toStdString(), cap);
         EXPECT_DOUBLE_EQ(f.S().Engine.FloorRoof.NaturalRainState.RainfallRate, 120);
     }
+}
+
+// A typed value outside its plausible range: a message naming the field and the range, the
+// value of the last calculation back in the field and used at once. Only what the
+// construction uses is checked.
+TEST(Checks, TypedValuesOutsideTheirRangeTakeTheLastValue) {
+    struct TCase {
+        int tab;
+        int page;
+        std::function<void(TCoreFixture&)> setup;
+        QString TMainInputs::*field;
+        const char* typed;
+        const char* message; // empty: nothing to say, the value is used
+    };
+    auto triple = [](TCoreFixture& f) {
+        f.Inputs.Panel2InnerLayer = 1;
+        f.Inputs.Panel3InnerLayer = 1;
+    };
+    auto twoPanels = [](TCoreFixture& f) { f.Inputs.Panel2InnerLayer = 1; };
+    auto slit = [](TCoreFixture& f) {
+        f.S().Project.PartitionHasLeaks = true;
+        f.S().Project.LeakInputs.LeakType = LeakSlit;
+    };
+    auto aperture = [](TCoreFixture& f) { f.S().Project.PartitionHasLeaks = true; };
+    auto doubleGlazing = [](TCoreFixture& f) { f.Inputs.TsGlazing = 1; };
+    auto none = [](TCoreFixture&) {};
+    const TCase cases[] = {
+        {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame1Airgap, "20000",
+         "Airgap: 20000 mm is outside 0 to 10000 mm"},
+        {PtWall, PageFrame1, twoPanels, &TMainInputs::EdStudToStud, "25000",
+         "Stud spacing: 25000 mm is outside 0 to 20000 mm"},
+        {PtCeiling, PageFrame2, triple, &TMainInputs::EdFrame2Airgap, "-5",
+         "Airgap 2: -5 mm is outside 0 to 10000 mm"},
+        {PtWall, PageFrame2, triple, &TMainInputs::LeResistance2, "-1",
+         "Cavity resistance 2: -1 is outside 0 to 1E7"},
+        {PtGlazing, PagePanel1, doubleGlazing, &TMainInputs::EdCavity2Airgap, "1500",
+         "Glazing gap: 1500 mm is outside 0 to 1000 mm"},
+        {PtWall, PagePanel1, aperture, &TMainInputs::apertureradiusedit, "-3",
+         "Aperture radius: -3 mm is outside 0.001 to 100000 mm"},
+        {PtWall, PagePanel1, slit, &TMainInputs::LeLeakHeight, "0",
+         "Slit height: 0 mm is outside 0.001 to 100000 mm"},
+        {PtRoof, PagePanel1, none, &TMainInputs::RainRateEdit, "-10",
+         "Rainfall: -10 mm/hr is outside 0 to 1000 mm/hr"},
+        // Not used by the construction shown: left as typed.
+        {PtWall, PagePanel1, none, &TMainInputs::EdFrame1Airgap, "20000", ""},
+        {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame2Airgap, "-5", ""},
+        {PtWall, PagePanel1, none, &TMainInputs::apertureradiusedit, "-3", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TCoreFixture f;
+        ShowTab(f, c.tab, c.page);
+        c.setup(f);
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        const spectrum valid = f.S().Results.ResultSpectrum;
+        const QString before = f.Inputs.*c.field;
+        f.Inputs.*c.field = QString::fromLatin1(c.typed);
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        if (*c.message == '\0') {
+            EXPECT_TRUE(Texts(f.Effects).empty());
+            EXPECT_EQ((f.Inputs.*c.field).toStdString(), c.typed);
+            continue;
+        }
+        EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{c.message});
+        EXPECT_EQ(PlainRead(f.Inputs.*c.field, '.'), PlainRead(before, '.'));
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+            EXPECT_EQ(f.S().Results.ResultSpectrum[static_cast<size_t>(b)],
+                      valid[static_cast<size_t>(b)])
+                << "the last value is used at once, band " << b;
+    }
+}
+
+TEST(Checks, AThicknessAboveItsRangeKeepsTheLayersThickness) {
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    const double thickness = f.S().Project.LayerRecords[0].thickness;
+    const spectrum valid = f.S().Results.ResultSpectrum;
+    f.Inputs.EdThickness[0] = "2500";
+    ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"Thickness: 2500 mm is outside 0.01 to 2000 mm"});
+    EXPECT_EQ(f.S().Project.LayerRecords[0].thickness, thickness);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, valid);
 }
