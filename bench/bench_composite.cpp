@@ -4,6 +4,8 @@
 // Enter is one screen frame, 16 ms.
 #include "compositecalculator.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,15 +57,6 @@ void BM_CoreCalculate(benchmark::State& bench) {
 BENCHMARK(BM_CoreCalculate)->Unit(benchmark::kMicrosecond);
 
 #ifdef SORVO_BENCH_WINDOW
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_bench_composite";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct TBenchWindow {
     TCompositeCalculator Calc;
     TCompositeTLForm Form{Calc};
@@ -78,7 +71,6 @@ struct TBenchWindow {
 
 // A keystroke as the cell's editor reports it: stored in the calculation and in the grid.
 void BM_WindowKeystroke(benchmark::State& bench) {
-    App();
     TBenchWindow w;
     const QString texts[] = {"4", "42", "42.", "42.5"};
     size_t n = 0;
@@ -92,7 +84,6 @@ BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMillisecond);
 // Enter after a changed value: the calculation, the grids, the panel and the chart, and the
 // window repainted on the event loop.
 void BM_WindowEnter(benchmark::State& bench) {
-    App();
     TBenchWindow w;
     const QString texts[] = {"40", "45"};
     size_t n = 0;
@@ -109,3 +100,11 @@ BENCHMARK(BM_WindowEnter)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
+
+int main(int argc, char** argv) {
+#ifdef SORVO_BENCH_WINDOW
+    return sorvo::RunBenchmarksWithApplication<QApplication>(argc, argv);
+#else
+    return sorvo::RunBenchmarks(argc, argv);
+#endif
+}

@@ -2,6 +2,7 @@
 // filled), one undo step, and the memory 40 undo states hold. Headless on the editor's model,
 // and in the window when the windows are built. Budgets: the window opens within 150 ms, an
 // undo takes under 5 ms, 40 states stay under 20 MB.
+#include "benchmain.h"
 #include "editorfiles.h"
 #include "factorylibrary.h"
 #include "filelocations.h"
@@ -173,18 +174,8 @@ void BM_HistoryMemory(benchmark::State& state) {
 BENCHMARK(BM_HistoryMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef SORVO_BENCH_WINDOW
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_bench_materials";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The window opened as the main window opens it: the lists read, every tab filled, shown.
 void BM_WindowOpen(benchmark::State& state) {
-    App();
     TBenchHost host;
     TMaterialsEditorForm form(host, host.RegionState(), &host);
     form.resize(1000, 700);
@@ -201,7 +192,6 @@ BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
 
 // One undo step from the toolbar, with the window showing it again.
 void BM_WindowUndo(benchmark::State& state) {
-    App();
     TBenchHost host;
     TMaterialsEditorForm form(host, host.RegionState(), &host);
     form.resize(1000, 700);
@@ -223,7 +213,6 @@ BENCHMARK(BM_WindowUndo)->Unit(benchmark::kMillisecond);
 // What any change costs the offscreen window: one label's text and the repaint, the floor
 // under the window's undo above.
 void BM_WindowRepaintFloor(benchmark::State& state) {
-    App();
     TBenchHost host;
     TMaterialsEditorForm form(host, host.RegionState(), &host);
     form.resize(1000, 700);
@@ -240,3 +229,11 @@ BENCHMARK(BM_WindowRepaintFloor)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
+
+int main(int argc, char** argv) {
+#ifdef SORVO_BENCH_WINDOW
+    return sorvo::RunBenchmarksWithApplication<QApplication>(argc, argv);
+#else
+    return sorvo::RunBenchmarks(argc, argv);
+#endif
+}

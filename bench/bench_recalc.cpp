@@ -16,6 +16,8 @@
 
 #include <QTemporaryDir>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -203,17 +205,10 @@ BENCHMARK(BM_WindowPictureRepaint)
 
 } // namespace
 
-// The application object lives in main, so it goes before Qt's own globals at exit.
 int main(int argc, char** argv) {
 #ifdef SORVO_BENCH_WINDOW
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    return RunBenchmarksWithApplication<QApplication>(argc, argv);
 #else
-    QCoreApplication app(argc, argv);
+    return RunBenchmarksWithApplication<QCoreApplication>(argc, argv);
 #endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

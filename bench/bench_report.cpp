@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,15 +23,6 @@
 using namespace sorvo;
 
 namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "sorvo_bench_report";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct TReportBench {
     QTemporaryDir Dir;
@@ -57,7 +50,6 @@ struct TReportBench {
 };
 
 void BM_MainReportToPdf(benchmark::State& bench) {
-    App();
     TReportBench b;
     const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
     TReportEnvironment env;
@@ -73,3 +65,7 @@ void BM_MainReportToPdf(benchmark::State& bench) {
 BENCHMARK(BM_MainReportToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return sorvo::RunBenchmarksWithApplication<QGuiApplication>(argc, argv);
+}

@@ -1,8 +1,9 @@
 // The start of the program to its first result: the library loaded into the working lists,
 // the pickers' items, the start values and the first calculation (the core, headless); the
 // same in the window as the program makes it, from its creation to the first result on
-// screen; and the two library steps alone. Argument 0 starts with the factory library alone,
-// 1 with every user list full as well.
+// screen; the whole program as a new process, from its start to the first result on screen;
+// and the two library steps alone. Argument 0 starts with the factory library alone, 1 with
+// every user list full as well.
 #include "appstate.h"
 #include "calculate.h"
 #include "factorylibrary.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,8 +31,14 @@
 #include "mainwindow.h"
 #include "constructioncontroller.h"
 #include "pickerwidgets.h"
+#include "programwindows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
 #else
 #include <QCoreApplication>
 #endif
@@ -161,23 +170,85 @@ void BM_LoadXMLFiles(benchmark::State& bench) {
 BENCHMARK(BM_LoadXMLFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef SORVO_BENCH_WINDOW
-// The whole program as its main makes it, from the window's creation (settings, library,
-// pickers, start values) to the first result on screen after its first showing.
+// The main window as the program's main makes it, with the other parts' openers, shown and
+// run until its first result is on screen. Messages are not shown: a message box would wait
+// for a click.
+bool ShowUntilFirstResult(TForm1& window) {
+    window.ShowMessage = [](const TUserMessage&) {};
+    window.resize(1307, 840);
+    window.show();
+    int rounds = 0;
+    while (!window.State().Results.HasResult && rounds++ < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.repaint();
+    return window.State().Results.HasResult;
+}
+
+// In the process: from the window's creation (settings, library, pickers, start values) to
+// the first result on screen after its first showing.
 void BM_WindowStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     for (auto _ : bench) {
+        TProgramParts parts;
         TForm1 window;
-        window.ShowMessage = [](const TUserMessage&) {};
-        window.resize(1307, 840);
-        window.show();
-        int rounds = 0;
-        while (!window.State().Results.HasResult && rounds++ < 1000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!window.State().Results.HasResult) bench.SkipWithError("no first result");
-        window.repaint();
+        window.SetOpeners(MakeWindowOpeners(window, parts));
+        if (!ShowUntilFirstResult(window)) bench.SkipWithError("no first result");
     }
 }
 BENCHMARK(BM_WindowStartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The argument that makes this program start as the program does and end at its first result.
+constexpr const char* kProgramArgument = "--run-program-to-first-result";
+constexpr const char* kFirstResultLine = "first result";
+
+// The program's main up to its first result on screen (with no project on its command line),
+// then a line on standard output.
+int RunProgramToFirstResult(char* program) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
+    QApplication::setApplicationName(QStringLiteral("Sorvo70"));
+    TProgramParts parts;
+    TForm1 window;
+    window.SetOpeners(MakeWindowOpeners(window, parts));
+    if (!ShowUntilFirstResult(window)) return 1;
+    std::printf("%s\n", kFirstResultLine);
+    std::fflush(stdout);
+    return 0;
+}
+
+// A new process of the whole program, from its start (loading, the application object,
+// fonts, the window and its parts) to the first result on screen; its ending is not timed.
+void BM_ProgramStartToFirstResult(benchmark::State& bench) {
+    Home(bench.range(0));
+    for (auto _ : bench) {
+        QProcess program;
+        program.setProgram(QCoreApplication::applicationFilePath());
+        program.setArguments({QString::fromLatin1(kProgramArgument)});
+        QElapsedTimer clock;
+        clock.start();
+        program.start();
+        QByteArray out;
+        while (!out.contains(kFirstResultLine) && program.waitForReadyRead(30000))
+            out += program.readAllStandardOutput();
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        program.waitForFinished(30000);
+        if (!out.contains(kFirstResultLine) || program.exitStatus() != QProcess::NormalExit ||
+            program.exitCode() != 0) {
+            bench.SkipWithError("the program gave no first result");
+            break;
+        }
+        bench.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ProgramStartToFirstResult)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // Refilling the thirteen pickers from loaded lists.
 void BM_FillPickers(benchmark::State& bench) {
@@ -192,20 +263,17 @@ BENCHMARK(BM_FillPickers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The application object lives in main, so it goes before Qt's own globals at exit; it is
-// named as the program names itself.
+// The application is named as the program names itself.
 int main(int argc, char** argv) {
 #ifdef SORVO_BENCH_WINDOW
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-#else
-    QCoreApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kProgramArgument) == 0)
+        return RunProgramToFirstResult(argv[0]);
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QCoreApplication::setApplicationName(QStringLiteral("Sorvo70"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+#ifdef SORVO_BENCH_WINDOW
+    return RunBenchmarksWithApplication<QApplication>(argc, argv);
+#else
+    return RunBenchmarksWithApplication<QCoreApplication>(argc, argv);
+#endif
 }

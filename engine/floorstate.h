@@ -83,9 +83,13 @@ struct TFloorRoofState {
     }();
     // States of the three rain models (rates set by the rain panel, the rest written).
     TNaturalRainState NaturalRainState;
-    // Force spectra of natural rain's drop classes by class (diameter k x 0.1 mm at k + 1),
-    // kept once computed: each depends on its diameter alone.
-    std::vector<spectrum> DropForceSpectra;
+    // Fall speed and force spectrum of natural rain's drop classes by class (diameter
+    // k x 0.1 mm at k - 1), kept once computed: each depends on its diameter alone.
+    struct TDropClass {
+        double Velocity = 0; // m/s
+        spectrum Force{};    // |F|^2
+    };
+    std::vector<TDropClass> DropClasses;
     TISORainState ISORainState;
     TFixedDropState FixedDropState;
     // The user's decimal separator for the texts below (read).

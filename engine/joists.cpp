@@ -7,6 +7,7 @@
 #include "tapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,16 @@ constexpr double kTwoRhoCLoss = 809.48;
 
 double Omega(int i) {
     return 2.0 * kPi * BandCentres[i];
+}
+
+// ImpactBandIndex of each band's centre frequency, worked out once.
+const std::array<int, kBandCount>& CentreBandIndices() {
+    static const std::array<int, kBandCount> indices = [] {
+        std::array<int, kBandCount> b{};
+        for (int i = 0; i < kBandCount; ++i) b[i] = ImpactBandIndex(BandCentres[i]);
+        return b;
+    }();
+    return indices;
 }
 
 // A bay mode n = p = q of the drive-point rule and its band weights (neighbours, own band).
@@ -76,9 +87,11 @@ void DrivePointMobility(const TFloorLeaf& leaf, spectrum& Y, double fc, TEngineC
     }
     Y[k] = (beam[k] + plate[k]) / 2.0;
 
+    std::array<int, N> modeBand{};
+    for (std::size_t m = 0; m < N; ++m) modeBand[m] = ImpactBandIndex(fn[m]);
     for (int i = 0; i < kBandCount; ++i) {
         for (std::size_t m = 0; m < N; ++m) {
-            if (i != ImpactBandIndex(fn[m]) || !(fn[m] < fc)) continue;
+            if (i != modeBand[m] || !(fn[m] < fc)) continue;
             const double w1 = modes[m].w1;
             Y[i - 1] = (w1 * bay[i] + Y[i - 1]) / 2.0;
             Y[i] = modes[m].w2 * bay[i];
@@ -192,10 +205,13 @@ void CalcJoistBeamProperties(TJoist& joist, spectrum& Y, double /*unused*/) {
 
 void BendingShearWaveSpeeds(spectrum& c, double fc, double t, double E, double rho) {
     const double cS = CheckedSqrt(CheckedDiv(E, 2.0 * 1.3 * rho));
+    double cS3 = 0; // cS^-3, taken in the first band (where it would first have failed)
     for (int i = 0; i < kBandCount; ++i) {
         double cB = kSpeedOfSound * CheckedSqrt(CheckedDiv(BandCentres[i], fc));
         if (t > 0.1) cB /= 0.7;
-        c[i] = CheckedPow(CheckedPow(cB, -3.0) + CheckedPow(cS, -3.0), -1.0 / 3.0);
+        const double cB3 = CheckedPow(cB, -3.0);
+        if (i == 0) cS3 = CheckedPow(cS, -3.0);
+        c[i] = CheckedPow(cB3 + cS3, -1.0 / 3.0);
     }
 }
 
@@ -204,13 +220,14 @@ void EdgeLossFactors(const TFloorLeaf& leaf, spectrum& eta, double fStar) {
     const double m = leaf.Panel.Mass;
     const int bStar = ImpactBandIndex(fStar);
     const double edgeAtStar = m / (485.0 * CheckedSqrt(fStar));
+    const std::array<int, kBandCount>& band = CentreBandIndices();
     for (int i = 0; i < kBandCount; ++i) {
         const double f = BandCentres[i];
         double e = eta0;
-        if (ImpactBandIndex(f) < bStar) e = eta0 + m / (485.0 * std::sqrt(f));
-        if (ImpactBandIndex(f) == bStar) e = eta0 + 0.75 * edgeAtStar;
-        if (i >= 1 && ImpactBandIndex(BandCentres[i - 1]) == bStar) e = eta0 + 0.5 * edgeAtStar;
-        if (i >= 2 && ImpactBandIndex(BandCentres[i - 2]) == bStar) e = eta0 + 0.25 * edgeAtStar;
+        if (band[i] < bStar) e = eta0 + m / (485.0 * std::sqrt(f));
+        if (band[i] == bStar) e = eta0 + 0.75 * edgeAtStar;
+        if (i >= 1 && band[i - 1] == bStar) e = eta0 + 0.5 * edgeAtStar;
+        if (i >= 2 && band[i - 2] == bStar) e = eta0 + 0.25 * edgeAtStar;
         eta[i] = e;
     }
 }

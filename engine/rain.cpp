@@ -33,6 +33,10 @@ struct TRainFrame {
     spectrum sigma{}; // radiation efficiency over S', U'
     spectrum near{};  // near-field power, summed over the classes
     double RoofArea = 0;
+    // 1 / Y, taken by the first drop class (where the division would have failed) and kept
+    // for the others.
+    spectrum inverseY{};
+    bool inverseReady = false;
 };
 
 TRainFrame PrepareFrame(TRainLeaf& leaf, double Sr, double Ur, TEngineContext& ctx) {
@@ -75,11 +79,23 @@ void AddDropClass(TRainLeaf& leaf, TRainFrame& frame, const spectrum& F2, double
     const double Zd = kWaterDensity * kPi * a * a * v;
     spectrum near{};
     RainNearFieldPower(leaf, F2, near);
+    const bool first = !frame.inverseReady;
     for (int i = 0; i < kBandCount; ++i) {
         const double perBand = n * BandCentres[i] * kBandWidthShare;
-        leaf.InjectedPower[i] += CheckedDiv(F2[i] * perBand, CheckedDiv(1.0, frame.Y[i]) + Zd);
+        if (first) frame.inverseY[i] = CheckedDiv(1.0, frame.Y[i]);
+        leaf.InjectedPower[i] += CheckedDiv(F2[i] * perBand, frame.inverseY[i] + Zd);
         frame.near[i] += near[i] * perBand;
     }
+    frame.inverseReady = true;
+}
+
+// The drop size spread at rainfall rate R is 8000 exp(q D) with q = -4.1 R^-0.21 1000 per m;
+// q is the same for every drop class.
+double DropSizeExponent(double R) {
+    return -4.1 * CheckedPow(R, -0.21) * 1000.0;
+}
+double DropSizeDensity(double q, double D) {
+    return 8000.0 * std::exp(q * D);
 }
 
 // Velocity from the injected power and the losses, then the radiated power.
@@ -105,12 +121,12 @@ double RainDropVelocity(double D) {
 }
 
 double RainDropSizeDensity(double D, double R) {
-    return 8000.0 * std::exp(-4.1 * CheckedPow(R, -0.21) * 1000.0 * D);
+    return DropSizeDensity(DropSizeExponent(R), D);
 }
 
 double RainDropMaxDiameter(double R) {
     RequirePositive(R, kRainfallRateNotPositive);
-    return std::log(1.25e-5) / (-4.1 * CheckedPow(R, -0.21) * 1000.0);
+    return std::log(1.25e-5) / DropSizeExponent(R);
 }
 
 void InitRainParameters(TRainParameters& rain) {
@@ -174,21 +190,24 @@ void CalcRainNatural(TRainLeaf& leaf, spectrum& W, double S, double U, TEngineCo
 
     // Drop classes 0.1 mm apart up to the largest drop.
     const int N = RoundInt(state.MaxDiameter / kDiameterStep);
+    const double q = DropSizeExponent(R);
+    std::vector<TFloorRoofState::TDropClass>& classes = ctx.FloorRoof.DropClasses;
     for (int k = 1; k <= N; ++k) {
         const double D = k * kDiameterStep;
-        const double v = RainDropVelocity(D);
+        while (static_cast<int>(classes.size()) < k) {
+            const double d = static_cast<double>(classes.size() + 1) * kDiameterStep;
+            TFloorRoofState::TDropClass c;
+            c.Velocity = RainDropVelocity(d);
+            RainDropForceSpectrum(c.Force, d, c.Velocity);
+            classes.push_back(c);
+        }
+        const TFloorRoofState::TDropClass& drop = classes[static_cast<size_t>(k - 1)];
+        const double v = drop.Velocity;
         // Drops of this class falling on the roof per second.
-        const double n = RainDropSizeDensity(D, R) * 0.1 * v * frame.RoofArea;
+        const double n = DropSizeDensity(q, D) * 0.1 * v * frame.RoofArea;
         state.Velocity = v;
         state.DropsPerSecond = n;
-        std::vector<spectrum>& forces = ctx.FloorRoof.DropForceSpectra;
-        while (static_cast<int>(forces.size()) < k) {
-            const double d = static_cast<double>(forces.size() + 1) * kDiameterStep;
-            spectrum F2{};
-            RainDropForceSpectrum(F2, d, RainDropVelocity(d));
-            forces.push_back(F2);
-        }
-        AddDropClass(leaf, frame, forces[static_cast<size_t>(k - 1)], n, D, v);
+        AddDropClass(leaf, frame, drop.Force, n, D, v);
     }
     FinishFrame(leaf, frame, W);
 }

@@ -65,9 +65,9 @@ double FcMOrZero(double density, double E) {
 }
 
 // Reads the values of one entry element by path ("SideA/Density"), naming the element in
-// conversion errors. The children of the entry and of each group it holds are listed once,
-// in one pass over them, and looked up in those lists: the first child of a name wins, as
-// with ChildElementPath.
+// conversion errors. The children of the entry and of each group it holds are indexed by
+// name in one pass over them, so a field costs one lookup however many children there are:
+// the first child of a name wins, as with ChildElementPath.
 class EntryReader {
 public:
     explicit EntryReader(pugi::xml_node entry) { groups_.push_back(List(entry)); }
@@ -79,7 +79,7 @@ public:
         try {
             return parse(text);
         } catch (const ConvertError& e) {
-            throw ConvertError(std::string(e.what()) + " (" + std::string(path) + ")");
+            NameInError(e, path);
         }
     }
 
@@ -109,10 +109,20 @@ public:
     void Region(bool& custom, bool& allRegions, RegionFlags& flags) const {
         custom = Boolean("Region/Custom");
         allRegions = Boolean("Region/AllRegions");
+        const pugi::xml_node region = Find("Region");
+        const TGroup* group = region ? &groups_[GroupOf(region)] : nullptr;
         for (int r = 0; r < kRegionCount; ++r) {
-            const std::string path = "Region/" + std::string(RegionElementName(r));
+            const std::string_view name = RegionElementName(r);
+            std::string scratch;
+            const std::string_view text =
+                TextOf(group ? Child(*group, name) : pugi::xml_node{}, scratch);
             // An absent or empty flag keeps the fresh record's value (false).
-            if (!Text(path).empty()) flags[r] = Boolean(path);
+            if (text.empty()) continue;
+            try {
+                flags[r] = ParseListBoolean(text);
+            } catch (const ConvertError& e) {
+                NameInError(e, "Region/" + std::string(name));
+            }
         }
     }
 
@@ -121,21 +131,50 @@ private:
         std::string_view Name; // local name
         pugi::xml_node Node;
     };
+    // The child elements in document order, and an open-addressing table over the first
+    // child of each name (position + 1; 0 is an empty slot).
     struct TGroup {
         pugi::xml_node Element;
         std::vector<TChild> Children;
+        std::vector<std::uint32_t> Slots;
     };
 
+    [[noreturn]] static void NameInError(const ConvertError& e, std::string_view path) {
+        throw ConvertError(std::string(e.what()) + " (" + std::string(path) + ")");
+    }
+
+    // Length and the outer letters tell the names of one group apart well enough, and cost
+    // far less than hashing every character.
+    static std::size_t HashOf(std::string_view name) {
+        if (name.empty()) return 0;
+        const auto front = static_cast<unsigned char>(name.front());
+        const auto back = static_cast<unsigned char>(name.back());
+        return name.size() * 7u + front * 3u + back;
+    }
+
     static TGroup List(pugi::xml_node element) {
-        TGroup g{element, {}};
+        TGroup g{element, {}, {}};
         for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) g.Children.push_back({LocalName(c), c});
+        std::size_t size = 16;
+        while (size < 2 * g.Children.size()) size *= 2;
+        g.Slots.assign(size, 0);
+        const std::size_t mask = size - 1;
+        for (std::size_t i = 0; i < g.Children.size(); ++i) {
+            const std::string_view name = g.Children[i].Name;
+            std::size_t h = HashOf(name) & mask;
+            while (g.Slots[h] != 0 && g.Children[g.Slots[h] - 1].Name != name) h = (h + 1) & mask;
+            if (g.Slots[h] == 0) g.Slots[h] = static_cast<std::uint32_t>(i + 1);
+        }
         return g;
     }
 
     static pugi::xml_node Child(const TGroup& g, std::string_view name) {
-        for (const TChild& c : g.Children)
+        const std::size_t mask = g.Slots.size() - 1;
+        for (std::size_t h = HashOf(name) & mask; g.Slots[h] != 0; h = (h + 1) & mask) {
+            const TChild& c = g.Children[g.Slots[h] - 1];
             if (c.Name == name) return c.Node;
+        }
         return {};
     }
 

@@ -4,7 +4,9 @@
 # Builds with clang++-14 into build-fuzz/, starts each target from its seed corpus
 # (tests/fuzz/corpus/<target>, copied to build-fuzz/corpus so the repository's stays as it
 # is) and runs it for the given time (default 60 s). SORVO_FUZZ_JOBS targets run at once
-# (default 1). Findings (crashes, leaks, sanitizer reports) go to build-fuzz/findings/; the
+# (default 1); SORVO_FUZZ_TIMEOUT is the seconds one input may take before it counts as a hang
+# (default 30; raise it on a loaded machine, where a niced run can stall that long). Findings
+# (crashes, leaks, sanitizer reports) go to build-fuzz/findings/; the
 # script ends with a line per target (executions, coverage) and fails when any target found
 # something.
 set -euo pipefail
@@ -33,7 +35,8 @@ run() {
     mkdir -p "$corpus"
     cp -n tests/fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
     "$build/tests/fuzz/sorvo_fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/findings/$t-" -max_len=262144 -timeout=30 -rss_limit_mb=4096 \
+        -artifact_prefix="$build/findings/$t-" -max_len=262144 -timeout="${SORVO_FUZZ_TIMEOUT:-30}" \
+        -rss_limit_mb=4096 \
         "$corpus" >"$build/logs/$t.log" 2>&1
 }
 

@@ -202,6 +202,30 @@ TEST(CalcRainNatural, SumsTheDropClassesUpToTheLargestDrop) {
     for (int i = 4; i <= 24; ++i) EXPECT_GT(heavy[i], W[i]) << i;
 }
 
+TEST(CalcRainNatural, DropClassesKeptFromEarlierCalculationsGiveTheSameSpectrum) {
+    // A fresh context against one that has already worked out more and fewer drop classes.
+    const TRainLeaf leaf = RainLeafOf(FloorPanelOf(Chipboard19()));
+    for (double R : {5.0, 40.0, 120.0}) {
+        TEngineContext fresh = FloorContext();
+        fresh.FloorRoof.NaturalRainState.RainfallRate = R;
+        TRainLeaf a = leaf;
+        spectrum expected{};
+        CalcRainNatural(a, expected, 12, 14, fresh);
+
+        TEngineContext used = FloorContext();
+        for (double before : {120.0, 5.0, R}) {
+            used.FloorRoof.NaturalRainState.RainfallRate = before;
+            TRainLeaf b = leaf;
+            spectrum W{};
+            CalcRainNatural(b, W, 12, 14, used);
+            if (before == R) {
+                EXPECT_EQ(W, expected) << R;
+                EXPECT_EQ(b.InjectedPower, a.InjectedPower) << R;
+            }
+        }
+    }
+}
+
 TEST(CalcRainNatural, ZeroOrNegativeRateStopsWithAMessage) {
     for (double R : {0.0, -5.0}) {
         TEngineContext ctx = FloorContext();

@@ -228,6 +228,39 @@ TEST(MaterialList, EveryCarriedFieldSurvivesWriteAndRead) {
     }
 }
 
+TEST(MaterialList, ChildrenInAnyOrderAmongManyOthersAndTheFirstOfANameWins) {
+    pugi::xml_document doc = Written(WriteMaterialXML, SampleMaterial());
+    const pugi::xml_node entry = FirstEntry(doc);
+    pugi::xml_node sideA = ChildElement(entry, "SideA");
+    pugi::xml_node region = ChildElement(entry, "Region");
+    // Every group in reverse order, with elements the reader does not know in between.
+    for (pugi::xml_node group : {entry, sideA, region}) {
+        for (pugi::xml_node c = group.last_child().previous_sibling(); c;) {
+            const pugi::xml_node before = c.previous_sibling();
+            group.append_move(c);
+            c = before;
+        }
+        for (int i = 0; i < 300; ++i)
+            AddXMLTextElement(group, "Extra" + std::to_string(i % 150), "x");
+    }
+    // A second element of a name: the first one counts.
+    AddXMLTextElement(sideA, "Thickness", "0.5");
+    AddXMLTextElement(region, RegionElementName(1), "True");
+    AddXMLTextElement(region, RegionElementName(0), "False");
+    pugi::xml_node first = sideA.prepend_child("Density");
+    first.append_child(pugi::node_pcdata).set_value("999");
+
+    TMaterialEntry m;
+    ReadMaterialXML(entry, m);
+    TMaterialEntry expected = AsCarried(SampleMaterial());
+    expected.Density = 999;
+    expected.FcM = CalcFcM(expected.Density, 2345678901.0);
+    expected.YoungsModulus = 2345678901.0;
+    EXPECT_EQ(m.thickness, 0.0131);
+    EXPECT_EQ(m.Region, Alternating());
+    EXPECT_EQ(m, expected);
+}
+
 TEST(MaterialList, FixedElementsAndTheRoundedModulusOfSideA) {
     TMaterialEntry m = SampleMaterial();
     const std::pair<double, const char*> moduli[] = {
