@@ -8,6 +8,7 @@
 //   ReportTexts  the report texts of the current language
 //   Files        the data folders and the list files
 //   Store        the settings store: the only way to read or write a stored setting
+//   Language     the interface language installed (Settings.LanguageIndex is the one chosen)
 //
 // The members are plain values that windows read directly. Who replaces the lists (a
 // library reload) emits libraryReloaded(); who applies new settings emits settingsApplied().
@@ -16,6 +17,7 @@
 
 #include "entries.h"
 #include "filelocations.h"
+#include "languageswitch.h"
 #include "programflags.h"
 #include "records.h"
 #include "regions.h"
@@ -93,6 +95,7 @@ public:
     TReportTexts ReportTexts;
     TFileLocations Files;
     TSettingsStore Store;
+    TLanguageSwitch Language;
 
     // The display factor of lengths and the user's decimal separator.
     double LengthFactor() const { return Settings.Units.LengthFactor; }

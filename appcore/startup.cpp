@@ -453,7 +453,21 @@ void ApplyLanguage(TAppState& s) {
     in.Criteria = s.Settings.Criteria;
     in.RainOutPut = s.Project.RainParameters.RainOutPut;
     in.Units = s.Settings.Units;
-    ChangeLanguage(s.Settings.LanguageIndex, in, s.Texts, s.ReportTexts);
+    ChangeLanguage(s.Settings.LanguageIndex, in, s.Texts, s.ReportTexts, s.Session.Language);
+    // The outdoor total is labelled by the noise criterion in force, not always as dBA.
+    switch (s.Settings.NoiseCriteria) {
+    case RatingNC:
+        s.Texts.TxtOverallDBA = QStringLiteral("NC");
+        break;
+    case RatingPNC:
+        s.Texts.TxtOverallDBA = QStringLiteral("PNC");
+        break;
+    case RatingNR:
+        s.Texts.TxtOverallDBA = QStringLiteral("NR");
+        break;
+    default:
+        break;
+    }
     FillRegionNames(s.Texts, s.Regions.RegionNames);
     s.Results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
     s.Results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;

@@ -1,15 +1,15 @@
-// Applying an interface language to the program-wide texts. A language table writes the
-// texts it has and nothing else: a text it lacks keeps the value of the language applied
-// before (or stays empty). Some texts depend on the rating standard, the rain result type,
-// the unit system and the version, so the table is applied again whenever one of them
-// changes (settings Apply, the STC/Rw toggle).
+// Applying an interface language: its translations are installed (TLanguageSwitch) and the
+// program-wide texts are built again from their English sources, so a text the language
+// lacks shows in English. Some texts depend on the rating standard, the rain result type, the
+// unit system and the version, so they are built again whenever one of them changes
+// (settings Apply, the STC/Rw toggle) even when the language stays.
 //
 // Every English source text goes through QCoreApplication::translate with the context
-// "Sorvo" and the key's name as disambiguation, so the other languages can be supplied as
-// translations of the same sources. Texts built from other values use numbered
-// placeholders (%1, %2, ...) that the table fills in one pass.
+// "Sorvo" and the key's name as disambiguation. Texts built from other values use numbered
+// placeholders (%1, %2, ...) that are filled in one pass.
 #pragma once
 
+#include "languageswitch.h"
 #include "uitexts.h"
 #include "units.h"
 
@@ -39,12 +39,13 @@ struct TLanguageInputs {
     int Release = ReleaseNumber;
 };
 
-// Applies the table of language `index` (LanguageIndexValue). An index without a table
-// changes nothing. Only the English table exists so far.
+// Applies language `index` (LanguageIndexValue): installs its translations when it is not
+// the language installed, builds every key and report text, then lets every window
+// retranslate. An index outside 0..6 changes nothing.
 void ChangeLanguage(int index, const TLanguageInputs& inputs, TUiTexts& texts,
-                    TReportTexts& report);
+                    TReportTexts& report, TLanguageSwitch& language);
 
-// The English table: sets every key and every report text.
+// Builds every key and every report text in the language installed.
 void SetEnglish(const TLanguageInputs& inputs, TUiTexts& texts, TReportTexts& report);
 
 } // namespace sorvo

@@ -30,19 +30,25 @@ TListeningPanel::TListeningPanel(TAppState& state, TMainInputs& inputs, TAudioSe
         box->show();
     }
     for (QPushButton* button : {results_.BbListenToSource, results_.BbListenToReceive}) {
-        button->setAccessibleName(button->text());
-        button->setText(QString());
         button->setIconSize(QSize(32, 32));
         button->setCheckable(true);
         button->installEventFilter(this);
     }
-    results_.BbListenToSource->setToolTip(TListeningController::SourceButtonHint());
-    results_.BbListenToReceive->setToolTip(TListeningController::ReceiverButtonHint());
+    Retranslate();
     picture_.installEventFilter(this);
     ConnectButtons();
 }
 
 TListeningPanel::~TListeningPanel() = default;
+
+void TListeningPanel::Retranslate() {
+    for (QPushButton* button : {results_.BbListenToSource, results_.BbListenToReceive}) {
+        if (!button->text().isEmpty()) button->setAccessibleName(button->text());
+        button->setText(QString());
+    }
+    results_.BbListenToSource->setToolTip(TListeningController::SourceButtonHint());
+    results_.BbListenToReceive->setToolTip(TListeningController::ReceiverButtonHint());
+}
 
 void TListeningPanel::SetAudioDevices(std::unique_ptr<TAudioOutput> output,
                                       std::unique_ptr<TAudioInput> input) {

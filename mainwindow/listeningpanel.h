@@ -36,6 +36,9 @@ public:
     // After each calculation: the result to listen through, the buttons and their boxes.
     void AfterCalculation(bool newResult);
     void StopPlayback();
+    // The buttons' names and hints again, after the form retranslated them (the buttons show
+    // pictures, not their texts).
+    void Retranslate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "calculate.h"
 #include "constructioncontroller.h"
 #include "constructionpages.h"
+#include "languagefonts.h"
 #include "listeningpanel.h"
 #include "numberfieldwatch.h"
 #include "pickerwidgets.h"
@@ -352,6 +353,34 @@ void TForm1::ApplyLanguageToWindow() {
     project_->ShowCaption();
 }
 
+void TForm1::RetranslateWindow() {
+    ui_->retranslateUi(this);
+    ui_->ConstructionPanel->Form().retranslateUi(ui_->ConstructionPanel);
+    ui_->SidePanels->Form().retranslateUi(ui_->SidePanels);
+    ui_->ResultsPanel->Form().retranslateUi(ui_->ResultsPanel);
+    // What the program wrote over the forms' texts; the texts of the language follow.
+    binding_->ReapplyTexts();
+    listening_->Retranslate();
+    project_->ShowRecentFiles();
+    ApplyLanguageToWindow();
+    ShowStatusRegions();
+    const int language = Session().Language.Installed();
+    for (const TLanguageFont& f : MainWindowLanguageFonts()) {
+        auto* w = ControlAs<QWidget>(QString::fromLatin1(f.Control));
+        if (w == nullptr) continue;
+        // The layout's size, kept from the first time a language set one.
+        if (!w->property("layoutPointSize").isValid())
+            w->setProperty("layoutPointSize", w->font().pointSize());
+        QFont font = w->font();
+        font.setPointSize(LanguageFontPoints(f, language, w->property("layoutPointSize").toInt()));
+        w->setFont(font);
+    }
+    if (about_) {
+        if (auto* ok = about_->findChild<QPushButton*>(QStringLiteral("OKBtn")))
+            ok->setText(State().Texts.TxtOK);
+    }
+}
+
 TAboutBox& TForm1::AboutBox() {
     if (!about_) {
         TAppState& s = State();
@@ -538,11 +567,23 @@ void TForm1::ShowUserMessage(const TUserMessage& message) {
     if (ShowMessage) ShowMessage(message);
 }
 
+void TForm1::ReapplyLanguage() {
+    if (calculating_) return;
+    ApplyLanguage(State());
+    ApplyLanguageToWindow();
+    Calculate();
+}
+
 // --- Window events --------------------------------------------------------------------
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     results_->WindowResized(width());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && listening_) RetranslateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -70,6 +70,9 @@ public:
     // The project the first showing opens (the first command-line parameter unless set
     // before the window is shown).
     void SetStartupProject(const QString& path) { commandLineProject_ = path; }
+    // The language applied again (the composite calculator's STC/Rw toggle: texts carry the
+    // rating standard), then a calculation so the chart takes the new titles.
+    void ReapplyLanguage();
 
     // The window's parts.
     TConstructionController& Construction() { return *construction_; }
@@ -115,6 +118,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -122,6 +126,8 @@ private:
     void ConnectCommands();
     void ApplyLayoutForScreen();
     void ApplyLanguageToWindow();
+    // The forms' texts in the language installed, then what the program wrote into them.
+    void RetranslateWindow();
     void ShowStatusRegions();
 
     // --- Services of the controllers (TMainServices) ---

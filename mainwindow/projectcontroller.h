@@ -61,6 +61,8 @@ public:
     void ShowCaption();
     // The window closes: the recent files and the flanking choice are stored.
     void WindowClosing();
+    // The recent files' menu items (after the menu retranslated).
+    void ShowRecentFiles();
 
 private:
     // True when the project was saved.
@@ -69,7 +71,6 @@ private:
     void SbXMLOpenClick();
     void RecentFileClick(int n);
     void Open1Click();
-    void ShowRecentFiles();
     void ShowProjectName(const QString& shownName);
     void ShowHeader(const TJobInfo& job);
     void ShowProfileNames(const TProjectData& project);

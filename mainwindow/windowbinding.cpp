@@ -79,6 +79,8 @@ void TWindowBinding::Add(QObject* control) {
 void TWindowBinding::SetCaption(const QString& name, const QString& text) {
     QObject* o = Control(name);
     if (o == nullptr) return;
+    if (qobject_cast<QLineEdit*>(o) == nullptr && qobject_cast<QPlainTextEdit*>(o) == nullptr)
+        captions_.insert(name, text);
     if (auto* label = qobject_cast<QLabel*>(o)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
@@ -103,6 +105,13 @@ void TWindowBinding::SetCaption(const QString& name, const QString& text) {
     }
 }
 
+void TWindowBinding::ReapplyTexts() {
+    const QHash<QString, QString> captions = captions_;
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it) SetCaption(it.key(), it.value());
+    for (auto it = hints_.cbegin(); it != hints_.cend(); ++it)
+        if (auto* w = ControlAs<QWidget>(it.key())) w->setToolTip(it.value());
+}
+
 void TWindowBinding::Apply(const TCalcEffects& fx) {
     const TPresentation& P = fx.Presentation;
     for (const TFieldRewrite& r : fx.FieldRewrites)
@@ -113,7 +122,10 @@ void TWindowBinding::Apply(const TCalcEffects& fx) {
     for (auto it = P.Captions.cbegin(); it != P.Captions.cend(); ++it)
         SetCaption(it.key(), it.value());
     for (auto it = P.Hints.cbegin(); it != P.Hints.cend(); ++it)
-        if (auto* w = ControlAs<QWidget>(it.key())) w->setToolTip(it.value());
+        if (auto* w = ControlAs<QWidget>(it.key())) {
+            w->setToolTip(it.value());
+            hints_.insert(it.key(), it.value());
+        }
     for (auto it = P.Visible.cbegin(); it != P.Visible.cend(); ++it) {
         if (auto* w = ControlAs<QWidget>(it.key()))
             w->setVisible(it.value());

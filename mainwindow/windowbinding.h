@@ -51,6 +51,9 @@ public:
     // A caption by control name: a label's, a button's, a group's title, an action's, an
     // edit's text (its signals blocked), a memo's, or a notebook page's tab.
     void SetCaption(const QString& name, const QString& text);
+    // The captions and hints set through here again, after the forms retranslated theirs
+    // (an edit's or a memo's text is the user's and is never set again).
+    void ReapplyTexts();
 
     // Applies `effects`: rewritten fields, captions, hints, visibility, enabling, indices,
     // ticks, tab visibility, colours and status panels, then each controller's part. Names
@@ -77,6 +80,8 @@ private:
     QHash<QString, QObject*> controls_;
     QHash<QString, QButtonGroup*> groups_;
     std::vector<QLabel*> statusPanels_;
+    QHash<QString, QString> captions_;
+    QHash<QString, QString> hints_;
     QSet<QString> claimed_;
     std::vector<TEffectsPart> effectsParts_;
     std::vector<TInputPart> inputParts_;

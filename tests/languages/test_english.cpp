@@ -299,7 +299,8 @@ TEST(EnglishTexts, ReportTitleIsResetAndCopiesAreCopies) {
 
 TEST(ChangeLanguage, EnglishIndexAppliesTheEnglishTable) {
     Texts t = Stale();
-    ChangeLanguage(LanguageEnglish, {}, t.ui, t.report);
+    TLanguageSwitch language;
+    ChangeLanguage(LanguageEnglish, {}, t.ui, t.report, language);
     const Texts english = English();
     EXPECT_TRUE(t.ui == english.ui);
     EXPECT_TRUE(t.report == english.report);
@@ -307,14 +308,15 @@ TEST(ChangeLanguage, EnglishIndexAppliesTheEnglishTable) {
 
 TEST(ChangeLanguage, IndexWithoutATableChangesNothing) {
     for (int index : {-1, 7, 8, 127, 128, 255, 256}) {
+        TLanguageSwitch language;
         Texts fresh;
-        ChangeLanguage(index, {}, fresh.ui, fresh.report);
+        ChangeLanguage(index, {}, fresh.ui, fresh.report, language);
         EXPECT_TRUE(fresh.ui == TUiTexts{}) << index;
         EXPECT_TRUE(fresh.report == TReportTexts{}) << index;
 
         Texts applied = English();
         const Texts before = applied;
-        ChangeLanguage(index, {}, applied.ui, applied.report);
+        ChangeLanguage(index, {}, applied.ui, applied.report, language);
         EXPECT_TRUE(applied.ui == before.ui) << index;
         EXPECT_TRUE(applied.report == before.report) << index;
     }
