@@ -29,9 +29,11 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
     form->SetUnits(session.Settings.Units);
     form->SetStandard(StandardOf(session.Settings));
 
-    // The calculator's toggle is the main window's: it relabels both and stores the choice.
+    // The calculator's toggle is the main window's: it relabels both and stores the choice;
+    // then the language again, whose texts carry the standard.
     form->ToggleStandard = [&window] {
         window.ControlAs<QAction>(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
+        window.ReapplyLanguage();
     };
     form->ShowAbout = [&window] { window.AboutBox().exec(); };
     if (openers.OpenSettings)

@@ -99,7 +99,7 @@ QString CriterionTotalTitle(int noiseCriteria) {
     case CriterionNR:
         return QStringLiteral("NR");
     default:
-        return QStringLiteral("Overall dBA");
+        return QCoreApplication::translate("Sorvo", "Overall dBA", "TxtOverallDBA");
     }
 }
 
