@@ -104,7 +104,7 @@ void LayerLabels(TAppState& s, TCalcEffects& fx) {
             s.Texts.TxtSurfaceMass + Fixed(s, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
             Std(u.SurfaceMassLabel);
     }
-    C[QStringLiteral("Lbfs")] = QStringLiteral("Shear Freq. ") +
+    C[QStringLiteral("Lbfs")] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
                                 Fixed(s, ShearFrequency(s.Project.LayerRecords[0]), 0) +
                                 QStringLiteral(" Hz");
 }
@@ -134,10 +134,10 @@ void DataLabels(TAppState& s, TCalcEffects& fx) {
         C[QString::fromLatin1(names[k])] =
             s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(static_cast<long long>(k + 1)) +
             QStringLiteral(" =") + Fixed(s, CriticalFrequency(L[2 * k]), 0) + QStringLiteral(" Hz");
-    C[QStringLiteral("Lbfl1")] = QStringLiteral("Wave motion cavity 1 ") +
+    C[QStringLiteral("Lbfl1")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
                                  Fixed(s, s.Calc.TriplePanels[1].LimitFreq1, 0) +
                                  QStringLiteral(" Hz");
-    C[QStringLiteral("Lbfl2")] = QStringLiteral("Wave motion cavity 2 ") +
+    C[QStringLiteral("Lbfl2")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 2 ") +
                                  Fixed(s, s.Calc.TriplePanels[1].LimitFreq2, 0) +
                                  QStringLiteral(" Hz");
 }
@@ -552,7 +552,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     ResonanceLabels(s, fx);
     DataLabels(s, fx);
     // The status bar's mass is always in kg/m2, in imperial units too (as it has always been).
-    P.StatusPanels[2] = QStringLiteral("Mass ") +
+    P.StatusPanels[2] = QCoreApplication::translate("Sorvo", "Mass ", "status bar") +
                         Fixed(s, s.Project.PartitionDimensions.TotalSurfaceMass, 1) +
                         QStringLiteral("kg/m2");
     P.StatusPanels[3] = s.Results.PanelSizeText;

@@ -12,6 +12,7 @@
 #include "rain.h"
 #include "settingskeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QVariant>
@@ -178,6 +179,17 @@ TMaterialEntry BuiltInMaterial(const TLayerRecord& blank) {
 QString LengthGeneral(const TAppState& s, double metres, int precision) {
     return GeneralText(metres * s.Settings.Units.LengthFactor, precision,
                        s.Settings.DecimalSeparator);
+}
+
+// The legend's names of the comparisons, references, leak and flanking curves.
+void ChartSeriesNames(TChartTexts& chart) {
+    chart.SeriesTitles[2] = QCoreApplication::translate("Sorvo", "Comparison", "chart series");
+    chart.SeriesTitles[3] = QCoreApplication::translate("Sorvo", "reference", "chart series");
+    chart.SeriesTitles[4] = QCoreApplication::translate("Sorvo", "ref 2", "chart series");
+    chart.SeriesTitles[6] = QCoreApplication::translate("Sorvo", "Comparison2", "chart series");
+    chart.SeriesTitles[7] = QCoreApplication::translate("Sorvo", "Leak TL", "chart series");
+    chart.SeriesTitles[17] =
+        QCoreApplication::translate("Sorvo", "Flanking Limit", "chart series");
 }
 
 } // namespace
@@ -424,18 +436,16 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     ReadStartupSettings(settings, s, options.WriteMissingSettings);
 
     TChartTexts& chart = s.Results.Chart;
-    const char* titles[] = {"Transmission Loss  ", "Rw",     "Comparison",
-                            "reference",           "ref 2",  "Ln",
-                            "Comparison2",         "Leak TL"};
+    const char* titles[] = {"Transmission Loss  ", "Rw", "", "", "", "Ln"};
     for (size_t k = 0; k < std::size(titles); ++k)
         chart.SeriesTitles[k] = QString::fromLatin1(titles[k]);
+    ChartSeriesNames(chart);
     chart.SeriesTitles[11] = QStringLiteral("Sigma");
     chart.SeriesTitles[12] = QStringLiteral("Zb");
     chart.SeriesTitles[13] = QStringLiteral("Z2");
     chart.SeriesTitles[14] = QStringLiteral("Rdelta");
     chart.SeriesTitles[15] = QStringLiteral("Zb&Z2");
     chart.SeriesTitles[16] = QStringLiteral("Rangle");
-    chart.SeriesTitles[17] = QStringLiteral("Flanking Limit");
     s.Results.Rating.RatingName = a.Criteria ? QStringLiteral("STC") : QStringLiteral("Rw");
     chart.SeriesTitles[1] = a.Criteria ? QStringLiteral("    STC") : QStringLiteral("     Rw");
 
@@ -472,6 +482,7 @@ void ApplyLanguage(TAppState& s) {
     s.Results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
     s.Results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
     s.Results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
+    ChartSeriesNames(s.Results.Chart);
 }
 
 void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {

@@ -17,18 +17,10 @@ constexpr TLanguageFont kMainWindow[] = {
     {"RgCeilingFrame2", {0, 0, 9, 0, 0, 0, 0}},
 };
 
-constexpr TLanguageFont kFacadeFactors[] = {
-    {"LbFacadeShapeLevelDiff", {0, 0, 0, 10, 0, 0, 0}},
-};
-
 } // namespace
 
 std::span<const TLanguageFont> MainWindowLanguageFonts() {
     return kMainWindow;
-}
-
-std::span<const TLanguageFont> FacadeFactorsLanguageFonts() {
-    return kFacadeFactors;
 }
 
 int LanguageFontPoints(const TLanguageFont& font, int index, int layoutPoints) {

@@ -14,9 +14,8 @@ struct TLanguageFont {
     std::array<int, 7> Points;     // by language index; 0: the layout's size
 };
 
-// The controls of the main window's construction pages and of the facade factors dialog.
+// The controls of the main window's construction pages.
 std::span<const TLanguageFont> MainWindowLanguageFonts();
-std::span<const TLanguageFont> FacadeFactorsLanguageFonts();
 
 // The size of `font` in language `index`, or `layoutPoints` when the language sets none (or
 // the index is outside 0..6).

@@ -1608,6 +1608,54 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <comment>NotesLabel</comment>
         <translation>Bemerkungen</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>Schubfrequenz </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>Wellenbewegung Hohlraum 1 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>Wellenbewegung Hohlraum 2 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>Masse </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>Bezug 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>Vergleich2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>Leckagedämmung</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>Flankengrenze</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Bitte wählen Sie Ihre Region(en):</translation>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>Schalldämm-Maß (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>Schalldämmung (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ Sichtlinie</translation>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>Lage des Schlitzes in der Wand</translation>
+        <source>Picture of Leak</source>
+        <translation>Bild der Leckage</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ Sichtlinie</translation>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Einheiten</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>Zoll</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>Berechnungseinstellungen</translation>
     </message>
@@ -4106,6 +4150,10 @@ Sichtlinie</translation>
     <message>
         <source>English (inches pounds)</source>
         <translation>Angloamerikanisch (Zoll Pfund)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>Bitte starten Sie Sorvo nach dem Ändern der Einheiten neu</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>resil. rail/bar</source>
         <translation>Federschiene</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Wand     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Decke      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Boden     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Dach     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Verglasung     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>dreifach</translation>
     </message>
 </context>
 <context>

@@ -1608,6 +1608,54 @@ Seleccione su(s) región(es):</translation>
         <comment>NotesLabel</comment>
         <translation>Comentarios</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>Frec. de cortante </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>Movimiento ondulatorio cámara 1 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>Movimiento ondulatorio cámara 2 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>Masa </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>referencia</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>ref. 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>Comparación2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>Aislamiento de la fuga</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>Límite por flancos</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Seleccione su(s) región(es):</translation>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>Índice de reducción acústica (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>Aislamiento acústico (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ línea de visión</translation>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>Posición de la rendija en el muro</translation>
+        <source>Picture of Leak</source>
+        <translation>Imagen de la fuga</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ línea de visión</translation>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unidades</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>pulgadas</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>Parámetros de cálculo</translation>
     </message>
@@ -4106,6 +4150,10 @@ línea de visión</translation>
     <message>
         <source>English (inches pounds)</source>
         <translation>Anglosajón (pulgadas libras)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>Reinicie Sorvo después de cambiar las unidades</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>resil. rail/bar</source>
         <translation>perfil elástico</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Muro     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Techo      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Suelo     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Cubierta     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Acristalamiento     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>doble</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
     </message>
 </context>
 <context>

@@ -1608,6 +1608,54 @@ Veuillez choisir votre ou vos régions :</translation>
         <comment>NotesLabel</comment>
         <translation>Commentaires</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>Fréq. de cisaillement </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>Mouvement ondulatoire lame d&apos;air 1 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>Mouvement ondulatoire lame d&apos;air 2 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>Masse </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>référence</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>réf. 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>Comparaison2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>Affaiblissement de la fuite</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>Limite de transmission latérale</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Veuillez choisir votre ou vos régions :</translation>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>Indice d&apos;affaiblissement acoustique (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>Affaiblissement acoustique (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ ligne de visée</translation>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>Position de la fente dans la paroi</translation>
+        <source>Picture of Leak</source>
+        <translation>Image de la fuite</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ ligne de visée</translation>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Unités</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>pouces</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>Paramètres de calcul</translation>
     </message>
@@ -4106,6 +4150,10 @@ ligne de visée</translation>
     <message>
         <source>English (inches pounds)</source>
         <translation>Anglo-saxon (pouces livres)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>Veuillez redémarrer Sorvo après avoir changé d&apos;unités</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>resil. rail/bar</source>
         <translation>rail/barre résilient</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Paroi     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Plafond      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Plancher     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Toiture     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Vitrage     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
     </message>
 </context>
 <context>

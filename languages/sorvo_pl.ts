@@ -1608,6 +1608,54 @@ Wybierz swój region (regiony):</translation>
         <comment>NotesLabel</comment>
         <translation>Notatki</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>Częstotliwość ścinania </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>Ruch falowy pustki 1 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>Ruch falowy pustki 2 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>Masa </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>odniesienie</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>odn. 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>Porównanie2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>Izolacyjność nieszczelności</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>Ograniczenie przenoszenia bocznego</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Wybierz swój region (regiony):</translation>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>Izolacyjność akustyczna właściwa (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>Izolacyjność akustyczna (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ linii widzenia</translation>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>Położenie szczeliny w ścianie</translation>
+        <source>Picture of Leak</source>
+        <translation>Rysunek nieszczelności</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ linii widzenia</translation>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Jednostki</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>cale</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>Ustawienia obliczeń</translation>
     </message>
@@ -4106,6 +4150,10 @@ linii widzenia</translation>
     <message>
         <source>English (inches pounds)</source>
         <translation>Angielskie (cale funty)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>Uruchom ponownie Sorvo po zmianie jednostek</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>resil. rail/bar</source>
         <translation>profil sprężysty</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Ściana     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Sufit      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Podłoga     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Dach     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Przeszklenie     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Pojedyncze</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>podwójne</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>potrójne</translation>
     </message>
 </context>
 <context>

@@ -1608,6 +1608,54 @@ Välj din(a) region(er):</translation>
         <comment>NotesLabel</comment>
         <translation>Notering</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>Skjuvfrekvens </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>Vågrörelse hålrum 1 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>Vågrörelse hålrum 2 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>Massa </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>referens</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>ref. 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>Jämförelse2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>Läckagets ljudreduktion</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>Flanktransmissionsgräns</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Välj din(a) region(er):</translation>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>Reduktionstal (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>Ljudreduktion (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ höjd</translation>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>Springans läge i väggen</translation>
+        <source>Picture of Leak</source>
+        <translation>Bild av läckaget</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ höjd</translation>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>Enheter</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>tum</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>Beräkningsinställningar</translation>
     </message>
@@ -4106,6 +4150,10 @@ höjd</translation>
     <message>
         <source>English (inches pounds)</source>
         <translation>Engelska (tum pund)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>Starta om Sorvo efter byte av enheter</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>resil. rail/bar</source>
         <translation>akustikprofil</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Vägg     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Innertak      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Golv     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Tak     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Glas     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>dubbel</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>trippel</translation>
     </message>
 </context>
 <context>

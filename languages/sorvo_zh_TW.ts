@@ -1608,6 +1608,54 @@ Please select your region(s):</source>
         <comment>NotesLabel</comment>
         <translation>註譯</translation>
     </message>
+    <message>
+        <source>Shear Freq. </source>
+        <comment>Lbfs</comment>
+        <translation>剪切頻率 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 1 </source>
+        <translation>空腔 1 波動 </translation>
+    </message>
+    <message>
+        <source>Wave motion cavity 2 </source>
+        <translation>空腔 2 波動 </translation>
+    </message>
+    <message>
+        <source>Mass </source>
+        <comment>status bar</comment>
+        <translation>質量 </translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <comment>chart series</comment>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <comment>chart series</comment>
+        <translation>參考</translation>
+    </message>
+    <message>
+        <source>ref 2</source>
+        <comment>chart series</comment>
+        <translation>參考 2</translation>
+    </message>
+    <message>
+        <source>Comparison2</source>
+        <comment>chart series</comment>
+        <translation>比較2</translation>
+    </message>
+    <message>
+        <source>Leak TL</source>
+        <comment>chart series</comment>
+        <translation>滲漏傳音損失</translation>
+    </message>
+    <message>
+        <source>Flanking Limit</source>
+        <comment>chart series</comment>
+        <translation>側向傳音限制</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1920,6 +1968,14 @@ Please select your region(s):</source>
     <message>
         <source>STC/Rw</source>
         <translation>STC/Rw</translation>
+    </message>
+    <message>
+        <source>Sound Reduction Index(dB)</source>
+        <translation>隔音量 (dB)</translation>
+    </message>
+    <message>
+        <source>Transmission Loss(dB)</source>
+        <translation>傳音損失 (dB)</translation>
     </message>
 </context>
 <context>
@@ -2692,8 +2748,8 @@ line of sight</source>
 <context>
     <name>TFmLeakPicture</name>
     <message>
-        <source>Slit position in wall</source>
-        <translation>縫隙在牆中的位置</translation>
+        <source>Picture of Leak</source>
+        <translation>滲漏示意圖</translation>
     </message>
 </context>
 <context>
@@ -3943,18 +3999,6 @@ line of sight</source>
         <translation>ASTM</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>單位</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inches</source>
-        <translation>英吋</translation>
-    </message>
-    <message>
         <source>Calculation Settings</source>
         <translation>計算設定</translation>
     </message>
@@ -4106,6 +4150,10 @@ line of sight</source>
     <message>
         <source>English (inches pounds)</source>
         <translation>英制 (英吋 磅)</translation>
+    </message>
+    <message>
+        <source>Please restart Sorvo after changing units</source>
+        <translation>變更單位後請重新啟動 Sorvo</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4352,38 @@ All 14 rows contain data.</source>
     <message>
         <source>resil. rail/bar</source>
         <translation>彈性槽鋼</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     牆     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     天花板      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     樓板     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     屋頂     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     玻璃     </translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>單層</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>雙層</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>三層</translation>
     </message>
 </context>
 <context>

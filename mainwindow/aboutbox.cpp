@@ -66,13 +66,21 @@ QPixmap ProgramPicture() {
 }
 
 TContact::TContact(CountrySetting region, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TContact>()) {
+    : QDialog(parent), region_(region), ui_(std::make_unique<Ui::TContact>()) {
     ui_->setupUi(this);
     ui_->Label2->setText(ContactAddress(region));
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TContact::~TContact() = default;
+
+void TContact::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ui_->Label2->setText(ContactAddress(region_));
+    }
+    QDialog::changeEvent(event);
+}
 
 QString TContact::AddressText() const {
     return ui_->Label2->text();
@@ -120,6 +128,15 @@ QWidget* TAboutBox::ProgramIconWidget() const {
 void TAboutBox::showEvent(QShowEvent* event) {
     if (CopyrightText) ui_->Copyright->setText(CopyrightText());
     QDialog::showEvent(event);
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        UpdateVersion();
+        if (CopyrightText) ui_->Copyright->setText(CopyrightText());
+    }
+    QDialog::changeEvent(event);
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {

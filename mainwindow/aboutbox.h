@@ -37,7 +37,11 @@ public:
     ~TContact() override;
     QString AddressText() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    CountrySetting region_;
     std::unique_ptr<Ui::TContact> ui_;
 };
 
@@ -60,6 +64,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

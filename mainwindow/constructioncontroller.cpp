@@ -43,10 +43,9 @@ TConstructionController::TConstructionController(
     ::Ui::TConstructionPages& pages, ::Ui::TSidePanels& side, QObject* parent)
     : QObject(parent), state_(state), inputs_(inputs), binding_(binding), services_(services),
       openers_(openers), partitionTabs_(partitionTabs), pages_(pages), side_(side) {
-    for (const char* tab : {"     Wall     ", "     Ceiling      ", "     Floor     ",
-                            "     Roof     ", "     Glazing     "})
-        partitionTabs_.addTab(tr(tab));
-    for (const char* tab : {"Single", "double", "triple"}) pages_.TsGlazing->addTab(tr(tab));
+    for (int i = 0; i < 5; ++i) partitionTabs_.addTab(QString());
+    for (int i = 0; i < 3; ++i) pages_.TsGlazing->addTab(QString());
+    TabTexts();
     for (QSpinBox* spin : {pages_.Panel1Outerlayer, pages_.Panel1InnerLayer,
                            pages_.Panel2InnerLayer, pages_.Panel2OuterLayer,
                            pages_.Panel3InnerLayer, pages_.Panel3OuterLayer, side_.SeIncidentAngle})
@@ -324,6 +323,22 @@ void TConstructionController::PickerChosen(TPicker picker, int slot) {
         ChoosePickerItem(state_, inputs_, picker, slot, pickers_->Generation(), fx);
     });
     if (picker == TPicker::flooringlist) ShowDeltaLnChart();
+}
+
+void TConstructionController::Retranslate() {
+    TabTexts();
+    ShowDeltaLnChart();
+}
+
+void TConstructionController::TabTexts() {
+    const QString partitions[] = {tr("     Wall     "), tr("     Ceiling      "),
+                                  tr("     Floor     "), tr("     Roof     "),
+                                  tr("     Glazing     ")};
+    for (int i = 0; i < partitionTabs_.count() && i < 5; ++i)
+        partitionTabs_.setTabText(i, partitions[i]);
+    const QString glazing[] = {tr("Single"), tr("double"), tr("triple")};
+    for (int i = 0; i < pages_.TsGlazing->count() && i < 3; ++i)
+        pages_.TsGlazing->setTabText(i, glazing[i]);
 }
 
 void TConstructionController::ShowDeltaLnChart() {

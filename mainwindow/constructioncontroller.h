@@ -51,6 +51,8 @@ public:
     void ApplyRegionTexts();
     // The property buttons follow their openers: enabled while one is set.
     void EnableOpeners();
+    // The tab sets' names and the floor covering chart in the language installed.
+    void Retranslate();
 
 private:
     void Connect();
@@ -60,6 +62,7 @@ private:
     void PcConstructionChange(int page);
     void PickerChosen(TPicker picker, int slot);
     void ShowDeltaLnChart();
+    void TabTexts();
     void CopyPanelLayersClick(int from, int to, bool crossed);
     // The layer a material button edits: the lining tab shown, or the pane.
     int MaterialButtonLayer(int glazingButton) const;

@@ -361,6 +361,7 @@ void TForm1::RetranslateWindow() {
     // What the program wrote over the forms' texts; the texts of the language follow.
     binding_->ReapplyTexts();
     listening_->Retranslate();
+    construction_->Retranslate();
     project_->ShowRecentFiles();
     ApplyLanguageToWindow();
     ShowStatusRegions();

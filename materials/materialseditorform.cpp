@@ -94,20 +94,23 @@ void TMaterialsEditorForm::SetUp(TRegionState& regions, TEditorPrompter* prompte
 
     auto* menu = new QMenuBar(this);
     layout()->setMenuBar(menu);
-    QMenu* file = menu->addMenu(tr("&File"));
+    QMenu* file = menu->addMenu(QString());
+    file->setObjectName(QStringLiteral("File1"));
     file->addActions({ui_->Save1, ui_->Print1, ui_->PrintPreview1});
     file->addSeparator();
     file->addAction(ui_->Exit1);
     connect(file, &QMenu::aboutToShow, this,
             [this] { ui_->Save1->setEnabled(editor_->ListsChanged()); });
-    QMenu* edit = menu->addMenu(tr("&Edit"));
+    QMenu* edit = menu->addMenu(QString());
+    edit->setObjectName(QStringLiteral("Edit1"));
     edit->addActions({ui_->Undo1, ui_->Redo1});
     edit->addSeparator();
     edit->addActions({ui_->Insert1, ui_->Delete1, ui_->Moveup1, ui_->Movedown1, ui_->Lock1});
-    QMenu* tools = menu->addMenu(tr("&Tools"));
+    QMenu* tools = menu->addMenu(QString());
+    tools->setObjectName(QStringLiteral("Tools1"));
     tools->addActions(
         {ui_->Regions1, ui_->Import1, ui_->Export1, ui_->Backup1, ui_->RestoreFromBackUp1});
-    QMenu* factory = tools->addMenu(tr("Restore: Sorvo factory files"));
+    QMenu* factory = tools->addMenu(QString());
     factory->setObjectName(QStringLiteral("SorvoFactorySettings1"));
     factory->addActions({ui_->RestoreSORVOInsulationmaterials1, ui_->RestoreSORVOProfiles1,
                          ui_->RestoreSORVOGlazing1, ui_->RestoreSORVOFloorCovers1,
@@ -363,6 +366,14 @@ void TMaterialsEditorForm::ApplyTexts() {
     const TUnitSystem units = host_.Settings().Units;
     Ui::TMaterialsEditorForm& u = *ui_;
     setWindowTitle(t.TxtSorvoMaterialsEditor);
+    // The menu bar is made here, not in the form: its titles follow the language here too.
+    const std::pair<const char*, QString> menus[] = {
+        {"File1", tr("&File")},
+        {"Edit1", tr("&Edit")},
+        {"Tools1", tr("&Tools")},
+        {"SorvoFactorySettings1", tr("Restore: Sorvo factory files")}};
+    for (const auto& [name, title] : menus)
+        if (auto* m = findChild<QMenu*>(QString::fromLatin1(name))) m->setTitle(title);
     const std::array<QString, kEditorTabCount> captions = {t.TxtMaterials, t.TxtProfile,
                                                            t.TxtGlazingPageCaption, t.TxtFloorCover,
                                                            t.TxtPorousMaterialPageCaption};

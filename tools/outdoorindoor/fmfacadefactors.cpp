@@ -4,6 +4,7 @@
 #include "numtext.h"
 #include "ui_fmfacadefactors.h"
 
+#include <QEvent>
 #include <QButtonGroup>
 
 namespace sorvo {
@@ -36,6 +37,14 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent)
 }
 
 TFmFacadeFactors::~TFmFacadeFactors() = default;
+
+void TFmFacadeFactors::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        LookUp();
+    }
+    QDialog::changeEvent(event);
+}
 
 namespace {
 

@@ -35,6 +35,9 @@ public:
     // The current choice; nothing while a group has no choice.
     std::optional<TFacadeShapeChoice> Current() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void LookUp();
     int SelectedButton() const;

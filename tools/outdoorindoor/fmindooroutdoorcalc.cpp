@@ -357,6 +357,7 @@ void TFmIndoorOutDoorCalc::changeEvent(QEvent* event) {
         ui_->retranslateUi(this);
         GetLanguageStrings();
         PutDataOnForm();
+        SetStatusFile(fileName_);
     }
     QDialog::changeEvent(event);
 }

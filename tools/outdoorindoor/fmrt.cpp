@@ -2,6 +2,7 @@
 
 #include "ui_fmrt.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 
 namespace sorvo {
@@ -14,6 +15,14 @@ TFmRT::TFmRT(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFmRT>
 }
 
 TFmRT::~TFmRT() = default;
+
+void TFmRT::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ui_->MmTypicalRTs->setPlainText(NoteText());
+    }
+    QDialog::changeEvent(event);
+}
 
 QString TFmRT::NoteText() {
     return tr("Reverberation Times\n"

@@ -21,6 +21,9 @@ public:
     // The note's text (the columns are aligned with blanks).
     static QString NoteText();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TFmRT> ui_;
 };

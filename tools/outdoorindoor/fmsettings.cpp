@@ -2,6 +2,7 @@
 
 #include "ui_fmsettings.h"
 
+#include <QEvent>
 #include <QButtonGroup>
 
 namespace sorvo {
@@ -25,6 +26,13 @@ TFmSettings::TFmSettings(QWidget* parent)
 }
 
 TFmSettings::~TFmSettings() = default;
+
+void TFmSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
 
 namespace {
 

@@ -30,6 +30,9 @@ public:
     void Start(int bandwidth, int standard, int noiseCriteria);
     TOutdoorSettingsChoice Current() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TFmSettings> ui_;
     QButtonGroup* bandwidth_;

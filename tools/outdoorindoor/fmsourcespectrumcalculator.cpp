@@ -6,6 +6,7 @@
 #include "sourcespectra.h"
 #include "ui_fmsourcespectrumcalculator.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMessageBox>
@@ -27,6 +28,13 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(QWidget* parent)
 }
 
 TFmSourceSpectrumcalculator::~TFmSourceSpectrumcalculator() = default;
+
+void TFmSourceSpectrumcalculator::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
+}
 
 void TFmSourceSpectrumcalculator::Start(int bandwidth, const TUiTexts& texts, char sep) {
     bandwidth_ = bandwidth;

@@ -41,6 +41,9 @@ public:
     bool Compute(bool messageBox);
     TSourceSpectrumChoice Row() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Step(int by);
 
