@@ -39,10 +39,8 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent)
 TFmFacadeFactors::~TFmFacadeFactors() = default;
 
 void TFmFacadeFactors::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ui_->retranslateUi(this);
-        LookUp();
-    }
+    // Hidden between showings; the next showing writes the looked-up value again.
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
     QDialog::changeEvent(event);
 }
 
