@@ -388,16 +388,16 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         heading = r.RatingName;
         break;
     }
-    G.Set(0, 0, QStringLiteral("freq"));
+    G.Set(0, 0, QCoreApplication::translate("Sorvo", "freq", "result table"));
     G.Set(1, 0, heading);
-    G.Set(2, 0, QStringLiteral("Devs"));
-    G.Set(3, 0, QStringLiteral("Rext"));
-    G.Set(4, 0, QStringLiteral("Ref"));
-    G.Set(5, 0, QStringLiteral("Ref2"));
-    G2.Set(0, 0, QStringLiteral("freq"));
+    G.Set(2, 0, QCoreApplication::translate("Sorvo", "Devs", "result table"));
+    G.Set(3, 0, QCoreApplication::translate("Sorvo", "Rext", "result table"));
+    G.Set(4, 0, QCoreApplication::translate("Sorvo", "Ref", "result table"));
+    G.Set(5, 0, QCoreApplication::translate("Sorvo", "Ref2", "result table"));
+    G2.Set(0, 0, QCoreApplication::translate("Sorvo", "freq", "result table"));
     G2.Set(1, 0, r.RatingKind >= RatingNC ? QStringLiteral("Ln") : heading);
-    G2.Set(2, 0, QStringLiteral("Devs"));
-    G2.Set(4, 0, QStringLiteral("Ref"));
+    G2.Set(2, 0, QCoreApplication::translate("Sorvo", "Devs", "result table"));
+    G2.Set(4, 0, QCoreApplication::translate("Sorvo", "Ref", "result table"));
     G.Set(0, 22, r.RatingName);
     G.Set(1, 22, Int(r.RatingValue));
     for (int row = 23; row <= 25; ++row) {

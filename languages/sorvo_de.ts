@@ -1656,6 +1656,31 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <comment>chart series</comment>
         <translation>Flankengrenze</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>Abw.</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>Bez.</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>Bez.2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

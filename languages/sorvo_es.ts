@@ -1656,6 +1656,31 @@ Seleccione su(s) región(es):</translation>
         <comment>chart series</comment>
         <translation>Límite por flancos</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>frec.</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>Desv.</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>Ref.2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -1656,6 +1656,31 @@ Veuillez choisir votre ou vos régions :</translation>
         <comment>chart series</comment>
         <translation>Limite de transmission latérale</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>fréq.</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>Réf.2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -1656,6 +1656,31 @@ Wybierz swój region (regiony):</translation>
         <comment>chart series</comment>
         <translation>Ograniczenie przenoszenia bocznego</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>częst.</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>Odch.</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>Odn.</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>Odn.2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -1656,6 +1656,31 @@ Välj din(a) region(er):</translation>
         <comment>chart series</comment>
         <translation>Flanktransmissionsgräns</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>frekv.</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>Avvik.</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>Ref.2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

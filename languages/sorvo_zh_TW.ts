@@ -1656,6 +1656,31 @@ Please select your region(s):</source>
         <comment>chart series</comment>
         <translation>側向傳音限制</translation>
     </message>
+    <message>
+        <source>freq</source>
+        <comment>result table</comment>
+        <translation>頻率</translation>
+    </message>
+    <message>
+        <source>Devs</source>
+        <comment>result table</comment>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>Rext</source>
+        <comment>result table</comment>
+        <translation>Rext</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <comment>result table</comment>
+        <translation>參考</translation>
+    </message>
+    <message>
+        <source>Ref2</source>
+        <comment>result table</comment>
+        <translation>參考2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
