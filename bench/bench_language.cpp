@@ -55,6 +55,8 @@ void BM_LanguageSwitchEveryWindow(benchmark::State& bench) {
     OpenAndClose(openers.OpenMaterialsEditor);
     OpenAndClose(openers.OpenOutdoorIndoorCalculator);
     OpenAndClose(openers.ExportDatasheet);
+    if (openers.OpenSettings) OpenAndClose([&openers] { openers.OpenSettings(-1); });
+    OpenAndClose(openers.MakePdf);
     openers.OpenCompositeCalculator();
 
     TAppState& state = window.State();
