@@ -342,3 +342,46 @@ TEST_F(LanguageWalk, FontSizesFollowTheLanguageAndASizeOnlyOneSetsGoesBack) {
 
 } // namespace
 } // namespace sorvo::testing
+
+namespace sorvo::testing {
+namespace {
+
+TEST_F(LanguageWalk, TheSettingsApplyAndTheCompositeToggleApplyTheLanguage) {
+    // The settings dialog: German chosen on the General page, then OK.
+    QTimer chooser;
+    chooser.setInterval(0);
+    QObject::connect(&chooser, &QTimer::timeout, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        auto* group = dialog->findChild<QGroupBox*>(QStringLiteral("LanguageRadioGroup"));
+        auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OKBtn"));
+        if (group == nullptr || ok == nullptr) {
+            dialog->reject();
+            return;
+        }
+        const QList<QAbstractButton*> items = group->findChildren<QAbstractButton*>();
+        if (items.size() > LanguageGerman) items[LanguageGerman]->click();
+        ok->click();
+    });
+    chooser.start();
+    settings->Open(TSettingsPageId::General);
+    chooser.stop();
+    const TAppState& s = f.W().State();
+    EXPECT_EQ(s.Settings.LanguageIndex, LanguageGerman);
+    EXPECT_EQ(s.Texts.TxtSoundInsulationPrediction, QStringLiteral("Prognose der Schalldämmung"));
+    EXPECT_EQ(f.C<QTabBar>("TsPartitionType")->tabText(0).trimmed(), QStringLiteral("Wand"));
+
+    // The composite calculator's STC/Rw toggle applies the language again, so the main
+    // chart's title follows the standard in force.
+    TAppState& state = f.W().State();
+    for (const bool astm : {true, false}) {
+        state.Settings.Criteria = astm;
+        composite->ToggleStandard();
+        EXPECT_EQ(s.Results.Chart.LeftAxisTitle, astm ? QStringLiteral("Schalldämmung (dB)")
+                                                      : QStringLiteral("Schalldämm-Maß (dB)"));
+    }
+    EXPECT_EQ(s.Settings.LanguageIndex, LanguageGerman);
+}
+
+} // namespace
+} // namespace sorvo::testing
