@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>OutdoorReport</name>
+    <message>
+        <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
+        <translation>Los elementos 6 a 8 tienen área: el nivel sonoro del recinto los incluye.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -4206,6 +4213,22 @@ línea de visión</translation>
     <message>
         <source>XML data (*.xml)</source>
         <translation>Datos XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Elemento</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Nivel sonoro (dB)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>OutdoorReport</name>
+    <message>
+        <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
+        <translation>Les éléments 6 à 8 ont une surface : le niveau sonore dans la pièce les inclut.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -4206,6 +4213,22 @@ ligne de visée</translation>
     <message>
         <source>XML data (*.xml)</source>
         <translation>Données XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp élément</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Niveau sonore (dB)</translation>
     </message>
 </context>
 <context>

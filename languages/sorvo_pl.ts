@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>OutdoorReport</name>
+    <message>
+        <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
+        <translation>Elementy 6 do 8 mają powierzchnię: poziom dźwięku w pomieszczeniu je uwzględnia.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -4206,6 +4213,22 @@ linii widzenia</translation>
     <message>
         <source>XML data (*.xml)</source>
         <translation>Dane XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Element</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Poziom dźwięku (dB)</translation>
     </message>
 </context>
 <context>

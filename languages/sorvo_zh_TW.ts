@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>OutdoorReport</name>
+    <message>
+        <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
+        <translation>單元 6 至 8 具有面積：室內聲級已將其計入。</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -4206,6 +4213,22 @@ line of sight</source>
     <message>
         <source>XML data (*.xml)</source>
         <translation>XML 資料 (*.xml)</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp 單元</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>聲級 (dB)</translation>
     </message>
 </context>
 <context>
