@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>Der Drucker %1 hat den Bericht nicht fertiggestellt.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden: Die Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden: Die Seite konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>Die PDF-Datei %1 wurde nicht geschrieben: Es gibt keinen Bericht dieser Art.</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Bitte wählen Sie Ihre Region(en):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Speichern und PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 existiert bereits und ist eine andere Berechnung. Ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ Sichtlinie</translation>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; hat keinen endlichen Wert.</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>Das Hauptfenster hat kein Ergebnis zum Übernehmen.</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Das Hauptergebnis ist der Regengeräuschpegel eines Daches, kein Schalldämm-Maß: Nur das Ergebnis einer Wand, Decke, Verglasung oder Vorsatzschale kann übernommen werden.</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Das Hauptergebnis ist der Trittschallpegel einer Decke, kein Schalldämm-Maß: Nur das Ergebnis einer Wand, Decke, Verglasung oder Vorsatzschale kann übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>Abschirmung (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>Das Raumvolumen muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>Die Nachhallzeit bei %1 Hz muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>Die Gesamtfläche der Fassadenelemente muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>Bei %1 Hz ergeben die mit ihrer Transmission gewichteten Elementflächen 0 oder weniger (oder keine Zahl): Prüfen Sie die Flächen und die Schalldämm-Maße.</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ Sichtlinie</translation>
         <source>The rain noise of the triple roof</source>
         <translation>Das Regengeräusch des dreischaligen Daches</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>Schale %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>Der Luftspalt muss mindestens 3mm betragen</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>Dreifachverglasung ist für Gesamtbreiten &gt; 150 mm nicht validiert</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>Ergebnisse mit Vorsicht verwenden</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>Die Trittschallprognose ist für nicht isotrope Decken ungenau</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>Leider funktionieren dreischalige Konstruktionen für Regengeräusche noch nicht</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>Schale %1 hat keine Platten</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>Das Ergebnis für einen Einfallswinkel</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Wand     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Decke      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Boden     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Dach     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Verglasung     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>Holzständer</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>Versetzte Ständer</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>Holzständer + Federschiene</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>Stahlständer (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>Versetzte Stahlständer</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>Stahlständer + Federschiene</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>Punktverbindungen</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>Doppelter Holzständer</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>Doppelter Stahlständer</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>Holzständer mit Gummi-Schwingungsisolierbügel</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>Stahlständer mit Gummi-Schwingungsisolierbügel</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>Akustikständer</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Z-Profil</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>Schmetterlingsanker</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>CH-Ständer</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>Schale %1, %2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1. Der Wert wurde auf %2 %3 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>Dicke der äußeren Lage</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>Seite Schale 1</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>Dicke der inneren Lage</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>Seite Schale 2</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>Seite Schale 3</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>Dicke der ersten Scheibe</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>Seite Verglasung</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>Dicke der zweiten Scheibe</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>Dicke der dritten Scheibe</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>Luftspalt</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>Seite des ersten Ständerwerks</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>Seite des zweiten Ständerwerks</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>Zwischenraum der ersten beiden Scheiben</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>Zwischenraum der letzten beiden Scheiben</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>Ständer- oder Balkenabstand</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>Ständerabstand</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>Strömungswiderstand im Hohlraum</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>Balkenhöhe</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>Dämmstoffdicke</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>Öffnungsradius</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>Leckagebereich</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>Öffnungstiefe</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>Schlitztiefe</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>Schlitzhöhe</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>Schlitzlänge</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>Regenintensität</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>Regenbereich</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1: Die Dicke muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>Vergleich 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>Vergleich 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ Sichtlinie</translation>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>Auralisationsschaltflächen anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Speichern und PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 existiert bereits und ist ein anderes Projekt. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ Sichtlinie</translation>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Dilatationsresonanz %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>XML-Daten (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>Sie haben die Aktualisierung der Materialdateien gewählt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ Sichtlinie</translation>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     Wand     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     Decke      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     Boden     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     Dach     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     Verglasung     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>XML-Daten (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 muss größer als 0 sein</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>Bodenbelag</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>Trittschalldämmung</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>Warnung: Die Anzahl der Materialien darf 250 nicht überschreiten</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -5112,54 +5546,40 @@ Kongresssaal                    1.5</translation>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>Linksklick: Empfangsraum anhören, Rechtsklick: Eigenschaften</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>Elastizitätsmodul</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>Deckschichtdicke</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Die Kerndicke darf bei Materialien mit elastischem Kern nicht null sein</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>Sie haben die Aktualisierung der Materialdateien gewählt. Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>Kernmodul</translation>
     </message>
 </context>
 <context>
@@ -5596,6 +6016,80 @@ Kongresssaal                    1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>Raumvolumen</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>Nachhallzeit</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>Die Fläche sollte nicht kleiner als 1.2m2 sein</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>Rippenbreite </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>Rippenteilung </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>Rippental </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>Rippenhöhe </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Elastizitätsmodul</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>Deckschichtdicke</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Die Kerndicke darf bei Materialien mit elastischem Kern nicht null sein</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>Kernmodul</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5619,6 +6113,14 @@ Kongresssaal                    1.5</translation>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>Prognose der Schalldämmung</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>La impresora %1 no ha terminado el informe.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>No se puede escribir el fichero PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>No se puede escribir el fichero PDF %1: no se ha podido empezar la página.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>No se puede escribir el fichero PDF %1: no se ha podido terminar la página.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>El fichero PDF %1 no se ha escrito: no hay ningún informe de este tipo.</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Seleccione su(s) región(es):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Guardar y PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 ya existe y es otro cálculo. ¿Reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ línea de visión</translation>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; no tiene un valor finito.</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>La ventana principal no tiene ningún resultado que tomar.</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>El resultado principal es el nivel de ruido de lluvia de una cubierta, no un índice de reducción acústica: solo se puede tomar el resultado de un muro, techo, acristalamiento o revestimiento.</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>El resultado principal es el nivel de ruido de impacto de un forjado, no un índice de reducción acústica: solo se puede tomar el resultado de un muro, techo, acristalamiento o revestimiento.</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>Apantallamiento (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>El volumen del recinto debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>El tiempo de reverberación a %1 Hz debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>El área total de los elementos de fachada debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>A %1 Hz, las áreas de los elementos ponderadas por su transmisión suman 0 o menos (o ningún número): compruebe las áreas y los índices de reducción acústica.</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ línea de visión</translation>
         <source>The rain noise of the triple roof</source>
         <translation>El ruido de lluvia de la cubierta triple</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>Panel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>La cámara de aire mínima es de 3mm</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>El triple acristalamiento no ha sido validado con un ancho total &gt; 150 mm</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>Interprete los resultados con precaución</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>La predicción de impacto no es precisa para forjados no isótropos</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>Lo sentimos, las construcciones triples aún no funcionan para el ruido de lluvia</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>El panel %1 no tiene placas</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>El resultado de ángulo único</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Muro     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Techo      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Suelo     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Cubierta     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Acristalamiento     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>Montante de madera</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>Montantes alternados</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>Montante de madera + perfil elástico</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>Montante de acero (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>Montantes de acero alternados</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>Montante de acero + perfil elástico</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>Conexiones puntuales</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>Doble montante de madera</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>Doble montante de acero</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>Montante de madera con clip de aislamiento de caucho</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>Montante de acero con clip de aislamiento de caucho</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>Montante acústico</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Perfil en Z</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>Llave de mariposa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>Montante CH</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>Panel %1, %2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1. Se ha restablecido a %2 %3.</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>Espesor de la capa exterior</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>página Panel 1</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>Espesor de la capa interior</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>página Panel 2</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>página Panel 3</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>Espesor del primer vidrio</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>página Acristalamiento</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>Espesor del segundo vidrio</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>Espesor del tercer vidrio</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>Cámara de aire</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>página de la primera estructura</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>página de la segunda estructura</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>Espacio entre los dos primeros vidrios</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>Espacio entre los dos últimos vidrios</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>Separación entre montantes o viguetas</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>Separación entre montantes</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>Resistencia al flujo de la cámara</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>Altura de vigueta</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>Espesor del absorbente</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>Radio de la abertura</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>panel de fugas</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>Profundidad de la abertura</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>Profundidad de la rendija</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>Altura de la rendija</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>Longitud de la rendija</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>Intensidad de lluvia</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>panel de lluvia</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1: el espesor debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>comparación 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>comparación 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ línea de visión</translation>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>Mostrar los botones de auralización</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Guardar y PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 ya existe y es otro proyecto. ¿Reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ línea de visión</translation>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Resonancia de dilatación %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>Datos XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>Ha elegido actualizar los ficheros de materiales, ¿desea continuar?</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ línea de visión</translation>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     Muro     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     Techo      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     Suelo     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     Cubierta     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     Acristalamiento     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>Datos XML (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 debe ser mayor que 0</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>Revestimiento de suelo</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>espesor</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>capa base</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>aviso: el número de materiales no puede superar 250</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5112,54 +5546,40 @@ Sala de congresos               1.5</translation>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>clic izquierdo para oír el recinto receptor, clic derecho para las propiedades</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>Densidad</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>Módulo de Young</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>Espesor de la piel</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>El espesor del núcleo no puede ser cero en materiales de núcleo elástico</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>Ha elegido actualizar los ficheros de materiales, ¿desea continuar?</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>Módulo del núcleo</translation>
     </message>
 </context>
 <context>
@@ -5596,6 +6016,80 @@ Sala de congresos               1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>Volumen del recinto</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>Tiempo de reverberación</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>El área no debería ser menor que 1.2m2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>Anchura de nervio </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>Paso de nervio </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>Valle de nervio </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>Altura de nervio </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Módulo de Young</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>Espesor de la piel</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>El espesor del núcleo no puede ser cero en materiales de núcleo elástico</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>Módulo del núcleo</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5619,6 +6113,14 @@ Sala de congresos               1.5</translation>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>Predicción del aislamiento acústico</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
     </message>
 </context>
 <context>

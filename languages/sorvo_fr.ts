@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>L&apos;imprimante %1 n&apos;a pas terminé le rapport.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>Le fichier PDF %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>Le fichier PDF %1 ne peut pas être écrit : la page n&apos;a pas pu être commencée.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>Le fichier PDF %1 ne peut pas être écrit : la page n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>Le fichier PDF %1 n&apos;a pas été écrit : il n&apos;existe pas de rapport de ce type.</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Veuillez choisir votre ou vos régions :</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Enregistrer et PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 existe déjà et contient un autre calcul. Le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ ligne de visée</translation>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; n&apos;a pas de valeur finie.</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>La fenêtre principale n&apos;a pas de résultat à reprendre.</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Le résultat principal est le niveau de bruit de pluie d&apos;une toiture, pas un indice d&apos;affaiblissement acoustique : seul le résultat d&apos;une paroi, d&apos;un plafond, d&apos;un vitrage ou d&apos;un parement peut être repris.</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Le résultat principal est le niveau de bruit de choc d&apos;un plancher, pas un indice d&apos;affaiblissement acoustique : seul le résultat d&apos;une paroi, d&apos;un plafond, d&apos;un vitrage ou d&apos;un parement peut être repris.</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>Écran (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>Le volume de la pièce doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>Le temps de réverbération à %1 Hz doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>La surface totale des éléments de façade doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>À %1 Hz, les surfaces des éléments pondérées par leur transmission donnent une somme nulle ou négative (ou hors de tout nombre) : vérifiez les surfaces et les indices d&apos;affaiblissement acoustique.</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ ligne de visée</translation>
         <source>The rain noise of the triple roof</source>
         <translation>Le bruit de pluie de la toiture triple</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>Paroi %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>La lame d&apos;air minimale est de 3mm</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>Le triple vitrage n&apos;a pas été validé pour une largeur totale &gt; 150 mm</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>Interprétez les résultats avec prudence</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>La prévision du bruit de choc n&apos;est pas précise pour les planchers non isotropes</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>Désolé, les constructions triples ne fonctionnent pas encore pour le bruit de pluie</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>La paroi %1 n&apos;a pas de plaques</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>Le résultat à angle unique</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Paroi     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Plafond      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Plancher     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Toiture     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Vitrage     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>Montant bois</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>Montants décalés</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>Montant bois + rail résilient</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>Montant acier (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>Montants acier décalés</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>Montant acier + rail résilient</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>Liaisons ponctuelles</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>Double montant bois</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>Double montant acier</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>Montant bois avec suspente antivibratile en caoutchouc</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>Montant acier avec suspente antivibratile en caoutchouc</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>Montant acoustique</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Profilé en Z</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>Crochet papillon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>Montant CH</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>Paroi %1, %2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1. La valeur a été remise à %2 %3.</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>Épaisseur de la couche extérieure</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>page Paroi 1</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>Épaisseur de la couche intérieure</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>page Paroi 2</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>page Paroi 3</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>Épaisseur du premier verre</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>page Vitrage</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>Épaisseur du deuxième verre</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>Épaisseur du troisième verre</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>Lame d&apos;air</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>page de la première ossature</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>page de la deuxième ossature</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>Espace entre les deux premiers verres</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>Espace entre les deux derniers verres</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>Entraxe des montants ou solives</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>Entraxe des montants</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>Résistance à l&apos;écoulement de la lame d&apos;air</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>Hauteur de solive</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>Épaisseur de l&apos;absorbant</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>Rayon de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>panneau des fuites</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>Profondeur de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>Profondeur de la fente</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>Hauteur de la fente</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>Longueur de la fente</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>Intensité de pluie</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>panneau de pluie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1 : l&apos;épaisseur doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>comparaison 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>comparaison 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ ligne de visée</translation>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>Afficher les boutons d&apos;auralisation</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Enregistrer et PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 existe déjà et contient un autre projet. Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ ligne de visée</translation>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Résonance de dilatation %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>Données XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>Vous avez choisi de mettre à jour les fichiers de matériaux, voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ ligne de visée</translation>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     Paroi     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     Plafond      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     Plancher     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     Toiture     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     Vitrage     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>Données XML (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 doit être supérieur à 0</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>Revêtement de sol</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>épaisseur</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>sous-couche</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>attention : le nombre de matériaux ne peut pas dépasser 250</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -5112,54 +5546,40 @@ Salle de congrès                1.5</translation>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>clic gauche pour écouter le local de réception, clic droit pour les propriétés</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>Module d&apos;Young</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>Épaisseur de peau</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>L&apos;épaisseur de l&apos;âme ne peut pas être nulle pour les matériaux à âme élastique</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>Vous avez choisi de mettre à jour les fichiers de matériaux, voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>Module de l&apos;âme</translation>
     </message>
 </context>
 <context>
@@ -5596,6 +6016,80 @@ Salle de congrès                1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>Volume de la pièce</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>Temps de réverbération</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>La surface ne doit pas être inférieure à 1.2m2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>Largeur de nervure </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>Pas des nervures </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>Creux de nervure </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>Hauteur de nervure </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Module d&apos;Young</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>Épaisseur de peau</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>L&apos;épaisseur de l&apos;âme ne peut pas être nulle pour les matériaux à âme élastique</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>Module de l&apos;âme</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5619,6 +6113,14 @@ Salle de congrès                1.5</translation>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>Prévision de l&apos;isolement acoustique</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>Drukarka %1 nie ukończyła raportu.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>Nie można zapisać pliku PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>Nie można zapisać pliku PDF %1: nie udało się rozpocząć strony.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>Nie można zapisać pliku PDF %1: nie udało się zakończyć strony.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>Plik PDF %1 nie został zapisany: brak raportu tego rodzaju.</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Wybierz swój region (regiony):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Zapisz i PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 już istnieje i zawiera inne obliczenie. Zastąpić?</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ linii widzenia</translation>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; nie ma skończonej wartości.</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>Okno główne nie ma wyniku do pobrania.</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Wynik główny to poziom hałasu deszczu dachu, a nie izolacyjność akustyczna właściwa: można pobrać tylko wynik ściany, sufitu, przeszklenia lub okładziny.</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Wynik główny to poziom dźwięków uderzeniowych stropu, a nie izolacyjność akustyczna właściwa: można pobrać tylko wynik ściany, sufitu, przeszklenia lub okładziny.</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>Ekranowanie (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>Kubatura pomieszczenia musi być większa od 0.</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>Czas pogłosu przy %1 Hz musi być większy od 0.</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>Całkowita powierzchnia elementów fasady musi być większa od 0.</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>Przy %1 Hz powierzchnie elementów ważone ich przenoszeniem sumują się do 0 lub mniej (lub poza zakresem liczb): sprawdź powierzchnie i izolacyjności akustyczne.</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ linii widzenia</translation>
         <source>The rain noise of the triple roof</source>
         <translation>Hałas deszczu dachu potrójnego</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>Przegroda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>Minimalna szczelina powietrzna wynosi 3mm</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>Potrójne przeszklenie nie zostało zweryfikowane dla całkowitej szerokości &gt; 150 mm</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>Wyniki należy traktować ostrożnie</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>Prognoza dźwięków uderzeniowych jest niedokładna dla stropów nieizotropowych</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>Niestety konstrukcje potrójne nie działają jeszcze dla hałasu deszczu</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>Przegroda %1 nie ma płyt</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>Wynik dla jednego kąta</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Ściana     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Sufit      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Podłoga     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Dach     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Przeszklenie     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>Słupek drewniany</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>Słupki przestawione</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>Słupek drewniany + profil sprężysty</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>Słupek stalowy (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>Słupki stalowe przestawione</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>Słupek stalowy + profil sprężysty</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>Połączenia punktowe</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>Podwójny słupek drewniany</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>Podwójny słupek stalowy</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>Słupek drewniany z gumowym wieszakiem wibroizolacyjnym</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>Słupek stalowy z gumowym wieszakiem wibroizolacyjnym</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>Słupek akustyczny</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Profil Z</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>Kotwa motylkowa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>Słupek CH</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>Przegroda %1, %2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1. Przywrócono wartość %2 %3.</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>Grubość warstwy zewnętrznej</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>strona Przegroda 1</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>Grubość warstwy wewnętrznej</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>strona Przegroda 2</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>strona Przegroda 3</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>Grubość pierwszej szyby</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>strona Przeszklenie</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>Grubość drugiej szyby</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>Grubość trzeciej szyby</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>Szczelina powietrzna</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>strona pierwszej konstrukcji</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>strona drugiej konstrukcji</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>Odstęp między dwiema pierwszymi szybami</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>Odstęp między dwiema ostatnimi szybami</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>Rozstaw słupków lub belek</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>Rozstaw słupków</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>Opór przepływu w pustce</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>Wysokość belki</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>Grubość materiału pochłaniającego</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>Promień otworu</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>panel nieszczelności</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>Głębokość otworu</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>Głębokość szczeliny</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>Wysokość szczeliny</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>Długość szczeliny</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>Natężenie deszczu</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>panel deszczu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1: grubość musi być większa od 0</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>porównanie 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>porównanie 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ linii widzenia</translation>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>Pokaż przyciski auralizacji</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Zapisz i PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 już istnieje i zawiera inny projekt. Zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ linii widzenia</translation>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Rezonans dylatacyjny %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>Dane XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>Wybrano aktualizację plików materiałów. Czy kontynuować?</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ linii widzenia</translation>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     Ściana     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     Sufit      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     Podłoga     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     Dach     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     Przeszklenie     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>Dane XML (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 musi być większe od 0</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>Wykładzina podłogowa</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>grubość</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>podkład</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>uwaga: liczba materiałów nie może przekroczyć 250</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5111,54 +5545,40 @@ Sala kongresowa                 1.5</translation>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>kliknij lewym, aby odsłuchać pomieszczenie odbiorcze, prawym, aby zobaczyć właściwości</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>Gęstość</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>Moduł Younga</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>Grubość okładziny</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Grubość rdzenia nie może być zerowa dla materiałów z rdzeniem sprężystym</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>Wybrano aktualizację plików materiałów. Czy kontynuować?</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>Moduł rdzenia</translation>
     </message>
 </context>
 <context>
@@ -5595,6 +6015,80 @@ Sala kongresowa                 1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>Kubatura pomieszczenia</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>Czas pogłosu</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>Powierzchnia nie powinna być mniejsza niż 1.2m2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nazwa profilu</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>Szerokość żebra </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>Rozstaw żeber </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>Dolina żebra </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>Wysokość żebra </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Moduł Younga</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>Grubość okładziny</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Grubość rdzenia nie może być zerowa dla materiałów z rdzeniem sprężystym</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>Moduł rdzenia</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5618,6 +6112,14 @@ Sala kongresowa                 1.5</translation>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>Prognoza izolacyjności akustycznej</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
     </message>
 </context>
 <context>

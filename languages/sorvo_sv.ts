@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>Skrivaren %1 slutförde inte rapporten.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>PDF-filen %1 kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>PDF-filen %1 kan inte skrivas: sidan kunde inte påbörjas.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>PDF-filen %1 kan inte skrivas: sidan kunde inte avslutas.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>PDF-filen %1 skrevs inte: det finns ingen rapport av detta slag.</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Välj din(a) region(er):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Spara och PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 finns redan och är en annan beräkning. Ersätta den?</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ höjd</translation>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; har inget ändligt värde.</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>Huvudfönstret har inget resultat att hämta.</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Huvudresultatet är ett taks regnljudnivå, inte ett reduktionstal: endast resultatet för en vägg, ett innertak, en glasning eller en beklädnad kan hämtas.</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>Huvudresultatet är ett bjälklags stegljudsnivå, inte ett reduktionstal: endast resultatet för en vägg, ett innertak, en glasning eller en beklädnad kan hämtas.</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>Skärmning (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>Rumsvolymen måste vara större än 0.</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>Efterklangstiden vid %1 Hz måste vara större än 0.</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>Fasadelementens totala area måste vara större än 0.</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>Vid %1 Hz blir elementens areor viktade med sin transmission 0 eller mindre (eller inget tal): kontrollera areorna och reduktionstalen.</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ höjd</translation>
         <source>The rain noise of the triple roof</source>
         <translation>Trippeltakets regnljud</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>Skiva %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>Minsta luftspalt är 3mm</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>Treglas har inte validerats för total bredd &gt; 150 mm</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>Tolka resultaten med försiktighet</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>Stegljudsberäkningen är inte noggrann för icke-isotropa bjälklag</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>Tyvärr fungerar trippelkonstruktioner ännu inte för regnljud</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>Skiva %1 har inga skivor</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>Resultatet för en infallsvinkel</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     Vägg     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     Innertak      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     Golv     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     Tak     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     Glas     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>Träregel</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>Förskjutna reglar</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>Träregel + akustikprofil</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>Stålregel (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>Förskjutna stålreglar</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>Stålregel + akustikprofil</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>Punktförbindelser</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>Dubbla träreglar</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>Dubbla stålreglar</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>Träregel med ljudisolerande gummiclips</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>Stålregel med ljudisolerande gummiclips</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>Akustikregel</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Z-profil</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>Fjärilsband</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>CH-regel</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>Skiva %1, %2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1. Värdet har återställts till %2 %3.</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>Det yttre skiktets tjocklek</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>sidan Skiva 1</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>Det inre skiktets tjocklek</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>sidan Skiva 2</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>sidan Skiva 3</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>Första rutans tjocklek</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>sidan Glas</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>Andra rutans tjocklek</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>Tredje rutans tjocklek</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>Luftspalt</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>sidan för första stommen</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>sidan för andra stommen</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>Mellanrum mellan de två första rutorna</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>Mellanrum mellan de två sista rutorna</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>Regel- eller bjälkavstånd</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>Regelavstånd</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>Hålrummets strömningsmotstånd</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>Bjälkhöjd</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>Absorbentens tjocklek</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>Öppningens radie</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>läckagepanelen</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>Öppningens djup</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>Springans djup</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>Springans höjd</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>Springans längd</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>Regnintensitet</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>regnpanelen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1: tjockleken måste vara större än 0</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>jämförelse 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>jämförelse 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ höjd</translation>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>Visa auraliseringsknappar</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>Spara och PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 finns redan och är ett annat projekt. Ersätta det?</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ höjd</translation>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Dilatationsresonans %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>XML-data (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>Du har valt att uppdatera materialfilerna, vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ höjd</translation>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     Vägg     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     Innertak      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     Golv     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     Tak     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     Glas     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>XML-data (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 måste vara större än 0</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>Golvbeläggning</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>tjocklek</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>underlag</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>varning: antalet material får inte överstiga 250</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5111,54 +5545,40 @@ Kongresshall                    1.5</translation>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>vänsterklicka för att lyssna på mottagarrummet, högerklicka för egenskaper</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>Densitet</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>Elasticitetsmodul</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>Ytskiktets tjocklek</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Kärnans tjocklek får inte vara noll för material med elastisk kärna</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>Du har valt att uppdatera materialfilerna, vill du fortsätta?</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>Kärnans modul</translation>
     </message>
 </context>
 <context>
@@ -5595,6 +6015,80 @@ Kongresshall                    1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>Rumsvolym</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>Efterklangstid</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>Arean bör inte vara mindre än 1.2m2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Profilnamn</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>Ribbredd </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>Ribbdelning </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>Ribbdal </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>Ribbhöjd </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Elasticitetsmodul</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>Ytskiktets tjocklek</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>Kärnans tjocklek får inte vara noll för material med elastisk kärna</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>Kärnans modul</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5618,6 +6112,14 @@ Kongresshall                    1.5</translation>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>Beräkning av ljudisolering</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlös</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Spara ändringar i %1?</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,22 @@
         <source>The printer %1 did not finish the report.</source>
         <translation>印表機 %1 未完成報告。</translation>
     </message>
+    <message>
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>無法寫入 PDF 檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be started.</source>
+        <translation>無法寫入 PDF 檔案 %1：無法開始頁面。</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written: the page could not be finished.</source>
+        <translation>無法寫入 PDF 檔案 %1：無法完成頁面。</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not written: there is no report of this kind.</source>
+        <translation>未寫入 PDF 檔案 %1：沒有此類報告。</translation>
+    </message>
 </context>
 <context>
     <name>Sorvo</name>
@@ -1788,6 +1804,17 @@ Please select your region(s):</source>
     </message>
 </context>
 <context>
+    <name>TCompositeReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>儲存並輸出 PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another calculation. Replace it?</source>
+        <translation>%1 已存在且為另一個計算。是否取代？</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeTLForm</name>
     <message>
         <source>Composite TL Calculator</source>
@@ -2776,6 +2803,54 @@ line of sight</source>
         <source>&apos;%1&apos; has no finite value.</source>
         <translation>&apos;%1&apos; 沒有有限值。</translation>
     </message>
+    <message>
+        <source>The main window has no result to take.</source>
+        <translation>主視窗沒有可取得的結果。</translation>
+    </message>
+    <message>
+        <source>The main result is the rain noise level of a roof, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>主要結果為屋頂的雨噪音位準，而非隔音量：只能取得牆、天花板、玻璃或面層的結果。</translation>
+    </message>
+    <message>
+        <source>The main result is the impact sound level of a floor, not a sound reduction index: only the result of a wall, ceiling, glazing or facing can be taken.</source>
+        <translation>主要結果為樓板的衝擊音位準，而非隔音量：只能取得牆、天花板、玻璃或面層的結果。</translation>
+    </message>
+    <message>
+        <source>Shielding (dB)</source>
+        <translation>遮蔽 (dB)</translation>
+    </message>
+    <message>
+        <source>+10 Log(A)</source>
+        <translation>+10 Log(A)</translation>
+    </message>
+    <message>
+        <source>D2m,nT</source>
+        <translation>D2m,nT</translation>
+    </message>
+    <message>
+        <source>-10 Log(V)+14</source>
+        <translation>-10 Log(V)+14</translation>
+    </message>
+    <message>
+        <source>+10 Log(T)</source>
+        <translation>+10 Log(T)</translation>
+    </message>
+    <message>
+        <source>The room volume must be greater than 0.</source>
+        <translation>室內體積必須大於 0。</translation>
+    </message>
+    <message>
+        <source>The reverberation time at %1 Hz must be greater than 0.</source>
+        <translation>%1 Hz 的殘響時間必須大於 0。</translation>
+    </message>
+    <message>
+        <source>The total area of the facade elements must be greater than 0.</source>
+        <translation>立面單元的總面積必須大於 0。</translation>
+    </message>
+    <message>
+        <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
+        <translation>在 %1 Hz，各單元面積以其傳透加權後總和為 0 或以下 (或超出數值範圍)：請檢查面積與隔音量。</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3569,6 +3644,254 @@ line of sight</source>
         <source>The rain noise of the triple roof</source>
         <translation>三層屋頂的雨噪音</translation>
     </message>
+    <message>
+        <source>Panel %1 (%2)</source>
+        <translation>板 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Minimum air gap is 3mm</source>
+        <translation>最小空氣層為 3mm</translation>
+    </message>
+    <message>
+        <source>Triple glazing has not been validated with total width &gt; 150 mm</source>
+        <translation>三層玻璃在總寬度 &gt; 150 mm 時尚未驗證</translation>
+    </message>
+    <message>
+        <source>Treat answers with caution</source>
+        <translation>請謹慎看待結果</translation>
+    </message>
+    <message>
+        <source>Impact prediction not accurate for non-isotropic floors</source>
+        <translation>衝擊音預測對非等向性樓板並不準確</translation>
+    </message>
+    <message>
+        <source>Sorry triple constructions not working yet for rain noise</source>
+        <translation>抱歉，三層構造尚無法用於雨噪音</translation>
+    </message>
+    <message>
+        <source>Panel %1 has no sheets</source>
+        <translation>板 %1 沒有板材</translation>
+    </message>
+    <message>
+        <source>The single-angle result</source>
+        <translation>單一角度結果</translation>
+    </message>
+    <message>
+        <source>     Wall     </source>
+        <translation>     牆     </translation>
+    </message>
+    <message>
+        <source>     Ceiling      </source>
+        <translation>     天花板      </translation>
+    </message>
+    <message>
+        <source>     Floor     </source>
+        <translation>     樓板     </translation>
+    </message>
+    <message>
+        <source>     Roof     </source>
+        <translation>     屋頂     </translation>
+    </message>
+    <message>
+        <source>     Glazing     </source>
+        <translation>     玻璃     </translation>
+    </message>
+    <message>
+        <source>Timber stud</source>
+        <translation>木立柱</translation>
+    </message>
+    <message>
+        <source>Staggered stud</source>
+        <translation>交錯立柱</translation>
+    </message>
+    <message>
+        <source>Timber stud + resil. rail/bar</source>
+        <translation>木立柱 + 彈性槽鋼</translation>
+    </message>
+    <message>
+        <source>Steel stud (0.55mm)</source>
+        <translation>鋼立柱 (0.55mm)</translation>
+    </message>
+    <message>
+        <source>Staggered Steel stud</source>
+        <translation>交錯鋼立柱</translation>
+    </message>
+    <message>
+        <source>Steel stud + resil. rail</source>
+        <translation>鋼立柱 + 彈性槽鋼</translation>
+    </message>
+    <message>
+        <source>Point connections</source>
+        <translation>點連接</translation>
+    </message>
+    <message>
+        <source>Double timber stud</source>
+        <translation>雙木立柱</translation>
+    </message>
+    <message>
+        <source>Double steel stud</source>
+        <translation>雙鋼立柱</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip timber stud</source>
+        <translation>木立柱加橡膠隔振夾</translation>
+    </message>
+    <message>
+        <source>Rubber Isolation Clip Steel stud</source>
+        <translation>鋼立柱加橡膠隔振夾</translation>
+    </message>
+    <message>
+        <source>Acoustic stud</source>
+        <translation>隔音立柱</translation>
+    </message>
+    <message>
+        <source>Z Girt</source>
+        <translation>Z 型鋼</translation>
+    </message>
+    <message>
+        <source>Butterfly Tie</source>
+        <translation>蝶形繫件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>CH Stud</source>
+        <translation>CH 立柱</translation>
+    </message>
+    <message>
+        <source>Panel %1, %2</source>
+        <translation>板 %1，%2</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2 %3.</source>
+        <translation>%1。已重設為 %2 %3。</translation>
+    </message>
+    <message>
+        <source>Thickness of the outer layer</source>
+        <translation>外層厚度</translation>
+    </message>
+    <message>
+        <source>Panel 1 page</source>
+        <translation>板 1 頁面</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner layer</source>
+        <translation>內層厚度</translation>
+    </message>
+    <message>
+        <source>Panel 2 page</source>
+        <translation>板 2 頁面</translation>
+    </message>
+    <message>
+        <source>Panel 3 page</source>
+        <translation>板 3 頁面</translation>
+    </message>
+    <message>
+        <source>Thickness of the first pane</source>
+        <translation>第一片玻璃厚度</translation>
+    </message>
+    <message>
+        <source>Glazing page</source>
+        <translation>玻璃頁面</translation>
+    </message>
+    <message>
+        <source>Thickness of the second pane</source>
+        <translation>第二片玻璃厚度</translation>
+    </message>
+    <message>
+        <source>Thickness of the third pane</source>
+        <translation>第三片玻璃厚度</translation>
+    </message>
+    <message>
+        <source>Air gap</source>
+        <translation>空氣層</translation>
+    </message>
+    <message>
+        <source>first Frame page</source>
+        <translation>第一框架頁面</translation>
+    </message>
+    <message>
+        <source>second Frame page</source>
+        <translation>第二框架頁面</translation>
+    </message>
+    <message>
+        <source>Gap between the first two panes</source>
+        <translation>前兩片玻璃間距</translation>
+    </message>
+    <message>
+        <source>Gap between the last two panes</source>
+        <translation>後兩片玻璃間距</translation>
+    </message>
+    <message>
+        <source>Stud or joist spacing</source>
+        <translation>立柱或擱柵間距</translation>
+    </message>
+    <message>
+        <source>Stud spacing</source>
+        <translation>立柱間距</translation>
+    </message>
+    <message>
+        <source>Cavity flow resistance</source>
+        <translation>空腔流阻</translation>
+    </message>
+    <message>
+        <source>Joist depth</source>
+        <translation>擱柵深度</translation>
+    </message>
+    <message>
+        <source>Absorber thickness</source>
+        <translation>吸音材厚度</translation>
+    </message>
+    <message>
+        <source>Aperture radius</source>
+        <translation>開口半徑</translation>
+    </message>
+    <message>
+        <source>leak panel</source>
+        <translation>滲漏面板</translation>
+    </message>
+    <message>
+        <source>Aperture depth</source>
+        <translation>開口深度</translation>
+    </message>
+    <message>
+        <source>Slit depth</source>
+        <translation>縫隙深度</translation>
+    </message>
+    <message>
+        <source>Slit height</source>
+        <translation>縫隙高度</translation>
+    </message>
+    <message>
+        <source>Slit length</source>
+        <translation>縫隙長度</translation>
+    </message>
+    <message>
+        <source>Rainfall rate</source>
+        <translation>降雨強度</translation>
+    </message>
+    <message>
+        <source>rain panel</source>
+        <translation>降雨面板</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the thickness must be greater than 0</source>
+        <translation>%1：厚度必須大於 0</translation>
+    </message>
+    <message>
+        <source>comparison 1</source>
+        <translation>比較 1</translation>
+    </message>
+    <message>
+        <source>comparison 2</source>
+        <translation>比較 2</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -3716,10 +4039,76 @@ line of sight</source>
     </message>
 </context>
 <context>
+    <name>TListening</name>
+    <message>
+        <source>No sound output is available.</source>
+        <translation>No sound output is available.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot play 44100 Hz, 16 bits.</source>
+        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be started.</source>
+        <translation>The sound output could not be started.</translation>
+    </message>
+    <message>
+        <source>No sound input is available.</source>
+        <translation>No sound input is available.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
+        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>The sound input could not be started.</source>
+        <translation>The sound input could not be started.</translation>
+    </message>
+    <message>
+        <source> is </source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source> Hz and </source>
+        <translation> Hz and </translation>
+    </message>
+    <message>
+        <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
+        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+    </message>
+    <message>
+        <source>Unable to convert audio file.</source>
+        <translation>Unable to convert audio file.</translation>
+    </message>
+    <message>
+        <source> is too short to play: at least 4096 samples per channel are needed.</source>
+        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+    </message>
+    <message>
+        <source>Unable to open file.</source>
+        <translation>Unable to open file.</translation>
+    </message>
+    <message>
+        <source> is longer than 20 s: only its first 20 s are played.</source>
+        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+    </message>
+</context>
+<context>
     <name>TListeningPage</name>
     <message>
         <source>Show Auralisation Buttons</source>
         <translation>顯示可聽化按鈕</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReportCommands</name>
+    <message>
+        <source>Save and PDF</source>
+        <translation>儲存並輸出 PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is another project. Replace it?</source>
+        <translation>%1 已存在且為另一個專案。是否取代？</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +4132,52 @@ line of sight</source>
     <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>膨脹共振 %1 Hz</translation>
+    </message>
+    <message>
+        <source>XML data (*.xml)</source>
+        <translation>XML 資料 (*.xml)</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 1500</source>
+        <translation>warning number of materials can not exceed 1500</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
+        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
+        <translation>您已選擇更新材料檔案，是否繼續？</translation>
+    </message>
+    <message>
+        <source>The factory copy %1 was not found; the list is unchanged.</source>
+        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+    </message>
+    <message>
+        <source>These factory copies were not found; their lists are unchanged:
+%1</source>
+        <translation>These factory copies were not found; their lists are unchanged:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entries to import.</source>
+        <translation>%1 holds no entries to import.</translation>
+    </message>
+    <message>
+        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
+        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -4191,30 +4626,6 @@ line of sight</source>
 <context>
     <name>sorvo</name>
     <message>
-        <source>     Wall     </source>
-        <translation>     牆     </translation>
-    </message>
-    <message>
-        <source>     Ceiling      </source>
-        <translation>     天花板      </translation>
-    </message>
-    <message>
-        <source>     Floor     </source>
-        <translation>     樓板     </translation>
-    </message>
-    <message>
-        <source>     Roof     </source>
-        <translation>     屋頂     </translation>
-    </message>
-    <message>
-        <source>     Glazing     </source>
-        <translation>     玻璃     </translation>
-    </message>
-    <message>
-        <source>XML data (*.xml)</source>
-        <translation>XML 資料 (*.xml)</translation>
-    </message>
-    <message>
         <source>Lp Incident</source>
         <translation>Lp Incident</translation>
     </message>
@@ -4571,6 +4982,29 @@ All 14 rows contain data.</source>
     <message>
         <source>%1 must be greater than 0</source>
         <translation>%1 必須大於 0</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TFloorCoverTable</name>
+    <message>
+        <source>Floor Cover</source>
+        <translation>地板面材</translation>
+    </message>
+    <message>
+        <source>thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>underlay</source>
+        <translation>底墊</translation>
+    </message>
+    <message>
+        <source>warning number of materials can not exceed 250</source>
+        <translation>警告：材料數量不可超過 250</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5109,54 +5543,40 @@ Convention Hall             1.5</source>
         <source>left click to hear the receive room, right click for properties</source>
         <translation>按左鍵聆聽受音室，按右鍵開啟性質</translation>
     </message>
+    <message>
+        <source>No audio output is available on this computer, so the sound cannot be played.</source>
+        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+    </message>
+    <message>
+        <source>No audio input is available on this computer, so the line input cannot be heard.</source>
+        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+    </message>
 </context>
 <context>
-    <name>sorvo::TMaterialsEditor</name>
+    <name>sorvo::TMaterialForm</name>
     <message>
-        <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <source>Density</source>
+        <translation>密度</translation>
     </message>
     <message>
-        <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <source>Young&apos;s modulus</source>
+        <translation>楊氏模數</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <source>fc.m</source>
+        <translation>fc.m</translation>
     </message>
     <message>
-        <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <source>Skin thickness</source>
+        <translation>面層厚度</translation>
     </message>
     <message>
-        <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>彈性芯材材料的芯材厚度不可為零</translation>
     </message>
     <message>
-        <source>You have chosen to update the Materials files, do you wish to proceed?</source>
-        <translation>您已選擇更新材料檔案，是否繼續？</translation>
-    </message>
-    <message>
-        <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
-    </message>
-    <message>
-        <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
-    </message>
-    <message>
-        <source>These factory copies were not found; their lists are unchanged:
-%1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
-%1</translation>
-    </message>
-    <message>
-        <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
-    </message>
-    <message>
-        <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <source>Core modulus</source>
+        <translation>芯材模數</translation>
     </message>
 </context>
 <context>
@@ -5593,6 +6013,80 @@ Convention Hall             1.5</source>
     </message>
 </context>
 <context>
+    <name>sorvo::TPanelDimensionsForm</name>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Room volume</source>
+        <translation>室內體積</translation>
+    </message>
+    <message>
+        <source>Reverberation time</source>
+        <translation>殘響時間</translation>
+    </message>
+    <message>
+        <source>Area should not be less than 1.2m2</source>
+        <translation>面積不應小於 1.2m2</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TPartGridForm</name>
+    <message>
+        <source>Properties</source>
+        <translation>性質</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>輪廓名稱</translation>
+    </message>
+    <message>
+        <source>Rib Width </source>
+        <translation>肋寬 </translation>
+    </message>
+    <message>
+        <source>Rib Period </source>
+        <translation>肋距 </translation>
+    </message>
+    <message>
+        <source>Rib Valley </source>
+        <translation>肋谷 </translation>
+    </message>
+    <message>
+        <source>Rib Height </source>
+        <translation>肋高 </translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>楊氏模數</translation>
+    </message>
+    <message>
+        <source>Skin thickness</source>
+        <translation>面層厚度</translation>
+    </message>
+    <message>
+        <source>Core thickness can not be zero for ElasticCore materials</source>
+        <translation>彈性芯材材料的芯材厚度不可為零</translation>
+    </message>
+    <message>
+        <source>Core modulus</source>
+        <translation>芯材模數</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TProfileSketch</name>
     <message>
         <source>period</source>
@@ -5616,6 +6110,14 @@ Convention Hall             1.5</source>
     <message>
         <source>Sound Insulation Prediction</source>
         <translation>隔音性能預測</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>是否儲存對 %1 的變更？</translation>
     </message>
 </context>
 <context>
