@@ -22,11 +22,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
-
 // G: the general form with two significant digits of the sizes in the status texts.
 QString SizeText(const TAppState& s, double value) {
     return GeneralText(value, 2, Sep(s));
@@ -118,7 +113,9 @@ QString PanelName(const TAppState& s, int panel) {
     const TLayerRecord& outer = layers[static_cast<size_t>(2 * panel)];
     const TLayerRecord& inner = layers[static_cast<size_t>(2 * panel + 1)];
     const TLayerRecord& named = outer.NumberOfLinings > 0 ? outer : inner;
-    return Tr("Panel %1 (%2)").arg(panel + 1).arg(QString::fromStdString(named.Name.str()));
+    return QCoreApplication::translate("TForm1", "Panel %1 (%2)")
+        .arg(panel + 1)
+        .arg(QString::fromStdString(named.Name.str()));
 }
 
 // What a construction kind's model calculates, for its messages.
@@ -138,7 +135,9 @@ QString KindName(int kind) {
         QT_TRANSLATE_NOOP("TForm1", "The rain noise of the double roof"),
         QT_TRANSLATE_NOOP("TForm1", "The rain noise of the triple roof"),
     };
-    return kind >= 0 && kind < kConstructionKindCount ? Tr(names[kind]) : QString();
+    return kind >= 0 && kind < kConstructionKindCount
+               ? QCoreApplication::translate("TForm1", names[kind])
+               : QString();
 }
 
 // Leaf results of the panels 0 .. last, in turn (the last one stays).
@@ -275,14 +274,17 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"), SizeText(s, 0.003 * LF(s)));
     }
     if (gap2.D < 0.003) {
-        P.Captions[QStringLiteral("LbGlazingGap2")] = Tr("Minimum air gap is 3mm");
+        P.Captions[QStringLiteral("LbGlazingGap2")] =
+            QCoreApplication::translate("TForm1", "Minimum air gap is 3mm");
         gap2.D = 0.003;
         RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"), SizeText(s, 0.003 * LF(s)));
     }
     if (type == 2 && gap1.D + gap2.D > 0.15)
         P.Captions[warning] =
-            Tr("Triple glazing has not been validated with total width > 150 mm") +
-            QStringLiteral("\r") + Tr("Treat answers with caution");
+            QCoreApplication::translate(
+                "TForm1", "Triple glazing has not been validated with total width > 150 mm") +
+            QStringLiteral("\r") +
+            QCoreApplication::translate("TForm1", "Treat answers with caution");
 
     std::array<TPanelRecord, 3> panes{};
     for (size_t k = 0; k < 3; ++k)
@@ -335,7 +337,8 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& layers = s.Project.LayerRecords;
     if (LayerKind(layers[0]) != MatType::Isotropic || LayerKind(layers[2]) != MatType::Isotropic)
         fx.Message(TMessageKind::Warning,
-                   Tr("Impact prediction not accurate for non-isotropic floors"));
+                   QCoreApplication::translate(
+                       "TForm1", "Impact prediction not accurate for non-isotropic floors"));
     if (s.Regions.CurrentRegion == CountrySetting::Sweden &&
         s.Settings.ISOcorrectionsFreqRange == 2)
         s.Settings.CiRange = 1;
@@ -467,7 +470,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     } else {
         // No rain model for three leaves: the calculation presents no result.
         fx.Message(TMessageKind::Information,
-                   Tr("Sorry triple constructions not working yet for rain noise"));
+                   QCoreApplication::translate(
+                       "TForm1", "Sorry triple constructions not working yet for rain noise"));
         s.Results.HasResult = false;
         return;
     }
@@ -528,7 +532,9 @@ void RequirePanels(const TAppState& s) {
         kind == KindTripleWall || kind == KindTripleCeiling || kind == KindTripleFloor;
     for (int k = 1; k <= (three ? 2 : (twoOrMore ? 1 : 0)); ++k)
         if (!HasSheets(s.Calc.PanelRecords[static_cast<size_t>(k)]))
-            throw CalcError(Tr("Panel %1 has no sheets").arg(k + 1).toStdString());
+            throw CalcError(QCoreApplication::translate("TForm1", "Panel %1 has no sheets")
+                                .arg(k + 1)
+                                .toStdString());
 }
 
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -676,7 +682,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // The single-angle result of the last leaf, where it is shown; a failure there stops the
     // calculation as the leaf's own would.
     if (p.SoundFieldSettings.TypeOfSoundField == 1 || s.Settings.Flags.ExpertMode)
-        Part(Tr("The single-angle result"), [&] { s.Engine.AngleResult.Resolve(); });
+        Part(QCoreApplication::translate("TForm1", "The single-angle result"),
+             [&] { s.Engine.AngleResult.Resolve(); });
     RefreshResults(in, s, fx);
 }
 

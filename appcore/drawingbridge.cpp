@@ -7,9 +7,11 @@
 namespace sorvo {
 
 std::array<QString, 5> PartitionTabCaptions() {
-    auto tr = [](const char* text) { return QCoreApplication::translate("TForm1", text); };
-    return {tr("     Wall     "), tr("     Ceiling      "), tr("     Floor     "),
-            tr("     Roof     "), tr("     Glazing     ")};
+    return {QCoreApplication::translate("TForm1", "     Wall     "),
+            QCoreApplication::translate("TForm1", "     Ceiling      "),
+            QCoreApplication::translate("TForm1", "     Floor     "),
+            QCoreApplication::translate("TForm1", "     Roof     "),
+            QCoreApplication::translate("TForm1", "     Glazing     ")};
 }
 
 TDrawingInput DrawingInputOf(const TAppState& s, const TMainInputs& in) {

@@ -10,10 +10,6 @@ constexpr std::array<std::uint8_t, kWallFrameItems> kWallCodes = {1, 2,  3,  4, 
                                                                   8, 10, 11, 16, 17, 18, 0, 13};
 constexpr std::array<std::uint8_t, kCeilingFrameItems> kCeilingCodes = {1, 2, 4, 10, 7, 17};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
 } // namespace
 
 std::optional<std::uint8_t> WallFrameCode(int item) {
@@ -40,22 +36,22 @@ std::optional<int> CeilingFrameItem(std::uint8_t code) {
 
 const std::array<QString, kWallFrameItems>& WallFrameCaptions() {
     static const std::array<QString, kWallFrameItems> captions = {
-        Tr("Timber stud"),
-        Tr("Staggered stud"),
-        Tr("Timber stud + resil. rail/bar"),
-        Tr("Steel stud (0.55mm)"),
-        Tr("Staggered Steel stud"),
-        Tr("Steel stud + resil. rail"),
-        Tr("Point connections"),
-        Tr("Double timber stud"),
-        Tr("Double steel stud"),
-        Tr("Rubber Isolation Clip timber stud"),
-        Tr("Rubber Isolation Clip Steel stud"),
-        Tr("Acoustic stud"),
-        Tr("Z Girt"),
-        Tr("Butterfly Tie"),
-        Tr("None"),
-        Tr("CH Stud"),
+        QCoreApplication::translate("TForm1", "Timber stud"),
+        QCoreApplication::translate("TForm1", "Staggered stud"),
+        QCoreApplication::translate("TForm1", "Timber stud + resil. rail/bar"),
+        QCoreApplication::translate("TForm1", "Steel stud (0.55mm)"),
+        QCoreApplication::translate("TForm1", "Staggered Steel stud"),
+        QCoreApplication::translate("TForm1", "Steel stud + resil. rail"),
+        QCoreApplication::translate("TForm1", "Point connections"),
+        QCoreApplication::translate("TForm1", "Double timber stud"),
+        QCoreApplication::translate("TForm1", "Double steel stud"),
+        QCoreApplication::translate("TForm1", "Rubber Isolation Clip timber stud"),
+        QCoreApplication::translate("TForm1", "Rubber Isolation Clip Steel stud"),
+        QCoreApplication::translate("TForm1", "Acoustic stud"),
+        QCoreApplication::translate("TForm1", "Z Girt"),
+        QCoreApplication::translate("TForm1", "Butterfly Tie"),
+        QCoreApplication::translate("TForm1", "None"),
+        QCoreApplication::translate("TForm1", "CH Stud"),
     };
     return captions;
 }

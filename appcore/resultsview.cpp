@@ -29,9 +29,6 @@ const spectrum LnwReferenceCurve = {0, 0,  0,  0,  0,  0,  0,   2,   2,   2,   2
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
 QString Fixed(const TAppState& s, double v, int d) {
     return FixedText(v, d, Sep(s));
 }
@@ -479,7 +476,9 @@ void SetComparison(TAppState& s, int which, const QString& name) {
             RateSpectrum(copy, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange)
                 .Value;
     QString title = name;
-    if (title.isEmpty()) title = which == 1 ? Tr("comparison 1") : Tr("comparison 2");
+    if (title.isEmpty())
+        title = which == 1 ? QCoreApplication::translate("TForm1", "comparison 1")
+                           : QCoreApplication::translate("TForm1", "comparison 2");
     const size_t series = which == 1 ? 2 : 6;
     s.Results.Chart.SeriesTitles[series] =
         title + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") + Int(value);

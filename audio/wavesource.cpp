@@ -20,10 +20,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TListening", text);
-}
-
 QString Num(long long v) {
     return QString::fromStdString(FormatInt(v));
 }
@@ -121,13 +117,17 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
     const bool rateOk = info.samplerate >= 16000;
     const bool bitsOk = r.FileBitsPerSample >= 16 || r.FileBitsPerSample == 0;
     if (!rateOk || !bitsOk)
-        return Fail(r, TWaveStatus::Refused,
-                    name + Tr(" is ") + Num(info.samplerate) + Tr(" Hz and ") +
-                        Num(r.FileBitsPerSample) +
-                        Tr(" bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is "
-                           "required for input files."));
+        return Fail(
+            r, TWaveStatus::Refused,
+            name + QCoreApplication::translate("TListening", " is ") + Num(info.samplerate) +
+                QCoreApplication::translate("TListening", " Hz and ") + Num(r.FileBitsPerSample) +
+                QCoreApplication::translate(
+                    "TListening",
+                    " bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is "
+                    "required for input files."));
     if (!IsAcceptedEncoding(info.format) || info.channels < 1 || info.channels > 2)
-        return Fail(r, TWaveStatus::Unconvertible, Tr("Unable to convert audio file."));
+        return Fail(r, TWaveStatus::Unconvertible,
+                    QCoreApplication::translate("TListening", "Unable to convert audio file."));
 
     const int channels = info.channels;
     const int rate = info.samplerate;
@@ -139,8 +139,10 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
     r.Truncated = outAll > kSourceCapacity;
     if (outFrames < kListenBlockSize)
         return Fail(r, TWaveStatus::TooShort,
-                    name + Tr(" is too short to play: at least 4096 samples per channel are "
-                              "needed."));
+                    name + QCoreApplication::translate(
+                               "TListening",
+                               " is too short to play: at least 4096 samples per channel are "
+                               "needed."));
 
     r.Wave.Channels = channels;
     r.Wave.SampleRate = kListenSampleRate;
@@ -152,7 +154,8 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
         r.Wave.Samples.resize(outCount);
         const sf_count_t got = sf_readf_short(file, r.Wave.Samples.data(), outFrames);
         if (got < kListenBlockSize)
-            return Fail(r, TWaveStatus::Unreadable, Tr("Unable to open file."));
+            return Fail(r, TWaveStatus::Unreadable,
+                        QCoreApplication::translate("TListening", "Unable to open file."));
         r.Wave.Samples.resize(static_cast<size_t>(got) * static_cast<size_t>(channels));
     } else {
         r.Converted = true;
@@ -164,7 +167,9 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
         std::vector<double> in(static_cast<size_t>(needIn) * static_cast<size_t>(channels));
         sf_command(file, SFC_SET_NORM_DOUBLE, nullptr, SF_TRUE);
         const sf_count_t got = sf_readf_double(file, in.data(), needIn);
-        if (got <= 0) return Fail(r, TWaveStatus::Unreadable, Tr("Unable to open file."));
+        if (got <= 0)
+            return Fail(r, TWaveStatus::Unreadable,
+                        QCoreApplication::translate("TListening", "Unable to open file."));
         in.resize(static_cast<size_t>(got) * static_cast<size_t>(channels));
         std::vector<double> out =
             rate == kListenSampleRate
@@ -176,7 +181,9 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
     }
     r.Status = TWaveStatus::Ok;
     if (r.Truncated)
-        r.Message = WrapMessage(name + Tr(" is longer than 20 s: only its first 20 s are played."));
+        r.Message = WrapMessage(
+            name + QCoreApplication::translate(
+                       "TListening", " is longer than 20 s: only its first 20 s are played."));
     return r;
 }
 
@@ -188,7 +195,8 @@ TWaveLoad LoadWaveFile(const QString& path) {
     SfHandle file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
         TWaveLoad r;
-        return Fail(r, TWaveStatus::Unreadable, Tr("Unable to open file."));
+        return Fail(r, TWaveStatus::Unreadable,
+                    QCoreApplication::translate("TListening", "Unable to open file."));
     }
     return ReadOpened(file.get(), info, name);
 }
@@ -200,7 +208,8 @@ TWaveLoad LoadWaveBytes(const QByteArray& bytes, const QString& name) {
     SfHandle file(sf_open_virtual(&io, SFM_READ, &info, &mem));
     if (!file) {
         TWaveLoad r;
-        return Fail(r, TWaveStatus::Unreadable, Tr("Unable to open file."));
+        return Fail(r, TWaveStatus::Unreadable,
+                    QCoreApplication::translate("TListening", "Unable to open file."));
     }
     return ReadOpened(file.get(), info, name);
 }
@@ -210,7 +219,8 @@ TWaveLoad LoadSourceClip(const char* name) {
     QFile f(QStringLiteral(":/sounds/") + clip + QStringLiteral(".wav"));
     if (!f.open(QIODevice::ReadOnly)) {
         TWaveLoad r;
-        return Fail(r, TWaveStatus::Unreadable, Tr("Unable to open file."));
+        return Fail(r, TWaveStatus::Unreadable,
+                    QCoreApplication::translate("TListening", "Unable to open file."));
     }
     const QByteArray bytes = f.readAll();
     return LoadWaveBytes(bytes, clip);

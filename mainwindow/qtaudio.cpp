@@ -13,10 +13,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TListening", text);
-}
-
 QAudioFormat PlayerFormat(int channels) {
     QAudioFormat f;
     f.setSampleRate(kListenSampleRate);
@@ -106,12 +102,13 @@ bool TQtAudioOutput::Start(TSampleProvider& provider, int channels, QString& err
     Stop();
     const QAudioDevice device = FindAudioOutput(deviceId_);
     if (device.isNull()) {
-        error = Tr("No sound output is available.");
+        error = QCoreApplication::translate("TListening", "No sound output is available.");
         return false;
     }
     const QAudioFormat format = PlayerFormat(channels);
     if (!device.isFormatSupported(format)) {
-        error = Tr("The sound output cannot play 44100 Hz, 16 bits.");
+        error = QCoreApplication::translate("TListening",
+                                            "The sound output cannot play 44100 Hz, 16 bits.");
         return false;
     }
     sink_ = std::make_unique<QAudioSink>(device, format);
@@ -121,7 +118,7 @@ bool TQtAudioOutput::Start(TSampleProvider& provider, int channels, QString& err
     if (!device_.isOpen()) device_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink_->start(&device_);
     if (sink_->error() != QAudio::NoError) {
-        error = Tr("The sound output could not be started.");
+        error = QCoreApplication::translate("TListening", "The sound output could not be started.");
         Stop();
         return false;
     }
@@ -153,12 +150,13 @@ bool TQtAudioInput::Start(TDeliver deliver, QString& error) {
     Stop();
     const QAudioDevice device = FindAudioInput(deviceId_);
     if (device.isNull()) {
-        error = Tr("No sound input is available.");
+        error = QCoreApplication::translate("TListening", "No sound input is available.");
         return false;
     }
     const QAudioFormat format = PlayerFormat(1);
     if (!device.isFormatSupported(format)) {
-        error = Tr("The sound input cannot record 44100 Hz, 16 bits, mono.");
+        error = QCoreApplication::translate(
+            "TListening", "The sound input cannot record 44100 Hz, 16 bits, mono.");
         return false;
     }
     source_ = std::make_unique<QAudioSource>(device, format);
@@ -167,7 +165,7 @@ bool TQtAudioInput::Start(TDeliver deliver, QString& error) {
     // The source's own device, read whenever it has data: every sample arrives.
     QIODevice* from = source_->start();
     if (from == nullptr || source_->error() != QAudio::NoError) {
-        error = Tr("The sound input could not be started.");
+        error = QCoreApplication::translate("TListening", "The sound input could not be started.");
         Stop();
         return false;
     }

@@ -18,10 +18,6 @@ namespace sorvo {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TMaterialsEditor", text);
-}
-
 template <class Entry> const Entry& TemplateOf(int tab) {
     const TTemplateEntries& t = DefaultEntries();
     if constexpr (std::is_same_v<Entry, TProfileEntry>)
@@ -49,7 +45,7 @@ QString Num(long long n) {
 }
 
 QString ListFileFilter() {
-    return tr("XML data (*.xml)");
+    return QCoreApplication::translate("TMaterialsEditor", "XML data (*.xml)");
 }
 
 QString Native(const QString& path) {
@@ -532,7 +528,8 @@ void TMaterialsEditor::Insert() {
     const int capacity = TabCapacity(tab);
     if (ListCount(store, tab) >= capacity) {
         if (tab == TabMaterials || tab == TabGlazing || tab == TabFloorCovers)
-            prompter_.Warn(tr("warning number of materials can not exceed 1500"));
+            prompter_.Warn(QCoreApplication::translate(
+                "TMaterialsEditor", "warning number of materials can not exceed 1500"));
         else
             prompter_.Warn(host_.Texts().TxtWarningNumberOfItemsCannotExceed +
                            QString::fromStdString(FormatInt(capacity)));
@@ -736,8 +733,10 @@ TMaterialsEditor::TWriteOutcome TMaterialsEditor::WriteChangedLists(bool confirm
         for (const TJob& job : jobs) {
             if (!unread_[job.Source == kUserList ? 0 : 1][job.Tab]) continue;
             if (!prompter_.Confirm(
-                    tr("%1 could not be read when the editor was opened. Replace it with the "
-                       "list as edited?")
+                    QCoreApplication::translate(
+                        "TMaterialsEditor",
+                        "%1 could not be read when the editor was opened. Replace it with the "
+                        "list as edited?")
                         .arg(Native(job.Path)))) {
                 out.Declined = true;
                 return out;
@@ -749,13 +748,17 @@ TMaterialsEditor::TWriteOutcome TMaterialsEditor::WriteChangedLists(bool confirm
         host_.Progress(0.1 + 0.8 * static_cast<double>(k) / static_cast<double>(jobs.size()));
         QString error;
         if (!MakeFolderOf(job.Path))
-            error = tr("%1: the folder cannot be created").arg(Native(job.Path));
+            error =
+                QCoreApplication::translate("TMaterialsEditor", "%1: the folder cannot be created")
+                    .arg(Native(job.Path));
         else
             error = WriteList(state_.Store(job.Source), job.Tab, job.Path);
         if (!error.isEmpty()) {
             out.Error = error;
             for (std::size_t rest = k; rest < jobs.size(); ++rest)
-                out.Error += "\n" + tr("Not written: %1").arg(Native(jobs[rest].Path));
+                out.Error +=
+                    "\n" + QCoreApplication::translate("TMaterialsEditor", "Not written: %1")
+                               .arg(Native(jobs[rest].Path));
             return out;
         }
         CopyList(job.Source == kUserList ? savedUser_ : savedFactory_, state_.Store(job.Source),
@@ -768,7 +771,9 @@ TMaterialsEditor::TWriteOutcome TMaterialsEditor::WriteChangedLists(bool confirm
 
 void TMaterialsEditor::ReportWriteFailure(const TWriteOutcome& w) {
     QString text = w.Error;
-    if (!w.Written.isEmpty()) text += "\n" + tr("Written: %1").arg(w.Written.join(", "));
+    if (!w.Written.isEmpty())
+        text += "\n" + QCoreApplication::translate("TMaterialsEditor", "Written: %1")
+                           .arg(w.Written.join(", "));
     prompter_.Message(text);
 }
 
@@ -808,8 +813,9 @@ void TMaterialsEditor::Cancel() {
 
 void TMaterialsEditor::Save() {
     if (!ListsChanged() ||
-        !prompter_.Confirm(
-            tr("You have chosen to update the Materials files, do you wish to proceed?")))
+        !prompter_.Confirm(QCoreApplication::translate(
+            "TMaterialsEditor",
+            "You have chosen to update the Materials files, do you wish to proceed?")))
         return;
     const TWriteOutcome w = WriteChangedLists(true);
     if (w.Declined) return;
@@ -855,7 +861,8 @@ void TMaterialsEditor::RestoreFromBackup() {
         return;
     }
     if (root != TabRootName(tab)) {
-        prompter_.Message(tr("Not a valid Sorvo list file"));
+        prompter_.Message(
+            QCoreApplication::translate("TMaterialsEditor", "Not a valid Sorvo list file"));
         return;
     }
     TEditorStore store = state_.Store(source);
@@ -879,7 +886,9 @@ void TMaterialsEditor::RestoreFactory(int tab) {
     const QString path = TabFiles(host_.Files(), tab).Factory;
     if (!QFileInfo::exists(path)) {
         prompter_.Message(
-            tr("The factory copy %1 was not found; the list is unchanged.").arg(Native(path)));
+            QCoreApplication::translate("TMaterialsEditor",
+                                        "The factory copy %1 was not found; the list is unchanged.")
+                .arg(Native(path)));
         return;
     }
     TEditorStore store = state_.FactoryLists;
@@ -917,7 +926,9 @@ void TMaterialsEditor::RestoreAll() {
         Rebuild();
     }
     if (!missing.isEmpty())
-        messages.prepend(tr("These factory copies were not found; their lists are unchanged:\n%1")
+        messages.prepend(QCoreApplication::translate(
+                             "TMaterialsEditor",
+                             "These factory copies were not found; their lists are unchanged:\n%1")
                              .arg(missing.join('\n')));
     if (!messages.isEmpty()) prompter_.Message(messages.join('\n'));
 }
@@ -937,7 +948,9 @@ void TMaterialsEditor::ImportXMLList(const QString& path) {
     const int tab = read.Tab;
     const int n = read.Count();
     if (n == 0) {
-        prompter_.Message(tr("%1 holds no entries to import.").arg(Native(path)));
+        prompter_.Message(
+            QCoreApplication::translate("TMaterialsEditor", "%1 holds no entries to import.")
+                .arg(Native(path)));
         return;
     }
     const RegionFlags selected = host_.Regions().RegionFlags;
@@ -960,9 +973,11 @@ void TMaterialsEditor::ImportXMLList(const QString& path) {
         return adding > 0 && ListCount(state_.Store(source), tab) + adding > capacity;
     };
     if (overflows(kUserList, users) || overflows(kFactoryList, factories)) {
-        prompter_.Message(tr("The %1 lists take at most %2 entries: nothing was imported.")
-                              .arg(KindText(tab))
-                              .arg(Num(capacity)));
+        prompter_.Message(
+            QCoreApplication::translate(
+                "TMaterialsEditor", "The %1 lists take at most %2 entries: nothing was imported.")
+                .arg(KindText(tab))
+                .arg(Num(capacity)));
         return;
     }
     QString question = t.TxtAddFollowingItemsQuestion + "\n\n";

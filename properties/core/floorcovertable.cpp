@@ -14,10 +14,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("sorvo::TFloorCoverTable", text);
-}
-
 int BandOfColumn(int column) {
     return column - kFloorCoverFirstBandColumn + kFirstShownBand;
 }
@@ -32,7 +28,9 @@ TFloorCoverTable::TFloorCoverTable(const std::vector<TFloorCoverEntry>& list,
 }
 
 QStringList TFloorCoverTable::ColumnTitles() {
-    QStringList titles = {Tr("Floor Cover"), Tr("thickness"), Tr("underlay")};
+    QStringList titles = {QCoreApplication::translate("sorvo::TFloorCoverTable", "Floor Cover"),
+                          QCoreApplication::translate("sorvo::TFloorCoverTable", "thickness"),
+                          QCoreApplication::translate("sorvo::TFloorCoverTable", "underlay")};
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         titles.append(
             QString::fromLatin1(BandLabel(b).data(), static_cast<int>(BandLabel(b).size())));
@@ -72,7 +70,8 @@ std::optional<QString> TFloorCoverTable::Insert(int row) {
     rows_.insert(rows_.begin() + row, r);
     modified_ = true;
     if (RowCount() > kFloorCoverWarnCount)
-        return Tr("warning number of materials can not exceed 250");
+        return QCoreApplication::translate("sorvo::TFloorCoverTable",
+                                           "warning number of materials can not exceed 250");
     return std::nullopt;
 }
 
@@ -140,7 +139,9 @@ TFloorCoverTable::TSaved TFloorCoverTable::Save(const QString& path) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        return {std::nullopt, Tr("Cannot write %1: %2").arg(path, file.errorString())};
+        return {std::nullopt,
+                QCoreApplication::translate("sorvo::TFloorCoverTable", "Cannot write %1: %2")
+                    .arg(path, file.errorString())};
     }
     // The rows now stand for what was saved.
     for (size_t k = 0; k < rows_.size(); ++k) {

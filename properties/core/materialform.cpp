@@ -13,10 +13,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("sorvo::TMaterialForm", text);
-}
-
 std::vector<TFieldStyle> MaterialStyles(const TUnitSystem& u) {
     const int d = u.DisplayDecimals;
     std::vector<TFieldStyle> s(kMaterialFieldCount);
@@ -142,10 +138,16 @@ std::optional<QString> TMaterialForm::ConvertStiffness() {
         const double value = form_.Read(source);
         // Untouched values may still be 0.
         if (rho <= 0 || value <= 0) {
-            refused = rho <= 0 ? RefuseNotPositive(form_, MfDensity, Tr("Density"))
-                               : RefuseNotPositive(form_, source,
-                                                   source == MfModulus ? Tr("Young's modulus")
-                                                                       : Tr("fc.m"));
+            refused = rho <= 0
+                          ? RefuseNotPositive(
+                                form_, MfDensity,
+                                QCoreApplication::translate("sorvo::TMaterialForm", "Density"))
+                          : RefuseNotPositive(
+                                form_, source,
+                                source == MfModulus
+                                    ? QCoreApplication::translate("sorvo::TMaterialForm",
+                                                                  "Young's modulus")
+                                    : QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"));
             return;
         }
         if (form_.Changed(source)) form_.Put(source, value);
@@ -181,22 +183,31 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
     const bool elastic = kind_ == MatType::ElasticCore;
     switch (field) {
     case MfDensity:
-        return RefuseNotPositive(form_, field, Tr("Density"));
+        return RefuseNotPositive(form_, field,
+                                 QCoreApplication::translate("sorvo::TMaterialForm", "Density"));
     case MfModulus:
-        return RefuseNotPositive(form_, field, Tr("Young's modulus"));
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"));
     case MfFcm:
     case MfFcm2:
-        return RefuseNotPositive(form_, field, Tr("fc.m"));
+        return RefuseNotPositive(form_, field,
+                                 QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"));
     case MfThickness:
     case MfSkinT2:
-        if (elastic) return RefuseNotPositive(form_, field, Tr("Skin thickness"));
+        if (elastic)
+            return RefuseNotPositive(
+                form_, field,
+                QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness"));
         break;
     case MfCoreThickness:
         if (elastic && RefuseNotPositive(form_, field, QString()))
-            return Tr("Core thickness can not be zero for ElasticCore materials");
+            return QCoreApplication::translate(
+                "sorvo::TMaterialForm", "Core thickness can not be zero for ElasticCore materials");
         break;
     case MfCoreModulus:
-        if (elastic) return RefuseNotPositive(form_, field, Tr("Core modulus"));
+        if (elastic)
+            return RefuseNotPositive(
+                form_, field, QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"));
         break;
     default:
         break;

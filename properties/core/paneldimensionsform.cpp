@@ -6,14 +6,6 @@
 
 namespace sorvo {
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("sorvo::TPanelDimensionsForm", text);
-}
-
-} // namespace
-
 TPanelDimensionsForm::TPanelDimensionsForm(const TPartitionRecord& partition,
                                            const TSimpleRoom& room, const TUnitSystem& units,
                                            char sep)
@@ -44,16 +36,23 @@ std::optional<QString> TPanelDimensionsForm::Refusal(int field) const {
     if (!form_.Changed(field)) return std::nullopt;
     switch (field) {
     case PdHeight:
-        return RefuseNotPositive(form_, field, Tr("Height"));
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Height"));
     case PdLength:
     case PdFloorLength:
-        return RefuseNotPositive(form_, field, Tr("Length"));
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Length"));
     case PdFloorWidth:
-        return RefuseNotPositive(form_, field, Tr("Width"));
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Width"));
     case PdVolume:
-        return RefuseNotPositive(form_, field, Tr("Room volume"));
+        return RefuseNotPositive(
+            form_, field,
+            QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Room volume"));
     case PdReverberationTime:
-        return RefuseNotPositive(form_, field, Tr("Reverberation time"));
+        return RefuseNotPositive(
+            form_, field,
+            QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Reverberation time"));
     default:
         return std::nullopt;
     }
@@ -69,7 +68,8 @@ TPanelDimensionsForm::TResult TPanelDimensionsForm::Write(const TPartitionRecord
         field = f;
         return form_.Changed(f);
     };
-    const QString small = Tr("Area should not be less than 1.2m2");
+    const QString small = QCoreApplication::translate("sorvo::TPanelDimensionsForm",
+                                                      "Area should not be less than 1.2m2");
     for (int f = 0; f < kPanelDimensionsFieldCount; ++f)
         if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     const auto error = ReadError([&] {

@@ -11,10 +11,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("sorvo::TPartGridForm", text);
-}
-
 std::vector<TFieldStyle> PartStyles(const TUnitSystem& u) {
     const int d = u.DisplayDecimals;
     const double lf = u.LengthFactor;
@@ -133,7 +129,7 @@ void TPartGridForm::Load() {
 }
 
 QStringList TPartGridForm::TabNames() const {
-    const QString properties = Tr("Properties");
+    const QString properties = QCoreApplication::translate("sorvo::TPartGridForm", "Properties");
     if (value_.Kind != PartLayer) return {properties};
     const MatType k = LayerKind();
     if (IsSandwich(k)) return {texts_.TxtSideA, texts_.TxtCore, texts_.TxtSideB};
@@ -229,11 +225,16 @@ std::array<TPartRow, kPartGridRows> TPartGridForm::Rows() const {
         break;
     case TPartView::Profile: {
         const QString unit = Unit(units_.ThicknessLabel);
-        r[0] = Row(Tr("Profile Name"), PfProfileName);
-        r[1] = Row(Tr("Rib Width ") + unit, PfRibW);
-        r[2] = Row(Tr("Rib Period ") + unit, PfRibL);
-        r[3] = Row(Tr("Rib Valley ") + unit, PfRibV);
-        r[4] = Row(Tr("Rib Height ") + unit, PfRibH);
+        r[0] =
+            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Profile Name"), PfProfileName);
+        r[1] =
+            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Width ") + unit, PfRibW);
+        r[2] =
+            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ") + unit, PfRibL);
+        r[3] =
+            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Valley ") + unit, PfRibV);
+        r[4] =
+            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Height ") + unit, PfRibH);
         break;
     }
     case TPartView::Absorber:
@@ -324,19 +325,27 @@ std::optional<QString> TPartGridForm::Refusal(int field) const {
     const bool elastic = LayerKind() == MatType::ElasticCore;
     switch (field) {
     case PfDensity:
-        return RefuseNotPositive(form_, field, Tr("Density"));
+        return RefuseNotPositive(form_, field,
+                                 QCoreApplication::translate("sorvo::TPartGridForm", "Density"));
     case PfModulus:
-        return RefuseNotPositive(form_, field, Tr("Young's modulus"));
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TPartGridForm", "Young's modulus"));
     case PfThickness:
     case PfSkinT2:
-        if (elastic) return RefuseNotPositive(form_, field, Tr("Skin thickness"));
+        if (elastic)
+            return RefuseNotPositive(
+                form_, field,
+                QCoreApplication::translate("sorvo::TPartGridForm", "Skin thickness"));
         break;
     case PfCoreThickness:
         if (elastic && RefuseNotPositive(form_, field, QString()))
-            return Tr("Core thickness can not be zero for ElasticCore materials");
+            return QCoreApplication::translate(
+                "sorvo::TPartGridForm", "Core thickness can not be zero for ElasticCore materials");
         break;
     case PfCoreModulus:
-        if (elastic) return RefuseNotPositive(form_, field, Tr("Core modulus"));
+        if (elastic)
+            return RefuseNotPositive(
+                form_, field, QCoreApplication::translate("sorvo::TPartGridForm", "Core modulus"));
         break;
     default:
         break;

@@ -17,14 +17,6 @@
 
 namespace sorvo {
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TCompositeReportCommands", text);
-}
-
-} // namespace
-
 TCompositeReportCommands::TCompositeReportCommands(const TCompositeCalculator& calc,
                                                    const TSession& session,
                                                    TCompositeReportWindow window)
@@ -35,9 +27,11 @@ TCompositeReportCommands::TCompositeReportCommands(const TCompositeCalculator& c
     };
     ConfirmOverwrite = [](QWidget* parent, const QString& file) {
         return QMessageBox::question(
-                   parent, Tr("Save and PDF"),
-                   Tr("%1 already exists and is another calculation. Replace it?").arg(file)) ==
-               QMessageBox::Yes;
+                   parent, QCoreApplication::translate("TCompositeReportCommands", "Save and PDF"),
+                   QCoreApplication::translate(
+                       "TCompositeReportCommands",
+                       "%1 already exists and is another calculation. Replace it?")
+                       .arg(file)) == QMessageBox::Yes;
     };
     DocumentsFolder = [] {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

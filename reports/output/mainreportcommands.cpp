@@ -17,14 +17,6 @@
 
 namespace sorvo {
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TMainReportCommands", text);
-}
-
-} // namespace
-
 TMainReportCommands::TMainReportCommands(TMainHost& host, TMainReportWindow window)
     : host_(host), window_(std::move(window)), printer_(std::make_unique<QPrinter>()) {
     AskPdfName = [this](QWidget* parent, const QString& pdfName, const QString& projectName) {
@@ -33,9 +25,11 @@ TMainReportCommands::TMainReportCommands(TMainHost& host, TMainReportWindow wind
     };
     ConfirmOverwrite = [](QWidget* parent, const QString& project) {
         return QMessageBox::question(
-                   parent, Tr("Save and PDF"),
-                   Tr("%1 already exists and is another project. Replace it?").arg(project)) ==
-               QMessageBox::Yes;
+                   parent, QCoreApplication::translate("TMainReportCommands", "Save and PDF"),
+                   QCoreApplication::translate(
+                       "TMainReportCommands",
+                       "%1 already exists and is another project. Replace it?")
+                       .arg(project)) == QMessageBox::Yes;
     };
     DocumentsFolder = [] {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

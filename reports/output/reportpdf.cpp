@@ -13,10 +13,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ReportOutput", text);
-}
-
 QPageSize PageSizeOf(TPaper paper) {
     return QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
@@ -34,7 +30,8 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Tr("The PDF file %1 cannot be written: %2").arg(shown, file.errorString());
+        return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
+            .arg(shown, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
@@ -46,20 +43,27 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
         writer.setTitle(request.Title());
         QPainter painter;
         if (!painter.begin(&writer))
-            return Tr("The PDF file %1 cannot be written: the page could not be started.")
+            return QCoreApplication::translate(
+                       "ReportOutput",
+                       "The PDF file %1 cannot be written: the page could not be started.")
                 .arg(shown);
         const bool drawn = PaintReport(painter, writer, kReportPdfResolution, request);
         if (!painter.end())
-            return Tr("The PDF file %1 cannot be written: the page could not be finished.")
+            return QCoreApplication::translate(
+                       "ReportOutput",
+                       "The PDF file %1 cannot be written: the page could not be finished.")
                 .arg(shown);
         if (!drawn) {
             file.cancelWriting();
-            return Tr("The PDF file %1 was not written: there is no report of this kind.")
+            return QCoreApplication::translate(
+                       "ReportOutput",
+                       "The PDF file %1 was not written: there is no report of this kind.")
                 .arg(shown);
         }
     }
     if (!file.commit())
-        return Tr("The PDF file %1 cannot be written: %2").arg(shown, file.errorString());
+        return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
+            .arg(shown, file.errorString());
     return {};
 }
 

@@ -8,10 +8,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
-}
-
 // Construction kinds 7..9 are floors (impact level), 10..12 roofs (rain level).
 constexpr int kFirstFloorKind = 7;
 constexpr int kFirstRoofKind = 10;
@@ -19,13 +15,19 @@ constexpr int kFirstRoofKind = 10;
 } // namespace
 
 std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const TMainResult& main) {
-    if (!main.HasResult) return Tr("The main window has no result to take.");
+    if (!main.HasResult)
+        return QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                           "The main window has no result to take.");
     if (main.ConstructionKind >= kFirstRoofKind)
-        return Tr("The main result is the rain noise level of a roof, not a sound reduction "
-                  "index: only the result of a wall, ceiling, glazing or facing can be taken.");
+        return QCoreApplication::translate(
+            "TFmIndoorOutDoorCalc",
+            "The main result is the rain noise level of a roof, not a sound reduction "
+            "index: only the result of a wall, ceiling, glazing or facing can be taken.");
     if (main.ConstructionKind >= kFirstFloorKind)
-        return Tr("The main result is the impact sound level of a floor, not a sound reduction "
-                  "index: only the result of a wall, ceiling, glazing or facing can be taken.");
+        return QCoreApplication::translate(
+            "TFmIndoorOutDoorCalc",
+            "The main result is the impact sound level of a floor, not a sound reduction "
+            "index: only the result of a wall, ceiling, glazing or facing can be taken.");
     const TBandWindow w = calc.Window();
     TFacadeElement& e = calc.Model.Facade[static_cast<size_t>(calc.CurrentElement)];
     for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {

@@ -12,10 +12,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
-}
-
 QString Fixed(double v, int decimals, char sep) {
     return QString::fromStdString(FormatFixed(v, 4, decimals, sep));
 }
@@ -81,13 +77,13 @@ TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard) {
     t.Incident = texts.TxtIncidentSoundLevelFreefield;
     t.MinusR = QStringLiteral("-") + texts.TxtSoundTransmissionLoss;
     t.MinusShape = standard == StandardShielding
-                       ? Tr("Shielding (dB)")
+                       ? QCoreApplication::translate("TFmIndoorOutDoorCalc", "Shielding (dB)")
                        : QStringLiteral("-") + texts.TxtFacadeShapeLevelDiff;
-    t.TenLgArea = Tr("+10 Log(A)");
-    t.D2mnT = Tr("D2m,nT");
-    t.VolumeTerm = Tr("-10 Log(V)+14");
+    t.TenLgArea = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(A)");
+    t.D2mnT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "D2m,nT");
+    t.VolumeTerm = QCoreApplication::translate("TFmIndoorOutDoorCalc", "-10 Log(V)+14");
     t.ReverberationTimes = texts.TxtReverberationTimesSecs;
-    t.TenLgT = Tr("+10 Log(T)");
+    t.TenLgT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(T)");
     t.ElementShare = texts.TxtElementSoundLevelContribution;
     t.RoomLevel = texts.TxtRoomSoundLevel;
     t.Total = texts.TxtOverallDBA;

@@ -13,10 +13,6 @@ namespace sorvo {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
-}
-
 [[noreturn]] void Fail(const QString& message) {
     throw CalcError(message.toStdString());
 }
@@ -31,13 +27,17 @@ double Lg10(double x) {
 }
 
 void CheckVolume(const TSimpleRoom& room) {
-    if (!(room.Volume > 0)) Fail(Tr("The room volume must be greater than 0."));
+    if (!(room.Volume > 0))
+        Fail(QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                         "The room volume must be greater than 0."));
 }
 
 void CheckReverberationTimes(const TOutdoorIndoorCalc& m, const TBandWindow& w) {
     for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
         if (!(m.TheRoom.ReverberationTimes[static_cast<size_t>(b)] > 0))
-            Fail(Tr("The reverberation time at %1 Hz must be greater than 0.")
+            Fail(QCoreApplication::translate(
+                     "TFmIndoorOutDoorCalc",
+                     "The reverberation time at %1 Hz must be greater than 0.")
                      .arg(BandText(m.Bandwidth, b)));
     }
 }
@@ -100,7 +100,9 @@ void TOutdoorIndoorCalculator::CompositeCalc() {
     double s = 0;
     for (const TFacadeElement& e : Model.Facade) s += e.Area;
     if (!std::isfinite(s) || !(s > 0))
-        Fail(Tr("The total area of the facade elements must be greater than 0."));
+        Fail(QCoreApplication::translate(
+            "TFmIndoorOutDoorCalc",
+            "The total area of the facade elements must be greater than 0."));
     spectrum r = Model.Rcombined;
     for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
         const auto k = static_cast<size_t>(b);
@@ -111,9 +113,11 @@ void TOutdoorIndoorCalculator::CompositeCalc() {
             sum += e.Area * std::pow(10.0, exponent);
         }
         if (!std::isfinite(sum) || !(sum > 0))
-            Fail(Tr("At %1 Hz the elements' areas weighted by their transmission add up to 0 or "
-                    "below (or beyond any number): check the areas and the sound reduction "
-                    "indices.")
+            Fail(QCoreApplication::translate(
+                     "TFmIndoorOutDoorCalc",
+                     "At %1 Hz the elements' areas weighted by their transmission add up to 0 or "
+                     "below (or beyond any number): check the areas and the sound reduction "
+                     "indices.")
                      .arg(BandText(Model.Bandwidth, b)));
         r[k] = CheckFinite(-Lg10(sum / s));
     }
@@ -124,7 +128,10 @@ void TOutdoorIndoorCalculator::CompositeCalc() {
 void TOutdoorIndoorCalculator::Calculate(int noiseCriteria) {
     const TBandWindow w = Window();
     const double s = Results.FacadeArea;
-    if (!(s > 0)) Fail(Tr("The total area of the facade elements must be greater than 0."));
+    if (!(s > 0))
+        Fail(QCoreApplication::translate(
+            "TFmIndoorOutDoorCalc",
+            "The total area of the facade elements must be greater than 0."));
     CheckVolume(Model.TheRoom);
     CheckReverberationTimes(Model, w);
     const double v = Model.TheRoom.Volume;
