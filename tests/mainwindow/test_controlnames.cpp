@@ -1,0 +1,102 @@
+// The names of the controls the calculation writes exist in the main window's forms, as a
+// control of the kind the window applies them to: a renamed widget would otherwise lose its
+// text, its state or its colour without a word.
+#include "calculate.h"
+#include "mainwindowenv.h"
+#include "platforminfo.h"
+#include "projectinputs.h"
+#include "startup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <set>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+// One project of each construction kind.
+QString KindProject(int kind) {
+    return QStringLiteral(SORVO_TEST_DATA_DIR "/../fuzz/corpus/calculate/kind%1.sxl").arg(kind);
+}
+
+// Every name in `fx` with no control of the kind the window applies it to.
+std::set<std::string> Unbound(TForm1& w, const TCalcEffects& fx) {
+    std::set<std::string> missing;
+    auto need = [&](bool found, const QString& what, const QString& name) {
+        if (!found) missing.insert((what + QLatin1Char(' ') + name).toStdString());
+    };
+    auto widgetOrAction = [&](const QString& n) {
+        return w.ControlAs<QWidget>(n) != nullptr || w.ControlAs<QAction>(n) != nullptr;
+    };
+    const TPresentation& P = fx.Presentation;
+    for (const TFieldRewrite& r : fx.FieldRewrites)
+        need(w.ControlAs<QLineEdit>(r.Control) != nullptr, QStringLiteral("field"), r.Control);
+    for (const QString& n : P.Captions.keys())
+        need(widgetOrAction(n), QStringLiteral("caption"), n);
+    for (const QString& n : P.Hints.keys()) need(widgetOrAction(n), QStringLiteral("hint"), n);
+    for (const QString& n : P.Visible.keys())
+        need(widgetOrAction(n), QStringLiteral("visible"), n);
+    for (const QString& n : P.Enabled.keys())
+        need(widgetOrAction(n), QStringLiteral("enabled"), n);
+    for (const QString& n : P.Indices.keys())
+        need(w.ControlAs<QButtonGroup>(n + QStringLiteral("Buttons")) != nullptr ||
+                 w.ControlAs<QTabWidget>(n) != nullptr || w.ControlAs<QTabBar>(n) != nullptr ||
+                 w.ControlAs<QSpinBox>(n) != nullptr,
+             QStringLiteral("index"), n);
+    for (const QString& n : P.Checked.keys())
+        need(w.ControlAs<QAbstractButton>(n) != nullptr, QStringLiteral("tick"), n);
+    for (const QString& n : P.TabVisible.keys())
+        need(w.ControlAs<QTabWidget>(n) != nullptr, QStringLiteral("tabs"), n);
+    for (const QString& n : P.Colours.keys())
+        need(w.ControlAs<QWidget>(n) != nullptr, QStringLiteral("colour"), n);
+    return missing;
+}
+
+} // namespace
+
+TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    int namesSeen = 0;
+    for (int kind = 0; kind < kConstructionKindCount; ++kind) {
+        // The partition's two switches: the leak and the size correction, off and on.
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << (on ? ", switches on" : ""));
+            TAppCore core;
+            TAppState& state = core.State();
+            auto settings = OpenSettings();
+            TSystemPlatformInfo platform;
+            TStartOptions options;
+            options.WriteMissingSettings = false;
+            QStringList startMessages;
+            InitAppState(state, *settings, platform, options, startMessages);
+            ApplyLanguage(state);
+            TMainInputs& inputs = core.Doc().Inputs();
+            inputs = StartInputs(state);
+            ASSERT_EQ(OpenProjectFile(KindProject(kind), state, inputs), QString());
+            state.Project.PartitionHasLeaks = on;
+            state.Project.PartitionDimensions.SewellsCorrection = on;
+            TCalcEffects fx;
+            ASSERT_TRUE(Calculate(state, inputs, fx)) << fx.MessageTexts().back().toStdString();
+            ASSERT_EQ(state.Results.ConstructionKind, kind);
+            namesSeen += static_cast<int>(fx.FieldRewrites.size()) +
+                         static_cast<int>(fx.Presentation.Captions.size()) +
+                         static_cast<int>(fx.Presentation.Visible.size());
+            const std::set<std::string> missing = Unbound(f.W(), fx);
+            EXPECT_TRUE(missing.empty()) << [&] {
+                std::string s;
+                for (const std::string& m : missing) s += m + "; ";
+                return s;
+            }();
+        }
+    }
+    EXPECT_GT(namesSeen, 0) << "the calculations wrote no control at all";
+}
