@@ -229,12 +229,13 @@ int OutdoorRoomBlockOffset(const TOutdoorIndoorCalc& model) {
 
 TPageChart OutdoorPageChart(const TOutdoorIndoorCalculator& calc, const TUiTexts& texts) {
     const TOutdoorChartData data = OutdoorChartData(calc);
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("TFmIndoorOutDoorCalc", text);
-    };
-    std::array<QString, kOutdoorSeriesCount> titles = {tr("Lp Incident"), tr("Lp Total")};
+    std::array<QString, kOutdoorSeriesCount> titles = {
+        QCoreApplication::translate("TFmIndoorOutDoorCalc", "Lp Incident"),
+        QCoreApplication::translate("TFmIndoorOutDoorCalc", "Lp Total")};
     for (int e = 0; e < kEditableElementCount; ++e)
-        titles[static_cast<size_t>(e + 2)] = tr("Lp Element") + Text(FormatInt(e + 1));
+        titles[static_cast<size_t>(e + 2)] =
+            QCoreApplication::translate("TFmIndoorOutDoorCalc", "Lp Element") +
+            Text(FormatInt(e + 1));
     TPageChart chart;
     for (int k = 0; k < kOutdoorSeriesCount; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -250,7 +251,7 @@ TPageChart OutdoorPageChart(const TOutdoorIndoorCalculator& calc, const TUiTexts
         chart.Series.push_back(std::move(s));
     }
     chart.BottomAxisTitle = texts.TxtFrequencyHz;
-    chart.LeftAxisTitle = tr("Sound Level (dB)");
+    chart.LeftAxisTitle = QCoreApplication::translate("TFmIndoorOutDoorCalc", "Sound Level (dB)");
     chart.LeftAxisMin = 0;
     chart.LeftAxisMax = data.AxisMaximum;
     const int count = static_cast<int>(data.BandLabels.size());

@@ -10,10 +10,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QXmlStreamReader>
 
 #include <set>
 
@@ -60,12 +63,50 @@ std::set<std::string> Unbound(TForm1& w, const TCalcEffects& fx) {
     return missing;
 }
 
+// The controls of the main window's forms whose caption (text or title) is marked for the
+// translator.
+std::set<QString> TranslatedFormCaptions() {
+    std::set<QString> names;
+    const QDir forms(QStringLiteral(SORVO_TEST_DATA_DIR "/../../mainwindow"));
+    for (const QString& file : forms.entryList({QStringLiteral("*.ui")})) {
+        QFile ui(forms.filePath(file));
+        EXPECT_TRUE(ui.open(QIODevice::ReadOnly)) << file.toStdString();
+        QXmlStreamReader xml(&ui);
+        std::vector<QString> owners; // the widgets and actions the reader is inside
+        bool caption = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto name = xml.name();
+            if (xml.isStartElement()) {
+                if (name == u"widget" || name == u"action") {
+                    owners.push_back(xml.attributes().value(QLatin1String("name")).toString());
+                } else if (name == u"property" || name == u"attribute") {
+                    const auto what = xml.attributes().value(QLatin1String("name"));
+                    caption = what == u"text" || what == u"title";
+                } else if (name == u"string" && caption && !owners.empty()) {
+                    const bool translated = xml.attributes().value(QLatin1String("notr")) != u"true";
+                    if (translated && !xml.readElementText().trimmed().isEmpty())
+                        names.insert(owners.back());
+                    caption = false;
+                }
+            } else if (xml.isEndElement()) {
+                if (name == u"widget" || name == u"action") owners.pop_back();
+                if (name == u"property" || name == u"attribute") caption = false;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << file.toStdString();
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     int namesSeen = 0;
+    const std::set<QString> formCaptions = TranslatedFormCaptions();
+    ASSERT_FALSE(formCaptions.empty());
     for (int kind = 0; kind < kConstructionKindCount; ++kind) {
         // The partition's two switches: the leak and the size correction, off and on.
         for (const bool on : {false, true}) {
@@ -91,6 +132,9 @@ TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
                          static_cast<int>(fx.Presentation.Captions.size()) +
                          static_cast<int>(fx.Presentation.Visible.size());
             const std::set<std::string> missing = Unbound(f.W(), fx);
+            for (const QString& n : fx.Presentation.Captions.keys())
+                EXPECT_FALSE(formCaptions.count(n))
+                    << n.toStdString() << ": the form translates a caption the program writes";
             EXPECT_TRUE(missing.empty()) << [&] {
                 std::string s;
                 for (const std::string& m : missing) s += m + "; ";
