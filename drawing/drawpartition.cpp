@@ -126,7 +126,7 @@ void TPainterCanvas::Arc(const QRect& bounds, double startDeg, double spanDeg, c
     p_.drawArc(bounds, RoundInt(startDeg * 16.0), RoundInt(spanDeg * 16.0));
 }
 
-void TPainterCanvas::Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
+void TPainterCanvas::Arcs(const std::vector<TArcSegment>& arcs, const TPen& pen) {
     // Stroked as paths of a few loops each: one stroke per path instead of one per arc. A
     // single path along a whole batt is stroked two to three times slower than its arcs one
     // by one (the rasteriser's outline of the whole strip), a few loops no slower.
@@ -135,7 +135,7 @@ void TPainterCanvas::Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
     p_.setBrush(Qt::NoBrush);
     QPainterPath path;
     int inPath = 0;
-    for (const TArcPiece& a : arcs) {
+    for (const TArcSegment& a : arcs) {
         if (a.Bounds.width() <= 0 || a.Bounds.height() <= 0) continue;
         // The angles Arc gives Qt, in whole sixteenths of a degree.
         const double start = RoundInt(a.StartDeg * 16.0) / 16.0;

@@ -26,7 +26,7 @@ public:
     void Polyline(const std::vector<QPoint>& points, const TPen& pen) override;
     void Polygon(const std::vector<QPoint>& points, TColour fill, const TPen& pen) override;
     void Arc(const QRect& bounds, double startDeg, double spanDeg, const TPen& pen) override;
-    void Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) override;
+    void Arcs(const std::vector<TArcSegment>& arcs, const TPen& pen) override;
     void Text(QPoint topLeft, const QString& text, const TTextStyle& style) override;
     QSize TextCellSize(const QString& text, int pointSize) override;
 

@@ -233,7 +233,7 @@ void DrawBattV(Ctx& x, int left, int y, int mm, TColour colour) {
     const TBattPlan plan = BattPlan(mm, true);
     const int d = plan.Unit;
     const int f = 6 * d, g = 5 * d, e = 150 * d / 36, p = 7 * d, t = p / 2;
-    std::vector<TArcPiece> arcs;
+    std::vector<TArcSegment> arcs;
     arcs.reserve(2 * static_cast<size_t>(std::max(plan.Loops, 0)));
     for (int i = 0; i < plan.Loops; ++i) {
         const int yi = y + p * i;
@@ -254,7 +254,7 @@ void DrawBattH(Ctx& x, int left, int top, int mm, TColour colour) {
     const TBattPlan plan = BattPlan(mm, false);
     const int d = plan.Unit;
     const int e = 150 * d / 36, p = 7 * d, t = p / 2;
-    std::vector<TArcPiece> arcs;
+    std::vector<TArcSegment> arcs;
     arcs.reserve(2 * static_cast<size_t>(std::max(plan.Loops, 0)));
     for (int i = 0; i < plan.Loops; ++i) {
         const int xi = left + p * i;

@@ -59,7 +59,7 @@ struct TTextStyle {
 };
 
 // Part of an ellipse, as Arc draws it.
-struct TArcPiece {
+struct TArcSegment {
     QRect Bounds;
     double StartDeg = 0;
     double SpanDeg = 0;
@@ -85,8 +85,8 @@ public:
     virtual void Arc(const QRect& bounds, double startDeg, double spanDeg, const TPen& pen) = 0;
     // Many arcs with one pen (an absorber batt's loops): what Arc draws for each, which a
     // surface may stroke at once.
-    virtual void Arcs(const std::vector<TArcPiece>& arcs, const TPen& pen) {
-        for (const TArcPiece& a : arcs) Arc(a.Bounds, a.StartDeg, a.SpanDeg, pen);
+    virtual void Arcs(const std::vector<TArcSegment>& arcs, const TPen& pen) {
+        for (const TArcSegment& a : arcs) Arc(a.Bounds, a.StartDeg, a.SpanDeg, pen);
     }
     // Text whose cell has its top-left corner at `topLeft`. Upwards text is that cell turned
     // a quarter turn counter-clockwise about `topLeft`: it reads upwards from there and its

@@ -31,7 +31,7 @@ QImage Paint(const std::function<void(TPainterCanvas&)>& draw, double scale) {
 TEST(Arcs, OnePathPaintsWhatEachArcPaints) {
     // Loops as a batt draws them, with angles that are not whole sixteenths, touching and
     // overlapping, a thin ellipse, and an empty one that draws nothing.
-    std::vector<TArcPiece> arcs;
+    std::vector<TArcSegment> arcs;
     for (int i = 0; i < 12; ++i) {
         arcs.push_back({QRect(10 + 14 * i, 20, 10, 12), 90.03, 180.01});
         arcs.push_back({QRect(17 + 14 * i, 26, 10, 12), 89.97, -179.99});
@@ -42,7 +42,7 @@ TEST(Arcs, OnePathPaintsWhatEachArcPaints) {
     for (double scale : {1.0, 0.63}) {
         const QImage each = Paint(
             [&](TPainterCanvas& c) {
-                for (const TArcPiece& a : arcs) c.Arc(a.Bounds, a.StartDeg, a.SpanDeg, pen);
+                for (const TArcSegment& a : arcs) c.Arc(a.Bounds, a.StartDeg, a.SpanDeg, pen);
             },
             scale);
         const QImage once = Paint([&](TPainterCanvas& c) { c.Arcs(arcs, pen); }, scale);
