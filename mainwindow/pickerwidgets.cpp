@@ -1,5 +1,7 @@
 #include "pickerwidgets.h"
 
+#include "charttitle.h"
+
 #include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
@@ -84,6 +86,13 @@ QVariant TPickerModel::data(const QModelIndex& index, int role) const {
 
 // --- Pickers ------------------------------------------------------------------------------
 
+namespace {
+
+// The characters a picker shows at the least.
+constexpr int kPickerShownLength = 14;
+
+} // namespace
+
 TLibraryPickers::TLibraryPickers(const std::function<QComboBox*(TPicker)>& combo, QObject* parent)
     : QObject(parent) {
     for (TPicker p : AllPickers()) {
@@ -92,6 +101,10 @@ TLibraryPickers::TLibraryPickers(const std::function<QComboBox*(TPicker)>& combo
         combos_[k] = box;
         models_[k] = new TPickerModel(box);
         box->setModel(models_[k]);
+        // A long library name does not widen the window: the picker shows what fits and its
+        // list the whole names.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(kPickerShownLength);
         // Only the user's choice assigns; a selection set by code only recolours.
         connect(box, &QComboBox::activated, this, [this, p](int row) { Activated(p, row); });
         connect(box, &QComboBox::currentIndexChanged, this, [this, p] { UpdateColour(p); });
@@ -205,12 +218,27 @@ void DrawDeltaLnChart(QChartView* view, const std::vector<TChartPoint>& points,
     }
     auto* left = new QValueAxis;
     left->setRange(-5, 50);
-    left->setTitleText(leftTitle);
+    // Whole labels every 10 dB from 0: the narrow chart has room for them, not for fractions.
+    left->setTickType(QValueAxis::TicksDynamic);
+    left->setTickAnchor(0);
+    left->setTickInterval(10);
+    left->setLabelFormat(QStringLiteral("%.0f"));
+    // Small texts, so that the labels and the title fit the side column.
+    QFont labels = chart->font();
+    labels.setPointSize(7);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->setBackgroundRoundness(0);
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{bottom, left}) {
+        axis->setLabelsFont(labels);
+        axis->setTitleFont(labels);
+        axis->setTruncateLabels(false);
+    }
     chart->addSeries(series);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     series->attachAxis(bottom);
     series->attachAxis(left);
+    FitVerticalTitle(chart, left, leftTitle);
 }
 
 } // namespace sorvo

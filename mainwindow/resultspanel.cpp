@@ -1,13 +1,17 @@
 #include "resultspanel.h"
 
+#include "charttitle.h"
 #include "numformat.h"
 #include "ui_resultspanel.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -101,6 +105,7 @@ TResultsPanel::TResultsPanel(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<::Ui::TResultsPanel>()) {
     ui_->setupUi(this);
     BuildChart();
+    ui_->PcResults->installEventFilter(this);
 }
 
 TResultsPanel::~TResultsPanel() = default;
@@ -123,7 +128,6 @@ void TResultsPanel::BuildChart() {
     QFont labels = chart_->font();
     labels.setPointSize(7);
     QFont titles = labels;
-    titles.setPointSize(8);
     for (QCategoryAxis* axis : {levelAxis_, frequencyAxis_}) {
         axis->setLabelsFont(labels);
         axis->setTitleFont(titles);
@@ -169,6 +173,7 @@ void TResultsPanel::BuildChart() {
 
 void TResultsPanel::PlotChart(const TChartData& data) {
     HideChartValue();
+    bool legendChanged = false;
     for (size_t k = 0; k < kChartSeriesCount; ++k) {
         const TChartSeriesData& d = data.Series[k];
         QList<QPointF> points;
@@ -179,9 +184,16 @@ void TResultsPanel::PlotChart(const TChartData& data) {
         if (series->points() != points) series->replace(points);
         if (series->name() != d.Title) series->setName(d.Title);
         for (QLegendMarker* marker : chart_->legend()->markers(series))
-            marker->setVisible(d.InLegend);
+            if (marker->isVisible() != d.InLegend) {
+                marker->setVisible(d.InLegend);
+                legendChanged = true;
+            }
     }
-    if (levelAxis_->titleText() != data.LeftAxisTitle) levelAxis_->setTitleText(data.LeftAxisTitle);
+    // The legend does not lay itself out again when an entry comes or goes: an entry shown
+    // would be drawn over its neighbour until the next resize.
+    if (legendChanged) chart_->legend()->layout()->invalidate();
+    // Set only when it changed (FitVerticalTitle too): a new title repaints the chart.
+    FitVerticalTitle(chart_, levelAxis_, data.LeftAxisTitle);
     if (frequencyAxis_->titleText() != data.BottomAxisTitle)
         frequencyAxis_->setTitleText(data.BottomAxisTitle);
     if (levelAxis_->min() != data.LeftAxisMin || levelAxis_->max() != data.LeftAxisMax ||
@@ -255,7 +267,30 @@ void TResultsPanel::HideChartValue() {
     valueText_ = nullptr;
 }
 
+// The chart's boxes stand in one row where the results pages are wide enough and in two rows
+// of two otherwise, which leaves the chart more height on a small screen. In one row they
+// may shrink, so that a window being narrowed can reach the width where they wrap.
+void TResultsPanel::ArrangeChartBoxes() {
+    QCheckBox* const boxes[] = {ui_->CBAutoscale, ui_->CbFlankingLimit, ui_->CBRefSpect,
+                                ui_->CBRef2Spect};
+    QGridLayout* grid = ui_->layout9;
+    const QMargins margins = grid->contentsMargins();
+    int need = margins.left() + margins.right();
+    for (QCheckBox* box : boxes) need += box->sizeHint().width() + grid->horizontalSpacing();
+    const bool oneRow = ui_->TabSheet3->width() >= need;
+    if (chartBoxesInOneRow_ && *chartBoxesInOneRow_ == oneRow) return;
+    chartBoxesInOneRow_ = oneRow;
+    for (int i = 0; i < 4; ++i) {
+        grid->removeWidget(boxes[i]);
+        grid->addWidget(boxes[i], oneRow ? 0 : i / 2, oneRow ? i : i % 2);
+        boxes[i]->setMinimumWidth(oneRow ? 1 : 0);
+    }
+    grid->removeItem(ui_->spacer8);
+    grid->addItem(ui_->spacer8, 0, oneRow ? 4 : 2, oneRow ? 1 : 2, 1);
+}
+
 bool TResultsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->PcResults && event->type() == QEvent::Resize) ArrangeChartBoxes();
     if (watched == ui_->Chart1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) ChartClickAt(mouse->position());

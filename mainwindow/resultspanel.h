@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QChart;
 class QCategoryAxis;
@@ -57,12 +58,14 @@ protected:
 private:
     void BuildChart();
     void HideChartValue();
+    void ArrangeChartBoxes();
 
     std::unique_ptr<::Ui::TResultsPanel> ui_;
     QChart* chart_ = nullptr;
     std::array<QXYSeries*, kChartSeriesCount> series_{};
     QCategoryAxis* levelAxis_ = nullptr;
     QCategoryAxis* frequencyAxis_ = nullptr;
+    std::optional<bool> chartBoxesInOneRow_;
     QGraphicsLineItem* valueStroke_ = nullptr;
     QGraphicsSimpleTextItem* valueText_ = nullptr;
     char decimalSeparator_ = '.';

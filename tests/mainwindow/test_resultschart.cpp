@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QXYSeries>
 
 using namespace sorvo;
@@ -57,7 +58,11 @@ TEST(ResultsChart, PlotsTheCalculationsSeriesAxesAndLegend) {
     EXPECT_EQ(level->max(), 60);
     EXPECT_EQ(level->categoriesLabels().first().toStdString(), "0");
     EXPECT_EQ(level->categoriesLabels().last().toStdString(), "60");
-    EXPECT_EQ(level->titleText(), s.Texts.TxtTransmissionLossDB);
+    // The title is shown whole, broken into lines where the plot is not high enough for it.
+    QString levelTitle = QTextDocumentFragment::fromHtml(level->titleText()).toPlainText();
+    levelTitle.replace(QChar::LineSeparator, QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_EQ(levelTitle, s.Texts.TxtTransmissionLossDB);
     QCategoryAxis* freq = panel.ChartFrequencyAxis();
     EXPECT_EQ(freq->min(), 0);
     EXPECT_EQ(freq->max(), 21);
