@@ -679,22 +679,23 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     const double depth = FieldLength(in, gapField, lf, sep) - FrameElementDepth(cav.Connection);
     const QString field =
         index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
-    RewriteField(in, fx, field, FaithfulGeneralText(depth * lf, 3, sep));
-    const QString& shown = index == 0 ? in.EdFloorJoistDepth : in.EdFloorJoistDepth2;
+    // The field shows the depth rounded and stands for the depth itself.
+    RewriteFieldFromRecord(in, fx, field, GeneralText(depth * lf, 4, sep), depth);
     if (index == 0) {
         // A roof has one joist: only index 0 sets the roof's joist depth.
-        state.Calc.JoistDepths[0] = PlainRead(shown, sep) / lf;
-        state.Calc.RoofJoistDepth = LengthRead(shown, sep) / lf;
+        state.Calc.JoistDepths[0] = depth;
+        state.Calc.RoofJoistDepth = depth;
     } else {
-        state.Calc.JoistDepths[1] = PlainRead(shown, sep) / lf;
+        state.Calc.JoistDepths[1] = depth;
     }
 }
 
 void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     const std::uint8_t type = state.Page.PartitionType;
     if ((type == PtCeiling || type == PtFloor) && state.Project.Joists[0].LinkToAirgap)
-        RewriteField(in, fx, QStringLiteral("EdFloorJoistDepth"),
-                     FaithfulFixedText(state.Calc.JoistDepths[0] * LF(state), 0, Sep(state)));
+        RewriteFieldFromRecord(in, fx, QStringLiteral("EdFloorJoistDepth"),
+                               GeneralText(state.Calc.JoistDepths[0] * LF(state), 4, Sep(state)),
+                               state.Calc.JoistDepths[0]);
 }
 
 void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {

@@ -60,7 +60,7 @@ void WriteFieldFromRecord(TMainInputs& inputs, const QString& name, const QStrin
     QString* field = FieldByName(inputs, name);
     if (field == nullptr) return;
     *field = text;
-    inputs.RecordValues.insert(name, value);
+    inputs.RecordValues.insert(name, {value, text});
 }
 
 void TakeFieldText(TMainInputs& inputs, const QString& name, const QString& text) {
@@ -73,7 +73,9 @@ void TakeFieldText(TMainInputs& inputs, const QString& name, const QString& text
 std::optional<double> RecordValueOf(const TMainInputs& inputs, const QString& name) {
     const auto it = inputs.RecordValues.constFind(name);
     if (it == inputs.RecordValues.constEnd()) return std::nullopt;
-    return it.value();
+    const QString* shown = FieldByName(inputs, name);
+    if (shown == nullptr || *shown != it->Text) return std::nullopt;
+    return it->Value;
 }
 
 } // namespace sorvo

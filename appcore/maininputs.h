@@ -93,8 +93,14 @@ struct TMainInputs {
     // stands for in SI units (metres; mm/h for the rain rate; no unit for the resistances).
     // A calculation takes this value instead of reading the rounded text back, so a refresh
     // never changes a stored value. A field the user edits, or a calculation corrects, loses
-    // its entry and is read from its text again.
-    QMap<QString, double> RecordValues;
+    // its entry and is read from its text again; so does a field whose text was replaced
+    // without a record (a project opened, a value put back), as its text no longer matches.
+    struct TRecordedField {
+        double Value = 0;
+        QString Text; // the text written with the value
+        friend bool operator==(const TRecordedField&, const TRecordedField&) = default;
+    };
+    QMap<QString, TRecordedField> RecordValues;
 };
 
 // The number fields by control name, for the field rewrites of a calculation. Null for a

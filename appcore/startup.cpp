@@ -488,16 +488,20 @@ void ApplyLanguage(TAppState& s) {
 void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {
     const auto& layers = s.Project.LayerRecords;
     const auto& cav = s.Project.CavityRecords;
+    // Each field shows its record rounded and stands for the record's own value.
+    auto show = [&](const QString& field, double metres, int digits) {
+        WriteFieldFromRecord(in, field, LengthGeneral(s, metres, digits), metres);
+    };
     for (size_t k = 0; k < in.EdThickness.size(); ++k)
-        in.EdThickness[k] = LengthGeneral(s, LayerThickness(layers[k]), 3);
-    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
-    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
-    in.EdFrame1Airgap = LengthGeneral(s, cav[0].D, 4);
-    in.EdFrame2Airgap = LengthGeneral(s, cav[1].D, 4);
-    in.EdAbsorptionThickness0 = LengthGeneral(s, cav[0].Absorber.Thickness, 3);
-    in.EdAbsorptionThickness1 = LengthGeneral(s, cav[1].Absorber.Thickness, 3);
-    in.EdStudToStud = LengthGeneral(s, cav[0].StudSpacing, 4);
-    in.EdStudToStud2 = LengthGeneral(s, cav[1].StudSpacing, 4);
+        show(QStringLiteral("EdThickness%1").arg(k + 1), LayerThickness(layers[k]), 3);
+    show(QStringLiteral("EdCavity2Airgap"), cav[4].D, 4);
+    show(QStringLiteral("EdCavity3Airgap"), cav[5].D, 4);
+    show(QStringLiteral("EdFrame1Airgap"), cav[0].D, 4);
+    show(QStringLiteral("EdFrame2Airgap"), cav[1].D, 4);
+    show(QStringLiteral("EdAbsorptionThickness0"), cav[0].Absorber.Thickness, 3);
+    show(QStringLiteral("EdAbsorptionThickness1"), cav[1].Absorber.Thickness, 3);
+    show(QStringLiteral("EdStudToStud"), cav[0].StudSpacing, 4);
+    show(QStringLiteral("EdStudToStud2"), cav[1].StudSpacing, 4);
 }
 
 void SetLeakData(TAppState& s, TMainInputs& in) {
@@ -552,14 +556,21 @@ TMainInputs StartInputs(TAppState& s) {
     const auto& cav = s.Project.CavityRecords;
     RefreshDimensionEdits(s, in);
     const TUnitDefaults def = UnitDefaults(u.System);
-    in.EdCavity2Airgap = LengthGeneral(s, cav[4].D, 4);
-    in.EdCavity3Airgap = LengthGeneral(s, cav[5].D, 4);
-    in.EdFrame1Airgap = LengthGeneral(s, cav[1].D, 4);
-    in.EdFrame2Airgap = LengthGeneral(s, cav[2].D, 4);
-    in.EdStudToStud = LengthGeneral(s, def.DefaultStudSpacing, 4);
-    in.EdStudToStud2 = LengthGeneral(s, def.DefaultStudSpacing, 4);
-    in.EdAbsorptionThickness0 = LengthGeneral(s, 0.075, 3);
-    in.EdAbsorptionThickness1 = LengthGeneral(s, 0.075, 3);
+    const struct {
+        const char* Field;
+        double Metres;
+        int Digits;
+    } starts[] = {
+        {"EdFrame1Airgap", cav[1].D, 4},
+        {"EdFrame2Airgap", cav[2].D, 4},
+        {"EdStudToStud", def.DefaultStudSpacing, 4},
+        {"EdStudToStud2", def.DefaultStudSpacing, 4},
+        {"EdAbsorptionThickness0", 0.075, 3},
+        {"EdAbsorptionThickness1", 0.075, 3},
+    };
+    for (const auto& f : starts)
+        WriteFieldFromRecord(in, QString::fromLatin1(f.Field), LengthGeneral(s, f.Metres, f.Digits),
+                             f.Metres);
     in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
     SetLeakData(s, in);

@@ -50,13 +50,13 @@ double FactorOf(const TUnitSystem& u, bool rainRate) {
     return rainRate ? u.RainRateFactor : u.LengthFactor;
 }
 
-// The converted length with at least `digits` significant digits and every integer digit (a
-// large value does not turn into the exponent form), and as many more as it needs to read
-// back as itself.
+// The converted length with `digits` significant digits and every integer digit (a large
+// value does not turn into the exponent form). The field stands for the exact value until the
+// user edits it, so the rounding only shows and is never read back.
 QString SwitchedText(double value, int digits, char sep) {
     int integerDigits = 1;
     for (double a = std::fabs(value); a >= 10.0 && integerDigits < 15; a /= 10.0) ++integerDigits;
-    return FaithfulGeneralText(value, std::max(digits, integerDigits), sep);
+    return GeneralText(value, std::max(digits, integerDigits), sep);
 }
 
 } // namespace
@@ -111,12 +111,17 @@ void ChangeUnits(TAppState& s, TMainInputs& in, std::uint8_t units, TCalcEffects
         const QString* text = FieldByName(in, name);
         if (text == nullptr) continue;
         double si = 0;
-        try {
-            si = LengthRead(*text, sep) / FactorOf(old, f.RainRate);
-        } catch (const std::exception&) {
-            continue; // not a number: the next calculation reports it
+        if (const auto held = RecordValueOf(in, name)) {
+            si = *held; // the record's own value, not its rounded text
+        } else {
+            try {
+                si = LengthRead(*text, sep) / FactorOf(old, f.RainRate);
+            } catch (const std::exception&) {
+                continue; // not a number: the next calculation reports it
+            }
         }
-        RewriteField(in, fx, name, SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep));
+        RewriteFieldFromRecord(in, fx, name,
+                               SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep), si);
     }
 
     const QMap<QString, QString> captions = UnitLabelCaptions(s);

@@ -76,10 +76,13 @@ TEST(UnitSwitch, BackAndForthKeepsEveryValueAndTheResults) {
         EXPECT_EQ(f.S().Settings.Units.LengthFactor, 39.37);
         for (const char* name : kLengthFields) {
             const double mm = Read(metric, name) / 1000.0;
-            const double in = Read(f.Inputs, name) / 39.37;
+            // A field shows its length rounded and stands for the length itself.
+            const double in = RecordValueOf(f.Inputs, QString::fromLatin1(name))
+                                  .value_or(Read(f.Inputs, name) / 39.37);
             EXPECT_NEAR(in, mm, 1e-12 * std::max(1.0, mm)) << c.name << " " << name;
         }
-        EXPECT_NEAR(Read(f.Inputs, "RainRateEdit") * 25.4, 47.5, 1e-9) << c.name;
+        EXPECT_NEAR(RecordValueOf(f.Inputs, QStringLiteral("RainRateEdit")).value_or(0), 47.5, 1e-9)
+            << c.name;
         // The inches calculate the same construction.
         ASSERT_TRUE(f.Calc()) << c.name << ": " << f.Effects.MessageTexts().back().toStdString();
         EXPECT_EQ(f.S().Results.Rating.RatingValue, rating) << c.name;
@@ -88,9 +91,14 @@ TEST(UnitSwitch, BackAndForthKeepsEveryValueAndTheResults) {
         EXPECT_NEAR(f.S().Project.LayerRecords[0].thickness, 0.01275, 1e-15) << c.name;
 
         ChangeUnits(f.S(), f.Inputs, 0, fx);
+        // Back in millimetres every field stands for the value it held; a thickness shows
+        // three significant digits.
         for (const char* name : kLengthFields)
-            EXPECT_EQ(Read(f.Inputs, name), Read(metric, name)) << c.name << " " << name;
-        EXPECT_EQ(f.Inputs.EdThickness[0].toStdString(), "12.75");
+            EXPECT_NEAR(RecordValueOf(f.Inputs, QString::fromLatin1(name))
+                            .value_or(Read(f.Inputs, name) / 1000.0),
+                        Read(metric, name) / 1000.0, 1e-15)
+                << c.name << " " << name;
+        EXPECT_EQ(f.Inputs.EdThickness[0].toStdString(), "12.8");
         EXPECT_EQ(f.Inputs.EdStudToStud.toStdString(), "406.4");
         EXPECT_EQ(f.Inputs.LeLeakLength.toStdString(), "4700");
         EXPECT_EQ(f.Inputs.RainRateEdit.toStdString(), "47.5");

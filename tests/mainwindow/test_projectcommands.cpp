@@ -505,7 +505,8 @@ TEST(ProjectCommands, TheUnitSwitchKeepsTheFieldsAndTheResults) {
     EXPECT_EQ(f.C<QLabel>("LBThicknessUnitsP1")->text().toStdString(), "(in)");
     EXPECT_EQ(f.C<QLabel>("Slitheightunitlabel")->text().toStdString(), "(in)");
     EXPECT_EQ(OpenSettings()->value(keys::UnitsOfMeasurement).toInt(), 1);
-    EXPECT_NEAR(LengthRead(f.C<QLineEdit>("EdStudToStud")->text(), '.'), 0.4064 * 39.37, 1e-9);
+    // 406.4 mm shown to four digits.
+    EXPECT_EQ(f.C<QLineEdit>("EdStudToStud")->text().toStdString(), "16");
     EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), metric.Texts.at("TxtSTC"));
     f.Window->resize(1307, 840);
     QTest::qWait(20);
