@@ -102,9 +102,5 @@ BENCHMARK(BM_WindowEnter)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef SORVO_BENCH_WINDOW
-    return sorvo::RunBenchmarksWithApplication<QApplication>(argc, argv);
-#else
-    return sorvo::RunBenchmarks(argc, argv);
-#endif
+    return sorvo::RunWindowBenchmarks(argc, argv);
 }

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#ifdef SORVO_BENCH_WINDOW
+#include <QApplication>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,16 @@ template <class Application> int RunBenchmarksWithApplication(int argc, char** a
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     return RunBenchmarks(argc, argv);
+}
+
+// A benchmark of windows: with the windows built (SORVO_BENCH_WINDOW), the widgets' application
+// object; without them, none.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+#ifdef SORVO_BENCH_WINDOW
+    return RunBenchmarksWithApplication<QApplication>(argc, argv);
+#else
+    return RunBenchmarks(argc, argv);
+#endif
 }
 
 } // namespace sorvo
