@@ -34,8 +34,9 @@ std::optional<int> CeilingFrameItem(std::uint8_t code) {
     return std::nullopt;
 }
 
-const std::array<QString, kWallFrameItems>& WallFrameCaptions() {
-    static const std::array<QString, kWallFrameItems> captions = {
+std::array<QString, kWallFrameItems> WallFrameCaptions() {
+    // Made at each call, so the captions follow the language in force.
+    return {
         QCoreApplication::translate("TForm1", "Timber stud"),
         QCoreApplication::translate("TForm1", "Staggered stud"),
         QCoreApplication::translate("TForm1", "Timber stud + resil. rail/bar"),
@@ -53,7 +54,6 @@ const std::array<QString, kWallFrameItems>& WallFrameCaptions() {
         QCoreApplication::translate("TForm1", "None"),
         QCoreApplication::translate("TForm1", "CH Stud"),
     };
-    return captions;
 }
 
 std::array<QString, kCeilingFrameItems> CeilingFrameCaptions(const TUiTexts& texts) {

@@ -25,8 +25,8 @@ std::optional<std::uint8_t> CeilingFrameCode(int item);
 std::optional<int> WallFrameItem(std::uint8_t code);
 std::optional<int> CeilingFrameItem(std::uint8_t code);
 
-// The English captions of the wall frame items as the window shows them.
-const std::array<QString, kWallFrameItems>& WallFrameCaptions();
+// The captions of the wall frame items as the window shows them, in the language in force.
+std::array<QString, kWallFrameItems> WallFrameCaptions();
 // The ceiling frame items from the interface texts.
 std::array<QString, kCeilingFrameItems> CeilingFrameCaptions(const TUiTexts& texts);
 // The frame text of a ceiling item in the air-gap messages; empty outside 0..5.
