@@ -447,10 +447,6 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
 // Which end of its range a field is checked at: a field whose own check above already
 // corrects one end is checked at the other only.
 enum class TEnds : std::uint8_t { Both, Upper, Lower };
@@ -561,20 +557,21 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
                });
     }
     if (frames >= 2) {
-        length("EdFrame2Airgap", TQuantity::CavityDepth, T.TxtAirgap.trimmed() + QStringLiteral(" 2"),
-               TEnds::Both, was.CavityRecords[1].D, [&](double v) {
+        length("EdFrame2Airgap", TQuantity::CavityDepth,
+               T.TxtAirgap.trimmed() + QStringLiteral(" 2"), TEnds::Both, was.CavityRecords[1].D,
+               [&](double v) {
                    cav[1].D = v;
                    cav[2].D = v;
                });
         length("EdStudToStud2", TQuantity::StudSpacing, spacing + QStringLiteral(" 2"), TEnds::Both,
                was.CavityRecords[1].StudSpacing, [&](double v) { cav[1].StudSpacing = v; });
         for (int k : {0, 1})
-            checks.push_back({k == 0 ? "LeResistance" : "LeResistance2",
-                              TQuantity::CavityResistance,
-                              k == 0 ? Tr("Cavity resistance") : Tr("Cavity resistance 2"),
-                              TEnds::Both, was.CavityRecords[static_cast<size_t>(k)].Resistance,
-                              1.0, QString(),
-                              [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
+            checks.push_back(
+                {k == 0 ? "LeResistance" : "LeResistance2", TQuantity::CavityResistance,
+                 k == 0 ? QCoreApplication::translate("TForm1", "Cavity resistance")
+                        : QCoreApplication::translate("TForm1", "Cavity resistance 2"),
+                 TEnds::Both, was.CavityRecords[static_cast<size_t>(k)].Resistance, 1.0, QString(),
+                 [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
     }
     // A joist depth that follows the air gap is the gap's; one typed has its check at zero.
     if ((kind == KindDoubleCeiling || floor || roof) && !p.Joists[0].LinkToAirgap)
@@ -585,16 +582,19 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
                    c.RoofJoistDepth = v;
                });
     if (kind == KindTripleFloor && !p.Joists[1].LinkToAirgap)
-        length("EdFloorJoistDepth2", TQuantity::JoistDepth, T.TxtJoistDepth.trimmed() + QStringLiteral(" 2"),
-               TEnds::Both, before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
+        length("EdFloorJoistDepth2", TQuantity::JoistDepth,
+               T.TxtJoistDepth.trimmed() + QStringLiteral(" 2"), TEnds::Both,
+               before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
 
     // The glazing gaps: a gap under 3 mm is raised to 3 mm by the glazing's own check.
     if (kind == KindGlazing) {
         const int gaps = std::clamp(in.TsGlazing, 0, 2);
         for (int g = 0; g < gaps; ++g)
             length(g == 0 ? "EdCavity2Airgap" : "EdCavity3Airgap", TQuantity::GlazingGap,
-                   g == 0 ? Tr("Glazing gap") : Tr("Glazing gap 2"), TEnds::Upper,
-                   was.CavityRecords[static_cast<size_t>(4 + g)].D, [&cav, g](double v) {
+                   g == 0 ? QCoreApplication::translate("TForm1", "Glazing gap")
+                          : QCoreApplication::translate("TForm1", "Glazing gap 2"),
+                   TEnds::Upper, was.CavityRecords[static_cast<size_t>(4 + g)].D,
+                   [&cav, g](double v) {
                        TCavityRecord& gap = cav[static_cast<size_t>(4 + g)];
                        gap.D = v;
                        gap.StudSpacing = 6.0 * v;
@@ -606,16 +606,21 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
         TLeakageParameters& leak = p.LeakInputs;
         const TLeakageParameters& last = was.LeakInputs;
         if (leak.LeakType == LeakSlit) {
-            length("LeLeakDepth", TQuantity::LeakSize, Tr("Slit depth"), TEnds::Both,
-                   last.slitdepth, [&leak](double v) { leak.slitdepth = v; });
-            length("LeLeakHeight", TQuantity::LeakSize, Tr("Slit height"), TEnds::Both,
-                   last.height, [&leak](double v) { leak.height = v; });
-            length("LeLeakLength", TQuantity::LeakSize, Tr("Slit length"), TEnds::Both,
-                   last.length, [&leak](double v) { leak.length = v; });
+            length("LeLeakDepth", TQuantity::LeakSize,
+                   QCoreApplication::translate("TForm1", "Slit depth"), TEnds::Both, last.slitdepth,
+                   [&leak](double v) { leak.slitdepth = v; });
+            length("LeLeakHeight", TQuantity::LeakSize,
+                   QCoreApplication::translate("TForm1", "Slit height"), TEnds::Both, last.height,
+                   [&leak](double v) { leak.height = v; });
+            length("LeLeakLength", TQuantity::LeakSize,
+                   QCoreApplication::translate("TForm1", "Slit length"), TEnds::Both, last.length,
+                   [&leak](double v) { leak.length = v; });
         } else {
-            length("apertureradiusedit", TQuantity::LeakSize, Tr("Aperture radius"), TEnds::Both,
+            length("apertureradiusedit", TQuantity::LeakSize,
+                   QCoreApplication::translate("TForm1", "Aperture radius"), TEnds::Both,
                    last.radius, [&leak](double v) { leak.radius = v; });
-            length("aperturedepthedit", TQuantity::LeakSize, Tr("Aperture depth"), TEnds::Both,
+            length("aperturedepthedit", TQuantity::LeakSize,
+                   QCoreApplication::translate("TForm1", "Aperture depth"), TEnds::Both,
                    last.aperturedepth, [&leak](double v) { leak.aperturedepth = v; });
         }
     }
@@ -632,11 +637,10 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
         const TRange& r = RangeOf(check.Quantity);
         const bool low = !(value >= r.Min);
         const bool high = !(value <= r.Max);
-        if (!(check.Ends != TEnds::Upper && low) && !(check.Ends != TEnds::Lower && high))
-            continue;
+        if (!(check.Ends != TEnds::Upper && low) && !(check.Ends != TEnds::Lower && high)) continue;
         const QString unit = check.Unit.isEmpty() ? QString() : QStringLiteral(" ") + check.Unit;
         fx.Message(TMessageKind::Plain,
-                   Tr("%1: %2 is outside %3 to %4")
+                   QCoreApplication::translate("TForm1", "%1: %2 is outside %3 to %4")
                        .arg(check.Name, NumberText(value * check.Factor, sep) + unit,
                             NumberText(r.Min * check.Factor, sep),
                             NumberText(r.Max * check.Factor, sep) + unit));
@@ -675,7 +679,8 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     const double lf = LF(state);
     const char sep = Sep(state);
     const auto& cav = state.Project.CavityRecords[static_cast<size_t>(index)];
-    const QString gapField = index == 0 ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap");
+    const QString gapField =
+        index == 0 ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap");
     const double depth = FieldLength(in, gapField, lf, sep) - FrameElementDepth(cav.Connection);
     const QString field =
         index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
