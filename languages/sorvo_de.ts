@@ -2036,17 +2036,13 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <source>Transmission Loss(dB)</source>
         <translation>Schalldämmung (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>Nur eine Schalldämmung kann zum Rechner für resultierende Schalldämmung hinzugefügt werden: Decken und Dächer werden mit einem Pegel bewertet.</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>Schale 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>Äußere Lage</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>Material</translation>
@@ -2056,28 +2052,12 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <translation>Dicke </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>Anzahl der Lagen</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>Koinzidenzgrenzfrequenz </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>Flächenbezogene Masse </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>Materialeigenschaften</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>Innere Lage</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <translation>Art der Deckenbefestigung wählen</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>Massive Balken (Holz, Twinaplate usw.)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>Abgehängte Leichtmetall-Unterkonstruktion</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>Federbügel oder Federschiene</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>Gummi-Schwingungsisolierbügel</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>Getrennte Balken</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Z-Profil</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>Balkeneigenschaften</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>Balkenhöhe</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>Balkenhöhe an Luftspalt koppeln</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>Hohlraumparameter</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>Luftspalt</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>Ständerabstand</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>Hohlraumdämpfung</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>Strömungswiderstand</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>Schale 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Bitte wählen Sie Ihre Region(en):</translation>
     <message>
         <source>Frame 2</source>
         <translation>Ständerwerk 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>Schale 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Bitte wählen Sie Ihre Region(en):</translation>
     <message>
         <source>Add to overall construction</source>
         <translation>Zur Gesamtkonstruktion hinzufügen</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>Dicke  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ Sichtlinie</translation>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>Bei %1 Hz ergeben die mit ihrer Transmission gewichteten Elementflächen 0 oder weniger (oder keine Zahl): Prüfen Sie die Flächen und die Schalldämm-Maße.</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Element</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Schallpegel (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ Sichtlinie</translation>
         <source>comparison 2</source>
         <translation>Vergleich 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>Strömungswiderstand im Hohlraum</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>Strömungswiderstand im Hohlraum 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>Scheibenzwischenraum</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>Scheibenzwischenraum 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 liegt außerhalb von %3 bis %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ Sichtlinie</translation>
         <translation>klicken, um STC/Rw umzuschalten</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>Spektrum-Anpassungswerte C nach ISO 717</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>Frequenzbereich</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ Sichtlinie</translation>
         <translation>automatische Skalierung</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>Flankengrenze anzeigen</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>Bezugsspektrum anzeigen</translation>
     </message>
@@ -4282,22 +4226,6 @@ Sichtlinie</translation>
     <message>
         <source>Header</source>
         <translation>Kopfdaten</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>Projekt-Nr.</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>Initialen</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Bemerkungen</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ Sichtlinie</translation>
         <translation>Radius</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>Tiefe</translation>
     </message>
@@ -4402,16 +4326,8 @@ Sichtlinie</translation>
         <translation>Lage des Schlitzes in der Wand anzeigen</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>Natürlicher Regen</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>Regenintensität</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ Sichtlinie</translation>
     <message>
         <source>Cloudburst</source>
         <translation>Wolkenbruch</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>Regenart ändern</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>Bodenbelag</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ Sichtlinie</translation>
     <message>
         <source>Free</source>
         <translation>Frei</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>Einfallswinkel</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ Sichtlinie</translation>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>Bitte starten Sie Sorvo nach dem Ändern der Einheiten neu</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp Element</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>Schallpegel (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>In der Zwischenablage ist kein Text</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>Nur eine Schalldämmung kann zum Rechner für resultierende Schalldämmung hinzugefügt werden: Decken und Dächer werden mit einem Pegel bewertet.</translation>
     </message>
 </context>
 <context>

@@ -2036,17 +2036,13 @@ Seleccione su(s) región(es):</translation>
         <source>Transmission Loss(dB)</source>
         <translation>Aislamiento acústico (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>Solo se puede añadir un aislamiento acústico a la calculadora de aislamiento compuesto: los forjados y las cubiertas se evalúan por un nivel.</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>Panel 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>Capa exterior</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>Material</translation>
@@ -2056,28 +2052,12 @@ Seleccione su(s) región(es):</translation>
         <translation>Espesor </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>Número de placas</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>Frec. crítica </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>Masa superficial </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>Propiedades del material</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>Capa interior</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Seleccione su(s) región(es):</translation>
         <translation>Elija el tipo de soporte del techo</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>Viguetas macizas (madera, Twinaplate, etc.)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>Entramado ligero de acero suspendido</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>Clip o canal elástico</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>Clip de aislamiento de caucho</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>Viguetas independientes</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Perfil en Z</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>Propiedades de las viguetas</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>Altura de vigueta</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>Vincular la altura de vigueta a la cámara de aire</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>Parámetros de la cámara</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>Cámara de aire</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>Separación entre montantes</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>Absorción de la cámara</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>Resistividad</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>Panel 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Seleccione su(s) región(es):</translation>
     <message>
         <source>Frame 2</source>
         <translation>Estructura 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>Panel 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Seleccione su(s) región(es):</translation>
     <message>
         <source>Add to overall construction</source>
         <translation>Añadir a la construcción global</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>Espesor  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ línea de visión</translation>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>A %1 Hz, las áreas de los elementos ponderadas por su transmisión suman 0 o menos (o ningún número): compruebe las áreas y los índices de reducción acústica.</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Elemento</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Nivel sonoro (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ línea de visión</translation>
         <source>comparison 2</source>
         <translation>comparación 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>Resistencia de la cámara</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>Resistencia de la cámara 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>Espacio entre vidrios</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>Espacio entre vidrios 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 está fuera del intervalo de %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ línea de visión</translation>
         <translation>pulse para cambiar STC/Rw</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>Términos de adaptación C según ISO 717</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>rango de frec.</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ línea de visión</translation>
         <translation>escala automática</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>Mostrar límite de transmisión por flancos</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>Mostrar espectro de ref.</translation>
     </message>
@@ -4282,22 +4226,6 @@ línea de visión</translation>
     <message>
         <source>Header</source>
         <translation>Encabezado</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>Informe Nº</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>Nombre del informe</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>Iniciales</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ línea de visión</translation>
         <translation>Radio</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>Profundidad</translation>
     </message>
@@ -4402,16 +4326,8 @@ línea de visión</translation>
         <translation>Mostrar la posición de la rendija en el muro</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>Lluvia natural</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>Intensidad de lluvia</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ línea de visión</translation>
     <message>
         <source>Cloudburst</source>
         <translation>Chaparrón</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>Cambiar el tipo de lluvia</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>Revestimiento de suelo</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ línea de visión</translation>
     <message>
         <source>Free</source>
         <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>Ángulo de incidencia</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ línea de visión</translation>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>Reinicie Sorvo después de cambiar las unidades</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp Elemento</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>Nivel sonoro (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>No hay texto en el portapapeles</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>Solo se puede añadir un aislamiento acústico a la calculadora de aislamiento compuesto: los forjados y las cubiertas se evalúan por un nivel.</translation>
     </message>
 </context>
 <context>

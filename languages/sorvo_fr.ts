@@ -2036,17 +2036,13 @@ Veuillez choisir votre ou vos régions :</translation>
         <source>Transmission Loss(dB)</source>
         <translation>Affaiblissement acoustique (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>Seul un affaiblissement acoustique peut être ajouté au calculateur d&apos;affaiblissement composite : les planchers et les toitures sont évalués par un niveau.</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>Paroi 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>Couche extérieure</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>Matériau</translation>
@@ -2056,28 +2052,12 @@ Veuillez choisir votre ou vos régions :</translation>
         <translation>Épaisseur </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>Nombre de plaques</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>Fréq. critique </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>Masse surfacique </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>Propriétés du matériau</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>Couche intérieure</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Veuillez choisir votre ou vos régions :</translation>
         <translation>Choisir le type de support du plafond</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>Solives pleines (bois, Twinaplate, etc.)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>Ossature métallique légère suspendue</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>Clip ou profilé résilient</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>Suspente antivibratile en caoutchouc</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>Solives désolidarisées</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Profilé en Z</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>Propriétés des solives</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>Hauteur de solive</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>Lier la hauteur de solive à la lame d&apos;air</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>Paramètres de la lame d&apos;air</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>Lame d&apos;air</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>Entraxe des montants</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>Absorption de la lame d&apos;air</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>Résistivité</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>Paroi 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Veuillez choisir votre ou vos régions :</translation>
     <message>
         <source>Frame 2</source>
         <translation>Ossature 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>Paroi 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Veuillez choisir votre ou vos régions :</translation>
     <message>
         <source>Add to overall construction</source>
         <translation>Ajouter à la construction globale</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>Épaisseur  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ ligne de visée</translation>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>À %1 Hz, les surfaces des éléments pondérées par leur transmission donnent une somme nulle ou négative (ou hors de tout nombre) : vérifiez les surfaces et les indices d&apos;affaiblissement acoustique.</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp élément</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Niveau sonore (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ ligne de visée</translation>
         <source>comparison 2</source>
         <translation>comparaison 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>Résistance de la lame d&apos;air</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>Résistance de la lame d&apos;air 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>Espace entre vitrages</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>Espace entre vitrages 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1 : %2 est en dehors de %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ ligne de visée</translation>
         <translation>cliquer pour basculer STC/Rw</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>Termes d&apos;adaptation C selon ISO 717</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>plage de fréq.</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ ligne de visée</translation>
         <translation>échelle automatique</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>Afficher la limite de transmission latérale</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>Afficher le spectre de réf.</translation>
     </message>
@@ -4282,22 +4226,6 @@ ligne de visée</translation>
     <message>
         <source>Header</source>
         <translation>En-tête</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>N° d&apos;étude</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>Titre de l&apos;étude</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>Initiales</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Commentaires</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ ligne de visée</translation>
         <translation>Rayon</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>Profondeur</translation>
     </message>
@@ -4402,16 +4326,8 @@ ligne de visée</translation>
         <translation>Afficher la position de la fente dans la paroi</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>Pluie naturelle</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>Intensité de pluie</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ ligne de visée</translation>
     <message>
         <source>Cloudburst</source>
         <translation>Averse torrentielle</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>Changer le type de pluie</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>Revêtement de sol</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ ligne de visée</translation>
     <message>
         <source>Free</source>
         <translation>Libre</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>Angle d&apos;incidence</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ ligne de visée</translation>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>Veuillez redémarrer Sorvo après avoir changé d&apos;unités</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp élément</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>Niveau sonore (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Le presse-papiers ne contient pas de texte</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>Seul un affaiblissement acoustique peut être ajouté au calculateur d&apos;affaiblissement composite : les planchers et les toitures sont évalués par un niveau.</translation>
     </message>
 </context>
 <context>

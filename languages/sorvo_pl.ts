@@ -2036,17 +2036,13 @@ Wybierz swój region (regiony):</translation>
         <source>Transmission Loss(dB)</source>
         <translation>Izolacyjność akustyczna (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>Do kalkulatora izolacyjności wypadkowej można dodać tylko izolacyjność akustyczną: stropy i dachy są oceniane poziomem.</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>Przegroda 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>Warstwa zewnętrzna</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>Materiał</translation>
@@ -2056,28 +2052,12 @@ Wybierz swój region (regiony):</translation>
         <translation>Grubość </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>Liczba warstw</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>Częstotliwość koincydencji </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>Masa powierzchniowa </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>Właściwości materiału</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>Warstwa wewnętrzna</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Wybierz swój region (regiony):</translation>
         <translation>Wybierz rodzaj zawieszenia sufitu</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>Belki pełne (drewno, Twinaplate itp.)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>Podwieszony lekki ruszt stalowy</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>Sprężysty wieszak lub profil</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>Gumowy wieszak wibroizolacyjny</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>Belki niezależne</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Profil Z</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>Właściwości belek</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>Wysokość belki</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>Powiąż wysokość belki ze szczeliną powietrzną</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>Parametry pustki</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>Pustka powietrzna</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>Rozstaw słupków</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>Wypełnienie pochłaniające pustki</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>Opór przepływu</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>Przegroda 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Wybierz swój region (regiony):</translation>
     <message>
         <source>Frame 2</source>
         <translation>Konstrukcja 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>Przegroda 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Wybierz swój region (regiony):</translation>
     <message>
         <source>Add to overall construction</source>
         <translation>Dodaj do całej konstrukcji</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>Grubość  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ linii widzenia</translation>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>Przy %1 Hz powierzchnie elementów ważone ich przenoszeniem sumują się do 0 lub mniej (lub poza zakresem liczb): sprawdź powierzchnie i izolacyjności akustyczne.</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Element</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Poziom dźwięku (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ linii widzenia</translation>
         <source>comparison 2</source>
         <translation>porównanie 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>Opór przepływu w pustce</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>Opór przepływu w pustce 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>Odstęp między szybami</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>Odstęp między szybami 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 jest poza zakresem od %3 do %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ linii widzenia</translation>
         <translation>kliknij, aby przełączyć STC/Rw</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>Widmowe wskaźniki adaptacyjne C wg ISO 717</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>zakres częst.</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ linii widzenia</translation>
         <translation>autoskalowanie</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>Pokaż ograniczenie bocznego przenoszenia</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>Pokaż widmo odniesienia</translation>
     </message>
@@ -4282,22 +4226,6 @@ linii widzenia</translation>
     <message>
         <source>Header</source>
         <translation>Nagłówek</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>Numer projektu</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>Nazwa projektu</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>Inicjały</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notatki</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ linii widzenia</translation>
         <translation>Promień</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>Głębokość</translation>
     </message>
@@ -4402,16 +4326,8 @@ linii widzenia</translation>
         <translation>Pokaż położenie szczeliny w ścianie</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>Deszcz naturalny</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>Natężenie deszczu</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ linii widzenia</translation>
     <message>
         <source>Cloudburst</source>
         <translation>Oberwanie chmury</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>Zmień rodzaj deszczu</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>Wykładzina podłogowa</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ linii widzenia</translation>
     <message>
         <source>Free</source>
         <translation>Swobodne</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>Kąt padania</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ linii widzenia</translation>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>Uruchom ponownie Sorvo po zmianie jednostek</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp Element</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>Poziom dźwięku (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>W schowku nie ma tekstu</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>Do kalkulatora izolacyjności wypadkowej można dodać tylko izolacyjność akustyczną: stropy i dachy są oceniane poziomem.</translation>
     </message>
 </context>
 <context>

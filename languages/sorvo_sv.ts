@@ -2036,17 +2036,13 @@ Välj din(a) region(er):</translation>
         <source>Transmission Loss(dB)</source>
         <translation>Ljudreduktion (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>Endast en ljudreduktion kan läggas till i kalkylatorn för sammansatt reduktionstal: bjälklag och tak värderas med en nivå.</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>Skiva 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>Yttre skikt</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>Material</translation>
@@ -2056,28 +2052,12 @@ Välj din(a) region(er):</translation>
         <translation>Tjocklek </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>Antal skivor</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>Koincidensfrekvens </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>Ytvikt </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>Materialegenskaper</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>Inre skikt</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Välj din(a) region(er):</translation>
         <translation>Välj typ av takupphängning</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>Massiva bjälkar (trä, Twinaplate m.m.)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>Undertak med lätt stålprofil</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>Fjädrande clips eller profil</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>Ljudisolerande gummiclips</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>Separata bjälkar</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Z-profil</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>Bjälkegenskaper</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>Bjälkhöjd</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>Koppla bjälkhöjd till luftspalt</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>Hålrumsparametrar</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>Luftspalt</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>Regelavstånd</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>Hålrumsabsorption</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>Resistivitet</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>Skiva 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Välj din(a) region(er):</translation>
     <message>
         <source>Frame 2</source>
         <translation>Stomme 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>Skiva 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Välj din(a) region(er):</translation>
     <message>
         <source>Add to overall construction</source>
         <translation>Lägg till i hela konstruktionen</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>Tjocklek  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ höjd</translation>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>Vid %1 Hz blir elementens areor viktade med sin transmission 0 eller mindre (eller inget tal): kontrollera areorna och reduktionstalen.</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp Element</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>Ljudnivå (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ höjd</translation>
         <source>comparison 2</source>
         <translation>jämförelse 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>Hålrummets strömningsmotstånd</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>Hålrummets strömningsmotstånd 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>Mellanrum mellan rutorna</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>Mellanrum mellan rutorna 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 ligger utanför %3 till %4</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ höjd</translation>
         <translation>klicka för att växla STC/Rw</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>Spektrumanpassningstermer C enligt ISO 717</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>frekvensområde</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ höjd</translation>
         <translation>autoskala</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>Visa flanktransmissionsgräns</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>Visa referensspektrum</translation>
     </message>
@@ -4282,22 +4226,6 @@ höjd</translation>
     <message>
         <source>Header</source>
         <translation>Rubrik</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>Uppdragsnr</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>Uppdragsnamn</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>Initialer</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notering</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ höjd</translation>
         <translation>Radie</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>Djup</translation>
     </message>
@@ -4402,16 +4326,8 @@ höjd</translation>
         <translation>Visa springans läge i väggen</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>Naturligt regn</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>Regnintensitet</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ höjd</translation>
     <message>
         <source>Cloudburst</source>
         <translation>Skyfall</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>Byt regntyp</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>Golvbeläggning</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ höjd</translation>
     <message>
         <source>Free</source>
         <translation>Fritt</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>Infallsvinkel</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ höjd</translation>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>Starta om Sorvo efter byte av enheter</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp Element</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>Ljudnivå (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Det finns ingen text i Urklipp</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>Endast en ljudreduktion kan läggas till i kalkylatorn för sammansatt reduktionstal: bjälklag och tak värderas med en nivå.</translation>
     </message>
 </context>
 <context>

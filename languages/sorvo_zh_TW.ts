@@ -2036,17 +2036,13 @@ Please select your region(s):</source>
         <source>Transmission Loss(dB)</source>
         <translation>傳音損失 (dB)</translation>
     </message>
+    <message>
+        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
+        <translation>只有傳音損失可以加入複合傳音損失計算器：樓板與屋頂是以位準評估。</translation>
+    </message>
 </context>
 <context>
     <name>TConstructionPages</name>
-    <message>
-        <source>Panel 1</source>
-        <translation>板 1</translation>
-    </message>
-    <message>
-        <source>Outer layer</source>
-        <translation>外層</translation>
-    </message>
     <message>
         <source>Material</source>
         <translation>材料</translation>
@@ -2056,28 +2052,12 @@ Please select your region(s):</source>
         <translation>厚度 </translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Number of Linings</source>
         <translation>板材層數</translation>
     </message>
     <message>
-        <source>Critical Freq </source>
-        <translation>臨界頻率 </translation>
-    </message>
-    <message>
-        <source>Surface Mass </source>
-        <translation>面密度 </translation>
-    </message>
-    <message>
         <source>Material Properties</source>
         <translation>材料性質</translation>
-    </message>
-    <message>
-        <source>Inner layer</source>
-        <translation>內層</translation>
     </message>
     <message>
         <source>Panel Profile</source>
@@ -2192,64 +2172,12 @@ Please select your region(s):</source>
         <translation>選擇天花板支撐類型</translation>
     </message>
     <message>
-        <source>Solid joists (timber or Twinaplate etc)</source>
-        <translation>實心擱柵 (木材、Twinaplate 等)</translation>
-    </message>
-    <message>
-        <source>Suspended light steel grid</source>
-        <translation>懸吊式輕鋼架</translation>
-    </message>
-    <message>
-        <source>Resilient clip or channel</source>
-        <translation>彈性夾或彈性槽鋼</translation>
-    </message>
-    <message>
-        <source>Rubber Isolation Clip</source>
-        <translation>橡膠隔振吊夾</translation>
-    </message>
-    <message>
-        <source>Separate joists</source>
-        <translation>分離擱柵</translation>
-    </message>
-    <message>
-        <source>ZGirt</source>
-        <translation>Z 型鋼</translation>
-    </message>
-    <message>
-        <source>Joist properties</source>
-        <translation>擱柵性質</translation>
-    </message>
-    <message>
-        <source>Joist depth</source>
-        <translation>擱柵深度</translation>
-    </message>
-    <message>
-        <source>Link joist depth to airgap</source>
-        <translation>將擱柵深度連結至空氣層</translation>
-    </message>
-    <message>
         <source>Cavity Parameters</source>
         <translation>空腔參數</translation>
     </message>
     <message>
-        <source>Airgap</source>
-        <translation>空氣層</translation>
-    </message>
-    <message>
-        <source>Stud spacing</source>
-        <translation>立柱間距</translation>
-    </message>
-    <message>
-        <source>Cavity absorption</source>
-        <translation>空腔吸音</translation>
-    </message>
-    <message>
         <source>Resistance</source>
         <translation>流阻</translation>
-    </message>
-    <message>
-        <source>Panel 2</source>
-        <translation>板 2</translation>
     </message>
     <message>
         <source>2&gt;1</source>
@@ -2270,10 +2198,6 @@ Please select your region(s):</source>
     <message>
         <source>Frame 2</source>
         <translation>框架 2</translation>
-    </message>
-    <message>
-        <source>Panel 3</source>
-        <translation>板 3</translation>
     </message>
     <message>
         <source>3&gt;1</source>
@@ -2326,10 +2250,6 @@ Please select your region(s):</source>
     <message>
         <source>Add to overall construction</source>
         <translation>加入整體構造</translation>
-    </message>
-    <message>
-        <source>Thickness  mm </source>
-        <translation>厚度  mm </translation>
     </message>
     <message>
         <source>Edit properties</source>
@@ -2850,6 +2770,22 @@ line of sight</source>
     <message>
         <source>At %1 Hz the elements&apos; areas weighted by their transmission add up to 0 or below (or beyond any number): check the areas and the sound reduction indices.</source>
         <translation>在 %1 Hz，各單元面積以其傳透加權後總和為 0 或以下 (或超出數值範圍)：請檢查面積與隔音量。</translation>
+    </message>
+    <message>
+        <source>Lp Incident</source>
+        <translation>Lp Incident</translation>
+    </message>
+    <message>
+        <source>Lp Total</source>
+        <translation>Lp Total</translation>
+    </message>
+    <message>
+        <source>Lp Element</source>
+        <translation>Lp 單元</translation>
+    </message>
+    <message>
+        <source>Sound Level (dB)</source>
+        <translation>聲級 (dB)</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3828,26 @@ line of sight</source>
         <source>comparison 2</source>
         <translation>比較 2</translation>
     </message>
+    <message>
+        <source>Cavity resistance</source>
+        <translation>空腔流阻</translation>
+    </message>
+    <message>
+        <source>Cavity resistance 2</source>
+        <translation>空腔流阻 2</translation>
+    </message>
+    <message>
+        <source>Glazing gap</source>
+        <translation>玻璃間距</translation>
+    </message>
+    <message>
+        <source>Glazing gap 2</source>
+        <translation>玻璃間距 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1：%2 超出 %3 至 %4 的範圍</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4216,16 +4172,8 @@ line of sight</source>
         <translation>按一下以切換 STC/Rw</translation>
     </message>
     <message>
-        <source>STC</source>
-        <translation>STC</translation>
-    </message>
-    <message>
         <source>C adaption terms from ISO 717</source>
         <translation>ISO 717 的 C 頻譜修正項</translation>
-    </message>
-    <message>
-        <source>freq range</source>
-        <translation>頻率範圍</translation>
     </message>
     <message>
         <source>freq range for adaption terms</source>
@@ -4264,10 +4212,6 @@ line of sight</source>
         <translation>自動縮放</translation>
     </message>
     <message>
-        <source>Show flanking limit</source>
-        <translation>顯示側向傳音限制</translation>
-    </message>
-    <message>
         <source>Display ref spectrum</source>
         <translation>顯示參考頻譜</translation>
     </message>
@@ -4282,22 +4226,6 @@ line of sight</source>
     <message>
         <source>Header</source>
         <translation>表頭</translation>
-    </message>
-    <message>
-        <source>Job No</source>
-        <translation>工作編號</translation>
-    </message>
-    <message>
-        <source>Job name</source>
-        <translation>工作名稱</translation>
-    </message>
-    <message>
-        <source>Initials</source>
-        <translation>首字</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>註譯</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4358,10 +4286,6 @@ line of sight</source>
         <translation>半徑</translation>
     </message>
     <message>
-        <source>(mm)</source>
-        <translation>(mm)</translation>
-    </message>
-    <message>
         <source>Depth</source>
         <translation>深度</translation>
     </message>
@@ -4402,16 +4326,8 @@ line of sight</source>
         <translation>顯示縫隙在牆中的位置</translation>
     </message>
     <message>
-        <source>Natural rain</source>
-        <translation>自然降雨</translation>
-    </message>
-    <message>
         <source>Rainfall rate</source>
         <translation>降雨強度</translation>
-    </message>
-    <message>
-        <source>mm/hr</source>
-        <translation>mm/h</translation>
     </message>
     <message>
         <source>Rainfall</source>
@@ -4432,14 +4348,6 @@ line of sight</source>
     <message>
         <source>Cloudburst</source>
         <translation>暴雨</translation>
-    </message>
-    <message>
-        <source>Change rain type</source>
-        <translation>變更降雨類型</translation>
-    </message>
-    <message>
-        <source>Floor Cover</source>
-        <translation>地板面材</translation>
     </message>
     <message>
         <source>Select floor covering from list</source>
@@ -4480,10 +4388,6 @@ line of sight</source>
     <message>
         <source>Free</source>
         <translation>自由</translation>
-    </message>
-    <message>
-        <source>Incident angle</source>
-        <translation>入射角</translation>
     </message>
     <message>
         <source>Empirical factors</source>
@@ -4621,25 +4525,6 @@ line of sight</source>
     <message>
         <source>Please restart Sorvo after changing units</source>
         <translation>變更單位後請重新啟動 Sorvo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvo</name>
-    <message>
-        <source>Lp Incident</source>
-        <translation>Lp Incident</translation>
-    </message>
-    <message>
-        <source>Lp Total</source>
-        <translation>Lp Total</translation>
-    </message>
-    <message>
-        <source>Lp Element</source>
-        <translation>Lp 單元</translation>
-    </message>
-    <message>
-        <source>Sound Level (dB)</source>
-        <translation>聲級 (dB)</translation>
     </message>
 </context>
 <context>
@@ -4796,10 +4681,6 @@ All 14 rows contain data.</source>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>剪貼簿中沒有文字</translation>
-    </message>
-    <message>
-        <source>Only a transmission loss can be added to the Composite TL Calculator: floors and roofs are rated by a level.</source>
-        <translation>只有傳音損失可以加入複合傳音損失計算器：樓板與屋頂是以位準評估。</translation>
     </message>
 </context>
 <context>
