@@ -360,6 +360,13 @@ void TForm1::RetranslateWindow() {
     ui_->ResultsPanel->Form().retranslateUi(ui_->ResultsPanel);
     // What the program wrote over the forms' texts; the texts of the language follow.
     binding_->ReapplyTexts();
+    // The rain type's caption is the program's, written when a roof is calculated; before
+    // that it would keep the form's English text.
+    const auto rain = State().Project.RainParameters.TypeOfRain;
+    if (rain == RainNatural || rain == RainLaboratory)
+        ui_->SidePanels->Form().RainTypeLabel->setText(
+            rain == RainLaboratory ? State().Texts.TxtLaboratoryRainfallISO14018
+                                   : State().Texts.TxtNaturalRain);
     listening_->Retranslate();
     construction_->Retranslate();
     project_->ShowRecentFiles();

@@ -68,7 +68,10 @@ void Add(TTexts& texts, const QString& where, const QString& text) {
 void ReadChart(TTexts& texts, const QString& where, QChart* chart) {
     Add(texts, where + "#title", chart->title());
     for (QAbstractAxis* axis : chart->axes())
-        Add(texts, where + "#axis" + QString::number(int(axis->alignment())), axis->titleText());
+        // A long title is broken into lines to fit its axis, which may differ from one
+        // showing to the next; the words are what is compared.
+        Add(texts, where + "#axis" + QString::number(int(axis->alignment())),
+            axis->titleText().replace(QStringLiteral("<br>"), QStringLiteral(" ")));
     int i = 0;
     for (QAbstractSeries* s : chart->series())
         Add(texts, where + "#series" + QString::number(i++), s->name());
