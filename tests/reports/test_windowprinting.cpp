@@ -1,0 +1,153 @@
+// The materials editor's and the outdoor-to-indoor calculator's Print and Print preview, driven
+// from their windows: Print onto a PDF printer (in place of the print dialog) and the preview
+// opened, drawn and closed.
+#include "../mainwindow/mainwindowenv.h"
+#include "fmindooroutdoorcalc.h"
+#include "materialseditor.h"
+#include "materialseditorform.h"
+#include "materialsreportcommands.h"
+#include "outdoorgridview.h"
+#include "outdoorreportcommands.h"
+#include "printpreview.h"
+#include "projectcontroller.h"
+#include "reportfixtures.h"
+#include "reportopeners.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+QString PdfWords(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// A print dialog answered with a PDF printer writing `pdf`; counts the times it was asked.
+TChoosePrinter PdfPrinter(const QString& pdf, int& asked) {
+    return [pdf, &asked](QWidget*, QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+}
+
+struct TPreviewSeen {
+    bool Shown = false;
+    int Pages = 0;
+    int Draws = 0;
+};
+
+// Runs `open`, which shows the preview modally, and closes the preview once it is drawn.
+TPreviewSeen SeePreview(const std::function<void()>& open) {
+    TPreviewSeen seen;
+    QTimer::singleShot(0, [&seen] {
+        QApplication::processEvents();
+        auto* preview = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+        if (preview == nullptr) return;
+        seen.Shown = true;
+        seen.Pages = preview->PageCount();
+        seen.Draws = preview->DrawCount();
+        preview->findChild<QToolButton*>(QStringLiteral("CloseTool"))->click();
+    });
+    open();
+    return seen;
+}
+
+} // namespace
+
+TEST(WindowPrinting, TheMaterialsEditorPrintsAndPreviewsTheListItShows) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMaterialsEditorForm form(f.W(), &f.W());
+    form.Prepare(); // what opening the editor does: its lists shown
+    TMaterialsReportCommands commands(f.W().Session());
+    QStringList messages;
+    commands.ShowMessage = [&](QWidget*, const QString& m) { messages << m; };
+    const QString pdf = ArtefactDir() + QStringLiteral("/window_materials_print.pdf");
+    QFile::remove(pdf);
+    int asked = 0;
+    commands.ChoosePrinter = PdfPrinter(pdf, asked);
+    form.SetPrintHook([&](const TMaterialsEditor& editor, bool preview) {
+        commands.Run(&form, editor, preview);
+    });
+
+    form.findChild<QAction*>(QStringLiteral("Print1"))->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const QString words = PdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "no PDF text";
+    const TMaterialsEditor& editor = form.Editor();
+    const int tab = editor.View().Tab;
+    const int rows = static_cast<int>(editor.Rows(tab).size());
+    ASSERT_GT(rows, 2);
+    // The first and last entries the editor lists: the list runs onto further pages.
+    for (int row : {0, 1, rows - 1})
+        EXPECT_TRUE(words.contains(editor.RowName(tab, row).simplified()))
+            << editor.RowName(tab, row).toStdString();
+
+    const TPreviewSeen seen = SeePreview(
+        [&] { form.findChild<QAction*>(QStringLiteral("PrintPreview1"))->trigger(); });
+    EXPECT_TRUE(seen.Shown);
+    EXPECT_GE(seen.Draws, 1);
+    EXPECT_GT(seen.Pages, 1) << "the factory list is longer than a page";
+    EXPECT_EQ(asked, 1) << "the preview prints nothing by itself";
+
+    // A cancelled print dialog prints nothing.
+    QFile::remove(pdf);
+    commands.ChoosePrinter = [](QWidget*, QPrinter&) { return false; };
+    form.findChild<QAction*>(QStringLiteral("Print1"))->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(WindowPrinting, TheOutdoorCalculatorPrintsAndPreviewsTheIndoorLevelsItShows) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMainOutdoorIndoorHost host(f.W());
+    TOutdoorReportCommands commands(f.W().Session(), [&f] {
+        f.W().Project().GetHeader();
+        return f.W().Document().Project().ProjectJobInfo;
+    });
+    QStringList messages;
+    commands.ShowMessage = [&](QWidget*, const QString& m) { messages << m; };
+    const QString pdf = ArtefactDir() + QStringLiteral("/window_outdoor_print.pdf");
+    QFile::remove(pdf);
+    int asked = 0;
+    commands.ChoosePrinter = PdfPrinter(pdf, asked);
+    host.ReportHook = [&](QWidget* parent, const TOutdoorIndoorCalculator& calc,
+                          const QString& fileName, bool preview) {
+        commands.Run(parent, calc, fileName, preview);
+    };
+    TFmIndoorOutDoorCalc form(host, &f.W());
+    auto* incident = form.findChild<TOutdoorGridView*>(QStringLiteral("SgLpinc"));
+    for (int c = 1; c <= 7; ++c)
+        incident->item(0, c)->setText(QString::number(60 + 3 * c));
+    ASSERT_TRUE(form.CalcClick());
+    auto* calc = form.findChild<TOutdoorGridView*>(QStringLiteral("SgCalc"));
+    QStringList levels;
+    for (int c = 1; c <= 7; ++c) levels << calc->CellText(4, c);
+    ASSERT_NE(levels[0], levels[6]) << "distinct levels make the check mean something";
+
+    form.findChild<QToolButton*>(QStringLiteral("SbPrint"))->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const QString words = PdfWords(pdf);
+    EXPECT_TRUE(words.contains(levels.join(' '))) << levels.join(' ').toStdString() << "\n"
+                                                  << words.toStdString();
+
+    const TPreviewSeen seen = SeePreview(
+        [&] { form.findChild<QToolButton*>(QStringLiteral("SBPrintPreview"))->click(); });
+    EXPECT_TRUE(seen.Shown);
+    EXPECT_GE(seen.Draws, 1);
+    EXPECT_GE(seen.Pages, 1);
+    EXPECT_EQ(asked, 1);
+}
