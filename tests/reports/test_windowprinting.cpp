@@ -103,10 +103,15 @@ TEST(WindowPrinting, TheMaterialsEditorPrintsAndPreviewsTheListItShows) {
     EXPECT_EQ(asked, 1) << "the preview prints nothing by itself";
 
     // A cancelled print dialog prints nothing.
-    QFile::remove(pdf);
-    commands.ChoosePrinter = [](QWidget*, QPrinter&) { return false; };
+    const QString cancelled = ArtefactDir() + QStringLiteral("/window_materials_cancelled.pdf");
+    QFile::remove(cancelled);
+    commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cancelled);
+        return false;
+    };
     form.findChild<QAction*>(QStringLiteral("Print1"))->trigger();
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
 
 TEST(WindowPrinting, TheOutdoorCalculatorPrintsAndPreviewsTheIndoorLevelsItShows) {
