@@ -1,7 +1,10 @@
-// The materials editor's and the outdoor-to-indoor calculator's Print and Print preview, driven
-// from their windows: Print onto a PDF printer (in place of the print dialog) and the preview
-// opened, drawn and closed.
+// The reports driven from their windows: the materials editor's and the outdoor-to-indoor
+// calculator's Print onto a PDF printer (in place of the print dialog) and their previews
+// opened, drawn and closed; the composite calculator's PDF command.
 #include "../mainwindow/mainwindowenv.h"
+#include "compositeopeners.h"
+#include "compositereportcommands.h"
+#include "compositetlform.h"
 #include "fmindooroutdoorcalc.h"
 #include "materialseditor.h"
 #include "materialseditorform.h"
@@ -14,6 +17,7 @@
 #include "reportopeners.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
@@ -95,8 +99,8 @@ TEST(WindowPrinting, TheMaterialsEditorPrintsAndPreviewsTheListItShows) {
         EXPECT_TRUE(words.contains(editor.RowName(tab, row).simplified()))
             << editor.RowName(tab, row).toStdString();
 
-    const TPreviewSeen seen = SeePreview(
-        [&] { form.findChild<QAction*>(QStringLiteral("PrintPreview1"))->trigger(); });
+    const TPreviewSeen seen =
+        SeePreview([&] { form.findChild<QAction*>(QStringLiteral("PrintPreview1"))->trigger(); });
     EXPECT_TRUE(seen.Shown);
     EXPECT_GE(seen.Draws, 1);
     EXPECT_GT(seen.Pages, 1) << "the factory list is longer than a page";
@@ -129,13 +133,11 @@ TEST(WindowPrinting, TheOutdoorCalculatorPrintsAndPreviewsTheIndoorLevelsItShows
     int asked = 0;
     commands.ChoosePrinter = PdfPrinter(pdf, asked);
     host.ReportHook = [&](QWidget* parent, const TOutdoorIndoorCalculator& calc,
-                          const QString& fileName, bool preview) {
-        commands.Run(parent, calc, fileName, preview);
-    };
+                          const QString& fileName,
+                          bool preview) { commands.Run(parent, calc, fileName, preview); };
     TFmIndoorOutDoorCalc form(host, &f.W());
     auto* incident = form.findChild<TOutdoorGridView*>(QStringLiteral("SgLpinc"));
-    for (int c = 1; c <= 7; ++c)
-        incident->item(0, c)->setText(QString::number(60 + 3 * c));
+    for (int c = 1; c <= 7; ++c) incident->item(0, c)->setText(QString::number(60 + 3 * c));
     ASSERT_TRUE(form.CalcClick());
     auto* calc = form.findChild<TOutdoorGridView*>(QStringLiteral("SgCalc"));
     QStringList levels;
@@ -155,4 +157,46 @@ TEST(WindowPrinting, TheOutdoorCalculatorPrintsAndPreviewsTheIndoorLevelsItShows
     EXPECT_GE(seen.Draws, 1);
     EXPECT_GE(seen.Pages, 1);
     EXPECT_EQ(asked, 1);
+}
+
+TEST(WindowPrinting, TheCompositeCalculatorsPdfHoldsTheRatingsItShows) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TCompositeCalculator calc;
+    TWindowOpeners openers;
+    TCompositeTLForm& form = AddCompositeOpeners(f.W(), calc, openers);
+    QStringList messages;
+    form.ShowMessage = [&](const QString& m) { messages << m; };
+    form.AskArea = [](const QString&, const QString&) { return QStringLiteral("10"); };
+    openers.AddToCompositeCalculator(); // the main window's wall as an element
+    ASSERT_TRUE(form.CTLCalculate());
+    TCompositeReportWindow w;
+    w.Parent = &form;
+    w.FileName = [&form] { return form.FileName(); };
+    w.Autoscale = [&form] { return form.Autoscale(); };
+    w.SaveCalculation = [&form](const QString& path) { return form.SaveToFile(path); };
+    w.ShowMessage = [&](const QString& m) { messages << m; };
+    TCompositeReportCommands commands(calc, f.W().Session(), w);
+    const QString pdf = ArtefactDir() + QStringLiteral("/window_composite.pdf");
+    QFile::remove(pdf);
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};
+    };
+    form.PrintReport = [&](int choice) { commands.Run(choice); };
+
+    form.Command(QStringLiteral("SBMakePDF"))->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const QString words = PdfWords(pdf);
+    // The box prints each rating with its unit; the terms' subscripts come out apart.
+    const QString rating = form.PanelLabel(QStringLiteral("TxtSTC"))->text().simplified();
+    ASSERT_FALSE(rating.isEmpty());
+    EXPECT_TRUE(words.contains(rating + QStringLiteral(" dB"))) << rating.toStdString() << "\n"
+                                                                << words.toStdString();
+    for (const char* term : {"LbCp", "LbCtr"}) {
+        const QString shown = form.PanelLabel(QString::fromLatin1(term))->text().simplified();
+        ASSERT_FALSE(shown.isEmpty()) << term;
+        const QString value = shown.section(QLatin1Char(' '), -1);
+        EXPECT_TRUE(words.contains(value + QStringLiteral(" dB")))
+            << term << " " << shown.toStdString();
+    }
 }
