@@ -66,7 +66,8 @@ bool TMainReportCommands::BringUpToDate() {
 void TMainReportCommands::Print() {
     if (!BringUpToDate()) return;
     QString error;
-    if (PrintReportWithDialog(window_.Parent, *printer_, Request(PrintMainToPrinter), error) &&
+    if (PrintReportWithDialog(window_.Parent, *printer_, Request(PrintMainToPrinter), error,
+                              ChoosePrinter) &&
         !error.isEmpty())
         host_.ShowUserMessage({TMessageKind::Error, error});
 }

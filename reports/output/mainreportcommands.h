@@ -8,6 +8,7 @@
 #include "mainhost.h"
 #include "pdfnamedialog.h"
 #include "printroutine.h"
+#include "reportprinting.h"
 
 #include <QString>
 
@@ -59,6 +60,8 @@ public:
         AskPdfName;
     std::function<bool(QWidget* parent, const QString& project)> ConfirmOverwrite;
     std::function<QString()> DocumentsFolder;
+    // Sets up the printer in place of the print dialog when given (tests print to PDF).
+    TChoosePrinter ChoosePrinter;
 
 private:
     // A calculation and the header: false when the calculation stopped (it said why).

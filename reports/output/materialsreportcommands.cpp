@@ -50,7 +50,8 @@ void TMaterialsReportCommands::Run(QWidget* parent, const TMaterialsEditor& edit
         return;
     }
     QString error;
-    if (PrintReportWithDialog(parent, *printer_, Request(PrintMaterialsToPrinter, editor), error) &&
+    if (PrintReportWithDialog(parent, *printer_, Request(PrintMaterialsToPrinter, editor), error,
+                              ChoosePrinter) &&
         !error.isEmpty())
         ShowMessage(parent, error);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "printroutine.h"
+#include "reportprinting.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     TPaper Paper() const;
 
     std::function<void(QWidget* parent, const QString&)> ShowMessage;
+    // Sets up the printer in place of the print dialog when given (tests print to PDF).
+    TChoosePrinter ChoosePrinter;
 
 private:
     const TSession& session_;

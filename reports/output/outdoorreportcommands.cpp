@@ -54,7 +54,7 @@ void TOutdoorReportCommands::Run(QWidget* parent, const TOutdoorIndoorCalculator
         return;
     }
     QString error;
-    if (PrintReportWithDialog(parent, *printer_, request, error) && !error.isEmpty())
+    if (PrintReportWithDialog(parent, *printer_, request, error, ChoosePrinter) && !error.isEmpty())
         ShowMessage(parent, error);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "printroutine.h"
+#include "reportprinting.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
 
     // A failure's message (a message box unless replaced).
     std::function<void(QWidget* parent, const QString&)> ShowMessage;
+    // Sets up the printer in place of the print dialog when given (tests print to PDF).
+    TChoosePrinter ChoosePrinter;
 
 private:
     const TSession& session_;

@@ -49,9 +49,13 @@ QString PrintReportOn(QPrinter& printer, const TReportRequest& request) {
 }
 
 bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
-                           QString& error) {
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+                           QString& error, const TChoosePrinter& choose) {
+    if (choose) {
+        if (!choose(parent, printer)) return false;
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted) return false;
+    }
     request.Paper = PrinterPaper(printer);
     error = PrintReportOn(printer, request);
     return true;

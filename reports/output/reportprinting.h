@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QPrinterInfo;
 class QWidget;
@@ -22,9 +24,13 @@ TPaper SystemPaper(const QPrinterInfo& printer, const QLocale& locale);
 // Empty, or the message of what failed.
 QString PrintReportOn(QPrinter& printer, const TReportRequest& request);
 
-// The print options dialog; when the user confirms, the report on the printer chosen, with
-// that printer's paper. False when the user cancels; `error` receives a failure's message.
+// Sets up the printer for a print job; false when the user cancels.
+using TChoosePrinter = std::function<bool(QWidget* parent, QPrinter& printer)>;
+
+// The print options dialog (or `choose` in its place when given); when the user confirms,
+// the report on the printer chosen, with that printer's paper. False when the user cancels;
+// `error` receives a failure's message.
 bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
-                           QString& error);
+                           QString& error, const TChoosePrinter& choose = {});
 
 } // namespace sorvo

@@ -316,7 +316,7 @@ TEST_F(EditorWindow, DuplicateLeavesTheCopyReadyForANewName) {
     Find<QToolButton>("SBDuplicateMaterial")->click();
     EXPECT_EQ(Find<QLineEdit>("LEMaterialName")->text(), "Plasterboard 13 mm (Copy)");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("LEMaterialName"));
-    EXPECT_FALSE(Find<QAction>("Print1")->isEnabled()); // the reports are not wired yet
+    EXPECT_FALSE(Find<QAction>("Print1")->isEnabled()); // no print hook given to this editor
 }
 
 TEST_F(EditorWindow, Screenshots) {

@@ -6,13 +6,18 @@
 #include "compositetlform.h"
 #include "fmindooroutdoorcalc.h"
 #include "materialseditorform.h"
+#include "printpreview.h"
 #include "projectcontroller.h"
 #include "reportfixtures.h"
 #include "reportopeners.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace sorvo;
@@ -119,4 +124,62 @@ TEST(MainWindowReports, TheMaterialsEditorsPrintCommandsAreEnabled) {
     form.SetPrintHook(MaterialsReportHook(f.W()));
     for (const char* name : {"Print1", "PrintPreview1"})
         EXPECT_TRUE(form.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+TEST(MainWindowReports, EveryKindOfConstructionPrintsAndPreviewsFromTheWindow) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
+    QString pdf;
+    commands.ChoosePrinter = [&pdf](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    const struct {
+        const char* Name;
+        int Tab;
+        int Page; // -1: the page the kind's tab shows
+        int Glazing;
+    } kinds[] = {
+        {"single_wall", PtWall, PagePanel1, 0},       {"double_wall", PtWall, PageFrame1, 0},
+        {"triple_wall", PtWall, PageFrame2, 0},       {"facing", PtWall, PageFacing, 0},
+        {"single_glazing", PtGlazing, -1, 0},         {"double_glazing", PtGlazing, -1, 1},
+        {"triple_glazing", PtGlazing, -1, 2},         {"double_ceiling", PtCeiling, PageFrame1, 0},
+        {"triple_ceiling", PtCeiling, PageFrame2, 0}, {"single_floor", PtFloor, PagePanel1, 0},
+        {"double_floor", PtFloor, PageFrame1, 0},     {"triple_floor", PtFloor, PageFrame2, 0},
+        {"single_roof", PtRoof, PagePanel1, 0},       {"double_roof", PtRoof, PageFrame1, 0},
+    };
+    for (const auto& k : kinds) {
+        // A single panel first: a roof refuses to open on a triple construction's page.
+        f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
+        f.C<QTabBar>("TsPartitionType")->setCurrentIndex(k.Tab);
+        if (k.Page >= 0) f.C<QTabWidget>("PcConstruction")->setCurrentIndex(k.Page);
+        if (k.Tab == PtGlazing) f.C<QTabBar>("TsGlazing")->setCurrentIndex(k.Glazing);
+        pdf = ArtefactDir() + QStringLiteral("/window_print_") + QString::fromLatin1(k.Name) +
+              QStringLiteral(".pdf");
+        QFile::remove(pdf);
+        commands.Print();
+        const TRatingState& r = f.W().State().Results.Rating;
+        ASSERT_TRUE(f.W().State().Results.HasResult) << k.Name;
+        const QString words = PdfWords(pdf);
+        EXPECT_TRUE(words.contains(r.RatingName + QStringLiteral(" ") +
+                                   QString::fromStdString(std::to_string(r.RatingValue))))
+            << k.Name << "\n"
+            << words.toStdString();
+
+        int pages = 0;
+        QTimer::singleShot(0, [&pages] {
+            QApplication::processEvents();
+            if (auto* preview = qobject_cast<TForm4*>(QApplication::activeModalWidget())) {
+                pages = preview->PageCount();
+                preview->reject();
+            }
+        });
+        commands.PrintPreview();
+        EXPECT_GE(pages, 1) << k.Name;
+        for (const TUserMessage& m : f.Messages)
+            ADD_FAILURE() << k.Name << ": " << m.Text.toStdString();
+        f.Messages.clear();
+    }
 }
