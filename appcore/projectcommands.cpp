@@ -84,16 +84,25 @@ void ReferenceSpectraFromColumns(const TMainInputs& in, char sep, TProjectData& 
     }
 }
 
+namespace {
+
+// What a project file takes from the run's settings.
+TProjectWriteOptions WriteOptions(const TAppSettings& settings) {
+    TProjectWriteOptions options;
+    options.DecimalSeparator = settings.DecimalSeparator;
+    options.Criteria = settings.Criteria;
+    options.UnitsOfMeasurement = settings.UnitsOfMeasurement;
+    options.ISOcorrectionsFreqRange = settings.ISOcorrectionsFreqRange;
+    options.LanguageIndex = settings.LanguageIndex;
+    return options;
+}
+
+} // namespace
+
 QString SaveProjectFile(const QString& path, const TAppState& s, const TMainInputs& in) {
     TProjectData project = s.Project;
     ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
-    TProjectWriteOptions options;
-    options.DecimalSeparator = s.Settings.DecimalSeparator;
-    options.Criteria = s.Settings.Criteria;
-    options.UnitsOfMeasurement = s.Settings.UnitsOfMeasurement;
-    options.ISOcorrectionsFreqRange = s.Settings.ISOcorrectionsFreqRange;
-    options.LanguageIndex = s.Settings.LanguageIndex;
-    return QString::fromStdString(WriteProjectFile(path, project, options));
+    return QString::fromStdString(WriteProjectFile(path, project, WriteOptions(s.Settings)));
 }
 
 // --- Unsaved changes ----------------------------------------------------------------------
@@ -108,13 +117,7 @@ QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
     project.ProjectJobInfo.Date = std::string();
     // Looking at another results page is no change of the project.
     project.ProgramState.ResultsTab = 0;
-    TProjectWriteOptions options;
-    options.DecimalSeparator = s.Settings.DecimalSeparator;
-    options.Criteria = s.Settings.Criteria;
-    options.UnitsOfMeasurement = s.Settings.UnitsOfMeasurement;
-    options.ISOcorrectionsFreqRange = s.Settings.ISOcorrectionsFreqRange;
-    options.LanguageIndex = s.Settings.LanguageIndex;
-    QString text = QString::fromStdString(BuildProjectXml(project, options));
+    QString text = QString::fromStdString(BuildProjectXml(project, WriteOptions(s.Settings)));
     for (const QString& field : in.EdThickness) text += QLatin1Char('\n') + field;
     for (const QString* field :
          {&in.EdFrame1Airgap, &in.EdFrame2Airgap, &in.EdCavity2Airgap, &in.EdCavity3Airgap,

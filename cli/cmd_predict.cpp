@@ -8,15 +8,10 @@
 #include "json.h"
 #include "maininputs.h"
 #include "numtext.h"
-#include "platforminfo.h"
 #include "projectinputs.h"
-#include "settingskeys.h"
-#include "startup.h"
-
-#include <QLocale>
+#include "projectrun.h"
 
 #include <iostream>
-#include <memory>
 
 namespace sorvo::cli {
 
@@ -44,12 +39,6 @@ std::string StringArray(const std::vector<QString>& texts) {
     return s + "]";
 }
 
-char UserDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
-    return '.';
-}
-
 // A calculation that fails exits with this code, its message on standard error.
 constexpr int kPredictFailed = 2;
 
@@ -60,23 +49,12 @@ int RunPredict(const CommandContext& context) {
         throw UsageError("predict: give a project file (.sxl or .sor) or --defaults");
     const std::string& what = context.args.front();
 
-    auto core = std::make_unique<TAppCore>();
-    TAppState* state = &core->State();
-    QStringList messages;
-    auto settings = OpenSettings();
-    TSystemPlatformInfo platform;
-    TStartOptions options;
-    options.WriteMissingSettings = false;
-    options.DecimalSeparator = UserDecimalSeparator();
-    options.AllRegionsOnFirstRun = true;
-    InitAppState(*state, *settings, platform, options, messages);
+    TProjectRun run;
+    TAppState* state = &run.State();
     // What the start-up reported (library files) goes to standard error; the warnings of the
     // output are the calculation's own.
-    for (const QString& m : messages)
-        std::cerr << "sorvo-calc predict: " << m.toStdString() << '\n';
-    ApplyLanguage(*state);
-    TMainInputs& inputs = core->Doc().Inputs();
-    inputs = StartInputs(*state);
+    StartAsTheWindowDoes("predict", run);
+    TMainInputs& inputs = run.Inputs();
     if (what != "--defaults") {
         const QString error = OpenProjectFile(QString::fromStdString(what), *state, inputs);
         if (!error.isEmpty()) {

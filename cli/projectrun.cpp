@@ -18,9 +18,8 @@ char UserDecimalSeparator() {
     return '.';
 }
 
-QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run) {
+void StartAsTheWindowDoes(std::string_view command, TProjectRun& run) {
     TAppState& state = run.State();
-    TMainInputs& inputs = run.Inputs();
     QStringList messages;
     auto settings = OpenSettings();
     TSystemPlatformInfo platform;
@@ -32,7 +31,13 @@ QString OpenAndCalculate(const QString& path, std::string_view command, TProject
     for (const QString& m : messages)
         std::cerr << "sorvo-calc " << command << ": " << m.toStdString() << '\n';
     ApplyLanguage(state);
-    inputs = StartInputs(state);
+    run.Inputs() = StartInputs(state);
+}
+
+QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run) {
+    StartAsTheWindowDoes(command, run);
+    TAppState& state = run.State();
+    TMainInputs& inputs = run.Inputs();
     const QString error = OpenProjectFile(path, state, inputs);
     if (!error.isEmpty()) return error;
     TCalcEffects effects;

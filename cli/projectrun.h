@@ -22,6 +22,11 @@ struct TProjectRun {
 // The user's decimal separator ('.' unless the locale's is a single ASCII character).
 char UserDecimalSeparator();
 
+// The start-up as the main window makes it (settings read, never written; the library; the
+// start values). Its own messages (library files) go to standard error after
+// "sorvo-calc <command>: ".
+void StartAsTheWindowDoes(std::string_view command, TProjectRun& run);
+
 // Starts, opens `path` and calculates. The start-up's own messages (library files) go to
 // standard error after "sorvo-calc <command>: ". Returns the empty string when the project
 // was read and calculated, else the message that says why not.
