@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <iterator>
+
 namespace sorvo {
 
 namespace {
@@ -174,6 +177,46 @@ QSize TPainterCanvas::TextCellSize(const QString& text, int pointSize) {
 TDrawingState DrawPartition(QPainter& painter, const TDrawingInput& input) {
     TPainterCanvas canvas(painter);
     return DrawSection(canvas, input);
+}
+
+void DrawFittedPartition(QPainter& painter, const TDrawingInput& input, const TPictureFit& fit,
+                         const QColor& marks) {
+    painter.save();
+    painter.translate(fit.Offset);
+    painter.scale(fit.Scale, fit.Scale);
+    if (!fit.HasBreak()) {
+        DrawPartition(painter, input);
+        painter.restore();
+        return;
+    }
+    // Above the break, then below it moved up by the rows left out.
+    const QRectF everything(-1e5, -1e5, 2e5, 2e5);
+    painter.save();
+    painter.setClipRect(QRectF(everything.left(), everything.top(), everything.width(),
+                               fit.BreakFrom - everything.top()),
+                        Qt::IntersectClip);
+    const TDrawingState state = DrawPartition(painter, input);
+    painter.restore();
+    painter.save();
+    painter.translate(0, -fit.BreakShift());
+    painter.setClipRect(QRectF(everything.left(), fit.BreakTo, everything.width(),
+                               everything.bottom() - fit.BreakTo),
+                        Qt::IntersectClip);
+    DrawPartition(painter, input);
+    painter.restore();
+    // The break marks across the element, one at each edge of the band, each with a zig-zag.
+    const auto& bounds = state.LayerBounds;
+    const double from = *std::min_element(bounds.begin(), bounds.end()) - 6;
+    const double to = *std::max_element(bounds.begin(), bounds.end()) + 6;
+    const double middle = (from + to) / 2.0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(marks, 1.0 / std::max(fit.Scale, 0.25)));
+    for (const double y : {fit.BreakFrom + 2.0, fit.BreakFrom + kBreakBand - 2.0}) {
+        const QPointF line[] = {{from, y},           {middle - 4, y}, {middle - 1, y - 4},
+                                {middle + 1, y + 4}, {middle + 4, y}, {to, y}};
+        painter.drawPolyline(line, static_cast<int>(std::size(line)));
+    }
+    painter.restore();
 }
 
 QImage RenderDrawingCopy(const TDrawingInput& input, TDrawingState* state) {

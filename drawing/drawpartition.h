@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawinginput.h"
+#include "picturewindow.h"
 #include "sectioncanvas.h"
 
 #include <QImage>
@@ -39,6 +40,12 @@ QColor ToQColor(TColour colour);
 
 // Draws the cross-section of `input` with `painter` and returns the drawing state.
 TDrawingState DrawPartition(QPainter& painter, const TDrawingInput& input);
+
+// The cross-section fitted into a window as `fit` says: scaled and moved, and with a break
+// drawn as two zig-zag lines in `marks` where rows are left out. The painter's own transform
+// is the window's.
+void DrawFittedPartition(QPainter& painter, const TDrawingInput& input, const TPictureFit& fit,
+                         const QColor& marks);
 
 // The bitmap the copy command puts on the clipboard: the drawing on white, 1:1, with its
 // margins (see DrawingCopyGeometry). `state` receives the drawing state of the copy.

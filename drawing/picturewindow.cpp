@@ -66,12 +66,11 @@ private:
     QRect extent_;
 };
 
-QRect AreaOf(const TDrawingInput& input, std::uint8_t& layout) {
+QRect AreaOf(const TDrawingInput& input, TDrawingState& state) {
     TDrawingInput in = input;
     in.PaintBackground = false;
     TExtentCanvas canvas;
-    const TDrawingState state = DrawSection(canvas, in);
-    layout = state.ConstructionLayout;
+    state = DrawSection(canvas, in);
     const TDrawingCopyGeometry copy = DrawingCopyGeometry(state);
     QRect area = canvas.Extent();
     if (area.isNull()) return copy.Source;
@@ -83,40 +82,83 @@ QRect AreaOf(const TDrawingInput& input, std::uint8_t& layout) {
     return area;
 }
 
-} // namespace
-
-QRect PictureArea(const TDrawingInput& input) {
-    std::uint8_t layout = 0;
-    return AreaOf(input, layout);
-}
-
 // A vertical section is shown at least this large: its first stud, the bay after it and the
 // dimension text stay readable in a low window.
 constexpr double kMinAlongScale = 0.6;
+// With a break it may go down to this to keep the second stud in the window.
+constexpr double kMinBreakScale = 0.5;
+// Rows of the bay kept on each side of a break, drawing pixels.
+constexpr double kBayMargin = 15;
 
-TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong) {
+} // namespace
+
+QRect PictureArea(const TDrawingInput& input) {
+    TDrawingState state;
+    return AreaOf(input, state);
+}
+
+double TPictureFit::BreakShift() const {
+    return HasBreak() ? BreakTo - BreakFrom - kBreakBand : 0.0;
+}
+
+TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong, TBay bay) {
     TPictureFit fit;
     const double w = std::max(1, area.width());
     const double h = std::max(1, area.height());
     if (width <= 0 || height <= 0) return fit;
     fit.Scale = cropAlong ? std::min(width / w, std::max(height / h, kMinAlongScale))
                           : std::min(width / w, height / h);
-    const double top =
-        h * fit.Scale > height ? 0.0 : (height - h * fit.Scale) / 2.0; // from the top when cut
+    const double left = std::max<double>(bay.From, area.top());
+    const double right = std::min<double>(bay.To, area.top() + h);
+    const double room = right - left - 2 * kBayMargin; // rows that may be left out
+    if (cropAlong && h * fit.Scale > height && room > kBreakBand) {
+        // Leave out as few rows as fit the section at this scale, from the middle of the bay;
+        // when the bay cannot give enough, the scale goes down as far as it may.
+        const double wanted = h - height / fit.Scale + kBreakBand;
+        const double rows = std::min(wanted, room);
+        if (wanted > room)
+            fit.Scale = std::max(std::min(fit.Scale, height / (h - room + kBreakBand)),
+                                 std::min(width / w, kMinBreakScale));
+        const double middle = (left + right) / 2.0;
+        fit.BreakFrom = middle - rows / 2.0;
+        fit.BreakTo = middle + rows / 2.0;
+    }
+    const double shown = (h - fit.BreakShift()) * fit.Scale;
+    const double top = shown > height ? 0.0 : (height - shown) / 2.0; // from the top when cut
     fit.Offset = QPointF((width - w * fit.Scale) / 2.0 - area.left() * fit.Scale,
                          top - area.top() * fit.Scale);
     return fit;
 }
 
 TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height) {
-    std::uint8_t layout = 0;
-    const QRect area = AreaOf(input, layout);
-    return PictureFit(area, width, height, IsVerticalLayout(layout));
+    TDrawingState state;
+    const QRect area = AreaOf(input, state);
+    const bool vertical = IsVerticalLayout(state.ConstructionLayout);
+    // The bay between the first two studs (a wall without studs has none).
+    const auto& frame = state.FrameBounds;
+    const TBay bay = frame[2] > frame[0] && frame[3] > frame[2] ? TBay{frame[2], frame[3]} : TBay{};
+    return PictureFit(area, width, height, vertical, bay);
+}
+
+QPointF WindowPointOf(const TPictureFit& fit, QPointF p) {
+    double y = p.y();
+    if (fit.HasBreak() && y > fit.BreakFrom) {
+        // Rows left out are squeezed into the band; rows below it move up.
+        y = y >= fit.BreakTo
+                ? y - fit.BreakShift()
+                : fit.BreakFrom + (y - fit.BreakFrom) * kBreakBand / (fit.BreakTo - fit.BreakFrom);
+    }
+    return {fit.Offset.x() + p.x() * fit.Scale, fit.Offset.y() + y * fit.Scale};
 }
 
 QPoint DrawingPointAt(const TPictureFit& fit, QPointF p) {
     const double x = (p.x() - fit.Offset.x()) / fit.Scale;
-    const double y = (p.y() - fit.Offset.y()) / fit.Scale;
+    double y = (p.y() - fit.Offset.y()) / fit.Scale;
+    if (fit.HasBreak() && y > fit.BreakFrom) {
+        y = y >= fit.BreakFrom + kBreakBand
+                ? y + fit.BreakShift()
+                : fit.BreakFrom + (y - fit.BreakFrom) * (fit.BreakTo - fit.BreakFrom) / kBreakBand;
+    }
     // A pixel of the drawing is the one the position lies in.
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }

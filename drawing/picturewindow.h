@@ -22,15 +22,34 @@ QRect PictureArea(const TDrawingInput& input);
 // An area of the drawing scaled uniformly to fit a window of `width` x `height` and centred in
 // it: window = Offset + Scale * drawing. With `cropAlong` (a vertical section, whose studs
 // repeat down the window) the area's width fits and its height may not: it is shown at no
-// less than 0.6 of its size, from its top as far down as the window reaches.
+// less than 0.6 of its size. When its height does not fit and `bay` (the open bay between the
+// first two studs, drawing rows) is given, rows in the middle of the bay are left out and a
+// band with break marks stands in for them, so the first stud, both ends of the bay and the
+// second stud stay in the window; the scale goes down to 0.5 for that. Otherwise the area is
+// shown from its top as far down as the window reaches.
 struct TPictureFit {
     double Scale = 1;
     QPointF Offset;
+    // Drawing rows BreakFrom..BreakTo left out (none when equal); they show as a band of
+    // kBreakBand drawing pixels.
+    double BreakFrom = 0;
+    double BreakTo = 0;
+    bool HasBreak() const { return BreakTo > BreakFrom; }
+    // How far rows below the break move up, drawing pixels.
+    double BreakShift() const;
 };
-TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong = false);
+inline constexpr double kBreakBand = 12;
+struct TBay {
+    int From = 0;
+    int To = 0;
+};
+TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong = false,
+                       TBay bay = {});
 // The fit of the picture window for the drawing of `input`.
 TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height);
 
+// The window position of a point of the drawing (a row left out maps into the break's band).
+QPointF WindowPointOf(const TPictureFit& fit, QPointF drawingPoint);
 // The point of the drawing under a window position.
 QPoint DrawingPointAt(const TPictureFit& fit, QPointF windowPosition);
 

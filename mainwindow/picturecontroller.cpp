@@ -62,9 +62,8 @@ void TPictureController::Paint() {
         painter.fillRect(picture_.rect(), ColourOf(state_.Settings.BackgroundColour));
         // The section is drawn to its own scale, fitted into the picture window.
         const TPictureFit fit = PictureFitOf(input, picture_.width(), picture_.height());
-        painter.translate(fit.Offset);
-        painter.scale(fit.Scale, fit.Scale);
-        DrawPartition(painter, input);
+        DrawFittedPartition(painter, input, fit,
+                            ColourOf(ContrastTextColour(state_.Settings.BackgroundColour)));
         painter.end();
         drawn_ = TDrawnPicture{std::move(input), picture_.size(), ratio, pixmap, fit};
     }

@@ -63,6 +63,61 @@ TEST(PictureFit, ScalesUniformlyCentresAndMapsBack) {
     EXPECT_DOUBLE_EQ(PictureFit(area, 0, 100).Scale, 1.0);
 }
 
+// A vertical section too long for a low window leaves out rows in the middle of the bay
+// between its first two studs, as few as make it fit, never the bay's ends; a window tall
+// enough or a section without a bay is shown as before.
+TEST(PictureFit, AVerticalSectionBreaksInItsBayOnlyWhenItMust) {
+    const QRect area(139, 0, 147, 433); // a stud wall: studs at rows 75..125 and 375..425
+    const TBay bay{125, 375};
+    struct TCase {
+        double Height;
+        TBay Bay;
+        bool Breaks;
+        double Scale; // 0: not checked
+    };
+    const TCase cases[] = {
+        {400, bay, false, 400.0 / 433},    // fits at more than 0.6
+        {227, bay, true, 0.6},             // a few rows out at 0.6
+        {130, bay, true, 0.0},             // the whole bay's middle out, below 0.6
+        {60, bay, true, 0.5},              // as small as it may be, still cut at the bottom
+        {130, TBay{}, false, 0.6},         // no studs: cut at the bottom as before
+        {130, TBay{125, 160}, false, 0.6}, // a bay too short to break
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Height);
+        const TPictureFit fit = PictureFit(area, 800, c.Height, true, c.Bay);
+        EXPECT_EQ(fit.HasBreak(), c.Breaks);
+        if (c.Scale > 0) {
+            EXPECT_NEAR(fit.Scale, c.Scale, 1e-9);
+        }
+        EXPECT_GE(fit.Scale, 0.5);
+        if (!fit.HasBreak()) continue;
+        EXPECT_GE(fit.BreakFrom, bay.From + 15 - 1e-9);
+        EXPECT_LE(fit.BreakTo, bay.To - 15 + 1e-9);
+        // The first stud's top and the second stud's bottom in the window whenever the scale
+        // allows it, and the drawing from the top.
+        const double bottom = WindowPointOf(fit, QPointF(200, 425)).y();
+        if (c.Height >= 130) {
+            EXPECT_LE(bottom, c.Height + 1e-9);
+            EXPECT_NEAR(WindowPointOf(fit, QPointF(200, 0)).y(), 0.0, 1e-9);
+        }
+        // As few rows out as make it fit: the section fills the window's height.
+        if (c.Scale == 0.6) {
+            EXPECT_NEAR((433 - fit.BreakShift()) * fit.Scale, c.Height, 1e-6);
+        }
+        // Positions above and below the break map back to their pixels.
+        for (QPoint p : {QPoint(150, 10), QPoint(200, 100), QPoint(250, 400), QPoint(280, 430)}) {
+            const QPointF at = WindowPointOf(fit, QPointF(p) + QPointF(0.5, 0.5));
+            EXPECT_EQ(DrawingPointAt(fit, at), p) << p.y();
+        }
+        // A position in the break's band stands for a row left out.
+        const QPointF band = WindowPointOf(fit, QPointF(200, fit.BreakFrom)) + QPointF(0, 2);
+        const int row = DrawingPointAt(fit, band).y();
+        EXPECT_GE(row, fit.BreakFrom - 1);
+        EXPECT_LE(row, fit.BreakTo);
+    }
+}
+
 TEST(ContrastTextColour, BlackOnLightWhiteOnDark) {
     EXPECT_EQ(ContrastTextColour(Rgb(0, 0, 128)), Rgb(255, 255, 255));    // dark blue
     EXPECT_EQ(ContrastTextColour(Rgb(192, 192, 192)), Rgb(0, 0, 0));      // light grey

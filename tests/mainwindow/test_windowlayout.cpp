@@ -1,6 +1,8 @@
 // The main window on a small (1024×768) and a large screen: what a user needs to read is inside
 // the window and not cut off, and pictures of both are kept under build/test-artefacts/.
+#include "drawingbridge.h"
 #include "mainwindowenv.h"
+#include "picturewindow.h"
 #include "resultspanel.h"
 
 #include <QAbstractButton>
@@ -191,6 +193,43 @@ TEST(WindowLayout, SmallScreenShowsResultsChartBoxesAndStatusBar) {
             }
             EXPECT_GE(labels, 8);
         }
+    }
+}
+
+// A stud wall's section in the strip of a small and a large window: the dimension, both faces,
+// the first stud and the second stud are inside the picture (rows of the bay between them may
+// be left out behind a break), and the second stud is painted where the fit puts it.
+TEST(WindowLayout, AStudWallsSectionShowsBothStudsInTheStrip) {
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        TWindowFixture f;
+        ASSERT_TRUE(f.Started);
+        f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+        ASSERT_EQ(f.W().State().Results.ConstructionKind, KindDoubleWall);
+        Resize(f, size);
+        f.Screenshot(
+            QStringLiteral("window-%1x%2-stud-wall.png").arg(size.width()).arg(size.height()));
+        auto* picture = f.C<QWidget>("PictureWindow");
+        const TDrawingInput input = DrawingInputOf(f.W().State(), f.W().Inputs());
+        const TPictureFit fit = PictureFitOf(input, picture->width(), picture->height());
+        EXPECT_GE(fit.Scale, 0.5);
+        const TDrawingState& drawn = f.W().State().Results.Drawing;
+        const auto& frame = drawn.FrameBounds;
+        const QRectF inside(0, 0, picture->width(), picture->height());
+        const QRect area = PictureArea(input);
+        for (const double y : {double(area.top()), double(frame[1]), double(frame[2]),
+                               double(frame[3]), double(frame[4])})
+            for (const double x : {double(drawn.LayerBounds[0]), double(drawn.ReceivingFaceX)})
+                EXPECT_TRUE(inside.contains(WindowPointOf(fit, {x, y})))
+                    << x << "," << y << " at " << WindowPointOf(fit, {x, y}).y() << " in "
+                    << picture->height();
+        // The middle of the second stud, painted: not the background.
+        const QImage shown = picture->grab().toImage();
+        const QPointF stud =
+            WindowPointOf(fit, {(drawn.LayerBounds[0] + drawn.ReceivingFaceX) / 2.0,
+                                (frame[3] + frame[4]) / 2.0});
+        const QColor background = shown.pixelColor(2, 2);
+        EXPECT_NE(shown.pixelColor(stud.toPoint() * shown.devicePixelRatio()), background);
     }
 }
 
