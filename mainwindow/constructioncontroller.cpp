@@ -52,15 +52,7 @@ TConstructionController::TConstructionController(
         spin->setKeyboardTracking(false);
     pickers_ = std::make_unique<TLibraryPickers>(
         [this](TPicker p) { return binding_.ControlAs<QComboBox>(PickerName(p)); });
-    for (QLineEdit* edit :
-         {pages_.EdThickness1, pages_.EdThickness2, pages_.EdThickness3, pages_.EdThickness4,
-          pages_.EdThickness5, pages_.EdThickness6, pages_.EdThickness7, pages_.EdThickness8,
-          pages_.EdThickness9, pages_.EdFrame1Airgap, pages_.EdFrame2Airgap,
-          pages_.EdCavity2Airgap, pages_.EdCavity3Airgap, pages_.EdStudToStud,
-          pages_.EdStudToStud2, pages_.LeResistance, pages_.LeResistance2,
-          pages_.EdFloorJoistDepth, pages_.EdFloorJoistDepth2, pages_.EdAbsorptionThickness0,
-          pages_.EdAbsorptionThickness1})
-        numberFields.Watch(edit);
+    for (QLineEdit* edit : NumberEdits()) numberFields.Watch(edit);
     binding_.AddInputPart({[this](TMainInputs& in) { Read(in); },
                            [this](const TMainInputs& in) { Show(in); }});
     binding_.Claim(QStringLiteral("PcConstruction"));
@@ -69,6 +61,17 @@ TConstructionController::TConstructionController(
 }
 
 TConstructionController::~TConstructionController() = default;
+
+std::array<QLineEdit*, 21> TConstructionController::NumberEdits() const {
+    return {
+        pages_.EdThickness1,       pages_.EdThickness2,           pages_.EdThickness3,
+        pages_.EdThickness4,       pages_.EdThickness5,           pages_.EdThickness6,
+        pages_.EdThickness7,       pages_.EdThickness8,           pages_.EdThickness9,
+        pages_.EdFrame1Airgap,     pages_.EdFrame2Airgap,         pages_.EdCavity2Airgap,
+        pages_.EdCavity3Airgap,    pages_.EdStudToStud,           pages_.EdStudToStud2,
+        pages_.LeResistance,       pages_.LeResistance2,          pages_.EdFloorJoistDepth,
+        pages_.EdFloorJoistDepth2, pages_.EdAbsorptionThickness0, pages_.EdAbsorptionThickness1};
+}
 
 void TConstructionController::Connect() {
     connect(&partitionTabs_, &QTabBar::currentChanged, this, [this] {
@@ -189,15 +192,7 @@ void TConstructionController::Read(TMainInputs& in) const {
     in.Panel3InnerLayer = pages_.Panel3InnerLayer->value();
     in.Panel3OuterLayer = pages_.Panel3OuterLayer->value();
     in.SeIncidentAngle = side_.SeIncidentAngle->value();
-    for (QLineEdit* edit :
-         {pages_.EdThickness1, pages_.EdThickness2, pages_.EdThickness3, pages_.EdThickness4,
-          pages_.EdThickness5, pages_.EdThickness6, pages_.EdThickness7, pages_.EdThickness8,
-          pages_.EdThickness9, pages_.EdFrame1Airgap, pages_.EdFrame2Airgap,
-          pages_.EdCavity2Airgap, pages_.EdCavity3Airgap, pages_.EdStudToStud,
-          pages_.EdStudToStud2, pages_.LeResistance, pages_.LeResistance2,
-          pages_.EdFloorJoistDepth, pages_.EdFloorJoistDepth2, pages_.EdAbsorptionThickness0,
-          pages_.EdAbsorptionThickness1})
-        TakeFieldText(in, edit->objectName(), edit->text());
+    for (QLineEdit* edit : NumberEdits()) TakeFieldText(in, edit->objectName(), edit->text());
     in.RgFrameType = GroupItem(binding_, "RgFrameType");
     in.RgFrame2Type = GroupItem(binding_, "RgFrame2Type");
     in.RgCeilingFrame = GroupItem(binding_, "RgCeilingFrame");
@@ -230,14 +225,7 @@ void TConstructionController::Show(const TMainInputs& in) {
     pages_.Panel3InnerLayer->setValue(in.Panel3InnerLayer);
     pages_.Panel3OuterLayer->setValue(in.Panel3OuterLayer);
     side_.SeIncidentAngle->setValue(in.SeIncidentAngle);
-    for (QLineEdit* edit :
-         {pages_.EdThickness1, pages_.EdThickness2, pages_.EdThickness3, pages_.EdThickness4,
-          pages_.EdThickness5, pages_.EdThickness6, pages_.EdThickness7, pages_.EdThickness8,
-          pages_.EdThickness9, pages_.EdFrame1Airgap, pages_.EdFrame2Airgap,
-          pages_.EdCavity2Airgap, pages_.EdCavity3Airgap, pages_.EdStudToStud,
-          pages_.EdStudToStud2, pages_.LeResistance, pages_.LeResistance2,
-          pages_.EdFloorJoistDepth, pages_.EdFloorJoistDepth2, pages_.EdAbsorptionThickness0,
-          pages_.EdAbsorptionThickness1})
+    for (QLineEdit* edit : NumberEdits())
         if (const QString* field = FieldByName(in, edit->objectName())) edit->setText(*field);
     CheckGroupItem(binding_, "RgFrameType", in.RgFrameType);
     CheckGroupItem(binding_, "RgFrame2Type", in.RgFrame2Type);

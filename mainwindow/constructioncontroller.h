@@ -14,6 +14,9 @@
 
 #include <QObject>
 
+#include <array>
+
+class QLineEdit;
 class QTabBar;
 
 namespace Ui {
@@ -55,6 +58,8 @@ public:
     void Retranslate();
 
 private:
+    // The construction's typed number fields, in the window's order.
+    std::array<QLineEdit*, 21> NumberEdits() const;
     void Connect();
     void Read(TMainInputs& in) const;
     void Show(const TMainInputs& in);
