@@ -137,7 +137,13 @@ TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height
     // The bay between the first two studs (a wall without studs has none).
     const auto& frame = state.FrameBounds;
     const TBay bay = frame[2] > frame[0] && frame[3] > frame[2] ? TBay{frame[2], frame[3]} : TBay{};
-    return PictureFit(area, width, height, vertical, bay);
+    if (vertical) return PictureFit(area, width, height, true, bay);
+    // A horizontal section in a strip too low for a listen box above and below it leaves a
+    // column on the right free for them.
+    const TPictureFit fit = PictureFit(area, width, height);
+    if (height - area.height() * fit.Scale >= 2 * kListenBoxRoom || width <= 2 * kListenBoxRoom)
+        return fit;
+    return PictureFit(area, width - kListenBoxRoom, height);
 }
 
 QPointF WindowPointOf(const TPictureFit& fit, QPointF p) {

@@ -45,7 +45,11 @@ struct TBay {
 };
 TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong = false,
                        TBay bay = {});
-// The fit of the picture window for the drawing of `input`.
+// Room a listen box takes in the picture window, with its gaps, pixels.
+inline constexpr int kListenBoxRoom = 52;
+// The fit of the picture window for the drawing of `input`. A horizontal section in a strip
+// too low for a listen box above and below it is fitted beside a free column of
+// kListenBoxRoom pixels on the right.
 TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height);
 
 // The window position of a point of the drawing (a row left out maps into the break's band).

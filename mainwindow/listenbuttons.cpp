@@ -125,6 +125,13 @@ TListenBoxPlacement PlaceListenBoxes(const TDrawingState& layout, std::uint8_t t
         s.setY(
             std::min(s.y(), t.map(QPoint(0, layout.DrawingTop)).y() - sourceBox.height() - kGap));
         r.setY(std::max(r.y(), t.map(QPoint(0, layout.ReceivingFaceY)).y() + kGap));
+        // Without room above or below the element the boxes go into the free column on the
+        // right, the source at its top and the receiver at its bottom.
+        if (s.y() < 0 || r.y() + receiverBox.height() > picture.height()) {
+            s = QPoint(picture.width() - sourceBox.width() - kGap, kGap);
+            r = QPoint(picture.width() - receiverBox.width() - kGap,
+                       picture.height() - receiverBox.height() - kGap);
+        }
     }
     auto inside = [&](QPoint q, QSize box) {
         return QPoint(std::clamp(q.x(), 0, std::max(0, picture.width() - box.width())),

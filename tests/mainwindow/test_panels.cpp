@@ -3,13 +3,15 @@
 #include "aboutbox.h"
 #include "audioio.h"
 #include "changeraintype.h"
+#include "drawingbridge.h"
 #include "leakpicture.h"
 #include "listeningcontroller.h"
-#include "mainwindowenv.h"
-#include "sidepanelcontroller.h"
 #include "listeningpanel.h"
-#include "picturecontroller.h"
+#include "mainwindowenv.h"
 #include "numformat.h"
+#include "picturecontroller.h"
+#include "picturewindow.h"
+#include "sidepanelcontroller.h"
 #include "sidepanelcore.h"
 
 #include <QAction>
@@ -411,4 +413,37 @@ TEST(ListenButtons, TheBoxesSitOnTheDrawingBesideTheElement) {
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
     EXPECT_FALSE(sourceBox->isVisible());
     EXPECT_FALSE(receiverBox->isVisible());
+}
+
+// On a floor the tapping machine's and the receiver's boxes never cover the element's leaves:
+// in a strip too low for them above and below it they stand in a column on its right.
+TEST(ListenButtons, TheBoxesLeaveAFloorsLeavesFree) {
+    for (const QSize size : {QSize(1024, 768), QSize(1307, 840), QSize(1600, 1000)})
+        for (const int page : {PagePanel1, PageFrame1}) {
+            SCOPED_TRACE(size.width() * 10 + page);
+            TWindowFixture f;
+            f.Window->resize(size);
+            f.C<QTabWidget>("PcConstruction")->setCurrentIndex(page);
+            f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+            QTest::qWait(20);
+            QWidget* picture = f.C<QWidget>("PictureWindow");
+            const TDrawingState& drawn = f.W().State().Results.Drawing;
+            const TPictureFit fit = PictureFitOf(DrawingInputOf(f.W().State(), f.W().Inputs()),
+                                                 picture->width(), picture->height());
+            const QRectF element(
+                WindowPointOf(fit, QPointF(drawn.DrawingLeft, drawn.LayerBounds[0])),
+                WindowPointOf(
+                    fit, QPointF(drawn.DrawingLeft + drawn.DrawingWidth, drawn.ReceivingFaceY)));
+            ASSERT_GT(element.height(), 2.0);
+            for (const char* name : {"audio_ShowSourcesBox", "audio_ListenFilteredBox"}) {
+                QWidget* box = f.C<QWidget>(name);
+                EXPECT_TRUE(box->isVisible()) << name;
+                EXPECT_TRUE(picture->rect().contains(box->geometry())) << name;
+                EXPECT_FALSE(element.intersects(QRectF(box->geometry()))) << name;
+            }
+            EXPECT_LT(f.C<QWidget>("audio_ShowSourcesBox")->y(),
+                      f.C<QWidget>("audio_ListenFilteredBox")->y());
+            if (size.width() == 1024 && page == PageFrame1)
+                f.Screenshot("window-1024x768-floor-listen-boxes.png");
+        }
 }
