@@ -1,5 +1,6 @@
 #include "calculate.h"
 
+#include "checkmessages.h"
 #include "commandcore.h"
 #include "floors.h"
 #include "framemodels.h"
@@ -435,7 +436,14 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     natural.RainfallRate = rain.RainfallRate;
     if (natural.RainfallRate > 120.0) {
         const QString cap = RainCapText(s);
-        fx.Message(TMessageKind::Warning, s.Texts.TxtRainfall + QStringLiteral(" <= ") + cap);
+        const QString unit = QString::fromStdString(u.RainRateLabel);
+        fx.Message(
+            TMessageKind::Warning,
+            CorrectedText(
+                AboveLargestText(FieldDescription(QStringLiteral("RainRateEdit")),
+                                 MeasureText(natural.RainfallRate * u.RainRateFactor, unit, Sep(s)),
+                                 MeasureText(120.0 * u.RainRateFactor, unit, Sep(s))),
+                TCorrection::SetTo, ValueWithUnit(cap, unit)));
         natural.RainfallRate = 120.0;
         rain.RainfallRate = 120.0;
         RewriteField(in, fx, QStringLiteral("RainRateEdit"), cap);

@@ -1,5 +1,6 @@
 #include "inputcheck.h"
 
+#include "checkmessages.h"
 #include "constructionkind.h"
 #include "framecodes.h"
 #include "numeric.h"
@@ -47,23 +48,9 @@ double LastValid(double last, double fallback) {
     return last > 0 ? last : fallback;
 }
 
-// The layer a thickness field belongs to, as the window names it: "Panel 2, inner layer",
-// "Second pane".
-QString LayerFieldName(const TUiTexts& T, int layer) {
-    if (layer >= GlazingPane1) {
-        const QString panes[] = {T.TxtFirstPane, T.TxtSecondPane, T.TxtThirdPane};
-        return panes[std::clamp(layer - GlazingPane1, 0, 2)];
-    }
-    const QString side = layer % 2 == 0 ? T.TxtOuterLayer : T.TxtInnerLayer;
-    return QCoreApplication::translate("TForm1", "Panel %1, %2")
-        .arg(layer / 2 + 1)
-        .arg(side.toLower());
-}
-
-// What was wrong and what the field holds now.
-QString SetBackText(const QString& problem, const QString& shown, const QString& unit) {
-    return QCoreApplication::translate("TForm1", "%1. It has been set back to %2 %3.")
-        .arg(problem, shown, unit.trimmed());
+// A length in display units with the unit, as a check's message shows it.
+QString LengthMeasure(const TAppState& s, double metres) {
+    return MeasureText(metres * LF(s), UnitText(s), Sep(s));
 }
 
 void SetAbsorberInstalled(TCavityRecord& cavity) {
@@ -313,17 +300,24 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
         double clamped = absorber.Thickness;
         // Only an installed absorber has a thickness the user sees and can mend.
         const bool shown = cav[static_cast<size_t>(k)].Absorber.Installed;
+        QString problem;
         if (shown && absorber.Thickness < kMinAbsorberThickness) {
-            fx.Message(TMessageKind::Warning, state.Texts.TxtThickness + QStringLiteral(" > 25mm"));
             clamped = kMinAbsorberThickness;
+            problem =
+                BelowSmallestText(FieldDescription(field), LengthMeasure(state, absorber.Thickness),
+                                  LengthMeasure(state, clamped));
         } else if (shown && absorber.Thickness > kMaxAbsorberThickness) {
-            fx.Message(TMessageKind::Warning,
-                       state.Texts.TxtThickness + QStringLiteral(" < 400mm"));
             clamped = kClampedAbsorberThickness;
+            problem =
+                AboveLargestText(FieldDescription(field), LengthMeasure(state, absorber.Thickness),
+                                 LengthMeasure(state, clamped));
         }
         if (clamped != absorber.Thickness) {
+            const QString text = GeneralText(clamped * lf, 7, sep);
+            fx.Message(TMessageKind::Warning, CorrectedText(problem, TCorrection::SetTo,
+                                                            ValueWithUnit(text, UnitText(state))));
             absorber.Thickness = clamped;
-            RewriteField(in, fx, field, GeneralText(clamped * lf, 7, sep));
+            RewriteField(in, fx, field, text);
             // The porous model follows the corrected thickness in this calculation.
             SetPorousMaterialFromAbsorber(
                 state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
@@ -350,22 +344,24 @@ void CheckLayerThicknesses(TMainInputs& in, TAppState& state, const TCalcSnapsho
         const auto K = static_cast<size_t>(k);
         if (c.LayerThicknesses[K] > 0) continue;
         // The thickness the layer had: a thickness of 0 or below is never taken.
+        const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
         const QString problem =
-            QCoreApplication::translate("TForm1", "%1: the thickness must be greater than 0")
-                .arg(LayerFieldName(state.Texts, k));
+            NotGreaterText(FieldDescription(field),
+                           MeasureText(c.LayerThicknesses[K], UnitText(state), Sep(state)),
+                           LengthMeasure(state, 0));
         const double valid = LayerThickness(before.Project.LayerRecords[K]);
         // Without a valid thickness to go back to, the calculation stops with the message.
         if (!(valid > 0)) throw CalcError(problem.toStdString());
         const QString shown = GeneralText(valid * lf, 4, Sep(state));
-        fx.Message(TMessageKind::Warning, SetBackText(problem, shown, UnitText(state)));
-        RewriteFieldFromRecord(in, fx, QStringLiteral("EdThickness%1").arg(k + 1), shown, valid);
+        fx.Message(TMessageKind::Warning, CorrectedText(problem, TCorrection::SetBack,
+                                                        ValueWithUnit(shown, UnitText(state))));
+        RewriteFieldFromRecord(in, fx, field, shown, valid);
         c.LayerThicknesses[K] = valid * lf;
     }
 }
 
 void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
                     TCalcEffects& fx) {
-    const TUiTexts& T = state.Texts;
     TCalcRecords& c = state.Calc;
     auto& cav = state.Project.CavityRecords;
     const std::uint8_t type = state.Page.PartitionType;
@@ -373,9 +369,21 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
     auto length = [&](const char* field) {
         return FieldLength(in, QString::fromLatin1(field), LF(state), Sep(state));
     };
-    auto fail = [&](const QString& message, const QString& field, double valid) {
-        fx.Message(TMessageKind::Plain, message);
-        RewriteField(in, fx, field, CheckText(state, valid));
+    // The field's name and the value typed into it, as the messages show them.
+    auto named = [](const char* field) { return FieldDescription(QString::fromLatin1(field)); };
+    auto typed = [&](const char* field) { return LengthMeasure(state, length(field)); };
+    auto fail = [&](const QString& problem, const char* field, double valid, TCorrection how) {
+        const QString shown = CheckText(state, valid);
+        fx.Message(TMessageKind::Plain,
+                   CorrectedText(problem, how, ValueWithUnit(shown, UnitText(state))));
+        RewriteField(in, fx, QString::fromLatin1(field), shown);
+    };
+    // Back to the last valid value, or to the default when there never was one.
+    auto lastValid = [&](const char* field, double last, double fallback) {
+        const double v = LastValid(last, fallback);
+        fail(NotGreaterText(named(field), typed(field), LengthMeasure(state, 0)), field, v,
+             last > 0 ? TCorrection::SetBack : TCorrection::SetTo);
+        return v;
     };
     // Every value that EdFrame1Airgap or EdStudToStud feeds takes the valid value.
     auto useGap = [&](double v) {
@@ -394,21 +402,19 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
 
     if ((type == PtWall || type == PtCeiling) && length("EdFrame1Airgap") <= 0) {
         // Never the second frame's gap: the last valid first gap, else the default depth.
-        const double v = LastValid(before.Project.CavityRecords[0].D, defaults.CavityDepth);
-        fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
-        useGap(v);
+        useGap(
+            lastValid("EdFrame1Airgap", before.Project.CavityRecords[0].D, defaults.CavityDepth));
     }
     if (length("EdStudToStud") <= 0) {
-        const QString what = type == PtWall ? T.TxtStudSpacing : T.TxtJoistSpacing;
-        fail(what + T.TxtMustBeGreaterThanZero, QStringLiteral("EdStudToStud"),
-             defaults.ValidStudSpacing);
+        fail(NotGreaterText(named("EdStudToStud"), typed("EdStudToStud"), LengthMeasure(state, 0)),
+             "EdStudToStud", defaults.ValidStudSpacing, TCorrection::SetTo);
         useSpacing(defaults.ValidStudSpacing);
     }
     // One rule with the clamp of the inputs: only a thickness below 25 mm fails.
     if (length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
-        fail(T.TxtAbsorptionThickness + T.TxtMustBeGreaterThan + QStringLiteral(" ") +
-                 CheckText(state, kMinAbsorberThickness) + UnitText(state),
-             QStringLiteral("EdAbsorptionThickness0"), kMinAbsorberThickness);
+        fail(BelowSmallestText(named("EdAbsorptionThickness0"), typed("EdAbsorptionThickness0"),
+                               LengthMeasure(state, kMinAbsorberThickness)),
+             "EdAbsorptionThickness0", kMinAbsorberThickness, TCorrection::SetTo);
         cav[0].Absorber.Thickness = kMinAbsorberThickness;
     }
 
@@ -422,24 +428,21 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         const double depth = FrameElementDepth(*code);
         if (length("EdFrame1Airgap") - depth <= 0) {
             const double v = depth + 0.001;
-            fail(T.TxtWith + CeilingFrameMessageText(in.RgCeilingFrame, T) + QStringLiteral(", ") +
-                     T.TxtAirgap + QStringLiteral(" ") + T.TxtMustBeGreaterThan +
-                     QStringLiteral(" ") + CheckText(state, depth) + UnitText(state),
-                 QStringLiteral("EdFrame1Airgap"), v);
+            fail(NotDeeperThanFrameText(named("EdFrame1Airgap"), typed("EdFrame1Airgap"),
+                                        LengthMeasure(state, depth),
+                                        CeilingFrameMessageText(in.RgCeilingFrame, state.Texts)),
+                 "EdFrame1Airgap", v, TCorrection::SetTo);
             useGap(v);
         }
         return;
     }
-    if (length("EdFrame1Airgap") <= 0) {
-        const double last = floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap;
-        const double v = LastValid(last, defaults.CavityDepth);
-        fail(T.TxtAirgap + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFrame1Airgap"), v);
-        useGap(v);
-    }
+    if (length("EdFrame1Airgap") <= 0)
+        useGap(lastValid("EdFrame1Airgap", floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap,
+                         defaults.CavityDepth));
     if (length("EdFloorJoistDepth") <= 0) {
-        const double last = floor ? before.Calc.JoistDepths[0] : before.Calc.RoofJoistDepth;
-        const double v = LastValid(last, defaults.CavityDepth);
-        fail(T.TxtJoistDepth + T.TxtMustBeGreaterThanZero, QStringLiteral("EdFloorJoistDepth"), v);
+        const double v = lastValid("EdFloorJoistDepth",
+                                   floor ? before.Calc.JoistDepths[0] : before.Calc.RoofJoistDepth,
+                                   defaults.CavityDepth);
         c.JoistDepths[0] = v;
         c.RoofJoistDepth = v;
     }
@@ -455,7 +458,6 @@ enum class TEnds : std::uint8_t { Both, Upper, Lower };
 struct TFieldRange {
     const char* Field;
     TQuantity Quantity;
-    QString Name;        // as the message names the field
     TEnds Ends;
     double Previous;     // the value the last calculation used, in the field's SI unit
     double Factor;       // display units per SI unit
@@ -496,7 +498,6 @@ QString NumberText(double v, char sep) {
 
 void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
                       TCalcEffects& fx) {
-    const TUiTexts& T = state.Texts;
     const TUnitSystem& u = state.Settings.Units;
     TProjectData& p = state.Project;
     TCalcRecords& c = state.Calc;
@@ -512,18 +513,19 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
     const int frames = FrameCount(kind);
 
     std::vector<TFieldRange> checks;
-    auto length = [&](const char* field, TQuantity q, const QString& name, TEnds ends,
-                      double previous, std::function<void(double)> use) {
-        checks.push_back({field, q, name, ends, previous, lf, mm, std::move(use)});
+    auto length = [&](const char* field, TQuantity q, TEnds ends, double previous,
+                      std::function<void(double)> use) {
+        checks.push_back({field, q, ends, previous, lf, mm, std::move(use)});
     };
 
     // The linings with sheets (the glazing's panes); their lower end is the thickness check's.
     if (kind == KindGlazing) {
         const int panes = std::clamp(in.TsGlazing, 0, 2) + 1;
         for (int k = GlazingPane1; k < GlazingPane1 + panes; ++k)
-            length(k == GlazingPane1 ? "EdThickness7" : k == GlazingPane2 ? "EdThickness8"
-                                                                          : "EdThickness9",
-                   TQuantity::SheetThickness, T.TxtThickness.trimmed(), TEnds::Upper,
+            length(k == GlazingPane1   ? "EdThickness7"
+                   : k == GlazingPane2 ? "EdThickness8"
+                                       : "EdThickness9",
+                   TQuantity::SheetThickness, TEnds::Upper,
                    LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
                    [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
     } else if (kind != KindFacingOnly) {
@@ -531,24 +533,21 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
                                              "EdThickness4", "EdThickness5", "EdThickness6"};
         for (int k = 0; k < 6; ++k)
             if (c.LayerSheetCounts[static_cast<size_t>(k)] > 0)
-                length(fields[k], TQuantity::SheetThickness, T.TxtThickness.trimmed(),
-                       TEnds::Upper, LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
-                       [&c, lf, k](double v) {
-                           c.LayerThicknesses[static_cast<size_t>(k)] = v * lf;
-                       });
+                length(
+                    fields[k], TQuantity::SheetThickness, TEnds::Upper,
+                    LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
+                    [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
     }
 
     // The frame cavities: the first gap and spacing have their own check at zero.
-    const QString spacing = state.Page.PartitionType == PtWall ? T.TxtStudSpacing
-                                                               : T.TxtJoistSpacing;
     if (frames >= 1) {
-        length("EdFrame1Airgap", TQuantity::CavityDepth, T.TxtAirgap.trimmed(), TEnds::Upper,
-               was.CavityRecords[0].D, [&](double v) {
+        length("EdFrame1Airgap", TQuantity::CavityDepth, TEnds::Upper, was.CavityRecords[0].D,
+               [&](double v) {
                    cav[0].D = v;
                    c.FloorAirGap = v;
                    c.RoofAirGap = v;
                });
-        length("EdStudToStud", TQuantity::StudSpacing, spacing, TEnds::Upper,
+        length("EdStudToStud", TQuantity::StudSpacing, TEnds::Upper,
                was.CavityRecords[0].StudSpacing, [&](double v) {
                    cav[0].StudSpacing = v;
                    c.StudSpacingInput = v;
@@ -557,42 +556,36 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
                });
     }
     if (frames >= 2) {
-        length("EdFrame2Airgap", TQuantity::CavityDepth,
-               T.TxtAirgap.trimmed() + QStringLiteral(" 2"), TEnds::Both, was.CavityRecords[1].D,
+        length("EdFrame2Airgap", TQuantity::CavityDepth, TEnds::Both, was.CavityRecords[1].D,
                [&](double v) {
                    cav[1].D = v;
                    cav[2].D = v;
                });
-        length("EdStudToStud2", TQuantity::StudSpacing, spacing + QStringLiteral(" 2"), TEnds::Both,
+        length("EdStudToStud2", TQuantity::StudSpacing, TEnds::Both,
                was.CavityRecords[1].StudSpacing, [&](double v) { cav[1].StudSpacing = v; });
         for (int k : {0, 1})
-            checks.push_back(
-                {k == 0 ? "LeResistance" : "LeResistance2", TQuantity::CavityResistance,
-                 k == 0 ? QCoreApplication::translate("TForm1", "Cavity resistance")
-                        : QCoreApplication::translate("TForm1", "Cavity resistance 2"),
-                 TEnds::Both, was.CavityRecords[static_cast<size_t>(k)].Resistance, 1.0, QString(),
-                 [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
+            checks.push_back({k == 0 ? "LeResistance" : "LeResistance2",
+                              TQuantity::CavityResistance, TEnds::Both,
+                              was.CavityRecords[static_cast<size_t>(k)].Resistance, 1.0, QString(),
+                              [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
     }
     // A joist depth that follows the air gap is the gap's; one typed has its check at zero.
     if ((kind == KindDoubleCeiling || floor || roof) && !p.Joists[0].LinkToAirgap)
-        length("EdFloorJoistDepth", TQuantity::JoistDepth, T.TxtJoistDepth.trimmed(),
+        length("EdFloorJoistDepth", TQuantity::JoistDepth,
                floor || roof ? TEnds::Upper : TEnds::Both,
                roof ? before.Calc.RoofJoistDepth : before.Calc.JoistDepths[0], [&](double v) {
                    c.JoistDepths[0] = v;
                    c.RoofJoistDepth = v;
                });
     if (kind == KindTripleFloor && !p.Joists[1].LinkToAirgap)
-        length("EdFloorJoistDepth2", TQuantity::JoistDepth,
-               T.TxtJoistDepth.trimmed() + QStringLiteral(" 2"), TEnds::Both,
-               before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
+        length("EdFloorJoistDepth2", TQuantity::JoistDepth, TEnds::Both, before.Calc.JoistDepths[1],
+               [&](double v) { c.JoistDepths[1] = v; });
 
     // The glazing gaps: a gap under 3 mm is raised to 3 mm by the glazing's own check.
     if (kind == KindGlazing) {
         const int gaps = std::clamp(in.TsGlazing, 0, 2);
         for (int g = 0; g < gaps; ++g)
             length(g == 0 ? "EdCavity2Airgap" : "EdCavity3Airgap", TQuantity::GlazingGap,
-                   g == 0 ? QCoreApplication::translate("TForm1", "Glazing gap")
-                          : QCoreApplication::translate("TForm1", "Glazing gap 2"),
                    TEnds::Upper, was.CavityRecords[static_cast<size_t>(4 + g)].D,
                    [&cav, g](double v) {
                        TCavityRecord& gap = cav[static_cast<size_t>(4 + g)];
@@ -606,29 +599,24 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
         TLeakageParameters& leak = p.LeakInputs;
         const TLeakageParameters& last = was.LeakInputs;
         if (leak.LeakType == LeakSlit) {
-            length("LeLeakDepth", TQuantity::LeakSize,
-                   QCoreApplication::translate("TForm1", "Slit depth"), TEnds::Both, last.slitdepth,
+            length("LeLeakDepth", TQuantity::LeakSize, TEnds::Both, last.slitdepth,
                    [&leak](double v) { leak.slitdepth = v; });
-            length("LeLeakHeight", TQuantity::LeakSize,
-                   QCoreApplication::translate("TForm1", "Slit height"), TEnds::Both, last.height,
+            length("LeLeakHeight", TQuantity::LeakSize, TEnds::Both, last.height,
                    [&leak](double v) { leak.height = v; });
-            length("LeLeakLength", TQuantity::LeakSize,
-                   QCoreApplication::translate("TForm1", "Slit length"), TEnds::Both, last.length,
+            length("LeLeakLength", TQuantity::LeakSize, TEnds::Both, last.length,
                    [&leak](double v) { leak.length = v; });
         } else {
-            length("apertureradiusedit", TQuantity::LeakSize,
-                   QCoreApplication::translate("TForm1", "Aperture radius"), TEnds::Both,
-                   last.radius, [&leak](double v) { leak.radius = v; });
-            length("aperturedepthedit", TQuantity::LeakSize,
-                   QCoreApplication::translate("TForm1", "Aperture depth"), TEnds::Both,
-                   last.aperturedepth, [&leak](double v) { leak.aperturedepth = v; });
+            length("apertureradiusedit", TQuantity::LeakSize, TEnds::Both, last.radius,
+                   [&leak](double v) { leak.radius = v; });
+            length("aperturedepthedit", TQuantity::LeakSize, TEnds::Both, last.aperturedepth,
+                   [&leak](double v) { leak.aperturedepth = v; });
         }
     }
 
     // Natural rain on a roof: the rate is capped at 120 mm/h by the roof's own check.
     if (roof && p.RainParameters.TypeOfRain == RainNatural)
-        checks.push_back({"RainRateEdit", TQuantity::RainfallRate, T.TxtRainfall.trimmed(),
-                          TEnds::Lower, was.RainParameters.RainfallRate, u.RainRateFactor,
+        checks.push_back({"RainRateEdit", TQuantity::RainfallRate, TEnds::Lower,
+                          was.RainParameters.RainfallRate, u.RainRateFactor,
                           QString::fromStdString(u.RainRateLabel), [](double) {}});
 
     for (const TFieldRange& check : checks) {
@@ -638,18 +626,21 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
         const bool low = !(value >= r.Min);
         const bool high = !(value <= r.Max);
         if (!(check.Ends != TEnds::Upper && low) && !(check.Ends != TEnds::Lower && high)) continue;
-        const QString unit = check.Unit.isEmpty() ? QString() : QStringLiteral(" ") + check.Unit;
-        fx.Message(TMessageKind::Plain,
-                   QCoreApplication::translate("TForm1", "%1: %2 is outside %3 to %4")
-                       .arg(check.Name, NumberText(value * check.Factor, sep) + unit,
-                            NumberText(r.Min * check.Factor, sep),
-                            NumberText(r.Max * check.Factor, sep) + unit));
         // The value of the last calculation back; one never valid gives way to the range's
         // nearest end.
-        const double valid = InRange(check.Quantity, check.Previous)
-                                 ? check.Previous
-                                 : std::clamp(std::isfinite(value) ? value : r.Min, r.Min, r.Max);
-        RewriteFieldFromRecord(in, fx, field, NumberText(valid * check.Factor, sep), valid);
+        const bool back = InRange(check.Quantity, check.Previous);
+        const double valid =
+            back ? check.Previous : std::clamp(std::isfinite(value) ? value : r.Min, r.Min, r.Max);
+        const QString shown = NumberText(valid * check.Factor, sep);
+        fx.Message(
+            TMessageKind::Plain,
+            CorrectedText(OutsideRangeText(FieldDescription(field),
+                                           MeasureText(value * check.Factor, check.Unit, sep),
+                                           NumberText(r.Min * check.Factor, sep),
+                                           MeasureText(r.Max * check.Factor, check.Unit, sep)),
+                          back ? TCorrection::SetBack : TCorrection::SetTo,
+                          ValueWithUnit(shown, check.Unit)));
+        RewriteFieldFromRecord(in, fx, field, shown, valid);
         check.Use(valid);
     }
 }

@@ -1,6 +1,7 @@
 #include "resultsview.h"
 
 #include "calculate.h"
+#include "checkmessages.h"
 #include "drawingbridge.h"
 #include "inputcheck.h"
 #include "leaks.h"
@@ -56,11 +57,19 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const std::uint8_t type = s.Calc.PartitionType;
     if (!s.Project.PartitionHasLeaks || type == PtFloor || type == PtRoof) return;
     TLeakageParameters& leak = s.Project.LeakInputs;
+    const double height = leak.height; // as typed: the model caps it
     const TLeakCalcOutcome out = CalcLeakTL(leak, s.Calc.LeakModel, s.Engine.PartitionDimensions);
     if (out.SlitHeightCapped) {
-        fx.Message(TMessageKind::Plain, Std(SlitHeightLimitMessage(s.Settings.Units, Sep(s))));
-        RewriteField(in, fx, QStringLiteral("LeLeakHeight"),
-                     Std(SlitHeightFieldText(s.Settings.Units, Sep(s))));
+        const QString field = QStringLiteral("LeLeakHeight");
+        const QString unit = Std(s.Settings.Units.ThicknessUnitText);
+        const QString shown = Std(SlitHeightFieldText(s.Settings.Units, Sep(s)));
+        fx.Message(
+            TMessageKind::Plain,
+            CorrectedText(AboveLargestText(FieldDescription(field),
+                                           MeasureText(height * LF(s), unit, Sep(s)),
+                                           MeasureText(kSlitHeightLimit * LF(s), unit, Sep(s))),
+                          TCorrection::SetTo, ValueWithUnit(shown, unit)));
+        RewriteField(in, fx, field, shown);
     }
     // The leak's picture is drawn in both cases, through the callback of its window.
     const TLeakPictureCallback& picture = s.Calc.LeakModel.DrawLeakPicture;

@@ -1,5 +1,6 @@
 #include "sidepanelcore.h"
 
+#include "checkmessages.h"
 #include "doublepanel.h"
 #include "floorstate.h"
 #include "inputcheck.h"
@@ -40,16 +41,21 @@ double FacingDepth(const TAppState& s) {
 void ProposeDepth(const QString& field, std::optional<double> proposal, TMainInputs& in,
                   const TAppState& s, TCalcEffects& fx, bool lenient) {
     if (proposal) RewriteField(in, fx, field, LeakLengthText(s, *proposal));
-    const QString* text = FieldByName(in, field);
-    double depth = 0;
-    if (lenient) {
-        if (!TryPlainRead(*text, Sep(s), depth)) depth = 0;
-    } else {
-        depth = PlainRead(*text, Sep(s));
+    const QString unit = QString::fromStdString(s.Settings.Units.ThicknessUnitText);
+    QString problem;
+    try {
+        const double depth = PlainRead(*FieldByName(in, field), Sep(s));
+        if (depth > 0) return;
+        problem = NotGreaterText(FieldDescription(field), MeasureText(depth, unit, Sep(s)),
+                                 MeasureText(0, unit, Sep(s)));
+    } catch (const ConvertError& e) {
+        if (!lenient) throw;
+        problem = FieldDescription(field) + QStringLiteral(": ") + QString::fromStdString(e.what());
     }
-    if (depth > 0) return;
-    fx.Message(TMessageKind::Plain, s.Texts.TxtLeakDepthMustBeGreaterThanZero);
-    RewriteField(in, fx, field, LeakLengthText(s, kFallbackLeakDepth));
+    const QString fallback = LeakLengthText(s, kFallbackLeakDepth);
+    fx.Message(TMessageKind::Plain,
+               CorrectedText(problem, TCorrection::SetTo, ValueWithUnit(fallback, unit)));
+    RewriteField(in, fx, field, fallback);
 }
 
 } // namespace

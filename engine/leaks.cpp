@@ -172,12 +172,6 @@ void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R,
     DrawLeakPicture(leak, drawLeakPicture);
 }
 
-std::string SlitHeightLimitMessage(const TUnitSystem& units, char sep) {
-    return "Slit height must be less than " +
-           FormatFixed(kSlitHeightLimit * units.LengthFactor, 5, 3, sep) + " " +
-           units.ThicknessLabel;
-}
-
 std::string SlitHeightFieldText(const TUnitSystem& units, char sep) {
     return FormatFixed(kSlitHeightCapped * units.LengthFactor, 5, 3, sep);
 }

@@ -14,7 +14,7 @@
 // A calculation:
 //     TLeakModelState state;                       // one per program, kept between runs
 //     TLeakCalcOutcome out = CalcLeakTL(leak, state, partitionDimensions);
-//     if (out.SlitHeightCapped) { show SlitHeightLimitMessage(...), set the field }
+//     if (out.SlitHeightCapped) { tell the user, set the field to SlitHeightFieldText(...) }
 //     CombineLeakWithPartition(leak, resultSpectrum, state.DrawLeakPicture);
 //                                      // or copy leak.LeakTL and DrawLeakPicture (leak only)
 //     TLeakPicture picture = MakeLeakPicture(leak, decimalSeparator);  // in the window
@@ -196,8 +196,6 @@ void MechelSlitTerms(const TLeakageParameters& leak, TLeakModelState& state);
 // result of MechelSlitInit.
 bool MechelSlitTL(TLeakageParameters& leak, TLeakModelState& state);
 
-// "Slit height must be less than 21.000 (mm)" in the display units of `units`.
-std::string SlitHeightLimitMessage(const TUnitSystem& units, char sep);
 // The capped height as the slit-height field shows it ("20.000" in millimetres).
 std::string SlitHeightFieldText(const TUnitSystem& units, char sep);
 

@@ -3697,14 +3697,6 @@ Sichtlinie</translation>
         <translation>CH-Ständer</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>Schale %1, %2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1. Der Wert wurde auf %2 %3 zurückgesetzt.</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>Dicke der äußeren Lage</translation>
     </message>
@@ -3817,10 +3809,6 @@ Sichtlinie</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1: Die Dicke muss größer als 0 sein</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>Vergleich 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ Sichtlinie</translation>
         <translation>Vergleich 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>Strömungswiderstand im Hohlraum</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>Strömungswiderstand im Hohlraum 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>Scheibenzwischenraum</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>Scheibenzwischenraum 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1: %2 liegt außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1: %2 ist nicht größer als %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1: %2 ist kleiner als der kleinste zulässige Wert von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1: %2 ist größer als der größte zulässige Wert von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1: %2 ist nicht größer als %3, die Tiefe von %4</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1. Der Wert wurde auf %2 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1. Der Wert wurde auf %2 gesetzt.</translation>
     </message>
 </context>
 <context>

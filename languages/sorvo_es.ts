@@ -3697,14 +3697,6 @@ línea de visión</translation>
         <translation>Montante CH</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>Panel %1, %2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1. Se ha restablecido a %2 %3.</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>Espesor de la capa exterior</translation>
     </message>
@@ -3817,10 +3809,6 @@ línea de visión</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1: el espesor debe ser mayor que 0</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>comparación 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ línea de visión</translation>
         <translation>comparación 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>Resistencia de la cámara</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>Resistencia de la cámara 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>Espacio entre vidrios</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>Espacio entre vidrios 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1: %2 está fuera del intervalo de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1: %2 no es mayor que %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1: %2 es menor que el mínimo de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1: %2 es mayor que el máximo de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1: %2 no es mayor que %3, la profundidad de %4</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1. Se ha restablecido a %2.</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1. Se ha fijado en %2.</translation>
     </message>
 </context>
 <context>

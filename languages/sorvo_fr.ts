@@ -3697,14 +3697,6 @@ ligne de visée</translation>
         <translation>Montant CH</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>Paroi %1, %2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1. La valeur a été remise à %2 %3.</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>Épaisseur de la couche extérieure</translation>
     </message>
@@ -3817,10 +3809,6 @@ ligne de visée</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1 : l&apos;épaisseur doit être supérieure à 0</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>comparaison 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ ligne de visée</translation>
         <translation>comparaison 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>Résistance de la lame d&apos;air</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>Résistance de la lame d&apos;air 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>Espace entre vitrages</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>Espace entre vitrages 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1 : %2 est en dehors de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1 : %2 n&apos;est pas supérieur à %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1 : %2 est inférieur au minimum de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1 : %2 est supérieur au maximum de %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1 : %2 n&apos;est pas supérieur à %3, la profondeur de %4</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1. La valeur a été remise à %2.</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1. La valeur a été fixée à %2.</translation>
     </message>
 </context>
 <context>

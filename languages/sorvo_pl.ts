@@ -3697,14 +3697,6 @@ linii widzenia</translation>
         <translation>Słupek CH</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>Przegroda %1, %2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1. Przywrócono wartość %2 %3.</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>Grubość warstwy zewnętrznej</translation>
     </message>
@@ -3817,10 +3809,6 @@ linii widzenia</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1: grubość musi być większa od 0</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>porównanie 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ linii widzenia</translation>
         <translation>porównanie 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>Opór przepływu w pustce</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>Opór przepływu w pustce 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>Odstęp między szybami</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>Odstęp między szybami 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1: %2 jest poza zakresem od %3 do %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1: %2 nie jest większe od %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1: %2 jest mniejsze od najmniejszej dopuszczalnej wartości %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1: %2 jest większe od największej dopuszczalnej wartości %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1: %2 nie jest większe od %3, głębokości %4</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1. Przywrócono wartość %2.</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1. Ustawiono wartość %2.</translation>
     </message>
 </context>
 <context>

@@ -3697,14 +3697,6 @@ höjd</translation>
         <translation>CH-regel</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>Skiva %1, %2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1. Värdet har återställts till %2 %3.</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>Det yttre skiktets tjocklek</translation>
     </message>
@@ -3817,10 +3809,6 @@ höjd</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1: tjockleken måste vara större än 0</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>jämförelse 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ höjd</translation>
         <translation>jämförelse 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>Hålrummets strömningsmotstånd</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>Hålrummets strömningsmotstånd 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>Mellanrum mellan rutorna</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>Mellanrum mellan rutorna 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1: %2 ligger utanför %3 till %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1: %2 är inte större än %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1: %2 är mindre än det minsta tillåtna värdet %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1: %2 är större än det största tillåtna värdet %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1: %2 är inte större än %3, djupet för %4</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1. Värdet har återställts till %2.</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1. Värdet har satts till %2.</translation>
     </message>
 </context>
 <context>

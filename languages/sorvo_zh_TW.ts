@@ -3697,14 +3697,6 @@ line of sight</source>
         <translation>CH 立柱</translation>
     </message>
     <message>
-        <source>Panel %1, %2</source>
-        <translation>板 %1，%2</translation>
-    </message>
-    <message>
-        <source>%1. It has been set back to %2 %3.</source>
-        <translation>%1。已重設為 %2 %3。</translation>
-    </message>
-    <message>
         <source>Thickness of the outer layer</source>
         <translation>外層厚度</translation>
     </message>
@@ -3817,10 +3809,6 @@ line of sight</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: the thickness must be greater than 0</source>
-        <translation>%1：厚度必須大於 0</translation>
-    </message>
-    <message>
         <source>comparison 1</source>
         <translation>比較 1</translation>
     </message>
@@ -3829,24 +3817,32 @@ line of sight</source>
         <translation>比較 2</translation>
     </message>
     <message>
-        <source>Cavity resistance</source>
-        <translation>空腔流阻</translation>
-    </message>
-    <message>
-        <source>Cavity resistance 2</source>
-        <translation>空腔流阻 2</translation>
-    </message>
-    <message>
-        <source>Glazing gap</source>
-        <translation>玻璃間距</translation>
-    </message>
-    <message>
-        <source>Glazing gap 2</source>
-        <translation>玻璃間距 2</translation>
-    </message>
-    <message>
         <source>%1: %2 is outside %3 to %4</source>
         <translation>%1：%2 超出 %3 至 %4 的範圍</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3</source>
+        <translation>%1：%2 未大於 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is less than the smallest %3</source>
+        <translation>%1：%2 小於最小值 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the largest %3</source>
+        <translation>%1：%2 大於最大值 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not greater than %3, the depth of %4</source>
+        <translation>%1：%2 未大於 %3，即 %4 的深度</translation>
+    </message>
+    <message>
+        <source>%1. It has been set back to %2.</source>
+        <translation>%1。已重設為 %2。</translation>
+    </message>
+    <message>
+        <source>%1. It has been set to %2.</source>
+        <translation>%1。已設為 %2。</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,9 @@ TEST(Checks, ZeroAirGapOfAWallTakesTheLastValidGapNeverTheSecondFramesGap) {
     const spectrum valid = f.S().Results.ResultSpectrum;
     f.Inputs.EdFrame1Airgap = "0";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{"Airgap must be greater than zero"});
+    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
+                                    "Air gap (first Frame page): 0 mm is not greater than 0 mm. "
+                                    "It has been set back to 90 mm."});
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "90");
     EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "90");
     // The corrected gap is used at once: the result is the 90 mm wall's.
@@ -57,24 +59,23 @@ TEST(Checks, ZeroAirGapOfTheFirstCalculationTakesTheUnitsDefault) {
     f.S().Project.CavityRecords[0].D = 0; // as if nothing valid was ever entered
     f.Inputs.EdFrame1Airgap = "-5";
     ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
+                                    "Air gap (first Frame page): -5 mm is not greater than 0 mm. "
+                                    "It has been set to 100 mm."});
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
 }
 
 TEST(Checks, SpacingsOfEachPartitionTypeTakeTheValidStudSpacing) {
-    const struct {
-        int tab;
-        const char* message;
-    } cases[] = {{PtWall, "Stud spacing must be greater than zero"},
-                 {PtCeiling, "Joist spacing must be greater than zero"},
-                 {PtFloor, "Joist spacing must be greater than zero"},
-                 {PtRoof, "Joist spacing must be greater than zero"}};
-    for (const auto& c : cases) {
+    for (int tab : {PtWall, PtCeiling, PtFloor, PtRoof}) {
         TCoreFixture f;
-        ShowTab(f, c.tab, PageFrame1);
+        ShowTab(f, tab, PageFrame1);
         f.Inputs.EdStudToStud = "0";
-        ASSERT_TRUE(f.Calc()) << c.tab << ": " << Texts(f.Effects).back();
-        EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{c.message}) << c.tab;
-        EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "450") << c.tab;
+        ASSERT_TRUE(f.Calc()) << tab << ": " << Texts(f.Effects).back();
+        EXPECT_EQ(Texts(f.Effects),
+                  std::vector<std::string>{"Stud or joist spacing (first Frame page): 0 mm is not "
+                                           "greater than 0 mm. It has been set to 450 mm."})
+            << tab;
+        EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "450") << tab;
         EXPECT_DOUBLE_EQ(f.S().Calc.JoistSpacing, 0.45);
         EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].StudSpacing, 0.45);
     }
@@ -97,11 +98,17 @@ TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
         const char* field;
         double used;
     } cases[] = {
-        {"20", "Thickness  > 25mm", "25", 0.025},
+        {"20",
+         "Absorber thickness (first Frame page): 20 mm is less than the smallest 25 mm. It has "
+         "been set to 25 mm.",
+         "25", 0.025},
         {"25", "", "", 0.025},
         {"400", "", "", 0.4},
         {"401", "", "", 0.401},
-        {"500", "Thickness  < 400mm", "400", 0.4},
+        {"500",
+         "Absorber thickness (first Frame page): 500 mm is more than the largest 400 mm. It has "
+         "been set to 400 mm.",
+         "400", 0.4},
     };
     for (const auto& c : cases) {
         TCoreFixture f;
@@ -140,8 +147,10 @@ TEST(Checks, LinkedFloorJoistNeedsAnAirGapDeeperThanItsFrame) {
     f.Inputs.RgCeilingFrame = 4;
     f.Inputs.EdFrame1Airgap = "60";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
-                                    "With Separate joists, Airgap  must be greater than 70 mm "});
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"Air gap (first Frame page): 60 mm is not greater than 70 "
+                                       "mm, the depth of Separate joists. It has been set to 71 "
+                                       "mm."});
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "71");
     EXPECT_NEAR(f.S().Calc.FloorAirGap, 0.071, 1e-12);
     EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.001, 1e-9)
@@ -177,8 +186,11 @@ TEST(Checks, UnlinkedFloorChecksGapAndJoistDepth) {
     f.Inputs.EdFloorJoistDepth = "0";
     ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
     EXPECT_EQ(Texts(f.Effects),
-              (std::vector<std::string>{"Airgap must be greater than zero",
-                                        "Joist depth must be greater than zero"}));
+              (std::vector<std::string>{
+                  "Air gap (first Frame page): 0 mm is not greater than 0 mm. It has been set to "
+                  "100 mm.",
+                  "Joist depth (first Frame page): 0 mm is not greater than 0 mm. It has been set "
+                  "to 100 mm."}));
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
     EXPECT_EQ(Rewrite(f.Effects, "EdFloorJoistDepth").toStdString(), "100");
 }
@@ -272,7 +284,12 @@ TEST(Checks, RainfallRateIsCappedAt120) {
         f.Inputs.RainRateEdit = units == 0 ? "150" : "6";
         ASSERT_TRUE(f.Calc());
         const std::string cap = units == 0 ? "120" : "4.7";
-        EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{"Rainfall <= " + cap});
+        EXPECT_EQ(Texts(f.Effects),
+                  std::vector<std::string>{
+                      units == 0 ? "Rainfall rate (rain panel): 150 mm/hr is more than the largest "
+                                   "120 mm/hr. It has been set to 120 mm/hr."
+                                 : "Rainfall rate (rain panel): 6 in/hr is more than the largest "
+                                   "4.724409 in/hr. It has been set to 4.7 in/hr."});
         EXPECT_EQ(f.Inputs.RainRateEdit.toStdString(), cap);
         EXPECT_DOUBLE_EQ(f.S().Engine.FloorRoof.NaturalRainState.RainfallRate, 120);
     }
@@ -304,21 +321,29 @@ TEST(Checks, TypedValuesOutsideTheirRangeTakeTheLastValue) {
     auto none = [](TCoreFixture&) {};
     const TCase cases[] = {
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame1Airgap, "20000",
-         "Airgap: 20000 mm is outside 0 to 10000 mm"},
+         "Air gap (first Frame page): 20000 mm is outside 0 to 10000 mm. It has been set back "
+         "to 100 mm."},
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdStudToStud, "25000",
-         "Stud spacing: 25000 mm is outside 0 to 20000 mm"},
+         "Stud or joist spacing (first Frame page): 25000 mm is outside 0 to 20000 mm. It has "
+         "been set back to 600 mm."},
         {PtCeiling, PageFrame2, triple, &TMainInputs::EdFrame2Airgap, "-5",
-         "Airgap 2: -5 mm is outside 0 to 10000 mm"},
+         "Air gap (second Frame page): -5 mm is outside 0 to 10000 mm. It has been set back to "
+         "100 mm."},
         {PtWall, PageFrame2, triple, &TMainInputs::LeResistance2, "-1",
-         "Cavity resistance 2: -1 is outside 0 to 1E7"},
+         "Cavity flow resistance (second Frame page): -1 is outside 0 to 1E7. It has been set "
+         "back to 2000."},
         {PtGlazing, PagePanel1, doubleGlazing, &TMainInputs::EdCavity2Airgap, "1500",
-         "Glazing gap: 1500 mm is outside 0 to 1000 mm"},
+         "Gap between the first two panes (Glazing page): 1500 mm is outside 0 to 1000 mm. It "
+         "has been set back to 50 mm."},
         {PtWall, PagePanel1, aperture, &TMainInputs::apertureradiusedit, "-3",
-         "Aperture radius: -3 mm is outside 0.001 to 100000 mm"},
+         "Aperture radius (leak panel): -3 mm is outside 0.001 to 100000 mm. It has been set "
+         "back to 0.1 mm."},
         {PtWall, PagePanel1, slit, &TMainInputs::LeLeakHeight, "0",
-         "Slit height: 0 mm is outside 0.001 to 100000 mm"},
+         "Slit height (leak panel): 0 mm is outside 0.001 to 100000 mm. It has been set back to "
+         "0.1 mm."},
         {PtRoof, PagePanel1, none, &TMainInputs::RainRateEdit, "-10",
-         "Rainfall: -10 mm/hr is outside 0 to 1000 mm/hr"},
+         "Rainfall rate (rain panel): -10 mm/hr is outside 0 to 1000 mm/hr. It has been set back "
+         "to 40 mm/hr."},
         // Not used by the construction shown: left as typed.
         {PtWall, PagePanel1, none, &TMainInputs::EdFrame1Airgap, "20000", ""},
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame2Airgap, "-5", ""},
@@ -356,7 +381,41 @@ TEST(Checks, AThicknessAboveItsRangeKeepsTheLayersThickness) {
     f.Inputs.EdThickness[0] = "2500";
     ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
     EXPECT_EQ(Texts(f.Effects),
-              std::vector<std::string>{"Thickness: 2500 mm is outside 0.01 to 2000 mm"});
+              std::vector<std::string>{"Thickness of the outer layer (Panel 1 page): 2500 mm is "
+                                       "outside 0.01 to 2000 mm. It has been set back to 12.5 "
+                                       "mm."});
     EXPECT_EQ(f.S().Project.LayerRecords[0].thickness, thickness);
     EXPECT_EQ(f.S().Results.ResultSpectrum, valid);
+}
+
+// A last value that was never valid gives way to the range's nearest end: "set to", not
+// "set back to".
+TEST(Checks, AValueOutsideItsRangeWithoutAValidLastValueTakesTheNearestEnd) {
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame1);
+    f.Inputs.Panel2InnerLayer = 1;
+    ASSERT_TRUE(f.Calc());
+    f.S().Project.CavityRecords[0].D = 50; // as an old project might hold
+    f.Inputs.EdFrame1Airgap = "20000";
+    ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"Air gap (first Frame page): 20000 mm is outside 0 to "
+                                       "10000 mm. It has been set to 10000 mm."});
+    EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "10000");
+}
+
+TEST(Checks, ACorrectionWritesItsNumbersWithTheUsersSeparator) {
+    TCoreFixture f;
+    f.Env.Store(keys::UnitsOfMeasurement, 1);
+    f.Start();
+    f.S().Settings.DecimalSeparator = ',';
+    f.Inputs = StartInputs(f.S());
+    ShowTab(f, PtWall, PageFrame1);
+    f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 10000;
+    f.Inputs.EdAbsorptionThickness0 = "0,5";
+    ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"Absorber thickness (first Frame page): 0,5 in is less than "
+                                       "the smallest 0,98425 in. It has been set to 0,98425 in."});
+    EXPECT_EQ(f.Inputs.EdAbsorptionThickness0.toStdString(), "0,98425");
 }

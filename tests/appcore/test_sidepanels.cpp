@@ -91,7 +91,8 @@ TEST(LeakDepth, NothingToProposeGivesTheSmallestDepthWithTheMessage) {
     AperturedepthbuttonClick(f.Inputs, f.S(), fx);
     EXPECT_EQ(Str(f.Inputs.aperturedepthedit), "0.10");
     ASSERT_EQ(fx.Messages.size(), 1u);
-    EXPECT_EQ(Str(fx.Messages[0].Text), "Leak depth must be greater than zero");
+    EXPECT_EQ(Str(fx.Messages[0].Text), "Aperture depth (leak panel): 0 mm is not greater than 0 "
+                                        "mm. It has been set to 0.10 mm.");
     // The field is rewritten twice (proposal, then the fallback); the last one stands.
     EXPECT_EQ(Str(fx.FieldRewrites.back().Text), "0.10");
 }
@@ -107,7 +108,9 @@ TEST(LeakDepth, AnUnreadableDepthStopsTheButtonButTheSwitchTakesTheFallback) {
     EXPECT_THROW(SlitdepthbuttonClick(f.Inputs, f.S(), fx), ConvertError);
     SbSetLeakage1Click(f.Inputs, f.S(), fx);
     EXPECT_EQ(Str(f.Inputs.aperturedepthedit), "0.10");
-    EXPECT_EQ(fx.MessageTexts().size(), 1u);
+    EXPECT_EQ(fx.MessageTexts(),
+              std::vector<QString>{"Aperture depth (leak panel): 'deep' is not a valid floating "
+                                   "point value. It has been set to 0.10 mm."});
 }
 
 TEST(LeakDepth, AnImperialDepthNeverShowsAsZero) {

@@ -632,12 +632,10 @@ TEST(MechelSlit, HeightAboveTheLimitIsCappedOnce) {
     EXPECT_EQ(leak.height, 0.025);
 }
 
-TEST(MechelSlit, LimitMessageInDisplayUnits) {
+TEST(MechelSlit, CappedHeightInDisplayUnits) {
     const TUnitSystem metric = SetUnitSystem(0);
-    EXPECT_EQ(SlitHeightLimitMessage(metric, '.'), "Slit height must be less than 21.000 (mm)");
     EXPECT_EQ(SlitHeightFieldText(metric, '.'), "20.000");
     const TUnitSystem imperial = SetUnitSystem(1);
-    EXPECT_EQ(SlitHeightLimitMessage(imperial, ','), "Slit height must be less than 0,827 (in)");
     EXPECT_EQ(SlitHeightFieldText(imperial, ','), "0,787");
 }
 

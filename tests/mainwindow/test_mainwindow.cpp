@@ -142,7 +142,9 @@ TEST(MainWindow, ACorrectedFieldShowsItsNewValue) {
     QTest::keyClicks(stud, "0");
     QTest::keyClick(stud, Qt::Key_Return);
     ASSERT_EQ(f.Messages.size(), 1u);
-    EXPECT_EQ(f.Messages[0].Text.toStdString(), "Stud spacing must be greater than zero");
+    EXPECT_EQ(f.Messages[0].Text.toStdString(),
+              "Stud or joist spacing (first Frame page): 0 mm is not greater than 0 mm. It has "
+              "been set to 450 mm.");
     EXPECT_EQ(stud->text().toStdString(), "450");
 }
 

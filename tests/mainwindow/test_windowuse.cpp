@@ -85,16 +85,17 @@ TEST(RefusedEntries, AThicknessOfZeroOrLessNamesItsLayerAndPutsThePreviousValueB
         const char* Message;
     } const cases[] = {
         {PtWall, PagePanel1, "EdThickness1", "0",
-         "Panel 1, outer layer: the thickness must be greater than 0. It has been set back to "
-         "12.5 mm."},
+         "Thickness of the outer layer (Panel 1 page): 0 mm is not greater than 0 mm. It has "
+         "been set back to 12.5 mm."},
         {PtWall, PagePanel1, "EdThickness1", "-3",
-         "Panel 1, outer layer: the thickness must be greater than 0. It has been set back to "
-         "12.5 mm."},
+         "Thickness of the outer layer (Panel 1 page): -3 mm is not greater than 0 mm. It has "
+         "been set back to 12.5 mm."},
         {PtFloor, PagePanel1, "EdThickness1", "0",
-         "Panel 1, outer layer: the thickness must be greater than 0. It has been set back to "
-         "12.5 mm."},
+         "Thickness of the outer layer (Panel 1 page): 0 mm is not greater than 0 mm. It has "
+         "been set back to 12.5 mm."},
         {PtGlazing, PageGlazing, "EdThickness7", "0",
-         "First pane: the thickness must be greater than 0. It has been set back to 6 mm."},
+         "Thickness of the first pane (Glazing page): 0 mm is not greater than 0 mm. It has been "
+         "set back to 6 mm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Field) + " " + c.Typed + " on tab " + std::to_string(c.Tab));

@@ -1,0 +1,53 @@
+#include "checkmessages.h"
+
+#include "numformat.h"
+
+#include <QCoreApplication>
+
+namespace sorvo {
+
+QString ValueWithUnit(const QString& number, const QString& unit) {
+    const QString u = unit.trimmed();
+    return u.isEmpty() ? number : number + QLatin1Char(' ') + u;
+}
+
+QString MeasureText(double shown, const QString& unit, char sep) {
+    return ValueWithUnit(GeneralText(shown, 7, sep), unit);
+}
+
+QString NotGreaterText(const QString& field, const QString& entered, const QString& limit) {
+    return QCoreApplication::translate("TForm1", "%1: %2 is not greater than %3")
+        .arg(field, entered, limit);
+}
+
+QString BelowSmallestText(const QString& field, const QString& entered, const QString& smallest) {
+    return QCoreApplication::translate("TForm1", "%1: %2 is less than the smallest %3")
+        .arg(field, entered, smallest);
+}
+
+QString AboveLargestText(const QString& field, const QString& entered, const QString& largest) {
+    return QCoreApplication::translate("TForm1", "%1: %2 is more than the largest %3")
+        .arg(field, entered, largest);
+}
+
+QString OutsideRangeText(const QString& field, const QString& entered, const QString& low,
+                         const QString& high) {
+    return QCoreApplication::translate("TForm1", "%1: %2 is outside %3 to %4")
+        .arg(field, entered, low, high);
+}
+
+QString NotDeeperThanFrameText(const QString& field, const QString& entered,
+                               const QString& frameDepth, const QString& frame) {
+    return QCoreApplication::translate("TForm1", "%1: %2 is not greater than %3, the depth of %4")
+        .arg(field, entered, frameDepth, frame);
+}
+
+QString CorrectedText(const QString& problem, TCorrection how, const QString& value) {
+    return how == TCorrection::SetBack
+               ? QCoreApplication::translate("TForm1", "%1. It has been set back to %2.")
+                     .arg(problem, value)
+               : QCoreApplication::translate("TForm1", "%1. It has been set to %2.")
+                     .arg(problem, value);
+}
+
+} // namespace sorvo
