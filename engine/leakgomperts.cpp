@@ -65,7 +65,12 @@ void GompertsApertureTL(const TLeakageParameters& leak, TLeakModelState& state) 
         const double N = n * K * K * sinKd2;
         const double A = CheckedDiv(Sqr(std::cos(k * (d + e[i]))), Sqr(std::cos(k * e[i])));
         const double B = CheckedDiv(Sqr(K * K) * sinKd2, p2);
-        const double tau = CheckedDiv(N, p2 * (Sqr(A + B) - 2.0 * (A - B) + 1.0));
+        double den = Sqr(A + B) - 2.0 * (A - B) + 1.0;
+        // A hole small and shallow against the wavelength has A within rounding of 1 and B
+        // far below it, and the sum above cancels to nothing; the same quantity as a sum of
+        // terms that are never negative keeps its digits.
+        if (!(den > 0)) den = Sqr(A - 1.0) + B * (B + 2.0 * A + 2.0);
+        const double tau = CheckedDiv(N, p2 * den);
         tl[i] = PowerToDb(CheckedDiv(1.0, tau));
     }
     state.ApertureEndCorrections = e;

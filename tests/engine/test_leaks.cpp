@@ -295,6 +295,31 @@ TEST(GompertsAperture, ResonanceGivesANegativeLeakTL) {
     EXPECT_NEAR(leak.LeakTL[18], 9.871943117869705, 1e-7);
 }
 
+// A hole of 0.1 mm radius and depth (the leak panel's fallback depth) is far below every
+// wavelength: its TL is finite at every position, and a deeper hole of the same radius
+// insulates better in every band, as it does for the sizes around it.
+TEST(GompertsAperture, ATinyShallowHoleHasAFiniteTL) {
+    for (int position = 0; position < 3; ++position) {
+        SCOPED_TRACE(position);
+        spectrum previous{};
+        bool first = true;
+        for (double depth : {0.0001, 0.0002, 0.0005}) {
+            TLeakageParameters leak = StartUpLeak();
+            leak.AperturePositionItem = position;
+            leak.radius = 0.0001;
+            leak.aperturedepth = depth;
+            TLeakModelState state;
+            ASSERT_NO_THROW(CalcLeakTL(leak, state, Partition(2.7, 4))) << depth;
+            ExpectAllFinite(leak.LeakTL);
+            if (!first) {
+                for (int i = 0; i < kBandCount; ++i) EXPECT_GT(leak.LeakTL[i], previous[i]) << i;
+            }
+            previous = leak.LeakTL;
+            first = false;
+        }
+    }
+}
+
 TEST(GompertsSlit, Values) {
     struct Case {
         double h, d, l;
