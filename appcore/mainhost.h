@@ -52,6 +52,10 @@ public:
     // calculates once. False when the calculation stopped.
     virtual bool ApplyEdit(const TCalcEffects& effects) = 0;
 
+    // Before a change that replaces the construction (new library lists): with unsaved
+    // changes asks "Save changes to …?" and saves when asked to. False when the user
+    // cancelled: the caller then changes nothing. A host without a project has nothing to ask.
+    virtual bool MaySaveChanges() { return true; }
     // Reads the list files again (with the progress window): the construction takes the
     // first entries of the new lists and the pickers are refilled; load messages are shown.
     // The caller then calculates or resets the construction.

@@ -74,6 +74,7 @@ public:
         s.ExpertMode = true;
         return s;
     }
+    bool MaySaveChanges() override { return true; }
     void ReloadLibrary() override {}
     void RefillPickers() override {}
     void ResetConstruction() override {}

@@ -513,6 +513,10 @@ void TForm1::RefillPickers() {
     construction_->RefillPickers();
 }
 
+bool TForm1::MaySaveChanges() {
+    return project_->MaySaveChanges();
+}
+
 void TForm1::ResetConstruction() {
     project_->ResetToInitialConditions();
 }

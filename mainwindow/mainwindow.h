@@ -109,6 +109,7 @@ public:
     void ReloadLibrary() override;
     void RefillPickers() override;
     void ResetConstruction() override;
+    bool MaySaveChanges() override;
     TResultSummary CurrentResult() const override;
     void ApplySettings(const TAppSettings& settings) override;
     void OpenSettingsPage(int page) override;

@@ -26,6 +26,10 @@ public:
     virtual const TFileLocations& Files() const = 0;
     virtual TEditorSettings Settings() const = 0;
 
+    // Before lists are written that will replace the construction: with unsaved changes in
+    // the project, the program asks whether to save them (and saves when asked to). False
+    // when the user cancelled: then nothing is written.
+    virtual bool MaySaveChanges() = 0;
     // The program reads its library lists from the files again (reporting what failed)...
     virtual void ReloadLibrary() = 0;
     // ... refills its pickers from them ...

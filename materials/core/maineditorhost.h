@@ -17,6 +17,7 @@ public:
     TEditorSettings Settings() const override;
 
     // The main window's reload shows its own progress window and refills its pickers.
+    bool MaySaveChanges() override { return main_.MaySaveChanges(); }
     void ReloadLibrary() override { main_.ReloadLibrary(); }
     void RefillPickers() override { main_.RefillPickers(); }
     void ResetConstruction() override { main_.ResetConstruction(); }

@@ -783,6 +783,9 @@ TMaterialsEditor::TOkResult TMaterialsEditor::Ok() {
         result.Closes = true;
         return result;
     }
+    // The new lists replace the construction: the project's unsaved changes are asked about
+    // first, and Cancel leaves the editor open with nothing written.
+    if (!host_.MaySaveChanges()) return result;
     const TWriteOutcome w = WriteChangedLists(true);
     if (w.Declined) return result;
     if (!w.Error.isEmpty()) {

@@ -113,6 +113,15 @@ std::vector<TLosingCommand> LosingCommands() {
         {"recent file", [](TWindowFixture& f) { f.C<QAction>("RecentFile1")->trigger(); }},
         {"Exit", [](TWindowFixture& f) { f.C<QAction>("Exit1")->trigger(); }},
         {"close box", [](TWindowFixture& f) { f.W().close(); }},
+        // OK in the materials editor with changed lists: the question, then the new lists
+        // and the construction reset.
+        {"materials editor",
+         [](TWindowFixture& f) {
+             if (!f.W().MaySaveChanges()) return;
+             f.W().ReloadLibrary();
+             f.W().RefillPickers();
+             f.W().ResetConstruction();
+         }},
     };
 }
 

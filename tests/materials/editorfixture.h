@@ -27,6 +27,10 @@ public:
     const TUiTexts& Texts() const override { return UiTexts; }
     const TFileLocations& Files() const override { return FileLocations; }
     TEditorSettings Settings() const override { return EditorSettings; }
+    bool MaySaveChanges() override {
+        ++SaveQuestions;
+        return SaveAnswer;
+    }
     void ReloadLibrary() override { ++Reloads; }
     void RefillPickers() override { ++Refills; }
     void ResetConstruction() override { ++Resets; }
@@ -38,6 +42,8 @@ public:
     TUiTexts UiTexts;
     TFileLocations FileLocations;
     TEditorSettings EditorSettings;
+    bool SaveAnswer = true; // what the question about the project's unsaved changes gets
+    int SaveQuestions = 0;
     int Reloads = 0;
     int Refills = 0;
     int Resets = 0;

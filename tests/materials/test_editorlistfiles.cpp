@@ -94,6 +94,34 @@ TEST_F(EditorFiles, OkWritesOnlyTheChangedListsAndTheMainWindowReloads) {
     EXPECT_EQ(editor_->Material(TabMaterials).Density, 1234.56789012345);
 }
 
+// New lists replace the main window's construction: its unsaved changes are asked about after
+// the update is confirmed and before anything is written; Cancel leaves the editor open with
+// its changes and every file as it was.
+TEST_F(EditorFiles, OkAsksAboutTheProjectsUnsavedChangesBeforeWriting) {
+    editor_->SwitchList(TabMaterials, kUserList);
+    ASSERT_TRUE(editor_->EditField(TabMaterials, F::SideADamping, "0.0004"));
+    const QByteArray before = Contents(Files().UserMaterialsFile);
+
+    prompter_.Answers = {true};
+    host_.SaveAnswer = false;
+    TMaterialsEditor::TOkResult r = editor_->Ok();
+    EXPECT_FALSE(r.Closes);
+    EXPECT_FALSE(r.ListsWritten);
+    EXPECT_EQ(host_.SaveQuestions, 1);
+    EXPECT_EQ(Contents(Files().UserMaterialsFile), before);
+    EXPECT_EQ(host_.Reloads + host_.Refills + host_.Resets, 0);
+    EXPECT_TRUE(editor_->ListsChanged());
+
+    prompter_.Answers = {true};
+    host_.SaveAnswer = true;
+    r = editor_->Ok();
+    EXPECT_TRUE(r.Closes);
+    EXPECT_TRUE(r.ListsWritten);
+    EXPECT_EQ(host_.SaveQuestions, 2);
+    EXPECT_NE(Contents(Files().UserMaterialsFile), before);
+    EXPECT_EQ(host_.Resets, 1);
+}
+
 TEST_F(EditorFiles, OkAnsweredNoClosesAndTheFilesStay) {
     ASSERT_TRUE(editor_->EditField(TabMaterials, F::Name, "A renamed"));
     prompter_.Answers = {false};
