@@ -26,6 +26,7 @@ void OpenUserListLocations(TMainHost& host, QWidget* parent) {
     TSession& session = host.Session();
     TFMMaterialsUserLists dialog(session.Files, session.Texts, parent);
     dialog.OpenStore = [&session] { return session.Store.Open(); };
+    dialog.MayApply = [&host] { return host.MaySaveChanges(); };
     if (dialog.Execute()) host.ReloadLibrary();
 }
 
@@ -33,6 +34,7 @@ void OpenRegionSettings(TMainHost& host, QWidget* parent) {
     TSession& session = host.Session();
     TFMRegionSettings dialog(session.Regions, session.Texts, parent);
     dialog.OpenStore = [&session] { return session.Store.Open(); };
+    dialog.MayApply = [&host] { return host.MaySaveChanges(); };
     if (!dialog.Execute()) return;
     host.ReloadLibrary();
     host.ResetConstruction();

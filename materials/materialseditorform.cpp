@@ -81,9 +81,11 @@ void TMaterialsEditorForm::SetUp(TRegionState& regions, TEditorPrompter* prompte
                                  std::function<std::unique_ptr<QSettings>()> openStore) {
     ui_->setupUi(this);
     if (prompter == nullptr) {
-        ownPrompter_ =
+        auto own =
             std::make_unique<TQtEditorPrompter>(this, regions, host_.Texts(), std::move(openStore));
-        prompter = ownPrompter_.get();
+        own->MayChangeRegions = [this] { return host_.MaySaveChanges(); };
+        prompter = own.get();
+        ownPrompter_ = std::move(own);
     }
     editor_ = std::make_unique<TMaterialsEditor>(host_, *prompter);
     floorCover_ = std::make_unique<TFloorCoverPage>(

@@ -76,6 +76,7 @@ void TFMMaterialsUserLists::Browse(int row) {
 }
 
 void TFMMaterialsUserLists::OkClicked() {
+    if (MayApply && !MayApply()) return;
     const auto settings = OpenStore();
     if (!StoreUserListPaths(Paths(), files_, *settings))
         QMessageBox::warning(this, windowTitle(),

@@ -38,6 +38,11 @@ public:
     // Opens the settings OK stores the paths in (the program's settings store); the
     // settings file unless replaced.
     std::function<std::unique_ptr<QSettings>()> OpenStore;
+    // Asked when OK is clicked, before anything is stored: the reload that follows puts the
+    // new lists' first entries into the main window's construction, so the caller asks about
+    // the project's unsaved changes there. False keeps the dialog open with nothing stored.
+    // Unset: nothing is asked.
+    std::function<bool()> MayApply;
 
 private:
     void Browse(int row);

@@ -69,6 +69,7 @@ TQtEditorPrompter::EditEntryRegions(const TRegionDialogFlags& flags) {
 bool TQtEditorPrompter::ChooseProgramRegions() {
     TFMRegionSettings dialog(regions_, texts_, parent_);
     if (openStore_) dialog.OpenStore = openStore_;
+    dialog.MayApply = MayChangeRegions;
     return dialog.Execute();
 }
 

@@ -35,6 +35,9 @@ public:
     std::optional<TRegionDialogFlags> EditEntryRegions(const TRegionDialogFlags& flags) override;
     bool ChooseProgramRegions() override;
 
+    // Asked before the region dialog stores a new choice (which replaces the construction).
+    std::function<bool()> MayChangeRegions;
+
 private:
     QString Title() const;
 

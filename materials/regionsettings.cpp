@@ -81,6 +81,7 @@ void TFMRegionSettings::UpdateListEnabled() {
 }
 
 void TFMRegionSettings::OkClicked() {
+    if (MayApply && !MayApply()) return;
     const TRegionChoice choice = Choice();
     const auto settings = OpenStore();
     if (!AcceptRegionChoice(choice, state_, *settings)) {

@@ -36,6 +36,10 @@ public:
     // Opens the settings OK stores the choice in (the program's settings store); the
     // settings file unless replaced.
     std::function<std::unique_ptr<QSettings>()> OpenStore;
+    // Asked when OK is clicked, before anything is stored: a new choice replaces the main
+    // window's construction, so the caller asks about the project's unsaved changes there.
+    // False keeps the dialog open with nothing stored. Unset: nothing is asked.
+    std::function<bool()> MayApply;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -164,6 +164,35 @@ TEST_F(Dialogs, UserListLocationsGoIntoTheSettingsTheStartReads) {
     EXPECT_EQ(next.UserGlazingFile, files.UserGlazingFile);
 }
 
+// The reload after new locations replaces the main window's construction: OK asks the caller
+// first, and a refusal keeps the dialog open with nothing stored.
+TEST_F(Dialogs, UserListLocationsOkAsksTheCallerBeforeStoring) {
+    TFileLocations files;
+    InitFileLocations(files);
+    const TFileLocations before = files;
+    TFMMaterialsUserLists dialog(files, texts_);
+    int asked = 0;
+    bool answer = false;
+    dialog.MayApply = [&] {
+        ++asked;
+        return answer;
+    };
+    dialog.Prepare();
+    dialog.show();
+    dialog.findChild<QLineEdit*>("EDUserGlazing")->setText(Path("elsewhere.xml"));
+    dialog.findChild<QPushButton*>("BTOk")->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(files.UserGlazingFile, before.UserGlazingFile);
+    EXPECT_TRUE(OpenSettings()->allKeys().isEmpty());
+
+    answer = true;
+    dialog.findChild<QPushButton*>("BTOk")->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(files.UserGlazingFile, Path("elsewhere.xml"));
+}
+
 TEST_F(Dialogs, UserListLocationsCancelStoresNothing) {
     TFileLocations files;
     InitFileLocations(files);

@@ -167,6 +167,38 @@ TEST_F(RegionDialogTest, FirstRunShowsTheWelcomeAndOkStoresTheWholeChoice) {
     EXPECT_EQ(RegionStatusText(s, texts_), "Regions: NewZealand");
 }
 
+// A new choice replaces the main window's construction: OK asks the caller first, and a
+// refusal keeps the dialog open with the stored choice as it was.
+TEST_F(RegionDialogTest, OkAsksTheCallerBeforeStoringAndARefusalStoresNothing) {
+    TRegionState s;
+    s.RegionFlags = Only({C::UK});
+    TFMRegionSettings dialog(s, texts_);
+    int asked = 0;
+    bool answer = false;
+    dialog.MayApply = [&] {
+        ++asked;
+        return answer;
+    };
+    dialog.show();
+    Controls c(dialog);
+    ASSERT_TRUE(c.AllFound());
+    c.SetTick(C::France, true);
+
+    c.Ok->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(s.RegionFlags, Only({C::UK}));
+    EXPECT_TRUE(StoredKeys().isEmpty());
+
+    answer = true;
+    c.Ok->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(s.RegionFlags, Only({C::UK, C::France}));
+    EXPECT_EQ(Stored(keys::RegionFrance), "true");
+}
+
 TEST_F(RegionDialogTest, LaterShowingsHideTheWelcome) {
     TRegionState s;
     s.RegionFlags = Only({C::UK});
