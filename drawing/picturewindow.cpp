@@ -108,9 +108,9 @@ TPictureFit PictureFit(const QRect& area, double width, double height, bool crop
     if (width <= 0 || height <= 0) return fit;
     fit.Scale = cropAlong ? std::min(width / w, std::max(height / h, kMinAlongScale))
                           : std::min(width / w, height / h);
-    const double left = std::max<double>(bay.From, area.top());
-    const double right = std::min<double>(bay.To, area.top() + h);
-    const double room = right - left - 2 * kBayMargin; // rows that may be left out
+    const double bayTop = std::max<double>(bay.From, area.top());
+    const double bayBottom = std::min<double>(bay.To, area.top() + h);
+    const double room = bayBottom - bayTop - 2 * kBayMargin; // rows that may be left out
     if (cropAlong && h * fit.Scale > height && room > kBreakBand) {
         // Leave out as few rows as fit the section at this scale, from the middle of the bay;
         // when the bay cannot give enough, the scale goes down as far as it may.
@@ -119,7 +119,7 @@ TPictureFit PictureFit(const QRect& area, double width, double height, bool crop
         if (wanted > room)
             fit.Scale = std::max(std::min(fit.Scale, height / (h - room + kBreakBand)),
                                  std::min(width / w, kMinBreakScale));
-        const double middle = (left + right) / 2.0;
+        const double middle = (bayTop + bayBottom) / 2.0;
         fit.BreakFrom = middle - rows / 2.0;
         fit.BreakTo = middle + rows / 2.0;
     }

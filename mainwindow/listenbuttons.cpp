@@ -99,32 +99,28 @@ QIcon ListenButtonImage(int index) {
     return QIcon(pm);
 }
 
-QTransform PictureTransform(const TPictureFit& fit) {
-    return QTransform(fit.Scale, 0, 0, fit.Scale, fit.Offset.x(), fit.Offset.y());
-}
-
 TListenBoxPlacement PlaceListenBoxes(const TDrawingState& layout, std::uint8_t type,
-                                     const TSoundFieldRecord& field, const QTransform& t,
+                                     const TSoundFieldRecord& field, const TPictureFit& fit,
                                      QSize picture, QSize sourceBox, QSize receiverBox) {
+    // Through the fit, so a point below a wall's break lands where it is drawn.
+    auto map = [&fit](QPoint p) { return WindowPointOf(fit, QPointF(p)).toPoint(); };
     const bool vertical = type == PtWall || type == PtGlazing || type == PtFacingOnly;
     // The horizontal sections' boxes sit near the right end of the drawing.
     const int rightEnd = layout.DrawingLeft + layout.DrawingWidth;
     QPoint source = vertical ? QPoint(13, 165) : QPoint(rightEnd - 50, 10);
     if (vertical && field.TypeOfSoundField == 1)
         source.setY(200 - RoundInt(120.0 * std::sin(field.IncidentAngle)) - 35);
-    QPoint s = t.map(source);
-    QPoint r = t.map(ListenBoxPosition(layout, type, rightEnd));
+    QPoint s = map(source);
+    QPoint r = map(ListenBoxPosition(layout, type, rightEnd));
     // The drawing is scaled and the boxes are not: each box keeps to its own side of the
     // element (the source before its first face, the receiver beyond its receiving face).
     constexpr int kGap = 4;
     if (vertical) {
-        s.setX(
-            std::min(s.x(), t.map(QPoint(layout.DrawingLeft, 0)).x() - sourceBox.width() - kGap));
-        r.setX(std::max(r.x(), t.map(QPoint(layout.ReceivingFaceX, 0)).x() + kGap));
+        s.setX(std::min(s.x(), map(QPoint(layout.DrawingLeft, 0)).x() - sourceBox.width() - kGap));
+        r.setX(std::max(r.x(), map(QPoint(layout.ReceivingFaceX, 0)).x() + kGap));
     } else {
-        s.setY(
-            std::min(s.y(), t.map(QPoint(0, layout.DrawingTop)).y() - sourceBox.height() - kGap));
-        r.setY(std::max(r.y(), t.map(QPoint(0, layout.ReceivingFaceY)).y() + kGap));
+        s.setY(std::min(s.y(), map(QPoint(0, layout.DrawingTop)).y() - sourceBox.height() - kGap));
+        r.setY(std::max(r.y(), map(QPoint(0, layout.ReceivingFaceY)).y() + kGap));
         // Without room above or below the element the boxes go into the free column on the
         // right, the source at its top and the receiver at its bottom.
         if (s.y() < 0 || r.y() + receiverBox.height() > picture.height()) {

@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
-#include <QTransform>
 
 #include <cstdint>
 
@@ -20,10 +19,6 @@ namespace sorvo {
 inline constexpr int kListenImageCount = 8;
 QIcon ListenButtonImage(int index);
 
-// How the picture window shows the section (its fit, picturewindow.h): maps the drawing's
-// pixels into the window's.
-QTransform PictureTransform(const TPictureFit& fit);
-
 // Where the source box and the receiver box go (their top-left corners in the picture
 // window): beside a wall's faces, or above and under a horizontal element near its right
 // end, at the drawing's listening positions mapped into the window; the source box follows
@@ -34,8 +29,7 @@ struct TListenBoxPlacement {
     QPoint Receiver;
 };
 TListenBoxPlacement PlaceListenBoxes(const TDrawingState& layout, std::uint8_t partitionType,
-                                     const TSoundFieldRecord& soundField,
-                                     const QTransform& toWindow, QSize picture, QSize sourceBox,
-                                     QSize receiverBox);
+                                     const TSoundFieldRecord& soundField, const TPictureFit& fit,
+                                     QSize picture, QSize sourceBox, QSize receiverBox);
 
 } // namespace sorvo

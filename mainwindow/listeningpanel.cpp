@@ -123,11 +123,11 @@ void TListeningPanel::PlaceBoxes() {
     receiver->adjustSize();
     // The drawing as the picture window fits it.
     const QSize picture = picture_.size();
-    const QTransform toWindow = PictureTransform(
-        PictureFitOf(DrawingInputOf(state_, inputs_), picture.width(), picture.height()));
+    const TPictureFit fit =
+        PictureFitOf(DrawingInputOf(state_, inputs_), picture.width(), picture.height());
     const TListenBoxPlacement at = PlaceListenBoxes(
-        state_.Results.Drawing, state_.Calc.PartitionType, state_.Project.SoundFieldSettings,
-        toWindow, picture, source->size(), receiver->size());
+        state_.Results.Drawing, state_.Calc.PartitionType, state_.Project.SoundFieldSettings, fit,
+        picture, source->size(), receiver->size());
     source->move(at.Source);
     receiver->move(at.Receiver);
     // Raising repaints a box even when it is on top already: only when something covers it.
