@@ -5,8 +5,7 @@
 namespace sorvo {
 
 TCalcSnapshot TakeSnapshot(const TAppState& state) {
-    return {state.Project, state.Page,    state.Engine,
-            state.Calc,    state.Results, state.Settings};
+    return {state.Project, state.Page, state.Engine, state.Calc, state.Results, state.Settings};
 }
 
 void RestoreSnapshot(TAppState& state, const TCalcSnapshot& snapshot) {

@@ -60,13 +60,11 @@ const char* ProfileLabel(int layer) {
 
 // The sheet-count fields of the six linings.
 int TMainInputs::*const kSheetFields[] = {
-    &TMainInputs::Panel1Outerlayer, &TMainInputs::Panel1InnerLayer,
-    &TMainInputs::Panel2InnerLayer, &TMainInputs::Panel2OuterLayer,
-    &TMainInputs::Panel3InnerLayer, &TMainInputs::Panel3OuterLayer,
+    &TMainInputs::Panel1Outerlayer, &TMainInputs::Panel1InnerLayer, &TMainInputs::Panel2InnerLayer,
+    &TMainInputs::Panel2OuterLayer, &TMainInputs::Panel3InnerLayer, &TMainInputs::Panel3OuterLayer,
 };
-const char* const kSheetFieldNames[] = {"Panel1Outerlayer", "Panel1InnerLayer",
-                                        "Panel2InnerLayer", "Panel2OuterLayer",
-                                        "Panel3InnerLayer", "Panel3OuterLayer"};
+const char* const kSheetFieldNames[] = {"Panel1Outerlayer", "Panel1InnerLayer", "Panel2InnerLayer",
+                                        "Panel2OuterLayer", "Panel3InnerLayer", "Panel3OuterLayer"};
 
 QString AbsorberField(int cavity) {
     return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
@@ -129,8 +127,8 @@ void ApplyLibraryMaterial(TConstructionDoc& doc, const TSession& session, int la
     ShowProfileLabel(layer, QString(), fx);
 }
 
-void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer,
-                  const TProfileEntry& profile, bool useLamWindle, TCalcEffects& fx) {
+void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer, const TProfileEntry& profile,
+                  bool useLamWindle, TCalcEffects& fx) {
     if (layer < 0 || layer >= kStoredLayerCount) return;
     TProfileEntry& p = doc.Project().LayerRecords[static_cast<size_t>(layer)].Profile;
     p.Name = profile.Name;
@@ -209,9 +207,9 @@ void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cav
     ShowAbsorberInstalled(a, cavity, fx);
     // The middle cavity of a triple construction takes the absorber last chosen.
     cav[2].Absorber = a;
-    RewriteFieldFromRecord(
-        doc.Inputs(), fx, AbsorberField(cavity),
-        FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)), a.Thickness);
+    RewriteFieldFromRecord(doc.Inputs(), fx, AbsorberField(cavity),
+                           FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)),
+                           a.Thickness);
     doc.Announce(TDocPart::Cavity, cavity);
 }
 

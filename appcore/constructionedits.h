@@ -44,8 +44,8 @@ void ApplyLibraryMaterial(TConstructionDoc& doc, const TSession& session, int la
 
 // The profile of a layer (the profile dialog): name and rib geometry, the profile label of
 // the panel, and the run-wide "Use Lam + Windle" switch.
-void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer,
-                  const TProfileEntry& profile, bool useLamWindle, TCalcEffects& effects);
+void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer, const TProfileEntry& profile,
+                  bool useLamWindle, TCalcEffects& effects);
 
 // --- Cavities, absorbers, facing ----------------------------------------------------------
 
@@ -89,8 +89,7 @@ void ApplyReceivingRoom(TConstructionDoc& doc, const TSession& session, const TS
 // keeps its table instead of taking the list's. Improvements measured to 3.15 kHz carry
 // their last value on to 5 kHz.
 void ApplyFloorCoverTable(TConstructionDoc& doc, const TSession& session,
-                          const TFloorCoverEntry& covering, int librarySlot,
-                          TCalcEffects& effects);
+                          const TFloorCoverEntry& covering, int librarySlot, TCalcEffects& effects);
 
 // --- Leak and rain -------------------------------------------------------------------------
 

@@ -145,8 +145,8 @@ QString FieldDescription(const QString& name) {
 namespace {
 
 // Reads a field's text; a text that is no number names the field and where it is.
-template <class TRead> double ReadNamedField(const TMainInputs& inputs, const QString& name,
-                                             TRead read) {
+template <class TRead>
+double ReadNamedField(const TMainInputs& inputs, const QString& name, TRead read) {
     try {
         return read(*FieldByName(inputs, name));
     } catch (const ConvertError& e) {
@@ -459,9 +459,9 @@ struct TFieldRange {
     const char* Field;
     TQuantity Quantity;
     TEnds Ends;
-    double Previous;     // the value the last calculation used, in the field's SI unit
-    double Factor;       // display units per SI unit
-    QString Unit;        // the display unit
+    double Previous;                 // the value the last calculation used, in the field's SI unit
+    double Factor;                   // display units per SI unit
+    QString Unit;                    // the display unit
     std::function<void(double)> Use; // puts a value into what this calculation reads
 };
 

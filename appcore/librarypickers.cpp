@@ -50,7 +50,6 @@ const TPickerInfo& Info(TPicker p) {
     return kPickers[static_cast<size_t>(p)];
 }
 
-
 // Number of entries of a list, whatever the pickers offer.
 int ListSize(const TWorkingLists& L, TLibraryList list) {
     switch (list) {
@@ -121,7 +120,6 @@ void RewriteLayerThickness(TAppState& s, TMainInputs& in, int layer, int precisi
 QString AbsorberField(int cavity) {
     return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
 }
-
 
 void SetLiningKinds(TAppState& s) {
     auto& kinds = s.Page.LiningKinds[0];

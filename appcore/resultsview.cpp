@@ -422,9 +422,7 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         G.Set(0, row, centre);
         G.Set(1, row, value);
         G.Set(2, row, dev);
-        G.Set(3, row,
-              angle ? FixedText(s.Engine.AngleResult[b], 0, Sep(s), 3)
-                    : QString());
+        G.Set(3, row, angle ? FixedText(s.Engine.AngleResult[b], 0, Sep(s), 3) : QString());
         G2.Set(0, row, centre);
         G2.Set(1, row, value);
         G2.Set(2, row, dev);
@@ -467,8 +465,10 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
         int values = 0;
         for (int row = 1; row <= kShownBandCount && shown; ++row) {
             double v = kNoSpectrumValue;
-            if (TryPlainRead(column[static_cast<size_t>(row - 1)], Sep(s), v)) ++values;
-            else v = kNoSpectrumValue;
+            if (TryPlainRead(column[static_cast<size_t>(row - 1)], Sep(s), v))
+                ++values;
+            else
+                v = kNoSpectrumValue;
             S[static_cast<size_t>(row + 3)] = v;
         }
         if (values == 0) {
@@ -551,8 +551,8 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             LeakStep(in, s, fx);
         } catch (const CalcError& e) {
             // Says what it was calculating, as the models of the construction do.
-            throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() +
-                            ": " + e.what());
+            throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() + ": " +
+                            e.what());
         }
         SetEvaluationCriteria(s, fx);
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);

@@ -13,7 +13,6 @@ namespace sorvo {
 
 namespace {
 
-
 // Sheet count times thickness as entered, summed over the linings first..last, in metres.
 double LiningsDepth(const TAppState& s, int first, int last) {
     const TCalcRecords& c = s.Calc;

@@ -8,7 +8,6 @@
 #include "calceffects.h"
 #include "maininputs.h"
 
-
 #include <optional>
 
 namespace sorvo {

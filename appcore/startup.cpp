@@ -68,8 +68,8 @@ QString FileText(const QString& path) {
 
 // Reads a factory list; one that cannot be read is moved aside and the program's own copy
 // installed and read instead, with one message saying so.
-template <class Read> auto ReadFactoryList(const QString& path, ListKind kind, Read read,
-                                           QStringList& messages) {
+template <class Read>
+auto ReadFactoryList(const QString& path, ListKind kind, Read read, QStringList& messages) {
     auto list = read();
     if (list.Ok) {
         messages << list.Messages;
@@ -188,8 +188,7 @@ void ChartSeriesNames(TChartTexts& chart) {
     chart.SeriesTitles[4] = QCoreApplication::translate("Sorvo", "ref 2", "chart series");
     chart.SeriesTitles[6] = QCoreApplication::translate("Sorvo", "Comparison2", "chart series");
     chart.SeriesTitles[7] = QCoreApplication::translate("Sorvo", "Leak TL", "chart series");
-    chart.SeriesTitles[17] =
-        QCoreApplication::translate("Sorvo", "Flanking Limit", "chart series");
+    chart.SeriesTitles[17] = QCoreApplication::translate("Sorvo", "Flanking Limit", "chart series");
 }
 
 } // namespace
@@ -201,8 +200,8 @@ QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writ
     state.Results.Rating.RatingKind = a.Criteria ? RatingSTC : RatingRw;
     // Only the four rain ratings exist: anything else rates as an A-weighted level.
     a.NoiseCriteria = static_cast<std::uint8_t>(r.Int(keys::NoiseCriteria, 4, 4, 7));
-    const long long rainType = r.Int(keys::RainLevelType, 3,
-                                     [](long long v) { return v == 0 || v == 2 || v == 3; });
+    const long long rainType =
+        r.Int(keys::RainLevelType, 3, [](long long v) { return v == 0 || v == 2 || v == 3; });
     state.Project.RainParameters.RainOutPut = static_cast<std::uint8_t>(rainType);
     a.DoubleGlazing = r.Bool(keys::DoubleGlazing, true);
     a.ShowFlanking = r.Bool(keys::ShowFlanking, true);
@@ -257,27 +256,26 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     auto asRead = [](auto& e) { return e; };
 
     CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Materials, f.UserMaterialsFile,
-                                        f.LibraryMaterialsFile,
-                                        kMaterialsTableCapacity, &ReadMaterialsListFile, messages),
+                                        f.LibraryMaterialsFile, kMaterialsTableCapacity,
+                                        &ReadMaterialsListFile, messages),
                L.MaterialsTable, builtIn.Materials, MaterialToLayer(BuiltInMaterial(L.BlankLayer)),
                "No Insulation files have been found", asMaterial, messages);
     step();
     CommitKind(ReadKind<TProfileEntry>(s, ListKind::Profiles, f.UserProfileFile,
-                                       f.LibraryProfileFile,
-                                       kProfilesTableCapacity, &ReadProfilesListFile, messages),
+                                       f.LibraryProfileFile, kProfilesTableCapacity,
+                                       &ReadProfilesListFile, messages),
                L.ProfilesTable, builtIn.Profiles, templates.ProfileTemplate,
                "No Profile files have been found", asRead, messages);
     step();
     CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Glazing, f.UserGlazingFile,
-                                        f.LibraryGlazingFile,
-                                        kGlazingTableCapacity, &ReadGlazingListFile, messages),
+                                        f.LibraryGlazingFile, kGlazingTableCapacity,
+                                        &ReadGlazingListFile, messages),
                L.GlazingTable, builtIn.Glazing, BuiltInMaterial(L.BlankLayer),
                "No Glazing files have been found", asGlazing, messages);
     step();
     CommitKind(ReadKind<TFloorCoverEntry>(s, ListKind::FloorCovers, f.UserFlooringFile,
-                                          f.LibraryFlooringFile,
-                                          kFloorCoveringsCapacity, &ReadFloorCoverListFile,
-                                          messages),
+                                          f.LibraryFlooringFile, kFloorCoveringsCapacity,
+                                          &ReadFloorCoverListFile, messages),
                L.FloorCoverings, builtIn.FloorCoverings, templates.FloorCoverTemplate,
                "No Flooring files have been found", asRead, messages);
     step();
@@ -286,9 +284,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     builtInAbsorber.FlowResistivity = 1.0;
     builtInAbsorber.Density = 1.0;
     CommitKind(ReadKind<TAbsorptionEntry>(s, ListKind::Absorption, f.UserAbsorptionFile,
-                                          f.LibraryAbsorptionFile,
-                                          kAbsorptionTableCapacity, &ReadAbsorptionListFile,
-                                          messages),
+                                          f.LibraryAbsorptionFile, kAbsorptionTableCapacity,
+                                          &ReadAbsorptionListFile, messages),
                L.AbsorptionTable, builtIn.Absorbers, builtInAbsorber,
                "No Absorption files have been found", asRead, messages);
     step();

@@ -28,8 +28,8 @@
 #include <string>
 
 #ifdef SORVO_BENCH_WINDOW
-#include "mainwindow.h"
 #include "constructioncontroller.h"
+#include "mainwindow.h"
 #include "pickerwidgets.h"
 #include "programwindows.h"
 
@@ -68,19 +68,24 @@ void WriteFullUserLists(const TFileLocations& f) {
         {ListKind::Absorption, &f.UserAbsorptionFile},
     };
     for (const auto& [kind, path] : kinds) {
-        const QString shipped = QStringLiteral(SORVO_SOURCE_DIR "/resources/library/") +
-                                ShippedListFileName(kind);
+        const QString shipped =
+            QStringLiteral(SORVO_SOURCE_DIR "/resources/library/") + ShippedListFileName(kind);
         LoadListFile(*lists, kind, shipped);
     }
-    auto materials = [](TMaterialEntry& e) -> auto& { return e.Name; };
+    auto materials = [](TMaterialEntry & e) -> auto& {
+        return e.Name;
+    };
     Fill(lists->Materials, lists->MaterialsLast, kMaterialsTableCapacity, materials);
     Fill(lists->Glazing, lists->GlazingLast, kGlazingTableCapacity, materials);
-    Fill(lists->Profiles, lists->ProfilesLast, kProfilesTableCapacity,
-         [](TProfileEntry& e) -> auto& { return e.Name; });
-    Fill(lists->FloorCovers, lists->FloorCoverLast, kFloorCoveringsCapacity,
-         [](TFloorCoverEntry& e) -> auto& { return e.Description; });
-    Fill(lists->Absorption, lists->AbsorptionLast, kAbsorptionTableCapacity,
-         [](TAbsorptionEntry& e) -> auto& { return e.Description; });
+    Fill(
+        lists->Profiles, lists->ProfilesLast, kProfilesTableCapacity,
+        [](TProfileEntry & e) -> auto& { return e.Name; });
+    Fill(
+        lists->FloorCovers, lists->FloorCoverLast, kFloorCoveringsCapacity,
+        [](TFloorCoverEntry & e) -> auto& { return e.Description; });
+    Fill(
+        lists->Absorption, lists->AbsorptionLast, kAbsorptionTableCapacity,
+        [](TAbsorptionEntry & e) -> auto& { return e.Description; });
     for (const auto& [kind, path] : kinds) {
         QDir().mkpath(QFileInfo(*path).absolutePath());
         WriteListFile(*lists, kind, *path);
@@ -131,7 +136,7 @@ void BM_StartToFirstResult(benchmark::State& bench) {
     TSystemPlatformInfo platform;
     for (auto _ : bench) {
         auto core = std::make_unique<TAppCore>();
-    TAppState* state = &core->State();
+        TAppState* state = &core->State();
         auto settings = OpenSettings();
         QStringList messages;
         InitAppState(*state, *settings, platform, TStartOptions{}, messages);

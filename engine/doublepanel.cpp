@@ -28,8 +28,6 @@ constexpr double kSlopeFlowReference = 1600.0;
 // Small equal dimensions of the profile a flat temporary layer carries.
 constexpr double kFlatProfile = 0.001;
 
-
-
 // A band index that may lie outside the spectrum: applied only from 0 to 24.
 void AddToBand(spectrum& R, int i, double value) {
     if (i >= 0 && i <= kLastShownBand) R[i] += value;

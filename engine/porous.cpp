@@ -17,7 +17,6 @@ constexpr double kAirImpedance = 411.6;
 constexpr int kFirstPorousBand = 1;
 constexpr int kLastPorousBand = kBandCount - 1;
 
-
 // A quantity that may be 0 but never negative.
 double RequireNotNegative(double v) {
     if (!(v >= 0.0) || !std::isfinite(v)) throw CalcError(kInvalidFloatOp);

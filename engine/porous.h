@@ -29,7 +29,6 @@
 
 namespace sorvo {
 
-
 // Porous-layer model of one absorber.
 struct TPorousMaterial {
     double FlowResistivity = 0; // sigma, rayl/m

@@ -24,8 +24,6 @@ constexpr double kTripleLimitConstant = 54.59;
 // Below this flow resistivity (rayl/m) a cavity counts as without an absorber.
 constexpr double kAbsorberFlowThreshold = 150.0;
 
-
-
 // Bands 1 to 24 of `from` into R.
 void CopyTripleBands(const spectrum& from, spectrum& R) {
     for (int i = 1; i <= kLastShownBand; ++i) R[i] = from[i];

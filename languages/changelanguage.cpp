@@ -2,8 +2,8 @@
 
 namespace sorvo {
 
-void ChangeLanguage(int index, const TLanguageInputs& inputs, TUiTexts& texts,
-                    TReportTexts& report, TLanguageSwitch& language) {
+void ChangeLanguage(int index, const TLanguageInputs& inputs, TUiTexts& texts, TReportTexts& report,
+                    TLanguageSwitch& language) {
     if (index < 0 || index >= LanguageCount) return;
     const bool changed = language.Install(index);
     // The keys first: windows copy some of them while they retranslate.

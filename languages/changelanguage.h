@@ -42,8 +42,8 @@ struct TLanguageInputs {
 // Applies language `index` (LanguageIndexValue): installs its translations when it is not
 // the language installed, builds every key and report text, then lets every window
 // retranslate. An index outside 0..6 changes nothing.
-void ChangeLanguage(int index, const TLanguageInputs& inputs, TUiTexts& texts,
-                    TReportTexts& report, TLanguageSwitch& language);
+void ChangeLanguage(int index, const TLanguageInputs& inputs, TUiTexts& texts, TReportTexts& report,
+                    TLanguageSwitch& language);
 
 // Builds every key and every report text in the language installed.
 void SetEnglish(const TLanguageInputs& inputs, TUiTexts& texts, TReportTexts& report);

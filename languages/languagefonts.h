@@ -10,8 +10,8 @@
 namespace sorvo {
 
 struct TLanguageFont {
-    const char* Control;           // object name
-    std::array<int, 7> Points;     // by language index; 0: the layout's size
+    const char* Control;       // object name
+    std::array<int, 7> Points; // by language index; 0: the layout's size
 };
 
 // The controls of the main window's construction pages.

@@ -68,9 +68,7 @@ TFormAudioSource::TFormAudioSource(QWidget* parent)
         return QFileDialog::getOpenFileName(this, QString(), folder,
                                             tr("Wave files (*.wav);;All files (*)"));
     };
-    ShowMessage = [this](const QString& text) {
-        QMessageBox::warning(this, ProgramName(), text);
-    };
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramName(), text); };
 }
 
 TFormAudioSource::~TFormAudioSource() = default;

@@ -53,8 +53,8 @@ TConstructionController::TConstructionController(
     pickers_ = std::make_unique<TLibraryPickers>(
         [this](TPicker p) { return binding_.ControlAs<QComboBox>(PickerName(p)); });
     for (QLineEdit* edit : NumberEdits()) numberFields.Watch(edit);
-    binding_.AddInputPart({[this](TMainInputs& in) { Read(in); },
-                           [this](const TMainInputs& in) { Show(in); }});
+    binding_.AddInputPart(
+        {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});
     binding_.Claim(QStringLiteral("PcConstruction"));
     binding_.AddEffectsPart([this](const TCalcEffects& fx) { ApplyPageEffects(fx); });
     Connect();
@@ -110,9 +110,9 @@ void TConstructionController::Connect() {
         int From, To;
         bool Crossed;
     } copies[] = {
-        {pages_.SbCopy1to2, 0, 1, true},  {pages_.SbCopy1to3, 0, 2, true},
-        {pages_.SbCopy2to1, 1, 0, true},  {pages_.SbCopy2to3, 1, 2, false},
-        {pages_.SbCopy3to1, 2, 0, true},  {pages_.SbCopy3to2, 2, 1, false},
+        {pages_.SbCopy1to2, 0, 1, true}, {pages_.SbCopy1to3, 0, 2, true},
+        {pages_.SbCopy2to1, 1, 0, true}, {pages_.SbCopy2to3, 1, 2, false},
+        {pages_.SbCopy3to1, 2, 0, true}, {pages_.SbCopy3to2, 2, 1, false},
     };
     for (const auto& c : copies) {
         c.Button->setEnabled(true);
@@ -134,9 +134,9 @@ void TConstructionController::Connect() {
         connect(button, &QPushButton::clicked, this, [this, pane] {
             if (openers_.EditMaterial) openers_.EditMaterial(MaterialButtonLayer(pane));
         });
-    const std::pair<QPushButton*, int> profileButtons[] = {
-        {pages_.BbProfile, Panel1Outer}, {pages_.BbProfile2, Panel2Inner},
-        {pages_.BbProfile3, Panel3Inner}};
+    const std::pair<QPushButton*, int> profileButtons[] = {{pages_.BbProfile, Panel1Outer},
+                                                           {pages_.BbProfile2, Panel2Inner},
+                                                           {pages_.BbProfile3, Panel3Inner}};
     for (const auto& [button, layer] : profileButtons)
         connect(button, &QPushButton::clicked, this, [this, layer] {
             if (openers_.EditProfile) openers_.EditProfile(layer);
@@ -153,9 +153,10 @@ void TConstructionController::Connect() {
 }
 
 void TConstructionController::EnableOpeners() {
-    for (QPushButton* b : {pages_.BbMaterialProps, pages_.BbMaterialProps2, pages_.BbMaterialProps3,
-                           pages_.BbMaterialProps4, pages_.BbMaterialProps5, pages_.BbMaterialProps6,
-                           pages_.BbGlazingProps1, pages_.BbGlazingProps2, pages_.BbGlazingProps3})
+    for (QPushButton* b :
+         {pages_.BbMaterialProps, pages_.BbMaterialProps2, pages_.BbMaterialProps3,
+          pages_.BbMaterialProps4, pages_.BbMaterialProps5, pages_.BbMaterialProps6,
+          pages_.BbGlazingProps1, pages_.BbGlazingProps2, pages_.BbGlazingProps3})
         b->setEnabled(static_cast<bool>(openers_.EditMaterial));
     for (QPushButton* b : {pages_.BbProfile, pages_.BbProfile2, pages_.BbProfile3})
         b->setEnabled(static_cast<bool>(openers_.EditProfile));
@@ -337,9 +338,8 @@ void TConstructionController::ShowDeltaLnChart() {
 
 void TConstructionController::ShowProfileNames(const QString& p1, const QString& p3,
                                                const QString& p5) {
-    const std::pair<QLabel*, QString> labels[] = {{pages_.LbProfileNameP1, p1},
-                                                  {pages_.LbProfilenameP3, p3},
-                                                  {pages_.LbProfileNameP5, p5}};
+    const std::pair<QLabel*, QString> labels[] = {
+        {pages_.LbProfileNameP1, p1}, {pages_.LbProfilenameP3, p3}, {pages_.LbProfileNameP5, p5}};
     for (const auto& [label, text] : labels) {
         label->setText(text);
         label->setVisible(!text.isEmpty());

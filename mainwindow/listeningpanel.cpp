@@ -97,8 +97,8 @@ void TListeningPanel::ShowButtons() {
         int image;
         bool down;
     } const buttons[] = {
-        {results_.BbListenToSource, results_.audio_ShowSourcesBox,
-         listening_->SourceButtonImage(), playing && !receiver},
+        {results_.BbListenToSource, results_.audio_ShowSourcesBox, listening_->SourceButtonImage(),
+         playing && !receiver},
         {results_.BbListenToReceive, results_.audio_ListenFilteredBox,
          listening_->ReceiverButtonImage(), playing && receiver},
     };

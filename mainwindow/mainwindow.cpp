@@ -29,8 +29,8 @@
 #include "windowtexts.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDateTime>
@@ -87,10 +87,9 @@ TForm1::TForm1(QWidget* parent)
         }
     };
     AskSaveChangesChoice = [this](const QString& question) {
-        switch (QMessageBox::question(this, ProgramName(), question,
-                                      QMessageBox::Save | QMessageBox::Discard |
-                                          QMessageBox::Cancel,
-                                      QMessageBox::Save)) {
+        switch (QMessageBox::question(
+            this, ProgramName(), question,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
         case QMessageBox::Save:
             return TSaveChoice::Save;
         case QMessageBox::Discard:
@@ -160,9 +159,8 @@ void TForm1::FormCreate() {
     construction_ = std::make_unique<TConstructionController>(
         s, in, *binding_, services, *numberFields_, openers_, *ui_->TsPartitionType, pages, side,
         this);
-    sidePanels_ = std::make_unique<TSidePanelController>(s, in, *binding_, services,
-                                                         *numberFields_, openers_, pages, side,
-                                                         this);
+    sidePanels_ = std::make_unique<TSidePanelController>(s, in, *binding_, services, *numberFields_,
+                                                         openers_, pages, side, this);
     results_ = std::make_unique<TResultsController>(s, in, *binding_, services, openers_, *ui_,
                                                     *ui_->ResultsPanel, side, this);
     picture_ = std::make_unique<TPictureController>(s, in, *binding_, services, openers_,
@@ -256,15 +254,15 @@ void TForm1::SetOpeners(TWindowOpeners openers) {
         if (auto* action = qobject_cast<QAction*>(control)) action->setEnabled(on);
         if (auto* widget = qobject_cast<QWidget*>(control)) widget->setEnabled(on);
     };
-    for (QObject* c : {static_cast<QObject*>(ui_->MiEditor), static_cast<QObject*>(ui_->SbMaterialsListEditor)})
+    for (QObject* c :
+         {static_cast<QObject*>(ui_->MiEditor), static_cast<QObject*>(ui_->SbMaterialsListEditor)})
         enable(c, static_cast<bool>(openers_.OpenMaterialsEditor));
     for (QObject* c : {ui_->CompositeTLCalculator1, ui_->compositespeedbutton})
         enable(c, static_cast<bool>(openers_.OpenCompositeCalculator));
-    for (QObject* c :
-         std::initializer_list<QObject*>{ui_->AddtoCompositeTLCalculator1, pages.BBCompositeTLCalc1,
-                                         pages.BBCompositeTLCalc2, pages.BBCompositeTLCalc3,
-                                         pages.BBCompositeTLCalc4, pages.BBCompositeTLCalc5,
-                                         pages.BBCompositeTLCalc6, pages.BBCompositeTLCalc7})
+    for (QObject* c : std::initializer_list<QObject*>{
+             ui_->AddtoCompositeTLCalculator1, pages.BBCompositeTLCalc1, pages.BBCompositeTLCalc2,
+             pages.BBCompositeTLCalc3, pages.BBCompositeTLCalc4, pages.BBCompositeTLCalc5,
+             pages.BBCompositeTLCalc6, pages.BBCompositeTLCalc7})
         enable(c, static_cast<bool>(openers_.AddToCompositeCalculator));
     for (QObject* c : {ui_->OutdoorToIndoorCalculator1, ui_->BbIndoorOutdoorCalc})
         enable(c, static_cast<bool>(openers_.OpenOutdoorIndoorCalculator));

@@ -158,7 +158,7 @@ private:
     std::unique_ptr<TAboutBox> about_;
     std::unique_ptr<TProgressBarForm> progress_;
     std::array<QLabel*, 5> statusPanels_{};
-    TCalcEffects startEffects_; // the start's messages, shown once the window is up
+    TCalcEffects startEffects_;        // the start's messages, shown once the window is up
     QStringList startLibraryMessages_; // the start's load, shown unless the first run reloads
     bool reloading_ = false;
     bool calculating_ = false;

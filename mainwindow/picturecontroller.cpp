@@ -83,10 +83,9 @@ void TPictureController::DoubleClicked() {
 
 void TPictureController::MouseDown(Qt::MouseButton button, QPointF position) {
     const QPoint p = DrawingPointAt(pictureFit_, position);
-    const std::optional<TPropertiesSelection> chosen =
-        PictureMouseDown(state_.Results.Drawing, state_.Calc.PartitionType,
-                         state_.Settings.Flags.ExpertMode, button == Qt::RightButton, p.x(),
-                         p.y(), propertiesSelection_);
+    const std::optional<TPropertiesSelection> chosen = PictureMouseDown(
+        state_.Results.Drawing, state_.Calc.PartitionType, state_.Settings.Flags.ExpertMode,
+        button == Qt::RightButton, p.x(), p.y(), propertiesSelection_);
     if (!chosen) return;
     propertiesSelection_ = *chosen;
     // The properties dialog edits the part; its values go back into the fields and the

@@ -31,9 +31,9 @@ class TPictureController : public QObject {
     Q_OBJECT
 public:
     TPictureController(TAppState& state, TMainInputs& inputs, TWindowBinding& binding,
-                       TMainServices& services, const TWindowOpeners& openers,
-                       QWidget& picture, QWidget& backgroundPanel, QTabBar& partitionTabs,
-                       QStatusBar& statusBar, QObject* parent);
+                       TMainServices& services, const TWindowOpeners& openers, QWidget& picture,
+                       QWidget& backgroundPanel, QTabBar& partitionTabs, QStatusBar& statusBar,
+                       QObject* parent);
 
     // The part of the construction the last right click on the drawing chose.
     const TPropertiesSelection& PropertiesSelection() const { return propertiesSelection_; }

@@ -46,7 +46,8 @@ TProjectController::TProjectController(TAppState& state, TMainInputs& inputs,
         // The close asks about unsaved changes; cancelled, nothing is stored.
         if (!window_.close()) return;
         const TSettingsStore& store = state_.Session.Store;
-        store.WriteBool(keys::SewellCorrection, state_.Project.PartitionDimensions.SewellsCorrection);
+        store.WriteBool(keys::SewellCorrection,
+                        state_.Project.PartitionDimensions.SewellsCorrection);
         store.WriteBool(keys::UseCustomLogo, state_.Settings.UseCustomLogo);
     });
     // The title's mark follows typing at once, not only the next calculation.
@@ -250,8 +251,7 @@ void TProjectController::ShowCaption() {
 void TProjectController::ShowProjectName(const QString& shownName) {
     shownProjectName_ = shownName;
     ShowCaption();
-    window_.setWindowIconText(shownName.isEmpty() ? QString()
-                                                  : ProjectApplicationTitle(shownName));
+    window_.setWindowIconText(shownName.isEmpty() ? QString() : ProjectApplicationTitle(shownName));
 }
 
 void TProjectController::ShowHeader(const TJobInfo& job) {

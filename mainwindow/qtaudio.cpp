@@ -189,7 +189,8 @@ bool TQtAudioInput::IsActive() const {
 }
 
 std::unique_ptr<TAudioOutput> MakeAudioOutput() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return std::make_unique<TMissingAudioOutput>();
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return std::make_unique<TMissingAudioOutput>();
     return std::make_unique<TQtAudioOutput>();
 }
 

@@ -50,8 +50,8 @@ TResultsController::TResultsController(TAppState& state, TMainInputs& inputs,
     for (QTableWidget* t : {form_.SgThirdOctTable, form_.ThirdOctaveTable2, form_.OctTable})
         for (int r = 0; r < t->rowCount(); ++r)
             for (int c = 0; c < t->columnCount(); ++c) t->setItem(r, c, new QTableWidgetItem());
-    binding_.AddInputPart({[this](TMainInputs& in) { Read(in); },
-                           [this](const TMainInputs& in) { Show(in); }});
+    binding_.AddInputPart(
+        {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});
     binding_.AddEffectsPart([this](const TCalcEffects& fx) { ApplyResultEffects(fx); });
     panel_.SetDecimalSeparator(state_.Settings.DecimalSeparator);
 
@@ -72,17 +72,18 @@ TResultsController::TResultsController(TAppState& state, TMainInputs& inputs,
     // The evaluation standard: the toolbar's toggle, the radio group, the rating panel.
     connect(window_.STC_Rw_ToggleButton, &QAction::triggered, this,
             [this] { ChangeEvaluationCriteria(); });
-    connect(binding_.Group(QStringLiteral("RgEvaluationStandard")), &QButtonGroup::idClicked,
-            this, [this](int item) { RgEvaluationStandardClick(item); });
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             form_.STCPanel, form_.TxtSTC, form_.LbCp, form_.LbCtr, form_.LbFreqRange,
-             form_.LbDntw, form_.LbDnTAtr})
+    connect(binding_.Group(QStringLiteral("RgEvaluationStandard")), &QButtonGroup::idClicked, this,
+            [this](int item) { RgEvaluationStandardClick(item); });
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form_.STCPanel, form_.TxtSTC, form_.LbCp, form_.LbCtr,
+                                         form_.LbFreqRange, form_.LbDntw, form_.LbDnTAtr})
         w->installEventFilter(this);
 
     // The copies.
     for (QAction* a : {window_.CutButton, window_.CopytoClip})
         connect(a, &QAction::triggered, this, [this] { CutButtonClick(); });
-    connect(window_.CopyOcttoClip, &QAction::triggered, this, [this] { CopyOctaveSpectrumClick(); });
+    connect(window_.CopyOcttoClip, &QAction::triggered, this,
+            [this] { CopyOctaveSpectrumClick(); });
     for (QAction* a : {window_.SBBastianCopy, window_.CopytoBastian})
         connect(a, &QAction::triggered, this, [this] { SBBastianCopyClick(); });
     for (QAction* a : {window_.SBGraphToClipBoard, window_.CopygraphtoClip})
@@ -198,10 +199,10 @@ bool TResultsController::eventFilter(QObject* watched, QEvent* event) {
     // The rating panel and its label toggle like the toolbar's STC/Rw button; a click on
     // another label of the panel is that label's own.
     if (watched == form_.STCPanel || watched == form_.TxtSTC) {
-        const QWidget* child = watched == form_.STCPanel
-                                   ? form_.STCPanel->childAt(
-                                         static_cast<QMouseEvent*>(event)->position().toPoint())
-                                   : nullptr;
+        const QWidget* child =
+            watched == form_.STCPanel
+                ? form_.STCPanel->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())
+                : nullptr;
         if (child == nullptr || child == form_.TxtSTC) {
             ChangeEvaluationCriteria();
             return true;
@@ -313,7 +314,8 @@ void TResultsController::SbCopyDrawingClick() {
     if (RefuseCopyWithoutResult()) return;
     const QImage copy = RenderDrawingCopy(DrawingInputOf(state_, inputs_));
     if (copy.isNull()) {
-        services_.ShowUserMessage({TMessageKind::Information, tr("The drawing is too large to copy.")});
+        services_.ShowUserMessage(
+            {TMessageKind::Information, tr("The drawing is too large to copy.")});
         return;
     }
     QApplication::clipboard()->setImage(copy);

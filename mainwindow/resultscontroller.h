@@ -27,9 +27,8 @@ class TResultsController : public QObject {
     Q_OBJECT
 public:
     TResultsController(TAppState& state, TMainInputs& inputs, TWindowBinding& binding,
-                       TMainServices& services, const TWindowOpeners& openers,
-                       ::Ui::TForm1& window, TResultsPanel& panel, ::Ui::TSidePanels& side,
-                       QObject* parent);
+                       TMainServices& services, const TWindowOpeners& openers, ::Ui::TForm1& window,
+                       TResultsPanel& panel, ::Ui::TSidePanels& side, QObject* parent);
 
     // The chart drawn again from the last calculation.
     void Plot();

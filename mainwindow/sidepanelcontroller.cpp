@@ -24,12 +24,12 @@ TSidePanelController::TSidePanelController(TAppState& state, TMainInputs& inputs
                                            TWindowBinding& binding, TMainServices& services,
                                            TNumberFieldWatch& numberFields,
                                            const TWindowOpeners& openers,
-                                           ::Ui::TConstructionPages& pages,
-                                           ::Ui::TSidePanels& side, QObject* parent)
+                                           ::Ui::TConstructionPages& pages, ::Ui::TSidePanels& side,
+                                           QObject* parent)
     : QObject(parent), state_(state), inputs_(inputs), binding_(binding), services_(services),
       openers_(openers), pages_(pages), side_(side) {
-    binding_.AddInputPart({[this](TMainInputs& in) { Read(in); },
-                           [this](const TMainInputs& in) { Show(in); }});
+    binding_.AddInputPart(
+        {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});
     for (QLineEdit* edit : {side_.apertureradiusedit, side_.aperturedepthedit, side_.LeLeakDepth,
                             side_.LeLeakHeight, side_.LeLeakLength, side_.RainRateEdit})
         numberFields.Watch(edit);
@@ -70,8 +70,8 @@ TSidePanelController::TSidePanelController(TAppState& state, TMainInputs& inputs
     side_.ChangeRainTypeButton->setEnabled(true);
     connect(side_.ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { ChangeRainTypeButtonClick(); });
-    connect(binding_.Group(QStringLiteral("ISORainRateRadioGroup")), &QButtonGroup::idClicked,
-            this, [this] { services_.Calculate(); });
+    connect(binding_.Group(QStringLiteral("ISORainRateRadioGroup")), &QButtonGroup::idClicked, this,
+            [this] { services_.Calculate(); });
 }
 
 TSidePanelController::~TSidePanelController() {
@@ -80,9 +80,8 @@ TSidePanelController::~TSidePanelController() {
 }
 
 std::vector<QToolButton*> TSidePanelController::LeakSwitches() const {
-    return {pages_.SbSetLeakage1, pages_.SBSetLeakage2, pages_.SBSetLeakage3,
-            pages_.SBSetLeakage4, pages_.SBSetLeakage5, pages_.SBSetLeakage6,
-            pages_.SBSetLeakage7};
+    return {pages_.SbSetLeakage1, pages_.SBSetLeakage2, pages_.SBSetLeakage3, pages_.SBSetLeakage4,
+            pages_.SBSetLeakage5, pages_.SBSetLeakage6, pages_.SBSetLeakage7};
 }
 
 void TSidePanelController::EnableOpeners() {

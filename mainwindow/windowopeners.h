@@ -55,11 +55,11 @@ struct TWindowOpeners {
     std::function<void()> OpenOutdoorIndoorCalculator;
 
     // --- Reports and export ---
-    std::function<void()> Print;         // File > Print, the toolbar's printer
-    std::function<void()> PrintPreview;  // File > Print Preview, the toolbar's preview
-    std::function<void()> PrinterSetup;  // File > Printer Setup
-    std::function<void()> MakePdf;       // the toolbar's PDF button
-    std::function<void()> SaveAndPdf;    // File > Save and PDF
+    std::function<void()> Print;           // File > Print, the toolbar's printer
+    std::function<void()> PrintPreview;    // File > Print Preview, the toolbar's preview
+    std::function<void()> PrinterSetup;    // File > Printer Setup
+    std::function<void()> MakePdf;         // the toolbar's PDF button
+    std::function<void()> SaveAndPdf;      // File > Save and PDF
     std::function<void()> ExportDatasheet; // the toolbar's datasheet export
 };
 

@@ -66,7 +66,8 @@ void ApplyWindowTexts(TWindowBinding& binding, ::Ui::TForm1& form, const TAppSta
         set({"LbMaterial5", "LbMaterial6"}, material->text());
     // The unit labels.
     const QMap<QString, QString> units = UnitLabelCaptions(state);
-    for (auto it = units.cbegin(); it != units.cend(); ++it) binding.SetCaption(it.key(), it.value());
+    for (auto it = units.cbegin(); it != units.cend(); ++it)
+        binding.SetCaption(it.key(), it.value());
 }
 
 } // namespace sorvo

@@ -94,7 +94,8 @@ void CheckLayer(TChecker& c, const TMaterialEntry& l, int k, bool checkPoisson =
         c.CheckWaveSpeed(P::Core, k, "E", core.E, core.Density);
         c.Check(P::Core, k, "eta", core.eta, Q::LossFactor);
         c.Check(P::Core, k, "Plateau", core.Plateau, Q::Plateau);
-        if (checkPoisson) c.Check(P::Core, k, "PoissonsRatio", core.PoissonsRatio, Q::PoissonsRatio);
+        if (checkPoisson)
+            c.Check(P::Core, k, "PoissonsRatio", core.PoissonsRatio, Q::PoissonsRatio);
         // Side B: none on a one-sided sandwich.
         if (core.SkinT2 != 0) {
             c.Check(P::Core, k, "SkinT2", core.SkinT2, Q::SheetThickness);
@@ -162,8 +163,8 @@ void CheckLeak(TChecker& c, const TProjectData& p) {
     }
     if (c.Problem()) return;
     const TPartitionRecord& d = p.PartitionDimensions;
-    const double leakArea = slit ? leak.height * leak.length
-                                 : std::numbers::pi * leak.radius * leak.radius;
+    const double leakArea =
+        slit ? leak.height * leak.length : std::numbers::pi * leak.radius * leak.radius;
     const double elementArea = d.Height * d.Length;
     if (leakArea >= elementArea)
         c.Fail(TRangeProblem{TRecordPart::Leak, 0, slit ? "height" : "radius", leakArea,
@@ -181,8 +182,10 @@ int ProjectConstructionKind(const TProjectData& p) {
                                                 : static_cast<int>(PtWall);
     // The glazing tab shows the glazing page; the glazing page leaves for the construction
     // pages with any other tab; the facing page is a partition type of its own.
-    if (type == PtGlazing) page = PageGlazing;
-    else if (page == PageGlazing) page = PagePanel1;
+    if (type == PtGlazing)
+        page = PageGlazing;
+    else if (page == PageGlazing)
+        page = PagePanel1;
     std::array<int, kLayerCount> sheets{};
     for (int k = 0; k < 6; ++k)
         sheets[static_cast<size_t>(k)] =
@@ -208,9 +211,10 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     if (roomLevel)
         for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
             c.Check(P::RoomBand, b, "ReverberationTimes",
-                    p.ReceivingRoom.ReverberationTimes[static_cast<size_t>(b)], Q::ReverberationTime);
-    const bool singleAngle = kind == KindSinglePanel ||
-                             (glazing && p.ProgramState.GlazingType == 0);
+                    p.ReceivingRoom.ReverberationTimes[static_cast<size_t>(b)],
+                    Q::ReverberationTime);
+    const bool singleAngle =
+        kind == KindSinglePanel || (glazing && p.ProgramState.GlazingType == 0);
     if (singleAngle && p.SoundFieldSettings.TypeOfSoundField == 1)
         c.Check(P::SoundField, 0, "IncidentAngle",
                 p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi, Q::IncidentAngle);
@@ -239,10 +243,10 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     if (panels >= 2) CheckFrameCavity(c, p.CavityRecords[0], 0, triple);
     if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true);
     for (int g = 0; g + 1 < panes; ++g)
-        c.Check(P::Cavity, 4 + g, "D", p.CavityRecords[static_cast<size_t>(4 + g)].D, Q::GlazingGap);
+        c.Check(P::Cavity, 4 + g, "D", p.CavityRecords[static_cast<size_t>(4 + g)].D,
+                Q::GlazingGap);
 
-    if (p.FacingRecord.Applied || facingOnly)
-        CheckFacing(c, p.FacingRecord.Absorber);
+    if (p.FacingRecord.Applied || facingOnly) CheckFacing(c, p.FacingRecord.Absorber);
 
     // The first joist carries ceilings, floors and roofs; the second a floor of three leaves.
     if (kind == KindDoubleCeiling || floor || roof) CheckJoist(c, p.Joists[0], 0);

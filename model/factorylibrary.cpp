@@ -49,7 +49,8 @@ QString MovedAsideName(const QString& path) {
     const QString stem = info.absolutePath() + "/" + info.completeBaseName() + " " + date;
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     QString name = stem + suffix;
-    for (int n = 2; QFileInfo::exists(name); ++n) name = stem + " (" + QString::number(n) + ")" + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + " (" + QString::number(n) + ")" + suffix;
     return name;
 }
 

@@ -265,10 +265,8 @@ void TListFileStream::NextBatch() {
         }
     }
     if (count > 0) {
-        const pugi::xml_parse_result r =
-            batch_.load_buffer_inplace(buffer_.data(), parseEnd,
-                                       kXMLParseOptions | pugi::parse_fragment,
-                                       pugi::encoding_utf8);
+        const pugi::xml_parse_result r = batch_.load_buffer_inplace(
+            buffer_.data(), parseEnd, kXMLParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
         if (!r) FailParsed(r);
         for (pugi::xml_node c = batch_.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) {

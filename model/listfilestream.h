@@ -57,15 +57,15 @@ private:
 
     QFile file_;
     QIODevice* device_ = &file_;
-    std::string buffer_;        // the file from fileOffset_ on, as far as it was read
-    long long fileOffset_ = 0;  // file offset of buffer_[0]
-    std::size_t consumed_ = 0;  // bytes of the current batch, dropped at the next one
+    std::string buffer_;       // the file from fileOffset_ on, as far as it was read
+    long long fileOffset_ = 0; // file offset of buffer_[0]
+    std::size_t consumed_ = 0; // bytes of the current batch, dropped at the next one
     bool eof_ = false;
     std::string rootName_;
-    bool rootDone_ = false;     // the root's end tag (or a self-closing root) was seen
-    bool whole_ = false;        // parsed whole (another encoding)
-    pugi::xml_document batch_;  // the current batch, or the whole document
-    pugi::xml_node next_;       // the next element of the batch to hand out
+    bool rootDone_ = false;    // the root's end tag (or a self-closing root) was seen
+    bool whole_ = false;       // parsed whole (another encoding)
+    pugi::xml_document batch_; // the current batch, or the whole document
+    pugi::xml_node next_;      // the next element of the batch to hand out
 };
 
 } // namespace sorvo

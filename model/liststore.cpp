@@ -1,7 +1,7 @@
 #include "liststore.h"
 
-#include "listfilestream.h"
 #include "listfiles.h"
+#include "listfilestream.h"
 #include "numtext.h"
 #include "xmllib.h"
 
@@ -203,27 +203,27 @@ int ListLast(const TMaterialLists& lists, ListKind kind) {
 }
 
 TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit,
-                                         const TEntryFilter<TMaterialEntry>& keep) {
+                                                       const TEntryFilter<TMaterialEntry>& keep) {
     return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
 }
 TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
-                                         const TEntryFilter<TMaterialEntry>& keep) {
+                                                   const TEntryFilter<TMaterialEntry>& keep) {
     return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
 }
 TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,
-                                         const TEntryFilter<TMaterialEntry>& keep) {
+                                                     const TEntryFilter<TMaterialEntry>& keep) {
     return ReadEntries<TMaterialEntry>(path, limit, ReadGlazingXML, keep);
 }
 TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit,
-                                         const TEntryFilter<TProfileEntry>& keep) {
+                                                     const TEntryFilter<TProfileEntry>& keep) {
     return ReadEntries<TProfileEntry>(path, limit, ReadProfileXML, keep);
 }
-TListFileEntries<TFloorCoverEntry> ReadFloorCoverListFile(const QString& path, int limit,
-                                         const TEntryFilter<TFloorCoverEntry>& keep) {
+TListFileEntries<TFloorCoverEntry>
+ReadFloorCoverListFile(const QString& path, int limit, const TEntryFilter<TFloorCoverEntry>& keep) {
     return ReadEntries<TFloorCoverEntry>(path, limit, ReadFloorCoverXML, keep);
 }
-TListFileEntries<TAbsorptionEntry> ReadAbsorptionListFile(const QString& path, int limit,
-                                         const TEntryFilter<TAbsorptionEntry>& keep) {
+TListFileEntries<TAbsorptionEntry>
+ReadAbsorptionListFile(const QString& path, int limit, const TEntryFilter<TAbsorptionEntry>& keep) {
     return ReadEntries<TAbsorptionEntry>(path, limit, ReadAbsorptionXML, keep);
 }
 

@@ -98,8 +98,9 @@ template <class Entry> struct TListFileEntries {
     QStringList Messages;
 };
 template <class Entry> using TEntryFilter = std::function<bool(const Entry&)>;
-TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit,
-                                                       const TEntryFilter<TMaterialEntry>& keep = {});
+TListFileEntries<TMaterialEntry>
+ReadMaterialsListFile(const QString& path, int limit,
+                      const TEntryFilter<TMaterialEntry>& keep = {});
 TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
                                                    const TEntryFilter<TMaterialEntry>& keep = {});
 TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,

@@ -161,7 +161,7 @@ void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
         [[maybe_unused]] auto n = ::read(gSignalPipe[1], &c, 1);
         quit();
     });
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;

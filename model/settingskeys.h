@@ -13,7 +13,8 @@ inline constexpr const char* kOrganisationName = "Fernhold Vale Partners";
 inline constexpr const char* kApplicationName = "Sorvo70";
 inline constexpr const char* kSettingsGroup = "7.0.0.0";
 // The whole settings key, as shown to the user in messages.
-inline constexpr const char* kSettingsKeyPath = "\\Software\\Fernhold Vale Partners\\Sorvo70\\7.0.0.0";
+inline constexpr const char* kSettingsKeyPath =
+    "\\Software\\Fernhold Vale Partners\\Sorvo70\\7.0.0.0";
 
 // Environment variable naming an INI file to use instead of the user's settings (tests).
 inline constexpr const char* kSettingsFileEnv = "SORVO_SETTINGS_FILE";
@@ -59,7 +60,8 @@ inline constexpr const char* FileLocationBackUpSorvoMaterials = "FileLocationBac
 inline constexpr const char* FileLocationBackUpSorvoProfile = "FileLocationBackUpSorvoProfile";
 inline constexpr const char* FileLocationBackUpSorvoGlazing = "FileLocationBackUpSorvoGlazing";
 inline constexpr const char* FileLocationBackUpSorvoFlooring = "FileLocationBackUpSorvoFlooring";
-inline constexpr const char* FileLocationBackUpSorvoAbsorption = "FileLocationBackUpSorvoAbsorption";
+inline constexpr const char* FileLocationBackUpSorvoAbsorption =
+    "FileLocationBackUpSorvoAbsorption";
 
 // Region choice: whether all regions are offered, a flag kept beside it, and one flag per
 // region ("Region" + the region's name). "RegionAll" exists once a choice was stored.

@@ -20,9 +20,9 @@ const std::array<const char*, kOctaveCount> OctaveLabels = {
 
 namespace {
 constexpr std::array<const char*, kBandCount + 3> kBandLabels = {
-    "10",  "12.5", "16",  "20",  "25",  "31.5", "40",  "50",   "63",  "80",   "100",
-    "125", "160",  "200", "250", "315", "400",  "500", "630",  "800", "1k",   "1k25",
-    "1k6", "2k",   "2k5", "3k15", "4k", "5k",   "6k3", "8k",   "10k"};
+    "10",  "12.5", "16",  "20",   "25",  "31.5", "40",  "50",  "63",  "80", "100",
+    "125", "160",  "200", "250",  "315", "400",  "500", "630", "800", "1k", "1k25",
+    "1k6", "2k",   "2k5", "3k15", "4k",  "5k",   "6k3", "8k",  "10k"};
 
 std::array<double, kFineCount> MakeFine() {
     std::array<double, kFineCount> a{};
@@ -54,14 +54,18 @@ double ClampReal(double value, double lo, double hi) {
     return value;
 }
 
-double MaxReal(double a, double b) { return a > b ? a : b; }
+double MaxReal(double a, double b) {
+    return a > b ? a : b;
+}
 
 int FreqToBandIndexRaw(double f) {
     if (!(f > 0.0)) throw CalcError(kInvalidFloatOp);
     return RoundInt(10.0 * std::log10(f) - 13.0);
 }
 
-int FreqToBandIndex(double f) { return ClampInt(FreqToBandIndexRaw(f), 1, 27); }
+int FreqToBandIndex(double f) {
+    return ClampInt(FreqToBandIndexRaw(f), 1, 27);
+}
 
 int StrToIntStrict(std::string_view s) {
     // Leading blanks are allowed, as in the platform's conversion; trailing ones are not.
@@ -73,10 +77,12 @@ int StrToIntStrict(std::string_view s) {
         neg = t[0] == '-';
         t.remove_prefix(1);
     }
-    if (t.empty() || t.size() > 9) throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
+    if (t.empty() || t.size() > 9)
+        throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
     int v = 0;
     for (char c : t) {
-        if (c < '0' || c > '9') throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
+        if (c < '0' || c > '9')
+            throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
         v = v * 10 + (c - '0');
     }
     return neg ? -v : v;

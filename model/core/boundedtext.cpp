@@ -3,7 +3,9 @@
 namespace sorvo {
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 } // namespace
 
 std::string CutToChars(std::string_view text, std::size_t maxChars) {

@@ -14,8 +14,7 @@ std::string CutToChars(std::string_view text, std::size_t maxChars);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharCount(std::string_view text);
 
-template <std::size_t N>
-class BoundedText {
+template <std::size_t N> class BoundedText {
 public:
     static constexpr std::size_t MaxChars = N;
     BoundedText() = default;
@@ -28,8 +27,7 @@ public:
     }
     BoundedText& operator=(const std::string& s) { return *this = std::string_view(s); }
     BoundedText& operator=(const char* s) { return *this = std::string_view(s); }
-    template <std::size_t M>
-    BoundedText& operator=(const BoundedText<M>& o) {
+    template <std::size_t M> BoundedText& operator=(const BoundedText<M>& o) {
         return *this = std::string_view(o.str());
     }
 
@@ -43,7 +41,9 @@ public:
     friend bool operator==(const BoundedText& a, std::string_view b) { return a.text_ == b; }
     friend bool operator==(const BoundedText& a, const char* b) { return a.text_ == b; }
     friend bool operator==(const BoundedText& a, const std::string& b) { return a.text_ == b; }
-    friend std::ostream& operator<<(std::ostream& os, const BoundedText& t) { return os << t.text_; }
+    friend std::ostream& operator<<(std::ostream& os, const BoundedText& t) {
+        return os << t.text_;
+    }
 
 private:
     std::string text_;

@@ -10,8 +10,12 @@ ComplexZ ComplexMake(double re, double im) {
     return ComplexZ(IsZero(re) ? 0.0 : re, IsZero(im) ? 0.0 : im);
 }
 
-ComplexZ operator+(const ComplexZ& a, const ComplexZ& b) { return ComplexMake(a.re + b.re, a.im + b.im); }
-ComplexZ operator-(const ComplexZ& a, const ComplexZ& b) { return ComplexMake(a.re - b.re, a.im - b.im); }
+ComplexZ operator+(const ComplexZ& a, const ComplexZ& b) {
+    return ComplexMake(a.re + b.re, a.im + b.im);
+}
+ComplexZ operator-(const ComplexZ& a, const ComplexZ& b) {
+    return ComplexMake(a.re - b.re, a.im - b.im);
+}
 ComplexZ operator*(const ComplexZ& a, const ComplexZ& b) {
     return ComplexMake(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
 }
@@ -20,28 +24,52 @@ ComplexZ operator/(const ComplexZ& a, const ComplexZ& b) {
     if (IsZero(q)) throw CalcError(kDivisionByZero);
     return ComplexMake((a.re * b.re + a.im * b.im) / q, (a.im * b.re - a.re * b.im) / q);
 }
-ComplexZ operator+(const ComplexZ& a, double x) { return ComplexMake(a.re + x, a.im); }
-ComplexZ operator+(double x, const ComplexZ& a) { return ComplexMake(a.re + x, a.im); }
-ComplexZ operator-(const ComplexZ& a, double x) { return ComplexMake(a.re - x, a.im); }
-ComplexZ operator-(double x, const ComplexZ& a) { return ComplexMake(x - a.re, -a.im); }
-ComplexZ operator*(const ComplexZ& a, double x) { return ComplexMake(x * a.re, x * a.im); }
-ComplexZ operator*(double x, const ComplexZ& a) { return ComplexMake(x * a.re, x * a.im); }
+ComplexZ operator+(const ComplexZ& a, double x) {
+    return ComplexMake(a.re + x, a.im);
+}
+ComplexZ operator+(double x, const ComplexZ& a) {
+    return ComplexMake(a.re + x, a.im);
+}
+ComplexZ operator-(const ComplexZ& a, double x) {
+    return ComplexMake(a.re - x, a.im);
+}
+ComplexZ operator-(double x, const ComplexZ& a) {
+    return ComplexMake(x - a.re, -a.im);
+}
+ComplexZ operator*(const ComplexZ& a, double x) {
+    return ComplexMake(x * a.re, x * a.im);
+}
+ComplexZ operator*(double x, const ComplexZ& a) {
+    return ComplexMake(x * a.re, x * a.im);
+}
 ComplexZ operator/(const ComplexZ& a, double x) {
     if (IsZero(x)) throw CalcError(kDivisionByZero);
     return ComplexMake(a.re / x, a.im / x);
 }
-ComplexZ operator/(double x, const ComplexZ& a) { return ComplexZ(x, 0.0) / a; }
-ComplexZ operator-(const ComplexZ& a) { return ComplexMake(-a.re, -a.im); }
+ComplexZ operator/(double x, const ComplexZ& a) {
+    return ComplexZ(x, 0.0) / a;
+}
+ComplexZ operator-(const ComplexZ& a) {
+    return ComplexMake(-a.re, -a.im);
+}
 
-bool ComplexIsZero(const ComplexZ& a) { return IsZero(a.re) && IsZero(a.im); }
-double SqrAbsOfComplex(const ComplexZ& a) { return a.re * a.re + a.im * a.im; }
-double AbsOfComplex(const ComplexZ& a) { return std::sqrt(a.re * a.re + a.im * a.im); }
+bool ComplexIsZero(const ComplexZ& a) {
+    return IsZero(a.re) && IsZero(a.im);
+}
+double SqrAbsOfComplex(const ComplexZ& a) {
+    return a.re * a.re + a.im * a.im;
+}
+double AbsOfComplex(const ComplexZ& a) {
+    return std::sqrt(a.re * a.re + a.im * a.im);
+}
 
 ComplexZ ExpOfComplex(const ComplexZ& a) {
     const double e = std::exp(a.re);
     return ComplexMake(e * std::cos(a.im), e * std::sin(a.im));
 }
-ComplexZ SqrOfComplex(const ComplexZ& a) { return ComplexMake(a.re * a.re - a.im * a.im, 2.0 * a.re * a.im); }
+ComplexZ SqrOfComplex(const ComplexZ& a) {
+    return ComplexMake(a.re * a.re - a.im * a.im, 2.0 * a.re * a.im);
+}
 
 ComplexZ SqrtOfComplex(const ComplexZ& a) {
     if (ComplexIsZero(a)) return a;
@@ -65,9 +93,15 @@ ComplexZ SinhOfComplex(const ComplexZ& a) {
     return ComplexMake(std::sinh(a.re) * std::cos(a.im), std::cosh(a.re) * std::sin(a.im));
 }
 
-void Cset(ComplexZ& z, double re, double im) { z = ComplexZ(re, im); }
-void Cadd(ComplexZ& z, const ComplexZ& a, const ComplexZ& b) { z = ComplexZ(a.re + b.re, a.im + b.im); }
-void Csub(ComplexZ& z, const ComplexZ& a, const ComplexZ& b) { z = ComplexZ(a.re - b.re, a.im - b.im); }
+void Cset(ComplexZ& z, double re, double im) {
+    z = ComplexZ(re, im);
+}
+void Cadd(ComplexZ& z, const ComplexZ& a, const ComplexZ& b) {
+    z = ComplexZ(a.re + b.re, a.im + b.im);
+}
+void Csub(ComplexZ& z, const ComplexZ& a, const ComplexZ& b) {
+    z = ComplexZ(a.re - b.re, a.im - b.im);
+}
 void Cmul(ComplexZ& z, const ComplexZ& a, const ComplexZ& b) {
     z = ComplexZ(a.re * b.re - a.im * b.im, a.re * b.im + b.re * a.im);
 }
@@ -94,6 +128,8 @@ void Ccosh(ComplexZ& z, const ComplexZ& a) {
 void Csinh(ComplexZ& z, const ComplexZ& a) {
     z = ComplexZ(std::sinh(a.re) * std::cos(a.im), std::cosh(a.re) * std::sin(a.im));
 }
-double Cabs(const ComplexZ& a) { return std::sqrt(a.re * a.re + a.im * a.im); }
+double Cabs(const ComplexZ& a) {
+    return std::sqrt(a.re * a.re + a.im * a.im);
+}
 
 } // namespace sorvo

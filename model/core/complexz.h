@@ -16,7 +16,9 @@ namespace sorvo {
 
 inline constexpr double kComplexZeroTolerance = 1e-12;
 
-inline bool IsZero(double x) { return x <= kComplexZeroTolerance && x >= -kComplexZeroTolerance; }
+inline bool IsZero(double x) {
+    return x <= kComplexZeroTolerance && x >= -kComplexZeroTolerance;
+}
 
 struct ComplexZ {
     double re = 0.0;
@@ -28,8 +30,12 @@ struct ComplexZ {
 };
 
 ComplexZ ComplexMake(double re, double im);
-inline ComplexZ ComplexFromReal(double x) { return ComplexZ(x, 0.0); }
-inline ComplexZ ComplexImaginaryUnit() { return ComplexZ(0.0, 1.0); }
+inline ComplexZ ComplexFromReal(double x) {
+    return ComplexZ(x, 0.0);
+}
+inline ComplexZ ComplexImaginaryUnit() {
+    return ComplexZ(0.0, 1.0);
+}
 
 ComplexZ operator+(const ComplexZ& a, const ComplexZ& b);
 ComplexZ operator-(const ComplexZ& a, const ComplexZ& b);

@@ -56,18 +56,18 @@ enum BeamKind : std::uint8_t { BeamTimber = 0, BeamZGirt = 1, BeamCustom = 2 };
 // A joist of a floor or roof cavity.
 struct TJoist {
     std::string JoistName;
-    double Density = 0;  // kg/m3
-    double Modulus = 0;  // Pa
-    double Eta = 0;      // loss factor
-    double Span = 0;     // m, copy of the floor length (not stored)
-    double Width = 0;    // m, width of a rectangular joist; web thickness of a Z girt
-    double Depth = 0;    // m
-    double Flange = 0;   // m, flange width of a Z girt
-    double Spacing = 0;  // m
+    double Density = 0; // kg/m3
+    double Modulus = 0; // Pa
+    double Eta = 0;     // loss factor
+    double Span = 0;    // m, copy of the floor length (not stored)
+    double Width = 0;   // m, width of a rectangular joist; web thickness of a Z girt
+    double Depth = 0;   // m
+    double Flange = 0;  // m, flange width of a Z girt
+    double Spacing = 0; // m
     std::uint8_t Beam = BeamTimber;
-    double BendingStiffness = 0; // N m2
-    spectrum BendingWaveSpeeds{}; // m/s
-    bool LinkToAirgap = false;    // the joist depth follows the cavity depth
+    double BendingStiffness = 0;   // N m2
+    spectrum BendingWaveSpeeds{};  // m/s
+    bool LinkToAirgap = false;     // the joist depth follows the cavity depth
     double SecondMomentOfArea = 0; // m4
     friend bool operator==(const TJoist&, const TJoist&) = default;
 };
@@ -77,11 +77,11 @@ enum RainKind : std::uint8_t { RainNatural = 0, RainLaboratory = 1, RainFixedDro
 struct TRainParameters {
     bool RainHasCeiling = false;
     bool ISORainHasCeiling = false;
-    double RainfallRate = 40;  // mm/h, natural rain
-    int ISORainIntensity = 2;  // laboratory intensity 0..3
+    double RainfallRate = 40; // mm/h, natural rain
+    int ISORainIntensity = 2; // laboratory intensity 0..3
     std::uint8_t TypeOfRain = RainNatural;
-    std::uint8_t RainOutPut = 0; // result quantity 0..3
-    double RainArea = 0;         // m2, the user's laboratory rain area (not stored)
+    std::uint8_t RainOutPut = 0;   // result quantity 0..3
+    double RainArea = 0;           // m2, the user's laboratory rain area (not stored)
     std::uint8_t RainAreaKind = 0; // 0 fixed 1.625 m2, 1 the roof size, 2 RainArea
     friend bool operator==(const TRainParameters&, const TRainParameters&) = default;
 };

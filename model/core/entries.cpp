@@ -66,7 +66,8 @@ void InitMaterialTemplate(TMaterialEntry& m, double density, double eta, double 
 } // namespace
 
 void InitDefaultEntries(TTemplateEntries& t) {
-    InitMaterialTemplate(t.MaterialTemplate, 1000, 0.01, 0.01, 30000, 0xFFFFFF, 40, 1.4e7, 0.1, 0.1);
+    InitMaterialTemplate(t.MaterialTemplate, 1000, 0.01, 0.01, 30000, 0xFFFFFF, 40, 1.4e7, 0.1,
+                         0.1);
     InitMaterialTemplate(t.GlazingTemplate, 2500, 0.02, 0.006, 34000, 0xFFFF00, 1070, 2.3e6, 0.11,
                          0.0038);
 

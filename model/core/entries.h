@@ -82,10 +82,10 @@ struct TCoreRecord {
 struct TProfileEntry {
     BoundedText<45> Name;
     BoundedText<255> Notes;
-    double RibW = 0; // crown width, m
-    double RibL = 0; // period, m
-    double RibH = 0; // height, m
-    double RibV = 0; // valley width, m
+    double RibW = 0;       // crown width, m
+    double RibL = 0;       // period, m
+    double RibH = 0;       // height, m
+    double RibV = 0;       // valley width, m
     std::uint8_t Type = 0; // MatType value, 255 when unknown
     bool Custom = false;
     bool AllRegions = false;
@@ -97,10 +97,10 @@ struct TProfileEntry {
 struct TMaterialEntry {
     BoundedText<45> Name;
     BoundedText<255> Notes;
-    double Density = 0;   // kg/m3, side A
-    double eta = 0;       // loss factor, side A
-    double thickness = 0; // m, one sheet of side A
-    double FcM = 0;       // Hz kg/m2
+    double Density = 0;       // kg/m3, side A
+    double eta = 0;           // loss factor, side A
+    double thickness = 0;     // m, one sheet of side A
+    double FcM = 0;           // Hz kg/m2
     double YoungsModulus = 0; // Pa
     std::uint8_t Sort = 0;    // MatType value, 255 when unknown
     TProfileEntry Profile;

@@ -29,7 +29,9 @@ inline constexpr const char* kInvalidFloatOp = "Invalid floating point operation
 // Round to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4,
 // -0.5 -> 0). Throws CalcError for a value that is not finite or does not fit.
 std::int64_t RoundHalfEven(double x);
-inline int RoundInt(double x) { return static_cast<int>(RoundHalfEven(x)); }
+inline int RoundInt(double x) {
+    return static_cast<int>(RoundHalfEven(x));
+}
 
 // Throws CalcError(message); kept out of line so the checks below stay small enough to inline.
 [[noreturn]] void ThrowCalcError(const char* message);
@@ -68,7 +70,11 @@ inline double CheckedPow(double base, double exponent) {
     return CheckFinite(std::pow(base, exponent));
 }
 // 10^(x/10) and 10*log10(x): the decibel conversions the models use everywhere.
-inline double DbToPower(double db) { return CheckFinite(std::pow(10.0, db / 10.0)); }
-inline double PowerToDb(double power) { return 10.0 * CheckedLog10(power); }
+inline double DbToPower(double db) {
+    return CheckFinite(std::pow(10.0, db / 10.0));
+}
+inline double PowerToDb(double power) {
+    return 10.0 * CheckedLog10(power);
+}
 
 } // namespace sorvo

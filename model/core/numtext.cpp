@@ -28,8 +28,8 @@ Decimal ToDecimal(double v) {
     if (v == 0.0) return d;
     // The same digits as printf's "%.14e" (the exact binary value correctly rounded).
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific,
-                                 kMaxDigits - 1);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, kMaxDigits - 1);
     *r.ptr = '\0';
     // buf: d.dddddddddddddde[+-]XX
     d.digits.push_back(buf[0]);
@@ -48,7 +48,8 @@ void RoundDigits(Decimal& d, int n) {
         return;
     }
     if (n >= static_cast<int>(d.digits.size())) n = static_cast<int>(d.digits.size());
-    const bool up = n < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(n)] >= '5';
+    const bool up =
+        n < static_cast<int>(d.digits.size()) && d.digits[static_cast<size_t>(n)] >= '5';
     d.digits.resize(static_cast<size_t>(n));
     if (up) {
         int i = n - 1;
@@ -151,7 +152,8 @@ std::string FormatExponent(double value, int precision, int expDigits, char sep)
     s += 'E';
     s += d.exp10 < 0 ? '-' : '+';
     std::string e = FormatInt(d.exp10 < 0 ? -d.exp10 : d.exp10);
-    if (static_cast<int>(e.size()) < expDigits) e.insert(0, static_cast<size_t>(expDigits) - e.size(), '0');
+    if (static_cast<int>(e.size()) < expDigits)
+        e.insert(0, static_cast<size_t>(expDigits) - e.size(), '0');
     return s + e;
 }
 
@@ -218,7 +220,8 @@ std::string FormatInt(long long value) {
 
 std::string PadLeft(std::string_view text, int width) {
     std::string s;
-    if (static_cast<int>(text.size()) < width) s.assign(static_cast<size_t>(width) - text.size(), ' ');
+    if (static_cast<int>(text.size()) < width)
+        s.assign(static_cast<size_t>(width) - text.size(), ' ');
     s += text;
     return s;
 }

@@ -13,34 +13,34 @@ using L = TRange::TLength;
 
 // By TQuantity, in its order.
 constexpr std::array<TRange, kQuantityCount> kRanges = {{
-    {1, 25000, "kg/m³", L::None},         // Density: aerogel boards to tungsten
-    {1e3, 1e15, "Pa", L::None},           // YoungsModulus: foam to a deck's or a skin's equivalent
-    {10, 20000, "m/s", L::None},          // WaveSpeed: rubber to beryllium
-    {0, 2, "", L::None},                  // LossFactor
-    {1e-5, 2, "m", L::Thickness},         // SheetThickness: foils to slabs
-    {0, 2, "m", L::Thickness},            // CoreThickness
-    {0.01, 1000, "", L::None},            // OrthoRatio
-    {0, 60, "dB", L::None},               // Plateau
-    {0, 5, "m", L::Thickness},            // ProfileDimension
-    {0.01, 100, "m", L::Size},            // ElementSize
-    {0, 10, "m", L::Thickness},           // CavityDepth
-    {0, 1, "m", L::Thickness},            // GlazingGap
-    {0, 20, "m", L::Thickness},           // StudSpacing
-    {0, 1e7, "", L::None},                // CavityResistance
-    {0, 2, "m", L::Thickness},            // AbsorberThickness
-    {0, 1e7, "rayl/m", L::None},          // FlowResistivity
-    {0, 2000, "kg/m³", L::None},          // AbsorberDensity
-    {1e-3, 2, "m", L::Thickness},         // JoistWidth
-    {0, 5, "m", L::Thickness},            // JoistDepth
-    {0, 90, "°", L::None},                // IncidentAngle
-    {0, 1000, "mm/h", L::None},           // RainfallRate
-    {1, 100000, "m³", L::None},           // RoomVolume
-    {0.01, 100, "s", L::None},            // ReverberationTime
-    {1e-6, 100, "m", L::Thickness},       // LeakSize
-    {0, 1000, "kg/m²", L::None},          // SealMass
-    {-50, 100, "dB", L::None},            // ImpactImprovement
-    {0, 1, "m", L::Thickness},            // CoverThickness
-    {0, 0.5, "", L::None},                // PoissonsRatio
+    {1, 25000, "kg/m³", L::None},   // Density: aerogel boards to tungsten
+    {1e3, 1e15, "Pa", L::None},     // YoungsModulus: foam to a deck's or a skin's equivalent
+    {10, 20000, "m/s", L::None},    // WaveSpeed: rubber to beryllium
+    {0, 2, "", L::None},            // LossFactor
+    {1e-5, 2, "m", L::Thickness},   // SheetThickness: foils to slabs
+    {0, 2, "m", L::Thickness},      // CoreThickness
+    {0.01, 1000, "", L::None},      // OrthoRatio
+    {0, 60, "dB", L::None},         // Plateau
+    {0, 5, "m", L::Thickness},      // ProfileDimension
+    {0.01, 100, "m", L::Size},      // ElementSize
+    {0, 10, "m", L::Thickness},     // CavityDepth
+    {0, 1, "m", L::Thickness},      // GlazingGap
+    {0, 20, "m", L::Thickness},     // StudSpacing
+    {0, 1e7, "", L::None},          // CavityResistance
+    {0, 2, "m", L::Thickness},      // AbsorberThickness
+    {0, 1e7, "rayl/m", L::None},    // FlowResistivity
+    {0, 2000, "kg/m³", L::None},    // AbsorberDensity
+    {1e-3, 2, "m", L::Thickness},   // JoistWidth
+    {0, 5, "m", L::Thickness},      // JoistDepth
+    {0, 90, "°", L::None},          // IncidentAngle
+    {0, 1000, "mm/h", L::None},     // RainfallRate
+    {1, 100000, "m³", L::None},     // RoomVolume
+    {0.01, 100, "s", L::None},      // ReverberationTime
+    {1e-6, 100, "m", L::Thickness}, // LeakSize
+    {0, 1000, "kg/m²", L::None},    // SealMass
+    {-50, 100, "dB", L::None},      // ImpactImprovement
+    {0, 1, "m", L::Thickness},      // CoverThickness
+    {0, 0.5, "", L::None},          // PoissonsRatio
 }};
 
 std::string WithUnit(double v, const char* unit, char sep) {

@@ -110,8 +110,8 @@ double CalcYoungsModulus(double density, double fcm) {
 
 double CalcDilatationalResonance(const TMaterialEntry& layer) {
     const TCoreRecord& c = layer.Core;
-    const double inner =
-        CheckedDiv(CheckedDiv((c.SkinT1 + c.SkinT2) * c.E, c.T), c.SkinT1 * c.SkinT2 * layer.Density);
+    const double inner = CheckedDiv(CheckedDiv((c.SkinT1 + c.SkinT2) * c.E, c.T),
+                                    c.SkinT1 * c.SkinT2 * layer.Density);
     return CheckedSqrt(inner) / (2.0 * std::numbers::pi);
 }
 
@@ -127,13 +127,26 @@ double LayerThickness(const TMaterialEntry& layer) {
 
 void MatTypeName(std::uint8_t kind, std::string& text) {
     switch (kind) {
-    case 0: text = "Isotropic"; break;
-    case 1: text = "Orthotropic"; break;
-    case 2: text = "Elastic Core"; break;
-    case 3: text = "InElastic Core"; break;
-    case 4: text = "Trapezoidal profile"; break;
-    case 5: text = "Corrugated profile"; break;
-    default: break;
+    case 0:
+        text = "Isotropic";
+        break;
+    case 1:
+        text = "Orthotropic";
+        break;
+    case 2:
+        text = "Elastic Core";
+        break;
+    case 3:
+        text = "InElastic Core";
+        break;
+    case 4:
+        text = "Trapezoidal profile";
+        break;
+    case 5:
+        text = "Corrugated profile";
+        break;
+    default:
+        break;
     }
 }
 

@@ -14,14 +14,14 @@ inline constexpr double kAirDensity = 1.2;
 
 // A library material as built into the construction.
 struct TLayerRecord : TMaterialEntry {
-    double ProfileRatio = 0;  // 1.0 after EntryToLayer; rib-geometry ratio of a profiled sheet
-    int NumberOfLinings = 0;  // identical sheets in the layer
+    double ProfileRatio = 0; // 1.0 after EntryToLayer; rib-geometry ratio of a profiled sheet
+    int NumberOfLinings = 0; // identical sheets in the layer
     friend bool operator==(const TLayerRecord&, const TLayerRecord&) = default;
 };
 
 struct TCavityRecord {
-    double D = 0;            // depth, m
-    double StudSpacing = 0;  // m
+    double D = 0;           // depth, m
+    double StudSpacing = 0; // m
     double Resistance = 0;
     TAbsorptionEntry Absorber;
     std::uint8_t Connection = 0; // frame code 0..19
@@ -38,8 +38,8 @@ struct TFacingRecord {
 struct TPartitionRecord {
     double Height = 0;
     double Length = 0;
-    double ElementThickness = 0;  // overall drawn thickness, m (written by the drawing)
-    double TotalSurfaceMass = 0;  // kg/m2 (written by the calculation)
+    double ElementThickness = 0; // overall drawn thickness, m (written by the drawing)
+    double TotalSurfaceMass = 0; // kg/m2 (written by the calculation)
     double FloorWidth = 0;
     double FloorLength = 0;
     bool SewellsCorrection = false;
@@ -90,9 +90,9 @@ enum TMaterialFields : unsigned {
 void CopyMaterialFields(TLayerRecord& layer, const TMaterialEntry& entry, unsigned groups);
 
 // What each copy carries.
-inline constexpr unsigned kEntryToLayerFields = FieldsName | FieldsSheet | FieldsFcM |
-                                                FieldsLook | FieldsCoreName | FieldsCore |
-                                                FieldsSkinBTexture | FieldsProfile;
+inline constexpr unsigned kEntryToLayerFields = FieldsName | FieldsSheet | FieldsFcM | FieldsLook |
+                                                FieldsCoreName | FieldsCore | FieldsSkinBTexture |
+                                                FieldsProfile;
 // A library entry applied to a construction layer (a picker, a property dialog): its
 // physical fields, the layer keeps its profile; fc*m is recomputed by the caller.
 inline constexpr unsigned kLibraryMaterialFields =

@@ -45,11 +45,11 @@ struct TUnitSystem {
 // Construction defaults that depend on the unit system (SI values). Start-up and the reset
 // to initial conditions apply them; a unit switch does not touch the user's values.
 struct TUnitDefaults {
-    double CavityDepth = 0.1;         // cavities 0 and 1
-    double GlazingGap1 = 0.05;        // cavity 4
-    double GlazingGap2 = 0.012;       // cavity 5
-    double DefaultStudSpacing = 0.6;  // shown in both stud-spacing fields at start-up
-    double ValidStudSpacing = 0.45;   // put back when a stud-spacing check fails
+    double CavityDepth = 0.1;        // cavities 0 and 1
+    double GlazingGap1 = 0.05;       // cavity 4
+    double GlazingGap2 = 0.012;      // cavity 5
+    double DefaultStudSpacing = 0.6; // shown in both stud-spacing fields at start-up
+    double ValidStudSpacing = 0.45;  // put back when a stud-spacing check fails
 };
 
 // The factors and labels of a unit system. An unknown value keeps `current`.

@@ -43,9 +43,9 @@ TEST(Checks, ZeroAirGapOfAWallTakesTheLastValidGapNeverTheSecondFramesGap) {
     const spectrum valid = f.S().Results.ResultSpectrum;
     f.Inputs.EdFrame1Airgap = "0";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
-                                    "Air gap (first Frame page): 0 mm is not greater than 0 mm. "
-                                    "It has been set back to 90 mm."});
+    EXPECT_EQ(Texts(f.Effects),
+              std::vector<std::string>{"Air gap (first Frame page): 0 mm is not greater than 0 mm. "
+                                       "It has been set back to 90 mm."});
     EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "90");
     EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "90");
     // The corrected gap is used at once: the result is the 90 mm wall's.
@@ -224,7 +224,8 @@ TEST(Checks, ImperialFractionsAreLengthsButTheWallGapIsAPlainNumber) {
     ShowTab(f, PtWall, PageFrame1);
     f.Inputs.EdFrame1Airgap = "3 1/2";
     EXPECT_FALSE(f.Calc());
-    EXPECT_EQ(Texts(f.Effects).back(), "Air gap (first Frame page): '3 1/2' is not a valid floating point value");
+    EXPECT_EQ(Texts(f.Effects).back(),
+              "Air gap (first Frame page): '3 1/2' is not a valid floating point value");
 }
 
 TEST(Checks, AFailingModelKeepsThePreviousResults) {

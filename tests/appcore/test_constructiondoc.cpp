@@ -113,9 +113,11 @@ TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndSaysWhatChanged) {
              return doc.Project().FloorCovering.ImpactSoundReduction[10] == 9 &&
                     doc.Inputs().flooringlist == kOwnEntry;
          }},
-        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); }, TDocPart::Leak,
-         -1, "apertureradiusedit",
-         [&] { return doc.Project().LeakInputs.radius == 0.0033 && doc.Inputs().Leakpagecontrol == 1; }},
+        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); }, TDocPart::Leak, -1,
+         "apertureradiusedit",
+         [&] {
+             return doc.Project().LeakInputs.radius == 0.0033 && doc.Inputs().Leakpagecontrol == 1;
+         }},
         {"rain", [&](TCalcEffects& fx) { ApplyRain(doc, session, rain, fx); }, TDocPart::Rain, -1,
          "RainRateEdit", [&] { return doc.Project().RainParameters.RainfallRate == 55; }},
     };

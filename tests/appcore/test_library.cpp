@@ -281,7 +281,8 @@ TEST_F(LibraryLoad, AnUnreadableFactoryListIsMovedAsideAndTheProgramsOwnInstalle
         Load();
         const QStringList about = Messages.filter(QDir::toNativeSeparators(factory));
         ASSERT_EQ(about.size(), 1) << Messages.join('\n').toStdString();
-        EXPECT_TRUE(about[0].contains("the program's own list installed")) << about[0].toStdString();
+        EXPECT_TRUE(about[0].contains("the program's own list installed"))
+            << about[0].toStdString();
         EXPECT_FALSE(S->Lists.BuiltIn.Absorbers);
         EXPECT_GT(S->Lists.AbsorptionTable.size(), 10u) << "the shipped absorbers";
         // The broken list kept beside it, named with its date.

@@ -161,13 +161,11 @@ TEST(MaterialCopies, EachCopyCarriesItsFieldGroupsAndNothingElse) {
     const TCopier copiers[] = {
         {"EntryToLayer", [](TLayerRecord& l, const TLayerRecord& e) { EntryToLayer(l, e, 1); },
          kEntryToLayerFields, false},
-        {"UpdateLayerFromEntry", [](TLayerRecord& l, const TLayerRecord& e) {
-             UpdateLayerFromEntry(l, e);
-         },
+        {"UpdateLayerFromEntry",
+         [](TLayerRecord& l, const TLayerRecord& e) { UpdateLayerFromEntry(l, e); },
          kLibraryMaterialFields, true},
-        {"AssignLibraryMaterial", [](TLayerRecord& l, const TLayerRecord& e) {
-             AssignLibraryMaterial(l, e);
-         },
+        {"AssignLibraryMaterial",
+         [](TLayerRecord& l, const TLayerRecord& e) { AssignLibraryMaterial(l, e); },
          kLibraryMaterialFields, true},
         {"CopyLayerFields", [](TLayerRecord& l, const TLayerRecord& e) { CopyLayerFields(e, l); },
          kLayerCopyFields, false},

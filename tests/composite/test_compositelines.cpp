@@ -314,6 +314,8 @@ TEST(CompositeAddResult, WhatIsAddedAndTheAreaProposed) {
     EXPECT_EQ(AddResultProposal(in, '.'), "0.00003381");
 
     EXPECT_EQ(std::get<double>(ParseAddResultArea(" 7,5 ", ',')), 7.5);
-    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.')).Kind, TCellProblem::NegativeArea);
-    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("seven", '.')).Kind, TCellProblem::NotANumber);
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.')).Kind,
+              TCellProblem::NegativeArea);
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("seven", '.')).Kind,
+              TCellProblem::NotANumber);
 }

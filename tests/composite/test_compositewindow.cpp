@@ -372,7 +372,8 @@ TEST_F(CompositeWindow, TheMainWindowsResultGoesIntoTheNextFreeLine) {
     EXPECT_FALSE(calc.Lines().LineUsed[5]);
 
     // Full: the message and no line changed.
-    for (int i = 0; i < kCompositeLines; ++i) calc.Edit().Lines.LineUsed[static_cast<size_t>(i)] = true;
+    for (int i = 0; i < kCompositeLines; ++i)
+        calc.Edit().Lines.LineUsed[static_cast<size_t>(i)] = true;
     const TCompositeTLData before = calc.Data();
     messages.clear();
     asked.clear();

@@ -82,4 +82,3 @@ TEST(Bands, CommaToPoint) {
     EXPECT_EQ(CommaToPoint("1,5,6"), "1.5,6");
     EXPECT_EQ(CommaToPoint("15"), "15");
 }
-

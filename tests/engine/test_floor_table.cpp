@@ -137,8 +137,8 @@ TEST(RoofTable, EveryRoofRainTypeOutputAndFrameGivesAPlausibleLevel) {
                     ctx.FloorRoof.RainParameters.RainAreaKind = 1;
                     ApplyJoistRule(ctx.FloorRoof.Joists[0], frame < 0 ? 1 : frame, kJoistDepth,
                                    kJoistSpacing, ctx.PartitionDimensions);
-                    TRainRoofSystem rs =
-                        MakeRoof(FloorPanels(FloorPanelOf(r.top), FloorPanelOf(RoofCeiling())), ctx);
+                    TRainRoofSystem rs = MakeRoof(
+                        FloorPanels(FloorPanelOf(r.top), FloorPanelOf(RoofCeiling())), ctx);
                     spectrum R{};
                     if (frame < 0) {
                         CalcRainSingleRoof(rs, R, ctx);

@@ -172,7 +172,8 @@ TEST(CalcRainSingleRoof, SandwichRoofGetsItsDipBackAsAPositiveAmount) {
         ctx.FloorRoof.RainParameters.RainOutPut = RainOutputSoundPower;
         TLayerRecord sandwich = ElasticSandwich();
         sandwich.Core.Plateau = plateau;
-        TRainRoofSystem rs = MakeRoof(FloorPanels(FloorPanelOf(sandwich), FloorPanelOf(Board())), ctx);
+        TRainRoofSystem rs =
+            MakeRoof(FloorPanels(FloorPanelOf(sandwich), FloorPanelOf(Board())), ctx);
         spectrum R{};
         CalcRainSingleRoof(rs, R, ctx);
         dip.fill(0);

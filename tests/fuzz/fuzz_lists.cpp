@@ -1,8 +1,8 @@
 // Library list files: the entries a stream gives are read by the kind's reader, or the
 // entry or the file is refused with a message; nothing else leaves them. The first byte
 // picks the kind and how many entries the list takes.
-#include "listfilestream.h"
 #include "listfiles.h"
+#include "listfilestream.h"
 #include "numeric.h"
 #include "ranges.h"
 #include "xmllib.h"
@@ -18,7 +18,8 @@ using namespace sorvo;
 
 namespace {
 
-template <class Entry> void ReadAll(QBuffer& buffer, int limit, void (*read)(pugi::xml_node, Entry&)) {
+template <class Entry>
+void ReadAll(QBuffer& buffer, int limit, void (*read)(pugi::xml_node, Entry&)) {
     try {
         TListFileStream stream(buffer);
         for (int n = 0; n <= limit; ++n) {

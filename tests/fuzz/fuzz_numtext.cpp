@@ -1,8 +1,8 @@
 // Numbers as text: the strict parses accept a number or say why not; a number formatted in
 // the general form with 15 digits parses back to itself within those digits.
+#include "bands.h"
 #include "numeric.h"
 #include "numtext.h"
-#include "bands.h"
 #include "units.h"
 
 #include <cmath>

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const char sep : {'.', ','}) {
-        const std::string written = BuildProjectXml(*read.Value, WriteOptionsFromProject(*read.Value, sep));
+        const std::string written =
+            BuildProjectXml(*read.Value, WriteOptionsFromProject(*read.Value, sep));
         const TFileRead<TProjectData> again = ParseProjectXml(written, TProjectData{}, "again.sxl");
         if (!again) std::abort();
     }

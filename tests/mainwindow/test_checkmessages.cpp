@@ -82,25 +82,52 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
     };
     const auto roof = [](TWindowFixture& f) { Show(f, PtRoof, PagePanel1); };
     const TCheckCase cases[] = {
-        {"stud spacing of 0", {}, wallFrame, "EdStudToStud", "0", nullptr, TMessageKind::Plain,
+        {"stud spacing of 0",
+         {},
+         wallFrame,
+         "EdStudToStud",
+         "0",
+         nullptr,
+         TMessageKind::Plain,
          "Stud or joist spacing (first Frame page): 0 mm is not greater than 0 mm. It has been "
          "set to 450 mm.",
          "450"},
-        {"negative air gap", {}, wallFrame, "EdFrame1Airgap", "-5", nullptr, TMessageKind::Plain,
+        {"negative air gap",
+         {},
+         wallFrame,
+         "EdFrame1Airgap",
+         "-5",
+         nullptr,
+         TMessageKind::Plain,
          "Air gap (first Frame page): -5 mm is not greater than 0 mm. It has been set back to "
          "100 mm.",
          "100"},
-        {"air gap above its range", {}, wallFrame, "EdFrame1Airgap", "20000", nullptr,
+        {"air gap above its range",
+         {},
+         wallFrame,
+         "EdFrame1Airgap",
+         "20000",
+         nullptr,
          TMessageKind::Plain,
          "Air gap (first Frame page): 20000 mm is outside 0 to 10000 mm. It has been set back "
          "to 100 mm.",
          "100"},
-        {"thin absorber", {}, absorber, "EdAbsorptionThickness0", "10", nullptr,
+        {"thin absorber",
+         {},
+         absorber,
+         "EdAbsorptionThickness0",
+         "10",
+         nullptr,
          TMessageKind::Warning,
          "Absorber thickness (first Frame page): 10 mm is less than the smallest 25 mm. It has "
          "been set to 25 mm.",
          "25"},
-        {"thick absorber", {}, absorber, "EdAbsorptionThickness0", "500", nullptr,
+        {"thick absorber",
+         {},
+         absorber,
+         "EdAbsorptionThickness0",
+         "500",
+         nullptr,
          TMessageKind::Warning,
          "Absorber thickness (first Frame page): 500 mm is more than the largest 400 mm. It has "
          "been set to 400 mm.",
@@ -111,7 +138,10 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
              Show(f, PtFloor, PageFrame1);
              f.C<QAbstractButton>("RgCeilingFrame_4")->click(); // separate joists, 70 mm
          },
-         "EdFrame1Airgap", "60", nullptr, TMessageKind::Plain,
+         "EdFrame1Airgap",
+         "60",
+         nullptr,
+         TMessageKind::Plain,
          "Air gap (first Frame page): 60 mm is not greater than 70 mm, the depth of Separate "
          "joists. It has been set to 71 mm.",
          "71"},
@@ -122,11 +152,19 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
              auto* link = f.C<QAbstractButton>("CheckBoxLinktoAirGap");
              if (link->isChecked()) link->click();
          },
-         "EdFloorJoistDepth", "0", nullptr, TMessageKind::Plain,
+         "EdFloorJoistDepth",
+         "0",
+         nullptr,
+         TMessageKind::Plain,
          "Joist depth (first Frame page): 0 mm is not greater than 0 mm. It has been set back "
          "to 100 mm.",
          "100"},
-        {"rainfall above the cap", {}, roof, "RainRateEdit", "150", nullptr,
+        {"rainfall above the cap",
+         {},
+         roof,
+         "RainRateEdit",
+         "150",
+         nullptr,
          TMessageKind::Warning,
          "Rainfall rate (rain panel): 150 mm/hr is more than the largest 120 mm/hr. It has been "
          "set to 120 mm/hr.",
@@ -138,7 +176,10 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
              f.C<QTabWidget>("Leakpagecontrol")->setCurrentIndex(LeakSlit);
              f.W().State().Project.LeakInputs.SlitModel = LeakModelMechel;
          },
-         "LeLeakHeight", "25", nullptr, TMessageKind::Plain,
+         "LeLeakHeight",
+         "25",
+         nullptr,
+         TMessageKind::Plain,
          "Slit height (leak panel): 25 mm is more than the largest 21 mm. It has been set to "
          "20.000 mm.",
          "20.000"},
@@ -151,7 +192,10 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
              LeakOn(f);
              TypeInto(f, "apertureradiusedit", "5", nullptr);
          },
-         "aperturedepthedit", "0", "Aperturedepthbutton", TMessageKind::Plain,
+         "aperturedepthedit",
+         "0",
+         "Aperturedepthbutton",
+         TMessageKind::Plain,
          "Aperture depth (leak panel): 0 mm is not greater than 0 mm. It has been set to 0.10 "
          "mm.",
          "0.10"},

@@ -45,10 +45,8 @@ std::set<std::string> Unbound(TForm1& w, const TCalcEffects& fx) {
     for (const QString& n : P.Captions.keys())
         need(widgetOrAction(n), QStringLiteral("caption"), n);
     for (const QString& n : P.Hints.keys()) need(widgetOrAction(n), QStringLiteral("hint"), n);
-    for (const QString& n : P.Visible.keys())
-        need(widgetOrAction(n), QStringLiteral("visible"), n);
-    for (const QString& n : P.Enabled.keys())
-        need(widgetOrAction(n), QStringLiteral("enabled"), n);
+    for (const QString& n : P.Visible.keys()) need(widgetOrAction(n), QStringLiteral("visible"), n);
+    for (const QString& n : P.Enabled.keys()) need(widgetOrAction(n), QStringLiteral("enabled"), n);
     for (const QString& n : P.Indices.keys())
         need(w.ControlAs<QButtonGroup>(n + QStringLiteral("Buttons")) != nullptr ||
                  w.ControlAs<QTabWidget>(n) != nullptr || w.ControlAs<QTabBar>(n) != nullptr ||
@@ -84,7 +82,8 @@ std::set<QString> TranslatedFormCaptions() {
                     const auto what = xml.attributes().value(QLatin1String("name"));
                     caption = what == u"text" || what == u"title";
                 } else if (name == u"string" && caption && !owners.empty()) {
-                    const bool translated = xml.attributes().value(QLatin1String("notr")) != u"true";
+                    const bool translated =
+                        xml.attributes().value(QLatin1String("notr")) != u"true";
                     if (translated && !xml.readElementText().trimmed().isEmpty())
                         names.insert(owners.back());
                     caption = false;

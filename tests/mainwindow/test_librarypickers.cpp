@@ -1,12 +1,12 @@
 // The library in the window: the first run's region dialog, the pickers over the working
 // lists (user entries blue, a project's own entries as extra items) and choices that
 // recalculate.
+#include "constructioncontroller.h"
 #include "liststore.h"
 #include "mainwindowenv.h"
-#include "projectcontroller.h"
-#include "constructioncontroller.h"
 #include "pickerwidgets.h"
 #include "progresswindow.h"
+#include "projectcontroller.h"
 #include "regionsettings.h"
 
 #include <QChart>

@@ -346,7 +346,7 @@ TEST(AboutWindow, ADoubleClickOnThePictureSwitchesTheExpertPanels) {
 TEST(ListenButtons, LeftClicksPlayAndStopRightClicksOpenTheDialogs) {
     TWindowFixture f;
     f.W().ListeningPanel().SetAudioDevices(std::make_unique<TNullAudioOutput>(),
-                          std::make_unique<TNullAudioInput>());
+                                           std::make_unique<TNullAudioInput>());
     auto* source = f.C<QPushButton>("BbListenToSource");
     auto* receiver = f.C<QPushButton>("BbListenToReceive");
     TListeningController& listening = f.W().ListeningPanel().Listening();

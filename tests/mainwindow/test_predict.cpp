@@ -1,7 +1,7 @@
 // sorvo-calc predict calculates a project as the window does after opening it.
 #include "mainwindowenv.h"
-#include "projectcontroller.h"
 #include "project.h"
+#include "projectcontroller.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 // The project commands through the window's menus and buttons: Save, Open, the recent files,
 // New, the older releases' files, the unit switch and the evaluation standard.
 #include "mainwindowenv.h"
-#include "projectcontroller.h"
 #include "numformat.h"
 #include "project.h"
+#include "projectcontroller.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -36,9 +36,9 @@ protected:
             // An unnamed widget (a chart's viewport) by its parent: "Chart1/QWidget".
             QString name = watched->objectName();
             if (name.isEmpty())
-                name = (watched->parent() != nullptr ? watched->parent()->objectName()
-                                                     : QString()) +
-                       QStringLiteral("/") + QString::fromLatin1(watched->metaObject()->className());
+                name =
+                    (watched->parent() != nullptr ? watched->parent()->objectName() : QString()) +
+                    QStringLiteral("/") + QString::fromLatin1(watched->metaObject()->className());
             ++Counts[name];
         }
         return false;
@@ -97,7 +97,8 @@ TEST(Repaint, AChangedConstructionRepaintsTheDrawingAndTheChart) {
     emit thickness->textEdited(thickness->text());
     f.W().Calculate();
     Settle();
-    EXPECT_GT(counter.Counts.value(QStringLiteral("PictureWindow")), 0) << counter.Painted().toStdString();
+    EXPECT_GT(counter.Counts.value(QStringLiteral("PictureWindow")), 0)
+        << counter.Painted().toStdString();
     EXPECT_GT(counter.Counts.value(QStringLiteral("Chart1/QWidget")), 0)
         << counter.Painted().toStdString();
 }

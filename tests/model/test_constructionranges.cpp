@@ -142,7 +142,8 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
              p.LayerRecords[1].Core.SkinT2 = 0;
              p.LayerRecords[1].Core.Density2 = 0;
          }},
-        {"the profile of a flat sheet", K::Wall, [](auto& p) { p.LayerRecords[0].Profile.RibL = -1; }},
+        {"the profile of a flat sheet", K::Wall,
+         [](auto& p) { p.LayerRecords[0].Profile.RibL = -1; }},
         {"the glazing panes of a wall", K::Wall,
          [](auto& p) {
              p.LayerRecords[GlazingPane2].Density = 0;
@@ -163,7 +164,8 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
              p.PartitionHasLeaks = false;
              p.LeakInputs.radius = 1e9;
          }},
-        {"the floor size of a wall", K::Wall, [](auto& p) { p.PartitionDimensions.FloorWidth = 0; }},
+        {"the floor size of a wall", K::Wall,
+         [](auto& p) { p.PartitionDimensions.FloorWidth = 0; }},
         {"a cavity absorber that is not installed", K::Ceiling,
          [](auto& p) {
              p.CavityRecords[0].Absorber.FlowResistivity = 100;
@@ -171,7 +173,8 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
          }},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadError(c.kind, c.edit), "") << c.what;
-    for (SampleKind k : kAllSampleKinds) EXPECT_EQ(ReadError(k, [](auto&) {}), "") << SampleKindName(k);
+    for (SampleKind k : kAllSampleKinds)
+        EXPECT_EQ(ReadError(k, [](auto&) {}), "") << SampleKindName(k);
 }
 
 TEST(ConstructionRanges, TheKindIsTheOneTheWindowShowsAfterOpening) {
@@ -179,10 +182,10 @@ TEST(ConstructionRanges, TheKindIsTheOneTheWindowShowsAfterOpening) {
         int tab, type, panel2Sheets;
         int kind;
     } cases[] = {
-        {PagePanel1, PtWall, 1, KindSinglePanel},   {PageFrame1, PtWall, 1, KindDoubleWall},
-        {PageFrame1, PtWall, 0, KindSinglePanel},   {PagePanel3, PtFloor, 1, KindDoubleFloor},
-        {PagePanel1, PtGlazing, 1, KindGlazing},    {PageGlazing, PtWall, 1, KindSinglePanel},
-        {PageFacing, PtRoof, 1, KindFacingOnly},    {99, PtCeiling, 1, KindSinglePanel},
+        {PagePanel1, PtWall, 1, KindSinglePanel}, {PageFrame1, PtWall, 1, KindDoubleWall},
+        {PageFrame1, PtWall, 0, KindSinglePanel}, {PagePanel3, PtFloor, 1, KindDoubleFloor},
+        {PagePanel1, PtGlazing, 1, KindGlazing},  {PageGlazing, PtWall, 1, KindSinglePanel},
+        {PageFacing, PtRoof, 1, KindFacingOnly},  {99, PtCeiling, 1, KindSinglePanel},
     };
     for (const auto& c : cases) {
         TProjectData p = SampleProject(SampleKind::Wall);
@@ -201,9 +204,9 @@ TEST(ConstructionRanges, ALegacyFileIsRefusedNamingTheLineOfTheRecord) {
     const int at = bytes.indexOf("    550.0");
     ASSERT_GT(at, 0);
     bytes.replace(at, 9, "   -550.0");
-    const TFileRead<TLegacyProject> read = ParseLegacyProject(
-        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), TProjectData{},
-        "old.sor");
+    const TFileRead<TLegacyProject> read =
+        ParseLegacyProject(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                           TProjectData{}, "old.sor");
     ASSERT_FALSE(read);
     EXPECT_EQ(read.Error,
               "old.sor: line 24: layer record: Density: -550 kg/m³ is outside 1 to 25000 kg/m³");

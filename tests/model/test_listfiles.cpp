@@ -394,18 +394,34 @@ TEST(MaterialList, AValueTheEntryUsesOutsideItsRangeIsRefused) {
          "SideA/Density: -1000 kg/m³ is outside 1 to 25000 kg/m³"},
         {"negative zero", sandwich, [](auto& m) { m.Density = -0.0; }, "SideA/Density"},
         {"no modulus", sandwich, [](auto& m) { m.YoungsModulus = 0; }, "SideA/YoungsModulus"},
-        {"light and stiff", plain, [](auto& m) { m.Density = 1; m.YoungsModulus = 1e12; },
+        {"light and stiff", plain,
+         [](auto& m) {
+             m.Density = 1;
+             m.YoungsModulus = 1e12;
+         },
          "SideA/YoungsModulus: 1000000 m/s is outside 10 to 20000 m/s"},
         {"loss factor", plain, [](auto& m) { m.eta = 3; }, "SideA/Damping"},
         {"core of a sandwich", sandwich, [](auto& m) { m.Core.Density = 0; }, "Core/Density"},
-        {"side B of a sandwich", sandwich, [](auto& m) { m.Core.Density2 = -1; },
-         "SideB/Density"},
-        {"core of a plain sheet", plain, [](auto& m) { m.Core.Density = 0; m.Core.E = -1; }, ""},
+        {"side B of a sandwich", sandwich, [](auto& m) { m.Core.Density2 = -1; }, "SideB/Density"},
+        {"core of a plain sheet", plain,
+         [](auto& m) {
+             m.Core.Density = 0;
+             m.Core.E = -1;
+         },
+         ""},
         {"one-sided sandwich", sandwich,
-         [](auto& m) { m.Core.SkinT2 = 0; m.Core.Density2 = 0; }, ""},
+         [](auto& m) {
+             m.Core.SkinT2 = 0;
+             m.Core.Density2 = 0;
+         },
+         ""},
         {"profile of a flat sheet", plain, [](auto& m) { m.Profile.RibL = -1; }, ""},
         {"profile of a deck", plain,
-         [](auto& m) { m.Sort = 4; m.Profile.RibL = -1; }, "Profile/RibL"},
+         [](auto& m) {
+             m.Sort = 4;
+             m.Profile.RibL = -1;
+         },
+         "Profile/RibL"},
     };
     for (const auto& c : cases) {
         TMaterialEntry e = c.entry;

@@ -1,7 +1,7 @@
 // The entries of a list file read a batch at a time: the same entries as a whole-document
 // parse, the file's faults found where they are, and a full list that reads no further.
-#include "listfilestream.h"
 #include "listfiles.h"
+#include "listfilestream.h"
 #include "liststore.h"
 #include "xmllib.h"
 
@@ -60,8 +60,8 @@ TEST(ListFileStream, GivesTheRootsChildElementsWhateverSurroundsThem) {
         "<s:SorvoMaterials xmlns:s=\"urn:x\" note=\"a > b\">\n"
         "  loose text\n" +
         Entry(0, "<Notes><![CDATA[</Material> <b>]]></Notes>") + "<!-- </Material> -->\n" +
-        "<s:Material a='>'><Name>m1</Name><Empty/><?x </Name>?></s:Material>\n" +
-        "<Material/>\n" + Entry(3) + "</s:SorvoMaterials>\n<!-- after -->\n";
+        "<s:Material a='>'><Name>m1</Name><Empty/><?x </Name>?></s:Material>\n" + "<Material/>\n" +
+        Entry(3) + "</s:SorvoMaterials>\n<!-- after -->\n";
     EXPECT_EQ(Names(Write(dir, text)), (std::vector<std::string>{"m0", "m1", "", "m3"}));
     EXPECT_TRUE(Names(Write(dir, "<SorvoMaterials/>", "empty.xml")).empty());
 }
@@ -77,8 +77,9 @@ TEST(ListFileStream, ReadsAcrossBatchesAndBlocks) {
     ASSERT_EQ(names.size(), 150u);
     EXPECT_EQ(names[149], "m149");
     // One entry larger than two blocks.
-    const std::string huge = "<SorvoMaterials>" + Entry(0, "<Notes>" + std::string(700'000, 'h') +
-                                                        "</Notes>") + Entry(1) + "</SorvoMaterials>";
+    const std::string huge = "<SorvoMaterials>" +
+                             Entry(0, "<Notes>" + std::string(700'000, 'h') + "</Notes>") +
+                             Entry(1) + "</SorvoMaterials>";
     EXPECT_EQ(Names(Write(dir, huge, "huge.xml")), (std::vector<std::string>{"m0", "m1"}));
 }
 
@@ -94,7 +95,7 @@ TEST(ListFileStream, AFaultIsFoundWhereItIs) {
         {many.substr(0, many.find("<Material><Name>m150")) +
              "<Material><Name>m150</Name></Materia>\n</SorvoMaterials>",
          "(line 152, column"},
-        {many, "Start-end tags mismatch"},                          // the root never ends
+        {many, "Start-end tags mismatch"}, // the root never ends
         {"<SorvoMaterials>" + Entry(0) + "</Other>", "(line 2, column 1: Start-end tags mismatch"},
         {"", "No document element found"},
         {"   \n  ", "No document element found"},
@@ -105,7 +106,8 @@ TEST(ListFileStream, AFaultIsFoundWhereItIs) {
     };
     for (const auto& c : cases) {
         const std::string m = Failure(Write(dir, c.text));
-        EXPECT_NE(m.find("The file is not well-formed XML"), std::string::npos) << c.text.substr(0, 80);
+        EXPECT_NE(m.find("The file is not well-formed XML"), std::string::npos)
+            << c.text.substr(0, 80);
         EXPECT_NE(m.find(c.problem), std::string::npos) << m << " | " << c.text.substr(0, 60);
     }
 }
@@ -139,7 +141,8 @@ TEST(ListFileStream, AFullListReadsNoFurther) {
     EXPECT_EQ(full.Entries.size(), 500u);
     EXPECT_TRUE(full.MoreThanLimit);
     ASSERT_EQ(full.Messages.size(), 1);
-    EXPECT_TRUE(full.Messages[0].contains("the list takes 500 entries")) << full.Messages[0].toStdString();
+    EXPECT_TRUE(full.Messages[0].contains("the list takes 500 entries"))
+        << full.Messages[0].toStdString();
     const auto roomy = ReadProfilesListFile(path, 600);
     EXPECT_FALSE(roomy.Ok);
     EXPECT_TRUE(roomy.Entries.empty());

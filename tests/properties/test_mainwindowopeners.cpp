@@ -6,8 +6,8 @@
 #include "drawingbridge.h"
 #include "picturecontroller.h"
 #include "picturewindow.h"
-#include "projectcontroller.h"
 #include "programwindows.h"
+#include "projectcontroller.h"
 
 #include <QAction>
 #include <QDialog>

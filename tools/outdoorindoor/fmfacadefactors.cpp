@@ -4,8 +4,8 @@
 #include "numtext.h"
 #include "ui_fmfacadefactors.h"
 
-#include <QEvent>
 #include <QButtonGroup>
+#include <QEvent>
 
 namespace sorvo {
 

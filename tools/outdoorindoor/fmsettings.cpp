@@ -2,8 +2,8 @@
 
 #include "ui_fmsettings.h"
 
-#include <QEvent>
 #include <QButtonGroup>
+#include <QEvent>
 
 namespace sorvo {
 

@@ -11,7 +11,6 @@
 #include "mainhost.h"
 #include "settingsvalues.h"
 
-
 namespace sorvo {
 
 void ApplySettings(const TSettingsValues& values, TMainHost& host, TAudioSettings& audio);
