@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless.
+# SORVO_BUILD_JOBS limits every parallel step (compiles, the cross-compile and the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# The sources follow the repository's format, and the build has no warning.
+.ci/check-format
+SORVO_WARNINGS_AS_ERRORS=1 scripts/build.sh
 # The dependency rules of the folders, and the portable cores built for Windows.
 .ci/check-architecture
 scripts/cross-compile.sh
@@ -19,4 +22,4 @@ chmod 700 "$XDG_RUNTIME_DIR"
 trap 'scripts/start-audio.sh stop; rm -rf "$SORVO_TEST_HOME"' EXIT
 export SORVO_REQUIRE_AUDIO=1
 scripts/start-audio.sh || echo "test: no sound server, so the audio tests will fail" >&2
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "${SORVO_BUILD_JOBS:-$(nproc)}"
