@@ -1,9 +1,9 @@
 // The composite calculator as the program wires it to the main window: the result of the
 // construction into the next free line with the element's area, floors and roofs refused, and
 // the calculator following the main window's standard and units.
-#include "../mainwindow/mainwindowenv.h"
 #include "compositegridmodel.h"
 #include "compositetlform.h"
+#include "mainwindowenv.h"
 #include "numtext.h"
 #include "programwindows.h"
 

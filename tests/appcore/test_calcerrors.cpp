@@ -1,6 +1,6 @@
 // A calculation that fails says what it was calculating (the construction's model, the panel,
 // the leak) and leaves the previous results.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 // Whole calculations: the kinds' particular rules and what the refresh presents.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 #include "leaks.h"
 #include "porous.h"

@@ -1,7 +1,7 @@
 // The results chart as data: the series of each rating kind with their titles, the flanking
 // limits, the leak, leaf and single-angle series, the axis limits and the frequency labels.
+#include "appstatefixture.h"
 #include "chartdata.h"
-#include "coretestenv.h"
 #include "inputcheck.h"
 #include "noisecriteria.h"
 #include "ratings.h"

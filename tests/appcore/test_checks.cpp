@@ -1,6 +1,6 @@
 // The input checks and their corrections, the reads of typed numbers, and a calculation that
 // stops leaving the previous results.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 #include "numformat.h"
 

@@ -1,5 +1,5 @@
 // Construction kinds, rating kinds and frame codes.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "framecodes.h"
 #include "inputcheck.h"
 

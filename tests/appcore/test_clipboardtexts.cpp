@@ -1,7 +1,7 @@
 // The texts of the result copies, exactly: the third-octave and octave copies with their rating
 // and adaptation lines, the one-line layout for Bastian, and a rectangle of table cells.
+#include "appstatefixture.h"
 #include "clipboardtexts.h"
-#include "coretestenv.h"
 #include "inputcheck.h"
 
 using namespace sorvo;

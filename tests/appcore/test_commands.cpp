@@ -1,7 +1,7 @@
 // The main window's commands without a window: pasting text into the table, copying a
 // panel's linings, and the floor's joist label.
+#include "appstatefixture.h"
 #include "commandcore.h"
-#include "coretestenv.h"
 #include "inputcheck.h"
 
 using namespace sorvo;

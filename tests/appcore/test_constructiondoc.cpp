@@ -2,8 +2,8 @@
 // fields that show it and announces what changed; a field written from a record stands for
 // the record's value until the user edits it, so a rounded text never changes the record; a
 // snapshot puts the document back.
+#include "appstatefixture.h"
 #include "constructionedits.h"
-#include "coretestenv.h"
 #include "inputcheck.h"
 #include "librarypickers.h"
 #include "records.h"

@@ -1,6 +1,6 @@
 // The controller runs the model each frame code stands for, at the spacing it stands for:
 // every frame item of walls, ceilings, floors and roofs against the model called directly.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "doublepanel.h"
 #include "floors.h"
 #include "inputcheck.h"

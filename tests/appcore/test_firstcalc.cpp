@@ -1,4 +1,4 @@
-#include "coretestenv.h"
+#include "appstatefixture.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;

@@ -1,5 +1,5 @@
 // The result tables for each rating kind, the reference columns and the comparison spectra.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 #include "numeric.h"
 #include "ratings.h"

@@ -1,7 +1,7 @@
 // Values outside their plausible range that a project or a list brings in: a message that
 // names the file, what holds the value and the range; the construction, the fields and the
 // lists as they were; no exception.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "liststore.h"
 #include "projectinputs.h"
 

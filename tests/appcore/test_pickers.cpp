@@ -1,7 +1,7 @@
 // The library pickers without their widgets: what choosing an item writes into the
 // construction and the controls, the construction's own entries, the first entries after a
 // load, and the floor covering's chart.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 #include "librarypickers.h"
 #include "records.h"

@@ -1,6 +1,6 @@
 // The project commands without a window: the recent-files list, the job header, the save of
 // a project document and New.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "numformat.h"
 #include "project.h"
 #include "projectcommands.h"

@@ -1,5 +1,5 @@
 // A project as the window shows it after opening it.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "numformat.h"
 #include "project.h"
 #include "projectinputs.h"

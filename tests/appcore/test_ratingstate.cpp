@@ -1,5 +1,5 @@
 // The rating state and the rating panel's texts for every rating kind.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "noisecriteria.h"
 #include "numeric.h"
 #include "ratings.h"

@@ -1,6 +1,6 @@
 // The settings store: typed reads where a value of another type counts as missing, and the
 // values written under their named keys.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "settingsstore.h"
 
 using namespace sorvo;

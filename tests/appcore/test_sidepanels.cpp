@@ -1,6 +1,6 @@
 // The leak and rain panels without a window: depth proposals, the leak switch, the leak page,
 // and the rain-type switch with its prompt's setting and texts.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "inputcheck.h"
 #include "numeric.h"
 #include "sidepanelcore.h"

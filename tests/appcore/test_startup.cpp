@@ -1,5 +1,5 @@
 // The settings table, the window size for the screen and the start values.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 
 #include <QFile>
 

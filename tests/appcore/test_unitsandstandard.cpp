@@ -1,5 +1,5 @@
 // The unit switch and the evaluation standard without a window.
-#include "coretestenv.h"
+#include "appstatefixture.h"
 #include "numformat.h"
 #include "unitsandstandard.h"
 

@@ -1,11 +1,11 @@
 #include "bands.h"
+#include "clirunner.h"
 #include "noisecriteria.h"
 #include "numtext.h"
 #include "ratings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,33 +13,15 @@
 #include <string>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
-struct CalcRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
 // Runs the built harness with `args`, writing `input` to its standard input.
-CalcRun Calc(const QStringList& args, const std::string& input) {
-    QProcess process;
-    process.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
-    CalcRun run;
-    if (!process.waitForStarted(10000)) {
-        ADD_FAILURE() << "sorvo-calc did not start";
-        return run;
-    }
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "sorvo-calc did not finish";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+TCalcRun Calc(const QStringList& args, const std::string& input) {
+    TCalcOptions options;
+    options.Input = input;
+    return RunCalc(args, options);
 }
 
 std::string Repeat(const std::string& value, int count) {
@@ -48,15 +30,10 @@ std::string Repeat(const std::string& value, int count) {
     return s;
 }
 
-QJsonObject ParseLine(const CalcRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(run.err.empty()) << run.err;
-    EXPECT_FALSE(run.out.empty());
-    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line: " << run.out;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
-    return doc.object();
+// The one JSON line of a run that succeeded without a word on standard error.
+QJsonObject ParseLine(const TCalcRun& run) {
+    EXPECT_TRUE(run.Err.empty()) << run.Err;
+    return JsonLine(run);
 }
 
 } // namespace
@@ -83,10 +60,10 @@ TEST(CalcRate, WorkedValuesAsOneJsonLine) {
           R"({"A":0,"NC":15,"NCInRange":false,"PNC":15,"PNCInRange":false,"NR":10.6060610216552})"}},
     };
     for (const auto& [args, io] : cases) {
-        const CalcRun run = Calc(args, io.first);
-        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << ": " << run.err;
-        EXPECT_EQ(run.out, io.second + "\n") << args.join(' ').toStdString();
-        EXPECT_EQ(run.err, "");
+        const TCalcRun run = Calc(args, io.first);
+        EXPECT_EQ(run.ExitCode, 0) << args.join(' ').toStdString() << ": " << run.Err;
+        EXPECT_EQ(run.Out, io.second + "\n") << args.join(' ').toStdString();
+        EXPECT_EQ(run.Err, "");
     }
 }
 
@@ -168,25 +145,25 @@ TEST(CalcRate, BadInputExitsWithTwoAndAMessage) {
         {{}, "", "usage: sorvo-calc"},
     };
     for (const auto& [args, input, message] : cases) {
-        const CalcRun run = Calc(args, input);
+        const TCalcRun run = Calc(args, input);
         const std::string what = args.join(' ').toStdString();
-        EXPECT_EQ(run.exitCode, 2) << what;
-        EXPECT_EQ(run.out, "") << what;
-        EXPECT_NE(run.err.find(message), std::string::npos) << what << ": " << run.err;
+        EXPECT_EQ(run.ExitCode, 2) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_NE(run.Err.find(message), std::string::npos) << what << ": " << run.Err;
     }
 }
 
 TEST(CalcRate, CalculationFailureExitsWithOne) {
     // A transmission loss of 1e12 dB has no 32-bit rating.
-    const CalcRun run = Calc({"rate", "airborne"}, Repeat("1e12", 21));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Invalid floating point operation"), std::string::npos) << run.err;
+    const TCalcRun run = Calc({"rate", "airborne"}, Repeat("1e12", 21));
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("Invalid floating point operation"), std::string::npos) << run.Err;
 }
 
 TEST(CalcRate, HelpListsTheCommands) {
-    const CalcRun run = Calc({"--help"}, "");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("rate airborne"), std::string::npos);
-    EXPECT_NE(run.out.find("rate level"), std::string::npos);
+    const TCalcRun run = Calc({"--help"}, "");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_NE(run.Out.find("rate airborne"), std::string::npos);
+    EXPECT_NE(run.Out.find("rate level"), std::string::npos);
 }

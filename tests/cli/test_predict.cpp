@@ -1,55 +1,29 @@
 // sorvo-calc predict on its own: the output line, a roof of three leaves and its failures.
-#include "filelocations.h"
+#include "clirunner.h"
 #include "project.h"
-#include "settingskeys.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
 // Runs predict with its own settings and data folders.
-TRun Predict(const QTemporaryDir& home, const QString& what) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
-    env.insert(kUserDataEnv, home.path() + "/user");
-    env.insert(kSharedDataEnv, home.path() + "/shared");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {QStringLiteral("predict"), what});
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "predict did not finish";
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Out = p.readAllStandardOutput().toStdString();
-    r.Err = p.readAllStandardError().toStdString();
-    return r;
-}
-
-QJsonObject Line(const TRun& r) {
-    EXPECT_EQ(r.ExitCode, 0) << r.Err;
-    EXPECT_EQ(r.Out.find('\n'), r.Out.size() - 1) << "one line: " << r.Out;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
+TCalcRun Predict(const QTemporaryDir& home, const QString& what) {
+    TCalcOptions options;
+    options.Home = home.path();
+    return RunCalc({QStringLiteral("predict"), what}, options);
 }
 
 } // namespace
 
 TEST(PredictCommand, TheStartUpConstruction) {
     QTemporaryDir home;
-    const QJsonObject j = Line(Predict(home, "--defaults"));
+    const QJsonObject j = JsonLine(Predict(home, "--defaults"));
     for (const char* key :
          {"ConstructionKind", "RatingKind", "RatingName", "RatingValue", "RatingC", "RatingCtr",
           "RatingOITC", "RatingCI", "DnTw", "bands", "octaves", "warnings"})
@@ -64,7 +38,7 @@ TEST(PredictCommand, TheStartUpConstruction) {
 
 TEST(PredictCommand, TheProjectsOwnConstruction) {
     QTemporaryDir home;
-    const QJsonObject j = Line(Predict(home, SORVO_TEST_DATA_DIR "/projects/wall.sxl"));
+    const QJsonObject j = JsonLine(Predict(home, SORVO_TEST_DATA_DIR "/projects/wall.sxl"));
     EXPECT_EQ(j["ConstructionKind"].toInt(), 1);
     EXPECT_EQ(j["RatingKind"].toInt(), 1);
     EXPECT_TRUE(j.contains("DnTw"));
@@ -82,7 +56,7 @@ TEST(PredictCommand, ARoofOfThreeLeavesHasNoResult) {
     for (int k : {2, 4}) p.LayerRecords[static_cast<size_t>(k)].NumberOfLinings = 1;
     const QString path = home.path() + "/roof.sxl";
     ASSERT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
-    const QJsonObject j = Line(Predict(home, path));
+    const QJsonObject j = JsonLine(Predict(home, path));
     EXPECT_EQ(j["ConstructionKind"].toInt(), 12);
     EXPECT_FALSE(j["HasResult"].toBool());
     EXPECT_FALSE(j.contains("bands"));
@@ -93,11 +67,11 @@ TEST(PredictCommand, ARoofOfThreeLeavesHasNoResult) {
 
 TEST(PredictCommand, FailuresExitWithCode2) {
     QTemporaryDir home;
-    const TRun missing = Predict(home, home.path() + "/none.sxl");
+    const TCalcRun missing = Predict(home, home.path() + "/none.sxl");
     EXPECT_EQ(missing.ExitCode, 2);
     EXPECT_TRUE(missing.Out.empty());
     EXPECT_NE(missing.Err.find("none.sxl"), std::string::npos);
-    const TRun bad = Predict(home, SORVO_TEST_DATA_DIR "/projects/malformed.sxl");
+    const TCalcRun bad = Predict(home, SORVO_TEST_DATA_DIR "/projects/malformed.sxl");
     EXPECT_EQ(bad.ExitCode, 2);
     // A construction the engine refuses: a wall cavity of no depth in the project.
     TFileRead<TProjectData> read =
@@ -109,7 +83,7 @@ TEST(PredictCommand, FailuresExitWithCode2) {
     p.CavityRecords[1].D = 0;
     const QString path = home.path() + "/bad.sxl";
     ASSERT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
-    const TRun refused = Predict(home, path);
+    const TCalcRun refused = Predict(home, path);
     EXPECT_EQ(refused.ExitCode, 2) << refused.Out;
     EXPECT_TRUE(refused.Out.empty());
     EXPECT_FALSE(refused.Err.empty());

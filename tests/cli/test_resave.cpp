@@ -1,13 +1,14 @@
+#include "clirunner.h"
 #include "project.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
@@ -15,16 +16,8 @@ QString Data(const char* relative) {
     return QString(SORVO_TEST_DATA_DIR) + "/" + relative;
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string err;
-};
-
-RunResult Resave(const QStringList& args) {
-    QProcess p;
-    p.start(QString(SORVO_BINARY_DIR) + "/cli/sorvo-calc", QStringList{"resave"} + args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), p.readAllStandardError().toStdString()};
+TCalcRun Resave(const QStringList& args) {
+    return RunCalc(QStringList{"resave"} + args);
 }
 
 std::string FileText(const QString& path) {
@@ -38,16 +31,16 @@ std::string FileText(const QString& path) {
 TEST(Resave, ProjectComesOutAsItWasSaved) {
     QTemporaryDir dir;
     const QString out = dir.path() + "/wall.sxl";
-    const RunResult r = Resave({Data("projects/wall.sxl"), out});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const TCalcRun r = Resave({Data("projects/wall.sxl"), out});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_EQ(FileText(out), FileText(Data("projects/wall.sxl")));
 }
 
 TEST(Resave, WritesPointDecimals) {
     QTemporaryDir dir;
     const QString out = dir.path() + "/floor.sxl";
-    const RunResult r = Resave({Data("projects/floor_comma.sxl"), out});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const TCalcRun r = Resave({Data("projects/floor_comma.sxl"), out});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
     const std::string text = FileText(out);
     EXPECT_NE(text.find("<Height>2.4</Height>"), std::string::npos);
     EXPECT_EQ(text.find("0,"), std::string::npos);
@@ -60,8 +53,8 @@ TEST(Resave, WritesPointDecimals) {
 TEST(Resave, LegacyProjectBecomesAProjectFile) {
     QTemporaryDir dir;
     const QString out = dir.path() + "/old.sxl";
-    const RunResult r = Resave({Data("legacy/v6400.sor"), out});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const TCalcRun r = Resave({Data("legacy/v6400.sor"), out});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
     auto read = ReadProjectFile(out, {});
     ASSERT_TRUE(read) << read.Error;
     const TProjectData& p = *read.Value;
@@ -82,11 +75,11 @@ TEST(Resave, ReadErrorsNameTheFileWithCodeTwo) {
          {"projects/malformed.sxl", "legacy/bad_layer.sor", "projects/absent.sxl"}) {
         SCOPED_TRACE(in);
         const QString out = dir.path() + "/out.sxl";
-        const RunResult r = Resave({Data(in), out});
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.err.find(QString(in).section('/', 1).toStdString()), std::string::npos)
-            << r.err;
+        const TCalcRun r = Resave({Data(in), out});
+        EXPECT_EQ(r.ExitCode, 2);
+        EXPECT_NE(r.Err.find(QString(in).section('/', 1).toStdString()), std::string::npos)
+            << r.Err;
         EXPECT_FALSE(QFile::exists(out));
     }
-    EXPECT_EQ(Resave({Data("projects/wall.sxl")}).exitCode, 2) << "usage";
+    EXPECT_EQ(Resave({Data("projects/wall.sxl")}).ExitCode, 2) << "usage";
 }

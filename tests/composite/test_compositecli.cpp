@@ -2,14 +2,13 @@
 // writer of both file layouts, its own reader and its own area-weighted composite, sharing
 // nothing with the calculator's module but the engine's rating routines. Files it has never
 // seen are generated at random, rated by both standards and every C and Ctr range.
+#include "clirunner.h"
 #include "ratings.h"
 #include "settingskeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include <vector>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
@@ -204,35 +204,10 @@ RefResult Compute(RefCalc c, bool astm, int range) {
 
 // --- Running the harness ---
 
-struct CalcRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-CalcRun Calc(const QStringList& args, const QString& settingsFile = {}) {
-    QProcess process;
-    if (!settingsFile.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kSettingsFileEnv), settingsFile);
-        process.setProcessEnvironment(env);
-    }
-    process.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"),
-                  QStringList{"composite"} + args);
-    CalcRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "sorvo-calc did not finish";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
-
-QJsonObject Json(const CalcRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+TCalcRun Calc(const QStringList& args, const QString& settingsFile = {}) {
+    TCalcOptions options;
+    options.SettingsFile = settingsFile;
+    return RunCalc(QStringList{"composite"} + args, options);
 }
 
 void ExpectRatings(const QJsonObject& o, const RefRatings& r, bool astm, const std::string& where) {
@@ -270,7 +245,7 @@ TEST(CompositeCommand, AgreesWithAnIndependentComputationOnUnseenFiles) {
             const int range = astm ? 0 : static_cast<int>(rng() % 5);
             const std::string where = "file " + std::to_string(n) + (older ? " (older)" : "") +
                                       (astm ? " astm" : " iso range " + std::to_string(range));
-            const QJsonObject j = Json(Calc(
+            const QJsonObject j = JsonLine(Calc(
                 {path, "--standard", astm ? "astm" : "iso", "--range", QString::number(range)}));
             const RefResult ref = Compute(calc, astm, range);
             EXPECT_EQ(j["EntryMode"].toInt(), calc.EntryMode) << where;
@@ -315,24 +290,24 @@ TEST(CompositeCommand, StandardFromTheSettingsAndBadInput) {
         std::ofstream ini(settings.toStdString());
         ini << "[7.0.0.0]\nCriteria=true\n";
     }
-    EXPECT_EQ(Json(Calc({path}, settings))["RatingKind"].toInt(), 0);
-    EXPECT_EQ(Json(Calc({path}, dir.filePath(QStringLiteral("none.ini"))))["RatingKind"].toInt(),
-              1);
+    EXPECT_EQ(JsonLine(Calc({path}, settings))["RatingKind"].toInt(), 0);
+    EXPECT_EQ(
+        JsonLine(Calc({path}, dir.filePath(QStringLiteral("none.ini"))))["RatingKind"].toInt(), 1);
 
     // A file that cannot be read: exit 2, the file and the line named.
     const QString bad = dir.filePath(QStringLiteral("bad.cns"));
     std::string text = WriteCurrent(RandomCalc(rng, false));
     text.replace(text.find("[Areas]\r\n") + 9, 4, "abcd");
     WriteBytes(bad, text);
-    const CalcRun failed = Calc({bad});
-    EXPECT_EQ(failed.exitCode, 2);
-    EXPECT_TRUE(failed.out.empty());
-    EXPECT_NE(failed.err.find("bad.cns: line 32: "), std::string::npos) << failed.err;
-    const CalcRun missing = Calc({dir.filePath(QStringLiteral("missing.cns"))});
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("missing.cns"), std::string::npos) << missing.err;
+    const TCalcRun failed = Calc({bad});
+    EXPECT_EQ(failed.ExitCode, 2);
+    EXPECT_TRUE(failed.Out.empty());
+    EXPECT_NE(failed.Err.find("bad.cns: line 32: "), std::string::npos) << failed.Err;
+    const TCalcRun missing = Calc({dir.filePath(QStringLiteral("missing.cns"))});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_NE(missing.Err.find("missing.cns"), std::string::npos) << missing.Err;
     for (const QStringList& args :
          {QStringList{}, QStringList{path, "--standard", "din"}, QStringList{path, "--range", "5"},
           QStringList{path, "--range"}, QStringList{path, path}})
-        EXPECT_EQ(Calc(args).exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(Calc(args).ExitCode, 2) << args.join(' ').toStdString();
 }

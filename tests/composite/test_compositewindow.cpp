@@ -10,6 +10,7 @@
 #include "compositetlform.h"
 #include "ratings.h"
 #include "settingskeys.h"
+#include "testapp.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,16 +30,9 @@
 #include <gtest/gtest.h>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
-
-void TestApp() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "sorvo_tests_composite";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // never destroyed: tests end with the process
-}
 
 // A shown window over its own calculator, with messages, files and settings of the test.
 class CompositeWindow : public ::testing::Test {
@@ -419,14 +413,11 @@ TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
     EXPECT_FALSE(chart.LegendShows(chart.ElementSeries(4)));
     EXPECT_EQ(chart.LevelAxisMaximum(), 80);
 
-    const QString out = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts");
-    QDir().mkpath(out);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + "/composite-thirdoctave.png"));
+    EXPECT_TRUE(SaveArtefact(*form, "composite-thirdoctave.png", TPendingEvents::Process));
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(chart.CompositeSeries()->count(), 7);
-    EXPECT_TRUE(form->grab().save(out + "/composite-octave.png"));
+    EXPECT_TRUE(SaveArtefact(*form, "composite-octave.png"));
 
     // A click on the chart hides the element curves.
     QTest::mouseClick(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->viewport(),

@@ -2,6 +2,7 @@
 // worksheet with one row of 91 cells, and its ratings and bands are those sorvo-calc predict
 // gives (a floor: the transmission loss of the same construction as a ceiling and the floor's
 // own impact level); and what fails exits with 2.
+#include "clirunner.h"
 #include "filelocations.h"
 #include "numtext.h"
 #include "project.h"
@@ -10,43 +11,25 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
 // sorvo-calc with its own settings and data folders.
-TRun Calc(const QTemporaryDir& home, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
-    env.insert(kUserDataEnv, home.path() + "/user");
-    env.insert(kSharedDataEnv, home.path() + "/shared");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "sorvo-calc did not finish";
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Out = p.readAllStandardOutput().toStdString();
-    r.Err = p.readAllStandardError().toStdString();
-    return r;
+TCalcRun Calc(const QTemporaryDir& home, const QStringList& args) {
+    TCalcOptions options;
+    options.Home = home.path();
+    return RunCalc(args, options);
 }
 
 QJsonObject Predict(const QTemporaryDir& home, const QString& project) {
-    const TRun r = Calc(home, {QStringLiteral("predict"), project});
+    const TCalcRun r = Calc(home, {QStringLiteral("predict"), project});
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object();
 }
@@ -63,7 +46,7 @@ struct TRow {
 TRow Datasheet(const QTemporaryDir& home, const QString& project) {
     const QString out = home.filePath("out.xml");
     QFile::remove(out);
-    const TRun r = Calc(home, {QStringLiteral("datasheet"), project, out});
+    const TCalcRun r = Calc(home, {QStringLiteral("datasheet"), project, out});
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_TRUE(r.Out.empty());
     pugi::xml_document doc;
@@ -188,18 +171,18 @@ TEST(DatasheetCommand, AWindowIsTypedWindowSingleLeaf) {
 TEST(DatasheetCommand, FailuresExitWithCode2) {
     QTemporaryDir home;
     const QString out = home.filePath("out.xml");
-    const TRun missing = Calc(home, {"datasheet", home.filePath("none.sxl"), out});
+    const TCalcRun missing = Calc(home, {"datasheet", home.filePath("none.sxl"), out});
     EXPECT_EQ(missing.ExitCode, 2);
     EXPECT_NE(missing.Err.find("none.sxl"), std::string::npos) << missing.Err;
     EXPECT_FALSE(QFile::exists(out));
 
-    const TRun malformed =
+    const TCalcRun malformed =
         Calc(home, {"datasheet", SORVO_TEST_DATA_DIR "/projects/malformed.sxl", out});
     EXPECT_EQ(malformed.ExitCode, 2);
     EXPECT_FALSE(QFile::exists(out));
 
     const QString unwritable = home.filePath("no-folder/out.xml");
-    const TRun target =
+    const TCalcRun target =
         Calc(home, {"datasheet", SORVO_TEST_DATA_DIR "/projects/wall.sxl", unwritable});
     EXPECT_EQ(target.ExitCode, 2);
     EXPECT_NE(target.Err.find("out.xml"), std::string::npos) << target.Err;

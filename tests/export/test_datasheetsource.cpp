@@ -1,7 +1,7 @@
 // The datasheet over the program's state: a floor exported with the transmission loss of the
 // same construction as a ceiling, in a decimal-comma format, with the state left as it was;
 // and a wall after a floor carries none of the floor's impact values.
-#include "../appcore/coretestenv.h"
+#include "appstatefixture.h"
 #include "datasheetsource.h"
 #include "datasheetworkbook.h"
 #include "inputcheck.h"

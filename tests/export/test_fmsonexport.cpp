@@ -1,15 +1,15 @@
 // The export window over a started program state: what a showing fills in, "Show XML" and
 // "Export to file" with the text that is saved, a cancelled save, a floor's export leaving
 // the floor as it was, and a picture of the window.
-#include "../appcore/coretestenv.h"
+#include "appstatefixture.h"
 #include "datasheetsource.h"
 #include "datasheetworkbook.h"
 #include "drawingbridge.h"
 #include "fmsonexport.h"
 #include "inputcheck.h"
 
-#include "../mainwindow/testapp.h"
 #include "maindatasheethost.h"
+#include "testapp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,12 +76,6 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     TsPartitionTypeClick(f.Inputs, f.S(), fx);
 }
 
-QString ArtefactDir() {
-    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/export");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 std::string ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -108,7 +102,7 @@ TEST(SONExportWindow, AShowingFillsTheFieldsFromTheConstruction) {
     EXPECT_EQ(Child<QLineEdit>(w, "LeDescriptor")->text(), DescriptionOf(f.S(), f.Inputs));
     EXPECT_EQ(Child<QFrame>(w, "PnColour")->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(e.Main.Calculations, 0) << "showing calculates nothing";
-    w.grab().save(ArtefactDir() + "/export-window.png");
+    w.grab().save(ArtefactDir(QStringLiteral("export")) + "/export-window.png");
     w.hide();
 }
 
@@ -129,7 +123,7 @@ TEST(SONExportWindow, ShowXMLShowsTheTextThatIsSaved) {
     EXPECT_EQ(Child<QPlainTextEdit>(w, "Memo2")->toPlainText(), shown);
     EXPECT_EQ(shown.count(QStringLiteral("<Workbook")), 1);
     EXPECT_TRUE(shown.contains(QStringLiteral("Lab wall A&amp;B &lt;2&gt;")));
-    w.grab().save(ArtefactDir() + "/export-window-xml.png");
+    w.grab().save(ArtefactDir(QStringLiteral("export")) + "/export-window-xml.png");
 
     const QString path = QDir::temp().filePath(
         "sorvo-export-test-" + QString::number(QCoreApplication::applicationPid()) + ".xml");
@@ -187,7 +181,7 @@ TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {
     EXPECT_EQ(e.Main.Calculations, 1); // the floor, recalculated by the main window
     EXPECT_EQ(f.Inputs.TsPartitionType, PtFloor);
     EXPECT_EQ(f.S().Results.ResultSpectrum, floorLevel);
-    w.grab().save(ArtefactDir() + "/export-window-floor.png");
+    w.grab().save(ArtefactDir(QStringLiteral("export")) + "/export-window-floor.png");
     w.hide();
     w.show();
     EXPECT_EQ(Child<QComboBox>(w, "CbType")->currentText().toStdString(), "Roof");

@@ -1,9 +1,9 @@
 // The main window's export button: enabled once the program gives it its opener, it shows the
 // export window for the construction on screen; a floor's export leaves the main window on
 // the floor with its own result.
-#include "../mainwindow/mainwindowenv.h"
 #include "datasheetexportopener.h"
 #include "fmsonexport.h"
+#include "mainwindowenv.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

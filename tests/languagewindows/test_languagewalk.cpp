@@ -4,12 +4,12 @@
 // name, a unit, a number or one of the texts that stay English in every language. Switching
 // back to English gives every window its English texts again. Pictures of the main window,
 // the settings dialog, the materials editor and a report page go to build/test-artefacts.
-#include "../mainwindow/mainwindowenv.h"
 #include "aboutbox.h"
 #include "changelanguage.h"
 #include "compositetlform.h"
 #include "languageswitch.h"
 #include "libraryopeners.h"
+#include "mainwindowenv.h"
 #include "programwindows.h"
 #include "settingswindow.h"
 #include "sorvosettings.h"
@@ -212,10 +212,9 @@ struct LanguageWalk : ::testing::Test {
 
     void Picture(QWidget& w, const char* window) {
         // The charts lay their new titles out from the event loop.
-        QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-        w.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/language-%1-%2.png")
-                          .arg(code, QString::fromLatin1(window)));
+        EXPECT_TRUE(SaveArtefact(
+            w, QStringLiteral("language-%1-%2.png").arg(code, QString::fromLatin1(window)),
+            TPendingEvents::Process));
     }
 
     // Runs `open`; every modal window that comes up meanwhile is read (and pictured when

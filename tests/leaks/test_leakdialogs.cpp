@@ -1,14 +1,14 @@
 // The aperture and slit dialogs driven offscreen: what they show, OK, Cancel and the close
 // box, a mass that is not a number, the settings button, and a leak described in a dialog
 // predicting what the same leak does when a project brings it to the leak panel.
-#include "../appcore/coretestenv.h"
 #include "apertureform.h"
+#include "appstatefixture.h"
 #include "projectinputs.h"
 #include "slitform.h"
+#include "testapp.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,20 +21,6 @@ using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "sorvo_tests_leaks";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole test run
-}
-
-void SaveArtefact(QWidget& window, const QString& name) {
-    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts");
-    QDir().mkpath(dir);
-    window.grab().save(dir + QLatin1Char('/') + name);
-}
 
 TAbsorptionEntry Absorber(const char* name, double thickness, double flow) {
     TAbsorptionEntry a;
@@ -104,7 +90,7 @@ TLeakageParameters MechelLeak() {
 }
 
 TEST(ApertureDialog, ShowsTheLeakAndGivesTheEditedLeakOnOk) {
-    EnsureApplication();
+    TestApp();
     TLeakageParameters leak = MechelLeak();
     leak.ApertureFill.Sealed = true;
     leak.ApertureFill.Mass1 = 5;
@@ -127,7 +113,7 @@ TEST(ApertureDialog, ShowsTheLeakAndGivesTheEditedLeakOnOk) {
               QStringLiteral("Cavity Absorption"));
     EXPECT_TRUE(c.Mass1()->isEnabled());
     EXPECT_TRUE(c.Absorber()->isVisible());
-    SaveArtefact(dialog, QStringLiteral("leak-dialog-aperture.png"));
+    EXPECT_TRUE(SaveArtefact(dialog, QStringLiteral("leak-dialog-aperture.png")));
 
     c.Position(1)->click();
     c.Type(c.Mass2(), QStringLiteral("7.25"));
@@ -145,7 +131,7 @@ TEST(ApertureDialog, ShowsTheLeakAndGivesTheEditedLeakOnOk) {
 }
 
 TEST(ApertureDialog, OkUntouchedGivesTheLeakBackAsItWas) {
-    EnsureApplication();
+    TestApp();
     TLeakageParameters leak = MechelLeak();
     leak.ApertureFill.Sealed = true;
     leak.ApertureFill.Mass1 = 1.0 / 3.0; // more digits than the field shows
@@ -161,7 +147,7 @@ TEST(ApertureDialog, OkUntouchedGivesTheLeakBackAsItWas) {
 }
 
 TEST(ApertureDialog, CancelAndTheCloseBoxGiveNothingBack) {
-    EnsureApplication();
+    TestApp();
     for (bool closeBox : {false, true}) {
         TApertureform dialog(MechelLeak(), Context());
         Controls c{dialog, QStringLiteral("Aperture")};
@@ -178,7 +164,7 @@ TEST(ApertureDialog, CancelAndTheCloseBoxGiveNothingBack) {
 }
 
 TEST(ApertureDialog, GompertsLeavesTheMechelControlsInactive) {
-    EnsureApplication();
+    TestApp();
     TLeakageParameters leak = MechelLeak();
     leak.ApertureModel = LeakModelGomperts;
     leak.ApertureFill.Sealed = true;
@@ -195,7 +181,7 @@ TEST(ApertureDialog, GompertsLeavesTheMechelControlsInactive) {
 }
 
 TEST(SlitDialog, SealingEnablesTheMassesAndTheSettingsButtonRefreshesTheModel) {
-    EnsureApplication();
+    TestApp();
     TLeakageParameters leak = MechelLeak();
     leak.SlitModel = LeakModelGomperts;
     TLeakDialogContext context = Context();
@@ -223,7 +209,7 @@ TEST(SlitDialog, SealingEnablesTheMassesAndTheSettingsButtonRefreshesTheModel) {
     EXPECT_TRUE(c.Mass1()->isEnabled());
     EXPECT_EQ(c.Mass1()->toolTip(), QStringLiteral("Mass of sealant on side 1 of slit"));
     c.Type(c.Mass1(), QStringLiteral("3"));
-    SaveArtefact(dialog, QStringLiteral("leak-dialog-slit.png"));
+    EXPECT_TRUE(SaveArtefact(dialog, QStringLiteral("leak-dialog-slit.png")));
     c.Ok()->click();
     ASSERT_TRUE(dialog.Result().has_value());
     // What OK gives back carries the model the settings chose.
@@ -233,7 +219,7 @@ TEST(SlitDialog, SealingEnablesTheMassesAndTheSettingsButtonRefreshesTheModel) {
 }
 
 TEST(SlitDialog, AMassThatIsNotANumberIsSaidAndChangesNothing) {
-    EnsureApplication();
+    TestApp();
     std::vector<QString> messages;
     TLeakageParameters leak = MechelLeak();
     leak.SlitFill.Sealed = true;
@@ -262,7 +248,7 @@ TEST(SlitDialog, AMassThatIsNotANumberIsSaidAndChangesNothing) {
 class LeakDialogPrediction : public ::testing::TestWithParam<TLeakDialogKind> {};
 
 TEST_P(LeakDialogPrediction, PredictsWhatTheLeakPanelDoes) {
-    EnsureApplication();
+    TestApp();
     const TLeakDialogKind kind = GetParam();
     const bool aperture = kind == TLeakDialogKind::Aperture;
     TCoreFixture f;

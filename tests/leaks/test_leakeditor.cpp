@@ -22,7 +22,7 @@ struct EditorFixture {
     TTestHost Host;
     QWidget Parent;
     EditorFixture() {
-        EnsureApplication();
+        TestApp();
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, Host.Session().Texts, report);
         TAbsorptionEntry wool;

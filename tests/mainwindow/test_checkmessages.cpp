@@ -251,8 +251,7 @@ TEST(CheckMessages, TheBoxShowsTheWholeSentence) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             text = box->text();
-            QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-            box->grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/check-message.png"));
+            EXPECT_TRUE(SaveArtefact(*box, QStringLiteral("check-message.png")));
             box->accept();
         }
     });

@@ -62,22 +62,12 @@ void ExpectItemsAreTheList(TForm1& w, TPicker p) {
 // Temporary settings and data folders without a stored region choice; each Start() is one
 // start of the program on them. The region dialog, when it shows, is answered by `Answer`.
 struct TFirstRun {
-    QTemporaryDir Dir;
+    TTempEnvironment Env;
     std::vector<TUserMessage> Messages;
     int DialogsShown = 0;
     std::function<void(QDialog&)> Answer;
 
-    TFirstRun() {
-        TestApp();
-        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
-    }
-    ~TFirstRun() {
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
+    TFirstRun() { TestApp(); }
     std::unique_ptr<TForm1> Start() {
         auto w = std::make_unique<TForm1>();
         w->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };

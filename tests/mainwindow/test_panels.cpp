@@ -110,7 +110,7 @@ TEST(LeakPanel, DepthButtonsLeakOnlyAndTheSlitPicture) {
     EXPECT_FALSE(picture.isModal());
     EXPECT_FALSE(picture.View().Picture().Empty);
     EXPECT_EQ(picture.View().Picture().DepthLabel.Text, "125mm");
-    picture.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/leak-picture.png"));
+    EXPECT_TRUE(SaveArtefact(picture, QStringLiteral("leak-picture.png")));
 
     // Leak only, from either box: both ticked, the result is the leak's own loss.
     f.C<QCheckBox>("CBSlitleakonly")->click();

@@ -1,4 +1,5 @@
 // sorvo-calc predict calculates a project as the window does after opening it.
+#include "clirunner.h"
 #include "mainwindowenv.h"
 #include "project.h"
 #include "projectcontroller.h"
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,17 +23,13 @@ struct TPredicted {
     std::string Err;
 };
 
+// sorvo-calc predict in the window's settings and data folders.
 TPredicted Predict(const QString& what) {
-    QProcess p;
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {QStringLiteral("predict"), what});
+    const TCalcRun run = RunCalc({QStringLiteral("predict"), what});
     TPredicted r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "sorvo-calc predict did not finish";
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Err = p.readAllStandardError().toStdString();
-    r.Json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    r.ExitCode = run.ExitCode;
+    r.Err = run.Err;
+    r.Json = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
     return r;
 }
 
@@ -114,7 +110,7 @@ TEST(Predict, ProjectsOfEveryPartitionTypeAsTheWindowOpensThem) {
 
 TEST(Predict, AFileThatCannotBeReadFailsWithItsMessage) {
     TWindowFixture f; // for the temporary settings and data folders
-    const TPredicted p = Predict(f.Dir.path() + "/nothing.sxl");
+    const TPredicted p = Predict(f.Env.Path() + "/nothing.sxl");
     EXPECT_EQ(p.ExitCode, 2);
     EXPECT_NE(p.Err.find("nothing.sxl"), std::string::npos) << p.Err;
     EXPECT_TRUE(p.Json.isEmpty());

@@ -34,7 +34,7 @@ void Answer(TWindowFixture& f, TFileAnswers& answers, QStringList names) {
 }
 
 QString Saved(TWindowFixture& f, const char* name) {
-    return f.Dir.path() + QLatin1Char('/') + QString::fromLatin1(name);
+    return f.Env.Path() + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 } // namespace

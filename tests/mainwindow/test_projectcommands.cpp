@@ -1,5 +1,6 @@
 // The project commands through the window's menus and buttons: Save, Open, the recent files,
 // New, the older releases' files, the unit switch and the evaluation standard.
+#include "clirunner.h"
 #include "mainwindowenv.h"
 #include "numformat.h"
 #include "project.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -144,14 +144,7 @@ void ExpectSameShown(const TShown& a, const TShown& b, const std::string& what) 
 }
 
 QJsonObject Predict(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {QStringLiteral("predict"), path});
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "sorvo-calc predict did not finish";
-        return {};
-    }
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return JsonLine(RunCalc({QStringLiteral("predict"), path}));
 }
 
 // A construction of each kind, built through the controls.
@@ -385,7 +378,7 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
     EXPECT_EQ(f.W().windowTitle(), title);
     EXPECT_TRUE(f.Messages.empty());
 
-    const QString unwritable = f.Dir.path() + "/no such folder/wall.sxl";
+    const QString unwritable = f.Env.Path() + "/no such folder/wall.sxl";
     Answer(f, {unwritable});
     Trigger(f, "SaveAs1");
     ASSERT_EQ(f.Messages.size(), 1u);
@@ -400,16 +393,16 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
     f.Messages.clear();
     f.C<QLineEdit>("EdThickness1")->setText("abc");
     std::vector<TForm1::TFileRequest> asked;
-    Answer(f, {f.Dir.path() + "/never.sxl"}, &asked);
+    Answer(f, {f.Env.Path() + "/never.sxl"}, &asked);
     Trigger(f, "Save2");
     EXPECT_TRUE(asked.empty());
-    EXPECT_FALSE(QFile::exists(f.Dir.path() + "/never.sxl"));
+    EXPECT_FALSE(QFile::exists(f.Env.Path() + "/never.sxl"));
 }
 
 TEST(ProjectCommands, SaveAsKeepsTheTitleOfTheLastSave) {
     TWindowFixture f;
     std::vector<TForm1::TFileRequest> asked;
-    Answer(f, {QString(), QString(), f.Dir.path() + "/a.sxl", f.Dir.path() + "/a.sxl"}, &asked);
+    Answer(f, {QString(), QString(), f.Env.Path() + "/a.sxl", f.Env.Path() + "/a.sxl"}, &asked);
     Trigger(f, "SaveAs1");
     Trigger(f, "Save2");
     Trigger(f, "Save2");
@@ -419,15 +412,15 @@ TEST(ProjectCommands, SaveAsKeepsTheTitleOfTheLastSave) {
     EXPECT_TRUE(asked[0].Title.isEmpty()) << "the dialog's own title before any Save";
     EXPECT_EQ(asked[1].Title, f.W().State().Texts.TxtSaveAs);
     EXPECT_EQ(asked[3].Title, f.W().State().Texts.TxtSaveAs);
-    EXPECT_EQ(asked[3].Proposal, f.Dir.path() + "/a.sxl");
-    EXPECT_EQ(f.W().State().Settings.RecentFiles[0], f.Dir.path() + "/a.sxl");
-    EXPECT_EQ(f.W().State().Settings.RecentFiles[1], f.Dir.path() + "/a.sxl");
+    EXPECT_EQ(asked[3].Proposal, f.Env.Path() + "/a.sxl");
+    EXPECT_EQ(f.W().State().Settings.RecentFiles[0], f.Env.Path() + "/a.sxl");
+    EXPECT_EQ(f.W().State().Settings.RecentFiles[1], f.Env.Path() + "/a.sxl");
     EXPECT_EQ(f.C<QAction>("RecentFile2")->text().toStdString(), "2 a.sxl");
     // The open dialog starts at the file saved last.
     Answer(f, {QString()}, &asked);
     Trigger(f, "SbXMLOpen");
     EXPECT_EQ(asked.back().Kind, TForm1::TFileRequest::Open);
-    EXPECT_EQ(asked.back().Proposal, f.Dir.path() + "/a.sxl");
+    EXPECT_EQ(asked.back().Proposal, f.Env.Path() + "/a.sxl");
 }
 
 TEST(ProjectCommands, AFileThatCannotBeOpenedChangesNothing) {
@@ -484,7 +477,7 @@ TEST(ProjectCommands, AnOlderReleasesFileOpensInExpertMode) {
     f.Screenshot("project-legacy-v6400.png");
 
     // Saved again, the project carries the program's own version, not the file's.
-    const QString resaved = f.Dir.path() + "/resaved.sxl";
+    const QString resaved = f.Env.Path() + "/resaved.sxl";
     Answer(f, {resaved});
     Trigger(f, "Save2");
     const TFileRead<TProjectData> read = ReadProjectFile(resaved, TProjectData{});

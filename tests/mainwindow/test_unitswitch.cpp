@@ -1,6 +1,7 @@
 // The unit switch of the settings: every length field shows the same physical value in the
 // new unit with a few significant digits, and the construction stays as it was: the shown
 // (rounded) texts are never read back unless the user edits them.
+#include "clirunner.h"
 #include "mainwindowenv.h"
 #include "session.h"
 
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,11 +66,7 @@ std::vector<QLineEdit*> LengthFields(TWindowFixture& f) {
 }
 
 QJsonObject Predict(const QString& project) {
-    QProcess p;
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"),
-            {QStringLiteral("predict"), project});
-    if (!p.waitForFinished(60000)) return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return JsonLine(RunCalc({QStringLiteral("predict"), project}));
 }
 
 } // namespace
@@ -90,7 +86,7 @@ TEST(UnitSwitch, RoundTripShowsShortFieldsAndChangesNothing) {
         ASSERT_TRUE(f.W().Calculate());
         const spectrum before = f.W().State().Results.ResultSpectrum;
         const int rating = f.W().State().Results.Rating.RatingValue;
-        const QString first = f.Dir.path() + QStringLiteral("/before.sorvo");
+        const QString first = f.Env.Path() + QStringLiteral("/before.sorvo");
         const QByteArray saved = SaveAs(f, first);
         ASSERT_FALSE(saved.isEmpty());
 
@@ -109,7 +105,7 @@ TEST(UnitSwitch, RoundTripShowsShortFieldsAndChangesNothing) {
         SwitchUnits(f, 0);
         EXPECT_EQ(f.C<QLineEdit>("EdStudToStud")->text().toStdString(), "600");
         EXPECT_EQ(f.W().State().Results.ResultSpectrum, before);
-        const QString second = f.Dir.path() + QStringLiteral("/after.sorvo");
+        const QString second = f.Env.Path() + QStringLiteral("/after.sorvo");
         EXPECT_EQ(SaveAs(f, second), saved);
         const QJsonObject predicted = Predict(second);
         EXPECT_EQ(predicted["RatingValue"].toInt(), rating);

@@ -2,6 +2,7 @@
 // previous value back, the empty cavity among the absorbers, a machine without sound output,
 // and message boxes that carry the program's name.
 #include "audioio.h"
+#include "clirunner.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
 #include "liststore.h"
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QMediaDevices>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -65,7 +65,7 @@ QString ProjectWith(TWindowFixture& f, const char* element, const char* value, i
     EXPECT_GE(at, 0) << element;
     const int from = at + open.size();
     text.replace(from, text.indexOf(QLatin1Char('<'), from) - from, QString::fromLatin1(value));
-    const QString path = f.Dir.path() + QStringLiteral("/changed.sxl");
+    const QString path = f.Env.Path() + QStringLiteral("/changed.sxl");
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(text.toUtf8());
@@ -150,12 +150,9 @@ TEST(RefusedEntries, AProjectWithAZeroThicknessOrSizeOpensWithAMessageThatNamesI
         EXPECT_EQ(f.W().State().Project, project) << "nothing of the file is taken";
 
         // sorvo-calc predict stops with the same message and exit code 2.
-        QProcess p;
-        p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"),
-                {QStringLiteral("predict"), path});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 2);
-        const std::string error = p.readAllStandardError().toStdString();
+        const TCalcRun run = RunCalc({QStringLiteral("predict"), path});
+        EXPECT_EQ(run.ExitCode, 2);
+        const std::string& error = run.Err;
         EXPECT_NE(error.find(message.substr(message.find(": ") + 2)), std::string::npos)
             << error << " / " << message;
     }
@@ -471,10 +468,7 @@ TEST(Screenshots, TheWindowAt1024By768AndAFloorWithACovering) {
 TEST(Screenshots, TheFirstStartAndARejectedEntry) {
     {
         TestApp();
-        QTemporaryDir dir;
-        qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (dir.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (dir.path() + "/shared").toLocal8Bit());
+        TTempEnvironment env;
         TForm1 w;
         w.ShowMessage = [](const TUserMessage&) {};
         w.resize(1024, 768);
@@ -483,9 +477,7 @@ TEST(Screenshots, TheFirstStartAndARejectedEntry) {
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* d = qobject_cast<TFMRegionSettings*>(QApplication::activeModalWidget());
             if (d == nullptr || !d->isVisible()) return;
-            QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-            d->grab().save(
-                QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/first-start-regions.png"));
+            EXPECT_TRUE(SaveArtefact(*d, QStringLiteral("first-start-regions.png")));
             grabbed = true;
             d->findChild<QPushButton*>("BTCancel")->click();
         });
@@ -494,10 +486,7 @@ TEST(Screenshots, TheFirstStartAndARejectedEntry) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.State().Results.HasResult; }, 10000));
         EXPECT_TRUE(grabbed);
         QTest::qWait(50); // the chart lays itself out
-        w.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/first-start.png"));
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
+        EXPECT_TRUE(SaveArtefact(w, QStringLiteral("first-start.png")));
     }
     TWindowFixture f;
     f.W().resize(1024, 768);

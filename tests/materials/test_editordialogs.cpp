@@ -4,10 +4,11 @@
 #include "filelocations.h"
 #include "materialregionsproperty.h"
 #include "materialslist.h"
-#include "materialstestapp.h"
 #include "materialsuserlists.h"
 #include "regionsettings.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
+#include "testapp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -36,23 +36,15 @@ RegionFlags Only(std::initializer_list<CountrySetting> regions) {
 class Dialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        MaterialsTestApp();
-        ASSERT_TRUE(dir_.isValid());
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
+        TestApp();
+        ASSERT_TRUE(env_.IsValid());
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, texts_, report);
     }
-    void TearDown() override {
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
-    QString Path(const QString& name) const { return dir_.path() + "/" + name; }
+    QString Path(const QString& name) const { return env_.Path() + "/" + name; }
 
     TUiTexts texts_;
-    QTemporaryDir dir_;
+    TTempEnvironment env_;
 };
 
 RegionFlags Ticks(QListWidget* list) {
@@ -215,7 +207,7 @@ TEST_F(Dialogs, MaterialsListOffersTheNamesAndChangesNothing) {
     EXPECT_EQ(dialog.windowTitle(), "Materials Selection");
     box->setCurrentIndex(2);
     dialog.show();
-    SaveArtefact(dialog, "list-selection-dialog.png");
+    EXPECT_TRUE(SaveArtefact(dialog, "list-selection-dialog.png", TPendingEvents::Process));
 }
 
 TEST_F(Dialogs, Screenshots) {
@@ -224,17 +216,17 @@ TEST_F(Dialogs, Screenshots) {
     regions.RegionFlags = Only({C::UK, C::NewZealand});
     TFMRegionSettings settings(regions, texts_);
     settings.show();
-    SaveArtefact(settings, "region-dialog.png");
+    EXPECT_TRUE(SaveArtefact(settings, "region-dialog.png", TPendingEvents::Process));
 
     TFMMaterialRegionsProperty entry(texts_);
     entry.Prepare({false, false, Only({C::Australia, C::NewZealand, C::UK})});
     entry.show();
-    SaveArtefact(entry, "material-regions-dialog.png");
+    EXPECT_TRUE(SaveArtefact(entry, "material-regions-dialog.png", TPendingEvents::Process));
 
     TFileLocations files;
     InitFileLocations(files);
     TFMMaterialsUserLists lists(files, texts_);
     lists.Prepare();
     lists.show();
-    SaveArtefact(lists, "list-location-dialog.png");
+    EXPECT_TRUE(SaveArtefact(lists, "list-location-dialog.png", TPendingEvents::Process));
 }

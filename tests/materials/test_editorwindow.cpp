@@ -1,8 +1,8 @@
 // The materials editor window: what it shows, that showing and selecting store nothing, that
 // a field is stored only when typed in, and pictures of every tab.
-#include "editorfixture.h"
+#include "core/editorfixture.h"
 #include "materialseditorform.h"
-#include "materialstestapp.h"
+#include "testapp.h"
 
 #include <QApplication>
 #include <QCategoryAxis>
@@ -33,7 +33,7 @@ namespace {
 class EditorWindow : public EditorTest {
 protected:
     void SetUp() override {
-        MaterialsTestApp();
+        TestApp();
         EditorTest::SetUp();
         TMaterialEntry sandwich = MaterialEntry("Sandwich panel", Only({C::UK}));
         sandwich.Sort = static_cast<std::uint8_t>(MatType::ElasticCore);
@@ -328,7 +328,8 @@ TEST_F(EditorWindow, Screenshots) {
     for (int tab = 0; tab < kEditorTabCount; ++tab) {
         Find<QTabWidget>("TFEPageControl")->setCurrentIndex(tab);
         if (tab == TabFloorCovers) Find<QTabWidget>("PCFloorCover")->setCurrentIndex(1);
-        SaveArtefact(*form_,
-                     QString("materials-editor-%1.png").arg(names[static_cast<std::size_t>(tab)]));
+        EXPECT_TRUE(SaveArtefact(
+            *form_, QString("materials-editor-%1.png").arg(names[static_cast<std::size_t>(tab)]),
+            TPendingEvents::Process));
     }
 }

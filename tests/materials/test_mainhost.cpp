@@ -8,17 +8,17 @@
 #include "maineditorhost.h"
 #include "mainhost.h"
 #include "materialseditorform.h"
-#include "materialstestapp.h"
 #include "materialsuserlists.h"
 #include "regionsettings.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
+#include "testapp.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -51,11 +51,8 @@ public:
 } // namespace
 
 TEST(MainEditorHost, TheEditorReadsTheSessionAndAsksTheMainWindow) {
-    MaterialsTestApp();
-    QTemporaryDir dir;
-    qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
-    qputenv(kUserDataEnv, (dir.path() + "/user").toLocal8Bit());
-    qputenv(kSharedDataEnv, (dir.path() + "/shared").toLocal8Bit());
+    TestApp();
+    TTempEnvironment env;
     TFakeMainHost main;
     InitFileLocations(main.session.Files);
     TReportTexts report;
@@ -90,15 +87,11 @@ TEST(MainEditorHost, TheEditorReadsTheSessionAndAsksTheMainWindow) {
     EXPECT_EQ(main.refills, 1);
     EXPECT_EQ(main.resets, 1);
     EXPECT_TRUE(QFileInfo::exists(main.session.Files.LibraryMaterialsFile));
-    qunsetenv(kSettingsFileEnv);
-    qunsetenv(kUserDataEnv);
-    qunsetenv(kSharedDataEnv);
 }
 
 TEST(MainEditorHost, RegionAndListLocationOpenersReloadOnlyOnOk) {
-    MaterialsTestApp();
-    QTemporaryDir dir;
-    qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
+    TestApp();
+    TTempEnvironment env(TTempEnvironment::SettingsOnly);
     TFakeMainHost main;
     InitFileLocations(main.session.Files);
     TReportTexts report;
@@ -129,5 +122,4 @@ TEST(MainEditorHost, RegionAndListLocationOpenersReloadOnlyOnOk) {
     EXPECT_EQ(main.resets, 1); // the list locations do not reset the construction
     EXPECT_EQ(main.session.Store.ReadString(keys::FileLocationUserMaterials),
               main.session.Files.UserMaterialsFile);
-    qunsetenv(kSettingsFileEnv);
 }

@@ -3,15 +3,15 @@
 #include "libraryopeners.h"
 #include "mainwindow.h"
 #include "materialseditorform.h"
-#include "materialstestapp.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
+#include "testapp.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,15 +34,9 @@ template <class W> void OnNextModal(std::function<void(W&)> step) {
 } // namespace
 
 TEST(MainWindowEditor, TheEditorsListsReachThePickersWithoutARestart) {
-    MaterialsTestApp();
-    QTemporaryDir dir;
-    qputenv(kSettingsFileEnv, (dir.path() + "/settings.ini").toLocal8Bit());
-    qputenv(kUserDataEnv, (dir.path() + "/user").toLocal8Bit());
-    qputenv(kSharedDataEnv, (dir.path() + "/shared").toLocal8Bit());
-    {
-        auto s = OpenSettings();
-        s->setValue(QString::fromLatin1(keys::RegionAll), true);
-    }
+    TestApp();
+    TTempEnvironment env;
+    env.Store(keys::RegionAll, true);
     {
         TForm1 window;
         window.ShowMessage = [](const TUserMessage&) {};
@@ -83,7 +77,4 @@ TEST(MainWindowEditor, TheEditorsListsReachThePickersWithoutARestart) {
         window.ControlAs<QAction>("SbMaterialsListEditor")->trigger();
         EXPECT_EQ(picker->itemText(0), "Acoustic board 15 mm");
     }
-    qunsetenv(kSettingsFileEnv);
-    qunsetenv(kUserDataEnv);
-    qunsetenv(kSharedDataEnv);
 }

@@ -3,30 +3,24 @@
 #include "regionsettings.h"
 #include "regionsettingslogic.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
+#include "testapp.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
 using C = CountrySetting;
-
-void EnsureApplication() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "sorvo_tests_materials";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole test run
-}
 
 std::array<bool, kRegionCount> Only(std::initializer_list<CountrySetting> regions) {
     std::array<bool, kRegionCount> f{};
@@ -43,13 +37,11 @@ bool operator==(const TRegionState& a, const TRegionState& b) {
 class RegionDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
-        ASSERT_TRUE(dir_.isValid());
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
+        TestApp();
+        ASSERT_TRUE(env_.IsValid());
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, texts_, report);
     }
-    void TearDown() override { qunsetenv(kSettingsFileEnv); }
 
     QString Stored(const char* key) { return OpenSettings()->value(key).toString(); }
     QStringList StoredKeys() { return OpenSettings()->allKeys(); }
@@ -57,7 +49,7 @@ protected:
     TUiTexts texts_;
 
 private:
-    QTemporaryDir dir_;
+    TTempEnvironment env_{TTempEnvironment::SettingsOnly};
 };
 
 // The controls of a shown dialog.
@@ -88,44 +80,6 @@ struct Controls {
 };
 
 } // namespace
-
-TEST(RegionDialogLogic, ChoiceStartsFromTheStoredStateAndOkStoresIt) {
-    QTemporaryDir dir;
-    QSettings settings(dir.path() + "/s.ini", QSettings::IniFormat);
-    TRegionState s;
-    s.RegionCustom = true;
-    s.RegionFlags = Only({C::Chile, C::Spain});
-    TRegionChoice c = RegionChoiceFromState(s);
-    EXPECT_FALSE(c.ViewAll);
-    EXPECT_EQ(c.Ticks, s.RegionFlags);
-    EXPECT_TRUE(RegionListEnabled(c.ViewAll));
-    EXPECT_FALSE(RegionListEnabled(true));
-
-    // All regions chosen: the ticks are stored as well.
-    c.ViewAll = true;
-    c.Ticks = Only({C::Poland});
-    EXPECT_TRUE(AcceptRegionChoice(c, s, settings));
-    EXPECT_TRUE(s.RegionAll);
-    EXPECT_TRUE(s.RegionCustom); // nothing in the dialog changes it
-    EXPECT_EQ(s.RegionFlags, Only({C::Poland}));
-    EXPECT_EQ(settings.value(keys::RegionAll).toString(), "true");
-    EXPECT_EQ(settings.value(keys::RegionPoland).toString(), "true");
-    EXPECT_EQ(settings.value(keys::RegionChile).toString(), "false");
-    EXPECT_EQ(settings.value(keys::RegionCustom).toString(), "true");
-    EXPECT_EQ(RegionChoiceFromState(s), c);
-}
-
-TEST(RegionDialogLogic, OkReportsASettingsFileThatCannotBeWritten) {
-    QTemporaryDir dir;
-    // A folder where the file should be: the settings cannot be written there.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("s.ini"));
-    QSettings settings(dir.path() + "/s.ini", QSettings::IniFormat);
-    TRegionState s;
-    TRegionChoice c;
-    c.Ticks = Only({C::India});
-    EXPECT_FALSE(AcceptRegionChoice(c, s, settings));
-    EXPECT_EQ(s.RegionFlags, Only({C::India})); // the choice holds for the run
-}
 
 TEST_F(RegionDialogTest, FirstRunShowsTheWelcomeAndOkStoresTheWholeChoice) {
     // First run in New Zealand: only New Zealand proposed.

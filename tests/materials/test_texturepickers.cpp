@@ -5,7 +5,7 @@
 #include "textureform.h"
 #include "textureproperty.h"
 
-#include "materialstestapp.h"
+#include "testapp.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -47,7 +47,7 @@ TEST(TextureCodes, DrawingTakesOnlyPlainValues) {
 }
 
 TEST(TextureForm, OpensOnTheSidesTextureAndOkGivesTheCheckedOne) {
-    sorvo::testing::MaterialsTestApp();
+    sorvo::testing::TestApp();
     struct Case {
         int Code;
         QString Checked;
@@ -70,7 +70,7 @@ TEST(TextureForm, OpensOnTheSidesTextureAndOkGivesTheCheckedOne) {
 }
 
 TEST(TextureForm, SwatchClickChoosesAndCancelGivesNothing) {
-    sorvo::testing::MaterialsTestApp();
+    sorvo::testing::TestApp();
     // A swatch click, then OK: that swatch's code.
     QTimer::singleShot(0, [] {
         auto* form = qobject_cast<TTextureForm*>(QApplication::activeModalWidget());
@@ -102,7 +102,7 @@ TEST(TextureForm, SwatchClickChoosesAndCancelGivesNothing) {
 }
 
 TEST(TextureProperty, SelectsTheItemOfTheTextureAndCloseGivesIt) {
-    sorvo::testing::MaterialsTestApp();
+    sorvo::testing::TestApp();
     for (int texture : {1, 5, 7}) {
         TFmTextureProperty form;
         form.Prepare(0, texture);
@@ -137,7 +137,7 @@ TEST(TextureProperty, SelectsTheItemOfTheTextureAndCloseGivesIt) {
 }
 
 TEST(SwatchBox, PaintsTheColourUnderTheHatchAndGreyWhenDisabled) {
-    sorvo::testing::MaterialsTestApp();
+    sorvo::testing::TestApp();
     TSwatchBox box;
     box.resize(40, 40);
     box.SetColour(0x0000FF); // red
@@ -170,13 +170,15 @@ TEST(SwatchBox, PaintsTheColourUnderTheHatchAndGreyWhenDisabled) {
 }
 
 TEST(TexturePickers, Screenshots) {
-    sorvo::testing::MaterialsTestApp();
+    sorvo::testing::TestApp();
     TTextureForm form;
     form.Prepare(0x80C0FF, 4);
     form.show();
-    sorvo::testing::SaveArtefact(form, "texture-picker.png");
+    EXPECT_TRUE(sorvo::testing::SaveArtefact(form, "texture-picker.png",
+                                             sorvo::testing::TPendingEvents::Process));
     TFmTextureProperty property;
     property.Prepare(0x3060A0, 2);
     property.show();
-    sorvo::testing::SaveArtefact(property, "texture-property.png");
+    EXPECT_TRUE(sorvo::testing::SaveArtefact(property, "texture-property.png",
+                                             sorvo::testing::TPendingEvents::Process));
 }

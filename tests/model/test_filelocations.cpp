@@ -1,39 +1,19 @@
 #include "filelocations.h"
 #include "jobdate.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
-
-namespace {
-// Points the settings and data folders at a temporary folder for one test.
-class TempEnvironment {
-public:
-    TempEnvironment() {
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
-    }
-    ~TempEnvironment() {
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-};
-} // namespace
+using sorvo::testing::TTempEnvironment;
 
 TEST(FileLocations, DefaultsAndOverrides) {
-    TempEnvironment env;
+    TTempEnvironment env;
     TFileLocations l;
     InitFileLocations(l);
-    const QString shared = env.path() + "/shared/Fernhold Vale Partners/Sorvo70/Materials";
-    const QString user = env.path() + "/user/Fernhold Vale Partners/Sorvo70/Materials";
+    const QString shared = env.Path() + "/shared/Fernhold Vale Partners/Sorvo70/Materials";
+    const QString user = env.Path() + "/user/Fernhold Vale Partners/Sorvo70/Materials";
     EXPECT_EQ(l.LibraryMaterialsFile, shared + "/Sorvo Materials.xml");
     EXPECT_EQ(l.LibraryCoresFile, shared + "/Sorvo Cores.xml");
     EXPECT_EQ(l.FactoryGlazingFile, shared + "/Program files/Factory Glazing.xml");

@@ -1,8 +1,8 @@
 #include "platforminfo.h"
 #include "regions.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -26,11 +26,7 @@ private:
 // Points the settings at a temporary file for one test.
 class RegionSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
-    }
-    void TearDown() override { qunsetenv(kSettingsFileEnv); }
+    void SetUp() override { ASSERT_TRUE(env_.IsValid()); }
 
     // The region state a start-up with `platform` gives.
     TRegionState StartUp(const TPlatformInfo& platform) {
@@ -45,7 +41,7 @@ protected:
     QStringList StoredKeys() { return OpenSettings()->allKeys(); }
 
 private:
-    QTemporaryDir dir_;
+    sorvo::testing::TTempEnvironment env_{sorvo::testing::TTempEnvironment::SettingsOnly};
 };
 
 std::array<bool, kRegionCount> Only(std::initializer_list<CountrySetting> regions) {

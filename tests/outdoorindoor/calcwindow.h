@@ -16,7 +16,7 @@ namespace sorvo::testing {
 
 struct TCalcWindow {
     TCalcWindow() {
-        OutdoorTestApp();
+        TestApp();
         Form = std::make_unique<TFmIndoorOutDoorCalc>(Host);
         Form->ShowMessage = [this](const QString& m) { Messages << m; };
         Form->AskYesNo = [this](const QString& q) {

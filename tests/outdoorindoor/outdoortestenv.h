@@ -1,33 +1,19 @@
-// What the window tests of the outdoor-to-indoor calculator share: one QApplication, a host
-// with English texts and a main result to take, and pictures under build/test-artefacts/.
+// What the window tests of the outdoor-to-indoor calculator share: a host with English texts
+// and a main result to take, and the modal dialogs answered from the event loop.
 #pragma once
 
 #include "changelanguage.h"
 #include "outdoorindoorhost.h"
+#include "testapp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 namespace sorvo::testing {
-
-inline void OutdoorTestApp() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "sorvo_tests_outdoorindoor";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // never destroyed: tests end with the process
-}
-
-inline void SaveArtefact(QWidget& window, const QString& name) {
-    QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-    QApplication::processEvents(); // pending layouts, as the user would see them
-    window.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/") + name);
-}
 
 // Runs `act` on the modal dialog the next command opens.
 template <class Dialog> void OnModal(std::function<void(Dialog&)> act) {

@@ -2,6 +2,7 @@
 // its definition, on calculation files generated here (never written by the program), for
 // every noise criterion; and the command's failures.
 #include "bands.h"
+#include "clirunner.h"
 #include "noisecriteria.h"
 #include "ratings.h"
 #include "settingskeys.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include <string>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
@@ -201,26 +202,10 @@ TExpected Expect(const TGenCalc& c, int criterion) {
 
 // ---- Running the command ---------------------------------------------------------------
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
-TRun Outdoor(const QTemporaryDir& home, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), QStringList{"outdoor"} + args);
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "outdoor did not finish";
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Out = p.readAllStandardOutput().toStdString();
-    r.Err = p.readAllStandardError().toStdString();
-    return r;
+TCalcRun Outdoor(const QTemporaryDir& home, const QStringList& args) {
+    TCalcOptions options;
+    options.SettingsFile = home.path() + "/settings.ini";
+    return RunCalc(QStringList{"outdoor"} + args, options);
 }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const std::string& bytes) {
@@ -240,7 +225,7 @@ void ExpectBands(const QJsonValue& actual, const std::vector<double>& expected,
             << what << " band " << i;
 }
 
-void Compare(const TRun& run, const TGenCalc& c, const TExpected& x, const std::string& what) {
+void Compare(const TCalcRun& run, const TGenCalc& c, const TExpected& x, const std::string& what) {
     ASSERT_EQ(run.ExitCode, 0) << what << ": " << run.Err;
     ASSERT_EQ(run.Out.find('\n'), run.Out.size() - 1) << "one line";
     const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
@@ -323,7 +308,7 @@ TEST(OutdoorCommand, FilesAndCalculationsThatFailExitWith2) {
         {"no file", {}, "give an outdoor-to-indoor file"},
     };
     for (const auto& t : cases) {
-        const TRun r = Outdoor(home, t.Args);
+        const TCalcRun r = Outdoor(home, t.Args);
         EXPECT_EQ(r.ExitCode, 2) << t.Name;
         EXPECT_TRUE(r.Out.empty()) << t.Name;
         EXPECT_NE(r.Err.find(t.Message), std::string::npos) << t.Name << ": " << r.Err;

@@ -37,7 +37,7 @@ template <class T> T& Child(QWidget& parent, const char* name) {
 } // namespace
 
 TEST(FacadeShapeDialog, StartsFromTheElementAndLooksUpAtOnce) {
-    OutdoorTestApp();
+    TestApp();
     TFmFacadeFactors d;
     TFacadeElement e;
     e.DesignType = 10;
@@ -58,7 +58,7 @@ TEST(FacadeShapeDialog, StartsFromTheElementAndLooksUpAtOnce) {
     EXPECT_EQ(choice->DesignType, 5);
     EXPECT_EQ(choice->LineOfSightHeight, 2);
     EXPECT_EQ(choice->AbsorptionType, 2);
-    SaveArtefact(d, "outdoor-facade-shape-dialog.png");
+    EXPECT_TRUE(SaveArtefact(d, "outdoor-facade-shape-dialog.png", TPendingEvents::Process));
 
     // A class no group holds: nothing to look up until the user chooses one.
     e.DesignType = 3;
@@ -103,7 +103,7 @@ TEST(FacadeShapeDialog, OkWritesTheNegatedValueIntoTheWindowsRow) {
 }
 
 TEST(SourceSpectrumDialog, TrafficAt65dBAInOctaves) {
-    OutdoorTestApp();
+    TestApp();
     TTestHost host;
     TFmSourceSpectrumcalculator d;
     d.Start(0, host.texts, '.');
@@ -116,7 +116,7 @@ TEST(SourceSpectrumDialog, TrafficAt65dBAInOctaves) {
     EXPECT_EQ(grid.CellText(0, 8), "65.0");
     EXPECT_EQ(grid.horizontalHeaderItem(8)->text(), "Overall");
     d.show();
-    SaveArtefact(d, "outdoor-source-spectrum-dialog.png");
+    EXPECT_TRUE(SaveArtefact(d, "outdoor-source-spectrum-dialog.png", TPendingEvents::Process));
 
     // A level that is no number leaves the row as it was.
     Child<QLineEdit>(d, "LE_AWtdLevel").setText("6x");
@@ -132,7 +132,7 @@ TEST(SourceSpectrumDialog, TrafficAt65dBAInOctaves) {
 }
 
 TEST(SourceSpectrumDialog, ThirdOctavesWithoutAChoiceArePink) {
-    OutdoorTestApp();
+    TestApp();
     TTestHost host;
     TFmSourceSpectrumcalculator d;
     Child<QLineEdit>(d, "LE_AWtdLevel").setText("60,5");
@@ -178,7 +178,7 @@ TEST(OutdoorSettingsDialog, ABandwidthChangeAsksAndTheCriterionNamesTheTotals) {
         OnModal<TFmSettings>([bandwidth, criterion](TFmSettings& d) {
             Child<QRadioButton>(d, bandwidth).click();
             Child<QRadioButton>(d, criterion).click();
-            SaveArtefact(d, "outdoor-settings-dialog.png");
+            EXPECT_TRUE(SaveArtefact(d, "outdoor-settings-dialog.png", TPendingEvents::Process));
             Child<QPushButton>(d, "BitBtn1").click();
         });
     };
@@ -218,7 +218,7 @@ TEST(OutdoorSettingsDialog, ABandwidthChangeAsksAndTheCriterionNamesTheTotals) {
 }
 
 TEST(OutdoorSettingsDialog, TheShieldingStandardStaysUnlessAnotherIsPicked) {
-    OutdoorTestApp();
+    TestApp();
     TFmSettings d;
     d.Start(0, 1, 5);
     EXPECT_FALSE(Child<QRadioButton>(d, "RbStandard0").isChecked());
@@ -234,7 +234,7 @@ TEST(OutdoorSettingsDialog, TheShieldingStandardStaysUnlessAnotherIsPicked) {
 }
 
 TEST(ReverberationTimeNote, ListsTheTypicalTimes) {
-    OutdoorTestApp();
+    TestApp();
     TFmRT d;
     const QString text = Child<QPlainTextEdit>(d, "MmTypicalRTs").toPlainText();
     const QStringList lines = text.split('\n');
@@ -244,5 +244,5 @@ TEST(ReverberationTimeNote, ListsTheTypicalTimes) {
     EXPECT_EQ(lines[16], "Office  (hard ceiling)      0.7");
     EXPECT_EQ(lines.back(), "Convention Hall             1.5");
     d.show();
-    SaveArtefact(d, "outdoor-reverberation-time-note.png");
+    EXPECT_TRUE(SaveArtefact(d, "outdoor-reverberation-time-note.png", TPendingEvents::Process));
 }

@@ -1,8 +1,8 @@
 // The main window's outdoor-to-indoor button and menu item: enabled once the program gives
 // them their opener; the calculator they show takes the main window's result with "Get R" and
 // keeps its calculation from one showing to the next.
-#include "../mainwindow/mainwindowenv.h"
 #include "fmindooroutdoorcalc.h"
+#include "mainwindowenv.h"
 #include "outdoorindooropener.h"
 #include "outdoortestenv.h"
 
@@ -56,7 +56,8 @@ TEST(MainWindowOutdoorIndoor, GetRCopiesTheMainWindowsResult) {
                                                                            : main.ResultOctaves[k])
                 << b;
         }
-        SaveArtefact(w, QStringLiteral("outdoorindoor-from-main-window.png"));
+        EXPECT_TRUE(SaveArtefact(w, QStringLiteral("outdoorindoor-from-main-window.png"),
+                                 TPendingEvents::Process));
     });
     f.C<QAction>("BbIndoorOutdoorCalc")->trigger();
     ASSERT_NE(shown, nullptr);

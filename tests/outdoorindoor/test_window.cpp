@@ -298,7 +298,7 @@ TEST(OutdoorWindow, PicturesInBothBandwidths) {
     QTemporaryDir dir;
     ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("octave.soz"), m), "");
     ASSERT_TRUE(w.Form->OpenFile(dir.filePath("octave.soz")));
-    SaveArtefact(*w.Form, "outdoor-window-octave.png");
+    EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-window-octave.png", TPendingEvents::Process));
 
     m.Bandwidth = 1;
     for (int b = 4; b <= 24; ++b) {
@@ -313,7 +313,7 @@ TEST(OutdoorWindow, PicturesInBothBandwidths) {
     EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(1)->text(), "50");
     EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(21)->text(), "5k");
     EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(22)->text(), "Overall dBA");
-    SaveArtefact(*w.Form, "outdoor-window-third-octave.png");
+    EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-window-third-octave.png", TPendingEvents::Process));
     EXPECT_TRUE(w.Messages.isEmpty()) << w.Messages.join('\n').toStdString();
 }
 

@@ -1,25 +1,17 @@
-// One QApplication for the dialog tests (offscreen in CTest), scripted prompts and the
-// pictures of the dialogs under build/test-artefacts/.
+// Scripted prompts, typing as a user does, and the pictures of the dialogs under
+// build/test-artefacts/ for the dialog tests.
 #pragma once
 
 #include "dialogprompts.h"
+#include "testapp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 namespace sorvo::testing {
-
-inline void DialogTestApp() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "sorvo_tests_properties";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole test run
-}
 
 // Prompts that record the messages and answer as scripted.
 struct TScriptedPrompts {
@@ -53,12 +45,12 @@ inline void Leave(QLineEdit* edit) {
     emit edit->editingFinished();
 }
 
-inline void Grab(QWidget& w, const QString& name) {
+// Shows a dialog at its own size and saves its picture; fails when the picture was not saved
+// or is blank.
+inline ::testing::AssertionResult Grab(QWidget& w, const QString& name) {
     w.show();
     w.adjustSize();
-    QApplication::processEvents();
-    QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-    w.grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/") + name);
+    return SaveArtefact(w, name, TPendingEvents::Process);
 }
 
 } // namespace sorvo::testing

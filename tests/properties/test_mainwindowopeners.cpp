@@ -1,9 +1,9 @@
 // The main window with the property dialogs' openers set as the program sets them: every
 // opener shows its dialog on the right part; OK reaches the prediction; Cancel leaves the
 // project file as it was.
-#include "../mainwindow/mainwindowenv.h"
 #include "dialogtestenv.h"
 #include "drawingbridge.h"
+#include "mainwindowenv.h"
 #include "picturecontroller.h"
 #include "picturewindow.h"
 #include "programwindows.h"
@@ -35,7 +35,7 @@ struct TWindowWithOpeners : TWindowFixture {
     // The parts outlive the window, as in the program.
     ~TWindowWithOpeners() { Window.reset(); }
     QByteArray SavedProject() {
-        const QString path = Dir.filePath("project.sxl");
+        const QString path = Env.FilePath("project.sxl");
         EXPECT_TRUE(W().Project().SaveXMLRoutine(path));
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

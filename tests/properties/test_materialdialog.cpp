@@ -1,7 +1,7 @@
+#include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "materialdialog.h"
 #include "numformat.h"
-#include "propertiestestenv.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +35,7 @@ std::vector<TLayerRecord> Cores() {
 
 class MaterialDialog : public ::testing::Test {
 protected:
-    void SetUp() override { DialogTestApp(); }
+    void SetUp() override { TestApp(); }
 
     std::unique_ptr<TFmMaterial> Open(const TLayerRecord& layer, bool glazing,
                                       const TUnitSystem& units, int stiffness = 0) {
@@ -64,12 +64,12 @@ TEST_F(MaterialDialog, Pictures) {
     for (const auto& units : {Metric(), Imperial()}) {
         const QString u = units.System == Units::mm ? "mm" : "in";
         auto sandwich = Open(SoftSandwich(), false, units);
-        Grab(*sandwich, "properties-material-" + u + ".png");
+        EXPECT_TRUE(Grab(*sandwich, "properties-material-" + u + ".png"));
         auto pane = Open(Laminate(), true, units);
-        Grab(*pane, "properties-material-glazing-" + u + ".png");
+        EXPECT_TRUE(Grab(*pane, "properties-material-glazing-" + u + ".png"));
     }
     auto board = Open(Plasterboard(), false, Metric());
-    Grab(*board, "properties-material-board-mm.png");
+    EXPECT_TRUE(Grab(*board, "properties-material-board-mm.png"));
     EXPECT_EQ(C<QLabel>(*board, "LblDensity")->text(), "Density (kg/m3)");
     auto imperial = Open(Laminate(), false, Imperial());
     EXPECT_EQ(C<QLabel>(*imperial, "LbThickness")->text(), "Thickness (in)");

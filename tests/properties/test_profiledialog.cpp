@@ -1,6 +1,6 @@
+#include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "profiledialog.h"
-#include "propertiestestenv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +30,7 @@ std::vector<TProfileEntry> Profiles() {
 
 class ProfileDialog : public ::testing::Test {
 protected:
-    void SetUp() override { DialogTestApp(); }
+    void SetUp() override { TestApp(); }
     std::unique_ptr<TFmProfile> Open(const TLayerRecord& layer, const TUnitSystem& units,
                                      bool lamWindle = false) {
         units_ = units;
@@ -54,8 +54,8 @@ protected:
 TEST_F(ProfileDialog, Pictures) {
     for (const auto& units : {Metric(), Imperial()}) {
         auto d = Open(SteelDeck(), units, true);
-        Grab(*d,
-             QString("properties-profile-") + (units.System == Units::mm ? "mm" : "in") + ".png");
+        EXPECT_TRUE(Grab(*d, QString("properties-profile-") +
+                                 (units.System == Units::mm ? "mm" : "in") + ".png"));
     }
 }
 

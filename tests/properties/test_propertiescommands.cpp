@@ -1,11 +1,11 @@
 // The openers on a started program core: what each applies after OK or Close, that Cancel
 // leaves the project as it was (the project file written before and after is the same), and
 // when each calculates.
-#include "../appcore/coretestenv.h"
+#include "appstatefixture.h"
+#include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "mainhost.h"
 #include "propertiescommands.h"
-#include "propertiestestenv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +79,7 @@ void Click(QDialog& d, const char* button) {
 class PropertiesCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        DialogTestApp();
+        TestApp();
         ASSERT_TRUE(host_.Recalculate());
         host_.Calculations = 0;
     }

@@ -1,6 +1,6 @@
+#include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "propertiesgrid.h"
-#include "propertiestestenv.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ namespace {
 
 class PropertiesGrid : public ::testing::Test {
 protected:
-    void SetUp() override { DialogTestApp(); }
+    void SetUp() override { TestApp(); }
 
     std::unique_ptr<TFmProperties> Open(const TPartValue& part, const TUnitSystem& units,
                                         const TPartContext& context = {}) {
@@ -59,9 +59,9 @@ TEST_F(PropertiesGrid, Pictures) {
     for (const auto& units : {Metric(), Imperial()}) {
         const QString u = units.System == Units::mm ? "mm" : "in";
         auto d = Open(Layer(Laminate()), units);
-        Grab(*d, "properties-grid-" + u + ".png");
+        EXPECT_TRUE(Grab(*d, "properties-grid-" + u + ".png"));
         auto a = Open(absorber, units);
-        Grab(*a, "properties-grid-absorber-" + u + ".png");
+        EXPECT_TRUE(Grab(*a, "properties-grid-absorber-" + u + ".png"));
     }
 }
 

@@ -1,10 +1,10 @@
 // The facing absorber, joist, panel dimensions and floor covering windows.
 #include "absorberproperties.h"
+#include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "floorcover.h"
 #include "joistdialog.h"
 #include "paneldimensions.h"
-#include "propertiestestenv.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -24,7 +24,7 @@ namespace {
 
 class SmallDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { DialogTestApp(); }
+    void SetUp() override { TestApp(); }
     TDialogEnv Env(const TUnitSystem& units) {
         units_ = units;
         return {units_, '.', English(units.System)};
@@ -87,12 +87,12 @@ TEST_F(SmallDialogs, Pictures) {
     for (const auto& units : {Metric(), Imperial()}) {
         TFlowEstimator e;
         TFmAbsorberProperties a(Facing(), e, Env(units));
-        Grab(a, "properties-absorber-" + Unit(units) + ".png");
+        EXPECT_TRUE(Grab(a, "properties-absorber-" + Unit(units) + ".png"));
         TFmJoistDialog j(Joist(), {}, Env(units));
         C<QPushButton>(j, "BTBendingStiffness")->click();
-        Grab(j, "properties-joist-" + Unit(units) + ".png");
+        EXPECT_TRUE(Grab(j, "properties-joist-" + Unit(units) + ".png"));
         TFmPanelDimensions p(Size(), Room(), Env(units));
-        Grab(p, "properties-dimensions-" + Unit(units) + ".png");
+        EXPECT_TRUE(Grab(p, "properties-dimensions-" + Unit(units) + ".png"));
         TFmFloorCover f({}, Env(units), QString());
         TFloorCoverEntry carpet;
         carpet.Description = "Carpet on felt";
@@ -100,7 +100,7 @@ TEST_F(SmallDialogs, Pictures) {
         carpet.UnderLayThickness = 0.005;
         for (int b = 0; b < kBandCount; ++b) carpet.ImpactSoundReduction[b] = 1.5 * b;
         TFmFloorCover g({carpet, carpet}, Env(units), QString());
-        Grab(g, "properties-floorcover-" + Unit(units) + ".png");
+        EXPECT_TRUE(Grab(g, "properties-floorcover-" + Unit(units) + ".png"));
     }
 }
 

@@ -5,9 +5,9 @@
 #include "changelanguage.h"
 #include "mainreportinput.h"
 #include "recordingcanvas.h"
+#include "testapp.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,10 @@
 
 namespace sorvo::testing {
 
+// The application object the fonts need, offscreen unless the run chose a platform.
 inline void ReportApp() {
-    if (QCoreApplication::instance() != nullptr) return;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "sorvo_tests_reports";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives as long as the process
-}
-
-inline QString ArtefactDir() {
-    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/reports");
-    QDir().mkpath(dir);
-    return dir;
+    TestApp();
 }
 
 inline TLayerRecord Sheet(const char* name, double thickness, int sheets, TColour colour = 0x808080,

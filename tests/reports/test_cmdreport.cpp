@@ -1,5 +1,6 @@
 // sorvo-calc report main: the PDF of a project with the ratings and bands `predict` gives,
 // the paper, and the failures.
+#include "clirunner.h"
 #include "editorfiles.h"
 #include "outdoorindoorfile.h"
 #include "reportfixtures.h"
@@ -22,23 +23,12 @@ struct TRun {
     QString Out, Err;
 };
 
+// sorvo-calc with its own settings and data folders; its output as text.
 TRun Calc(const QTemporaryDir& home, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
-    env.insert(kUserDataEnv, home.path() + "/user");
-    env.insert(kSharedDataEnv, home.path() + "/shared");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "sorvo-calc did not finish";
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    TCalcOptions options;
+    options.Home = home.path();
+    const TCalcRun run = RunCalc(args, options);
+    return {run.ExitCode, QString::fromStdString(run.Out), QString::fromStdString(run.Err)};
 }
 
 QString Tool(const QString& program, const QStringList& args) {
@@ -58,7 +48,7 @@ TEST(ReportCommand, TheMainReportHoldsWhatPredictGives) {
     ASSERT_EQ(predict.ExitCode, 0) << predict.Err.toStdString();
     const QJsonObject j = QJsonDocument::fromJson(predict.Out.toUtf8()).object();
 
-    const QString pdf = ArtefactDir() + QStringLiteral("/cli_wall.pdf");
+    const QString pdf = ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/cli_wall.pdf");
     const TRun report = Calc(home, {QStringLiteral("report"), QStringLiteral("main"), kWall, pdf});
     ASSERT_EQ(report.ExitCode, 0) << report.Err.toStdString();
     EXPECT_TRUE(report.Out.isEmpty());
@@ -133,7 +123,8 @@ TEST(ReportCommand, TheCompositeReportHoldsWhatTheCalculatorGives) {
 
     for (const char* name : {"a4", "letter"}) {
         const QString paper = QString::fromLatin1(name);
-        const QString pdf = ArtefactDir() + QStringLiteral("/cli_composite_") + paper + ".pdf";
+        const QString pdf = ArtefactDir(QStringLiteral("reports")) +
+                            QStringLiteral("/cli_composite_") + paper + ".pdf";
         const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("composite"), cns, pdf,
                                    QStringLiteral("--paper"), paper});
         ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
@@ -182,7 +173,7 @@ TEST(ReportCommand, TheOutdoorReportHoldsTheIndoorLevels) {
     ASSERT_EQ(calc.ExitCode, 0) << calc.Err.toStdString();
     const QJsonObject j = QJsonDocument::fromJson(calc.Out.toUtf8()).object();
 
-    const QString pdf = ArtefactDir() + QStringLiteral("/cli_outdoor.pdf");
+    const QString pdf = ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/cli_outdoor.pdf");
     const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("outdoor"), soz, pdf});
     ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     const QString words =
@@ -235,7 +226,8 @@ TEST(ReportCommand, TheMaterialsReportListsTheFactoryListOverPages) {
         QStringList messages;
         const QString list = materials + "/" + QString::fromLatin1(k.File);
         ASSERT_TRUE(ReadListInto(store, k.Tab, list, messages)) << list.toStdString();
-        const QString pdf = ArtefactDir() + QStringLiteral("/cli_materials_") + k.List + ".pdf";
+        const QString pdf = ArtefactDir(QStringLiteral("reports")) +
+                            QStringLiteral("/cli_materials_") + k.List + ".pdf";
         const TRun r = Calc(home, {QStringLiteral("report"), QStringLiteral("materials"),
                                    QString::fromLatin1(k.List), pdf, QStringLiteral("--paper"),
                                    QString::fromLatin1(k.Paper)});
@@ -265,8 +257,9 @@ TEST(ReportCommand, TheMaterialsReportListsTheFactoryListOverPages) {
     }
     Tool(QStringLiteral("pdftoppm"),
          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-          QStringLiteral("-singlefile"), ArtefactDir() + "/cli_materials_materials.pdf",
-          ArtefactDir() + "/cli_materials_materials"});
+          QStringLiteral("-singlefile"),
+          ArtefactDir(QStringLiteral("reports")) + "/cli_materials_materials.pdf",
+          ArtefactDir(QStringLiteral("reports")) + "/cli_materials_materials"});
 
     const QString pdf = home.filePath(QStringLiteral("out.pdf"));
     EXPECT_EQ(Calc(home, {"report", "materials", "walls", pdf}).ExitCode, 2);

@@ -1,6 +1,6 @@
 // The main window's report commands over a host without a window: the PDF button and its
 // dialog's choices, Save and PDF, and a calculation that stops.
-#include "../appcore/coretestenv.h"
+#include "appstatefixture.h"
 #include "mainreportcommands.h"
 #include "reportfixtures.h"
 

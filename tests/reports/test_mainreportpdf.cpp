@@ -2,7 +2,7 @@
 // construction, leaks shown with and alone, A4 and Letter. The PDFs and their pictures stay
 // under test-artefacts/reports/ of the build for a look; their text must hold the title,
 // the job header, the rating and the bands of the calculation.
-#include "../appcore/coretestenv.h"
+#include "appstatefixture.h"
 #include "chartdata.h"
 #include "inputcheck.h"
 #include "mainresults.h"
@@ -129,7 +129,8 @@ TEST_P(MainReportPdf, HoldsTheCalculationsTexts) {
     request.Kind = PrintMainToPdf;
     request.Paper = k.Paper;
     request.Main = input;
-    const QString pdf = ArtefactDir() + QStringLiteral("/main_%1.pdf").arg(QLatin1String(k.Name));
+    const QString pdf = ArtefactDir(QStringLiteral("reports")) +
+                        QStringLiteral("/main_%1.pdf").arg(QLatin1String(k.Name));
     ASSERT_EQ(WriteReportPdf(pdf, request), QString());
     KeepPicture(pdf);
 
@@ -230,7 +231,8 @@ TEST(MainReportPdfFile, ChineseTextsAreEmbeddedAndExtractable) {
     in.Header.Job.JobName = "台北住宅隔音";
     TReportRequest request;
     request.Main = std::make_shared<const TMainReportInput>(in);
-    const QString pdf = ArtefactDir() + QStringLiteral("/main_chinese_header.pdf");
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/main_chinese_header.pdf");
     ASSERT_EQ(WriteReportPdf(pdf, request), QString());
     // The viewer's text extraction may give a CJK radical where a glyph stands for both;
     // compatibility normalisation gives the ideographs back.

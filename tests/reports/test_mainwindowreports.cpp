@@ -1,10 +1,10 @@
 // The main window's report commands on the window itself: the controls they enable, the PDF
 // button with the header page's job information, and Save and PDF through the window's own
 // Save command.
-#include "../mainwindow/mainwindowenv.h"
 #include "compositeopeners.h"
 #include "compositetlform.h"
 #include "fmindooroutdoorcalc.h"
+#include "mainwindowenv.h"
 #include "materialseditorform.h"
 #include "printpreview.h"
 #include "projectcontroller.h"
@@ -52,7 +52,8 @@ TEST(MainWindowReports, ThePdfButtonTakesTheHeaderPage) {
     f.C<QLineEdit>("TxtJobName")->setText(QStringLiteral("Harbour view"));
     f.C<QLineEdit>("TxtJobNo")->setText(QStringLiteral("H-77"));
     TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
-    const QString pdf = ArtefactDir() + QStringLiteral("/window_pdf_button.pdf");
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_pdf_button.pdf");
     commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
         return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};
     };
@@ -70,7 +71,7 @@ TEST(MainWindowReports, SaveAndPdfIsTheWindowsSaveWithAPdfBesideIt) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
-    const QString project = f.Dir.filePath(QStringLiteral("harbour.sxl"));
+    const QString project = f.Env.FilePath(QStringLiteral("harbour.sxl"));
     QString title;
     f.W().AskFileName = [&](const TFileRequest& r) {
         title = r.Title;
@@ -79,7 +80,7 @@ TEST(MainWindowReports, SaveAndPdfIsTheWindowsSaveWithAPdfBesideIt) {
     commands.SaveAndPdf();
     EXPECT_EQ(title, QStringLiteral("PDF Save As"));
     EXPECT_TRUE(QFile::exists(project));
-    const QString pdf = f.Dir.filePath(QStringLiteral("harbour.pdf"));
+    const QString pdf = f.Env.FilePath(QStringLiteral("harbour.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(PdfWords(pdf).contains(QStringLiteral("File Name: harbour.sxl")));
     EXPECT_EQ(f.W().Project().ProjectName(), project);
@@ -156,8 +157,8 @@ TEST(MainWindowReports, EveryKindOfConstructionPrintsAndPreviewsFromTheWindow) {
         f.C<QTabBar>("TsPartitionType")->setCurrentIndex(k.Tab);
         if (k.Page >= 0) f.C<QTabWidget>("PcConstruction")->setCurrentIndex(k.Page);
         if (k.Tab == PtGlazing) f.C<QTabBar>("TsGlazing")->setCurrentIndex(k.Glazing);
-        pdf = ArtefactDir() + QStringLiteral("/window_print_") + QString::fromLatin1(k.Name) +
-              QStringLiteral(".pdf");
+        pdf = ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_print_") +
+              QString::fromLatin1(k.Name) + QStringLiteral(".pdf");
         QFile::remove(pdf);
         commands.Print();
         const TRatingState& r = f.W().State().Results.Rating;

@@ -51,8 +51,8 @@ TEST(ReportPrinting, APdfPrinterPrintsTheReportOnItsPaper) {
     for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf =
-            ArtefactDir() + (paper == TPaper::A4 ? QStringLiteral("/printed_a4.pdf")
+        const QString pdf = ArtefactDir(QStringLiteral("reports")) +
+                            (paper == TPaper::A4 ? QStringLiteral("/printed_a4.pdf")
                                                  : QStringLiteral("/printed_letter.pdf"));
         printer.setOutputFileName(pdf);
         EXPECT_EQ(PrintReportOn(printer, Request(paper)), QString());
@@ -95,7 +95,7 @@ TEST(PrintPreview, DrawsTheReportAnewAndItsTools) {
     EXPECT_EQ(form.PageCount(), 1);
     EXPECT_EQ(form.width(), 700);
     EXPECT_DOUBLE_EQ(form.ZoomFactor(), 0.8);
-    form.grab().save(ArtefactDir() + QStringLiteral("/preview.png"));
+    form.grab().save(ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/preview.png"));
 
     Child<QToolButton>(form, "ZoomInTool")->click();
     EXPECT_DOUBLE_EQ(form.ZoomFactor(), 1.0);

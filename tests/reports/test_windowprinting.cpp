@@ -1,11 +1,11 @@
 // The reports driven from their windows: the materials editor's and the outdoor-to-indoor
 // calculator's Print onto a PDF printer (in place of the print dialog) and their previews
 // opened, drawn and closed; the composite calculator's PDF command.
-#include "../mainwindow/mainwindowenv.h"
 #include "compositeopeners.h"
 #include "compositereportcommands.h"
 #include "compositetlform.h"
 #include "fmindooroutdoorcalc.h"
+#include "mainwindowenv.h"
 #include "materialseditor.h"
 #include "materialseditorform.h"
 #include "materialsreportcommands.h"
@@ -77,7 +77,8 @@ TEST(WindowPrinting, TheMaterialsEditorPrintsAndPreviewsTheListItShows) {
     TMaterialsReportCommands commands(f.W().Session());
     QStringList messages;
     commands.ShowMessage = [&](QWidget*, const QString& m) { messages << m; };
-    const QString pdf = ArtefactDir() + QStringLiteral("/window_materials_print.pdf");
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_materials_print.pdf");
     QFile::remove(pdf);
     int asked = 0;
     commands.ChoosePrinter = PdfPrinter(pdf, asked);
@@ -107,7 +108,8 @@ TEST(WindowPrinting, TheMaterialsEditorPrintsAndPreviewsTheListItShows) {
     EXPECT_EQ(asked, 1) << "the preview prints nothing by itself";
 
     // A cancelled print dialog prints nothing.
-    const QString cancelled = ArtefactDir() + QStringLiteral("/window_materials_cancelled.pdf");
+    const QString cancelled =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_materials_cancelled.pdf");
     QFile::remove(cancelled);
     commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -128,7 +130,8 @@ TEST(WindowPrinting, TheOutdoorCalculatorPrintsAndPreviewsTheIndoorLevelsItShows
     });
     QStringList messages;
     commands.ShowMessage = [&](QWidget*, const QString& m) { messages << m; };
-    const QString pdf = ArtefactDir() + QStringLiteral("/window_outdoor_print.pdf");
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_outdoor_print.pdf");
     QFile::remove(pdf);
     int asked = 0;
     commands.ChoosePrinter = PdfPrinter(pdf, asked);
@@ -177,7 +180,8 @@ TEST(WindowPrinting, TheCompositeCalculatorsPdfHoldsTheRatingsItShows) {
     w.SaveCalculation = [&form](const QString& path) { return form.SaveToFile(path); };
     w.ShowMessage = [&](const QString& m) { messages << m; };
     TCompositeReportCommands commands(calc, f.W().Session(), w);
-    const QString pdf = ArtefactDir() + QStringLiteral("/window_composite.pdf");
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_composite.pdf");
     QFile::remove(pdf);
     commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
         return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};

@@ -3,12 +3,12 @@
 // calculator's too; what the dialog applies takes effect at once in the main window and the
 // calculator, and what it stores survives a restart; the leak dialogs apply to the
 // construction and the leak picture is drawn through the engine's callback.
-#include "../mainwindow/mainwindowenv.h"
 #include "compositetlform.h"
 #include "drawpartition.h"
 #include "leakpicture.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
+#include "mainwindowenv.h"
 #include "programwindows.h"
 #include "settingstestenv.h"
 #include "sidepanelcontroller.h"
@@ -345,7 +345,7 @@ TEST(MainWindowSettings, TheSlitDialogAppliesAndThePictureIsDrawnThroughTheEngin
     const TLeakPicture& shown = picture.View().Picture();
     EXPECT_FALSE(shown.Empty);
     EXPECT_EQ(shown, MakeLeakPicture(f.W().State().Project.LeakInputs, '.'));
-    SaveArtefact(picture, QStringLiteral("leak-picture-slit.png"));
+    EXPECT_TRUE(SaveArtefact(picture, QStringLiteral("leak-picture-slit.png")));
 }
 
 } // namespace

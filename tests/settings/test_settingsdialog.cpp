@@ -28,7 +28,7 @@ namespace {
 // The program the dialog applies to: the run's settings, the construction, the engine's
 // shared state and the listening settings, with English texts.
 struct DialogFixture {
-    TTempSettings Temp;
+    TTempEnvironment Temp{TTempEnvironment::SettingsOnly};
     TTestHost Host;
     TAudioSettings Audio;
     int Applied = 0;
@@ -41,7 +41,7 @@ struct DialogFixture {
     int& Kind() { return Host.Core.Output().Results.ConstructionKind; }
 
     DialogFixture() {
-        EnsureApplication();
+        TestApp();
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, Host.Session().Texts, report);
         Project().PartitionDimensions.FloorLength = 2.4;
@@ -128,7 +128,7 @@ TEST(SettingsDialog, EachCallerGetsItsPage) {
             EXPECT_EQ(f.C<QTabWidget>("PageControl2")->currentWidget()->objectName(), p.inner);
         }
         EXPECT_FALSE(f.C<QPushButton>("Applybutton")->isEnabled());
-        SaveArtefact(d, QStringLiteral("settings-%1.png").arg(QLatin1String(p.shot)));
+        EXPECT_TRUE(SaveArtefact(d, QStringLiteral("settings-%1.png").arg(QLatin1String(p.shot))));
     }
     // Without a page the dialog stays where it was.
     f.Open();

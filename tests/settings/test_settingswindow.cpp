@@ -18,13 +18,13 @@ namespace {
 
 struct WindowFixture {
     TApplicationFirst App;
-    TTempSettings Temp;
+    TTempEnvironment Temp{TTempEnvironment::SettingsOnly};
     TTestHost Host;
     TAudioSettings Audio;
     QWidget Parent;
     TSettingsWindow Window{Host, Audio, &Parent};
     WindowFixture() {
-        EnsureApplication();
+        TestApp();
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, Host.Session().Texts, report);
     }

@@ -5,10 +5,12 @@
 #include "settingsitems.h"
 #include "settingskeys.h"
 #include "settingsstorage.h"
-#include "settingstestenv.h"
+#include "settingstesthost.h"
 #include "settingsvalues.h"
+#include "tempenvironment.h"
 
 #include <QSettings>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -101,9 +103,8 @@ TEST(SettingsValues, GatheredAndGivenBack) {
 
 class SettingsStorage : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureApplication(); }
     QVariant Stored(const char* key) { return OpenSettings()->value(QString::fromLatin1(key)); }
-    TTempSettings temp_;
+    TTempEnvironment temp_{TTempEnvironment::SettingsOnly};
 };
 
 TEST_F(SettingsStorage, ApplyStoresItsFiveValues) {

@@ -1,6 +1,6 @@
-// A headless program state for the tests of the main window's core: temporary settings and
-// data folders (never the user's), the factory library installed there, English texts, and
-// the controls' start values.
+// A started program state without a window, for the tests of the program's cores:
+// temporary settings and data folders (never the user's), the factory library installed
+// there, English texts, and the controls' start values.
 #pragma once
 
 #include "appstate.h"
@@ -10,9 +10,9 @@
 #include "platforminfo.h"
 #include "settingskeys.h"
 #include "startup.h"
+#include "tempenvironment.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,31 +29,6 @@ public:
 
 private:
     int locale_;
-};
-
-// Points the settings and the data folders at a temporary folder for the life of the object.
-class TTempEnvironment {
-public:
-    TTempEnvironment() {
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
-    }
-    ~TTempEnvironment() {
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
-    QString Path() const { return dir_.path(); }
-    // Stores a value before the program starts (the region choice avoids the first run).
-    void Store(const char* key, const QVariant& value) {
-        auto s = OpenSettings();
-        s->setValue(QString::fromLatin1(key), value);
-        s->sync();
-    }
-
-private:
-    QTemporaryDir dir_;
 };
 
 // A started program state: settings read, library loaded, English applied, start inputs.

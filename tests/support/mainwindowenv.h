@@ -4,11 +4,10 @@
 
 #include "mainwindow.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
 #include "testapp.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@
 namespace sorvo::testing {
 
 struct TWindowFixture {
-    QTemporaryDir Dir;
+    TTempEnvironment Env;
     std::unique_ptr<TForm1> Window;
     std::vector<TUserMessage> Messages;
     // "Save changes to …?" questions asked, and the answer given (Discard unless a test sets
@@ -33,9 +32,6 @@ struct TWindowFixture {
     explicit TWindowFixture(std::function<void(QSettings&)> settings = {},
                             const QString& project = QString()) {
         TestApp();
-        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (Dir.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (Dir.path() + "/shared").toLocal8Bit());
         {
             auto s = OpenSettings();
             s->setValue(QString::fromLatin1(keys::RegionAll), true);
@@ -55,21 +51,14 @@ struct TWindowFixture {
         // The first showing calculates once the window is up.
         Started = QTest::qWaitFor([this] { return Window->State().Results.HasResult; }, 10000);
     }
-    ~TWindowFixture() {
-        Window.reset();
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
+    ~TWindowFixture() { Window.reset(); }
     TForm1& W() { return *Window; }
     template <class T> T* C(const char* name) {
         return Window->ControlAs<T>(QString::fromLatin1(name));
     }
-    // Saves a picture of the window under build/test-artefacts/.
-    void Screenshot(const QString& name) {
-        QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-        Window->grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/") + name);
-    }
+    // Saves a picture of the window under build/test-artefacts/; fails the test when it was
+    // not saved or is blank.
+    void Screenshot(const QString& name) { EXPECT_TRUE(SaveArtefact(*Window, name)); }
 };
 
 } // namespace sorvo::testing

@@ -10,9 +10,9 @@
 #include "materialseditor.h"
 #include "records.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -190,10 +190,7 @@ inline TAbsorptionEntry AbsorberEntry(const std::string& name, RegionFlags regio
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        qputenv(kSettingsFileEnv, (dir_.path() + "/settings.ini").toLocal8Bit());
-        qputenv(kUserDataEnv, (dir_.path() + "/user").toLocal8Bit());
-        qputenv(kSharedDataEnv, (dir_.path() + "/shared").toLocal8Bit());
+        ASSERT_TRUE(env_.IsValid());
         InitFileLocations(host_.FileLocations);
         QDir().mkpath(host_.FileLocations.CommonMaterialsFolder);
         QDir().mkpath(host_.FileLocations.UserMaterialsFolder);
@@ -202,14 +199,8 @@ protected:
         host_.RegionState.RegionFlags = Only({CountrySetting::UK});
         editor_ = std::make_unique<TMaterialsEditor>(host_, prompter_);
     }
-    void TearDown() override {
-        qunsetenv(kSettingsFileEnv);
-        qunsetenv(kUserDataEnv);
-        qunsetenv(kSharedDataEnv);
-    }
-
     const TFileLocations& Files() const { return host_.FileLocations; }
-    QString Path(const QString& name) const { return dir_.path() + "/" + name; }
+    QString Path(const QString& name) const { return env_.Path() + "/" + name; }
 
     // Writes a list file of a tab's kind holding `entries`.
     template <class Entry>
@@ -236,7 +227,7 @@ protected:
     std::unique_ptr<TMaterialsEditor> editor_;
 
 private:
-    QTemporaryDir dir_;
+    TTempEnvironment env_;
 };
 
 } // namespace sorvo::testing
