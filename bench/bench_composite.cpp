@@ -25,7 +25,7 @@ void FillAllLines(TCompositeCalculator& c) {
     auto& s = c.Edit();
     for (int i = 0; i < kCompositeLines; ++i) {
         const size_t k = static_cast<size_t>(i);
-        s.Lines.Names[k] = "Element " + std::to_string(i + 1);
+        s.Lines.Names[k] = "Element " + std::to_string(i + 1); // banned-ok: a made-up name
         s.Data.Areas[k] = 1.5 + i;
         for (int b = 0; b < kBandCount; ++b)
             s.Data.ThirdOctaveTL[k][static_cast<size_t>(b)] =

@@ -50,7 +50,7 @@ QString MovedAsideName(const QString& path) {
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     QString name = stem + suffix;
     for (int n = 2; QFileInfo::exists(name); ++n)
-        name = stem + " (" + QString::number(n) + ")" + suffix;
+        name = stem + " (" + QString::number(n) + ")" + suffix; // banned-ok: a file counter
     return name;
 }
 

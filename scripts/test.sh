@@ -7,8 +7,10 @@ scripts/install-deps.sh
 # The sources follow the repository's format, and the build has no warning.
 .ci/check-format
 SORVO_WARNINGS_AS_ERRORS=1 scripts/build.sh
-# The dependency rules of the folders, and the portable cores built for Windows.
+# The dependency rules of the folders, the words that show or store numbers the wrong way,
+# and the portable cores built for Windows.
 .ci/check-architecture
+.ci/check-banned-words
 scripts/cross-compile.sh
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's settings or data folders.

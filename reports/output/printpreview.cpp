@@ -51,8 +51,9 @@ TForm4::TForm4(QWidget* parent, TRequestSource source, QPrinter& printer)
             if (*it > z + 1e-6) next = *it;
         Zoom(next);
     });
-    connect(ui_->ZoomLevel, &QComboBox::activated, this,
-            [this](int index) { Zoom(ui_->ZoomLevel->itemData(index).toDouble()); });
+    connect(ui_->ZoomLevel, &QComboBox::activated, this, [this](int index) {
+        Zoom(ui_->ZoomLevel->itemData(index).toDouble()); // banned-ok: a zoom factor, not text
+    });
     connect(ui_->PreviousPageTool, &QToolButton::clicked, this,
             [this] { viewer_->setCurrentPage(viewer_->currentPage() - 1); });
     connect(ui_->NextPageTool, &QToolButton::clicked, this,
@@ -119,8 +120,8 @@ void TForm4::ShowZoom() {
     const double z = viewer_->zoomFactor();
     int best = 0;
     for (int i = 0; i < ui_->ZoomLevel->count(); ++i)
-        if (std::abs(ui_->ZoomLevel->itemData(i).toDouble() - z) <
-            std::abs(ui_->ZoomLevel->itemData(best).toDouble() - z))
+        if (std::abs(ui_->ZoomLevel->itemData(i).toDouble() - z) <   // banned-ok: not text
+            std::abs(ui_->ZoomLevel->itemData(best).toDouble() - z)) // banned-ok: not text
             best = i;
     ui_->ZoomLevel->setCurrentIndex(best);
 }

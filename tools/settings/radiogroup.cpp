@@ -9,8 +9,8 @@ namespace sorvo {
 
 TRadioGroup::TRadioGroup(QGroupBox* box) : QObject(box), box_(box), group_(new QButtonGroup(this)) {
     for (int i = 0;; ++i) {
-        auto* button = box->findChild<QRadioButton*>(box->objectName() + QLatin1Char('_') +
-                                                     QString::number(i));
+        const QString name = QString::number(i); // banned-ok: a part of an object name
+        auto* button = box->findChild<QRadioButton*>(box->objectName() + QLatin1Char('_') + name);
         if (button == nullptr) break;
         buttons_.push_back(button);
         group_->addButton(button, i);
