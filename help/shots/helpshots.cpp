@@ -4,13 +4,19 @@
 // (../shots/<name>.png).
 #include "aboutbox.h"
 #include "compositetlform.h"
+#include "libraryopeners.h"
+#include "listeningcontroller.h"
+#include "listeningpanel.h"
 #include "settingswindow.h"
 #include "shotsession.h"
 #include "sorvosettings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTextStream>
 
@@ -61,7 +67,7 @@ void GettingStarted(TShotSession& s) {
     SavePart(s, "Panel1", "gs-section");
     SavePart(s, "ResultsPanel", "gs-results");
     s.ShowTab("PcResults", 1);
-    SavePart(s, "ResultsPanel", "gs-table");
+    SavePart(s, "PcResults", "gs-table");
     s.ShowTab("PcResults", 0);
 
     // A comparison: this wall kept, then two sheets on each side.
@@ -71,7 +77,7 @@ void GettingStarted(TShotSession& s) {
     s.ShowTab("PcConstruction", PagePanel2);
     s.Spin("Panel2InnerLayer", 2);
     s.Window().Calculate();
-    SavePart(s, "ResultsPanel", "gs-comparison");
+    SavePart(s, "PcResults", "gs-comparison");
 
     // A reference spectrum typed into the table's Ref column.
     Trigger(s, "ClearComparison1");
@@ -87,34 +93,159 @@ void GettingStarted(TShotSession& s) {
     }
     s.Click("CBRefSpect");
     s.Window().Calculate();
-    SavePart(s, "ResultsPanel", "gs-reference-table");
+    SavePart(s, "PcResults", "gs-reference-table");
     s.ShowTab("PcResults", 0);
-    SavePart(s, "ResultsPanel", "gs-reference");
+    SavePart(s, "PcResults", "gs-reference");
 
     // The header the report prints, then the report.
     s.ShowTab("PcResults", 2);
     s.Type("TxtJobNo", Name("2024-017"));
     s.Type("TxtJobName", Name("Stud wall, worked example"));
     s.Type("TxtInitials", Name("AB"));
-    SavePart(s, "ResultsPanel", "gs-header");
+    SavePart(s, "PcResults", "gs-header");
     s.ShowTab("PcResults", 0);
     s.SaveModal(Name("gs-preview"), s.Openers().PrintPreview,
                 [](QWidget& w) { w.resize(760, 900); });
 }
 
-void Dialogs(TShotSession& s) {
+// The first modal window that comes up while `open` runs, closed by a click on `button`.
+std::function<void(QWidget&)> ClickIn(const char* button) {
+    return [button](QWidget& w) {
+        if (auto* b = w.findChild<QAbstractButton*>(Name(button)))
+            b->click();
+        else if (auto* d = qobject_cast<QDialog*>(&w))
+            d->reject();
+    };
+}
+
+// A picture of a modal window opened from inside another one (`inner` is run by `arrange`).
+std::function<void(QWidget&)> Nested(TShotSession& s, const char* name, const char* button) {
+    return [&s, name, button](QWidget& outer) {
+        auto* b = outer.findChild<QAbstractButton*>(Name(button));
+        if (b == nullptr) {
+            s.Problem(QStringLiteral("no button ") + Name(button));
+            return;
+        }
+        s.SaveModal(Name(name), [b] { b->click(); });
+    };
+}
+
+// The construction pages, the side panels and the partition tabs.
+void Construction(TShotSession& s) {
     TWindowOpeners& o = s.Openers();
+    Trigger(s, "New1"); // the start construction again
+    s.ShowTab("PcConstruction", PagePanel1);
     s.SaveModal(Name("dialog-material"), [&] { o.EditMaterial(0); });
     s.SaveModal(Name("dialog-profile"), [&] { o.EditProfile(0); });
-    s.SaveModal(Name("dialog-absorber"), o.EditFacingAbsorber);
-    s.SaveModal(Name("dialog-panel-dimensions"), o.EditPanelDimensions);
     s.SaveModal(Name("dialog-part-grid"), [&] { o.EditPart(TPropertiesSelection{}); });
+    s.SaveModal(Name("dialog-panel-dimensions"), o.EditPanelDimensions);
+
+    // The leak panel on the stud wall, and its dialogs.
+    s.ShowTab("PcConstruction", PageFrame1);
+    s.Click("SBSetLeakage2");
+    SavePart(s, "SidePanelsScroll", "leak-panel");
     s.SaveModal(Name("leak-aperture"), o.EditAperture);
+    s.ShowTab("Leakpagecontrol", 1);
     s.SaveModal(Name("leak-slit"), o.EditSlit);
-    s.SaveModal(Name("materials-editor"), o.OpenMaterialsEditor);
-    s.SaveModal(Name("outdoor-indoor"), o.OpenOutdoorIndoorCalculator);
-    s.SaveModal(Name("datasheet-export"), o.ExportDatasheet);
-    s.SaveModal(Name("about"), [&] { s.Window().AboutBox().exec(); });
+    s.Click("Slithelpspeedbutton");
+    if (auto* picture = s.Window().findChild<QDialog*>(Name("TFmLeakPicture"))) {
+        s.Save(*picture, Name("leak-picture"));
+        picture->hide();
+    } else {
+        s.Problem(Name("no leak picture"));
+    }
+    s.Click("SBSetLeakage2"); // the leak off again
+    s.ShowTab("Leakpagecontrol", 0);
+
+    // The porous material page.
+    s.ShowTab("PcConstruction", PageFacing);
+    SavePart(s, "ConstructionScroll", "porous-material");
+    s.SaveModal(Name("dialog-absorber"), o.EditFacingAbsorber);
+
+    // Ceiling: the ceiling frame and its joists.
+    s.ShowTab("TsPartitionType", PtCeiling);
+    s.ShowTab("PcConstruction", PageFrame1);
+    s.Save(s.Window(), Name("ceiling"));
+    SavePart(s, "ConstructionScroll", "frame-ceiling");
+
+    // Floor: the floor covering panel and the joist dialog.
+    s.ShowTab("TsPartitionType", PtFloor);
+    s.ShowTab("PcConstruction", PagePanel1);
+    s.Choose("MaterialList1", Name("Concrete 150 mm"));
+    s.Choose("flooringlist", Name("8 mm Tufted carpet"));
+    s.Save(s.Window(), Name("floor"));
+    SavePart(s, "SidePanelsScroll", "floor-covering");
+    s.ShowTab("PcConstruction", PageFrame1);
+    SavePart(s, "ConstructionScroll", "frame-floor");
+    s.SaveModal(Name("dialog-joist"), o.EditJoist);
+
+    // Roof: the rain panel and the rain type prompt.
+    s.ShowTab("TsPartitionType", PtRoof);
+    s.ShowTab("PcConstruction", PagePanel1);
+    s.Choose("MaterialList1", Name("Standard plasterboard 12.5 mm"));
+    s.Save(s.Window(), Name("roof"));
+    SavePart(s, "SidePanelsScroll", "rain-panel");
+    s.SaveModal(
+        Name("rain-type"), [&] { s.Click("ChangeRainTypeButton"); }, {},
+        ClickIn("DontChangeRainButton"));
+
+    // Glazing: double glazing.
+    s.ShowTab("TsPartitionType", PtGlazing);
+    s.ShowTab("TsGlazing", 1);
+    s.Save(s.Window(), Name("glazing"));
+    SavePart(s, "ConstructionScroll", "glazing-page");
+    s.SaveModal(Name("dialog-material-glazing"), [&] { o.EditMaterial(GlazingPane1); });
+
+    s.ShowTab("TsPartitionType", PtWall);
+    s.ShowTab("PcConstruction", PageFrame1);
+    s.Save(s.Window(), Name("wall"));
+}
+
+void Listening(TShotSession& s) {
+    TListeningController& l = s.Window().ListeningPanel().Listening();
+    s.SaveModal(Name("listening-source"), [&] { l.SetSourceProperties(&s.Window()); });
+    s.SaveModal(Name("listening-receiver"), [&] { l.SetReceiveProperties(&s.Window()); });
+}
+
+void Library(TShotSession& s) {
+    TWindowOpeners& o = s.Openers();
+    // The editor on the factory list, then on the user list with a new entry of its own,
+    // whose texture and regions can be set.
+    s.SaveModal(Name("materials-editor-user"), o.OpenMaterialsEditor, [&s](QWidget& editor) {
+        s.Save(editor, Name("materials-editor"));
+        s.ShowTab("TFEPageControl", 1, &editor);
+        s.Save(editor, Name("materials-editor-profile"));
+        s.ShowTab("TFEPageControl", 3, &editor);
+        s.Save(editor, Name("materials-editor-floor-cover"));
+        s.ShowTab("TFEPageControl", 0, &editor);
+        // A factory entry's regions: the list shown, then a click on it.
+        s.Click("BTMaterialRegionShow", &editor);
+        s.Save(editor, Name("materials-editor-regions"));
+        if (auto* list = editor.findChild<QListWidget*>(Name("LIBMaterialRegion"));
+            list != nullptr && list->count() > 0)
+            s.SaveModal(Name("material-regions"),
+                        [list] { emit list->itemClicked(list->item(0)); });
+        else
+            s.Problem(Name("no region list in the editor"));
+        s.Click("SBMaterialsUserList", &editor);
+        s.Click("SBInsert", &editor);
+        Nested(s, "dialog-texture", "BTSideATexture")(editor);
+    });
+    // The list paths end in their file names; the folder before them is this run's own.
+    s.SaveModal(
+        Name("materials-user-lists"), [&] { OpenUserListLocations(s.Window(), &s.Window()); },
+        [](QWidget& dialog) {
+            for (QLineEdit* path : dialog.findChildren<QLineEdit*>())
+                path->setCursorPosition(static_cast<int>(path->text().size()));
+        });
+    s.SaveModal(Name("regions"), [&] { OpenRegionSettings(s.Window(), &s.Window()); });
+}
+
+void Reports(TShotSession& s) {
+    s.SaveModal(Name("report-pdf"), s.Openers().MakePdf);
+    s.SaveModal(
+        Name("about"), [&] { s.Window().AboutBox().exec(); }, Nested(s, "contact", "BbContact"));
+    s.SaveModal(Name("datasheet-export"), s.Openers().ExportDatasheet);
 }
 
 void Settings(TShotSession& s) {
@@ -136,6 +267,18 @@ void Settings(TShotSession& s) {
     };
     for (const auto& [page, name] : pages)
         s.SaveModal(Name(name), [settings, page] { settings->Open(page); });
+    // The picture of the flanking path, shown from the Flanking page.
+    s.SaveModal(
+        Name("settings-flanking"), [settings] { settings->Open(TSettingsPageId::Flanking); },
+        [&s](QWidget& dialog) {
+            s.Click("BbShow", &dialog);
+            if (auto* picture = dialog.findChild<QDialog*>(Name("TFmFlankingPicture"))) {
+                s.Save(*picture, Name("flanking-picture"));
+                picture->hide();
+            } else {
+                s.Problem(Name("no flanking picture"));
+            }
+        });
 }
 
 // Accepts an area prompt with `area`.
@@ -155,16 +298,28 @@ void Calculators(TShotSession& s) {
     s.SaveModal(Name("composite-area"), s.Openers().AddToCompositeCalculator, {},
                 AcceptArea(Name("8.4")));
     s.ShowTab("TsPartitionType", PtGlazing);
-    s.SaveModal(Name("composite-area-2"), s.Openers().AddToCompositeCalculator, {},
-                AcceptArea(Name("2.4")));
+    s.SaveModal(QString(), s.Openers().AddToCompositeCalculator, {}, AcceptArea(Name("2.4")));
     s.ShowTab("TsPartitionType", PtWall);
     if (auto* composite = s.Window().findChild<TCompositeTLForm*>()) {
-        composite->resize(900, 620);
+        composite->resize(1000, 560);
         s.Save(*composite, Name("composite"));
+        if (auto* pdf = composite->findChild<QAction*>(Name("SBMakePDF")))
+            s.SaveModal(Name("composite-pdf"), [pdf] { pdf->trigger(); });
+        s.SaveModal(
+            Name("composite-close"), [composite] { composite->close(); }, {},
+            ClickIn("KeepTLDataButton"));
         composite->hide();
     } else {
         s.Problem(Name("no composite calculator"));
     }
+
+    s.SaveModal(Name("outdoor-indoor"), s.Openers().OpenOutdoorIndoorCalculator,
+                [&s](QWidget& calculator) {
+                    Nested(s, "outdoor-facade-factors", "BbFacade")(calculator);
+                    Nested(s, "outdoor-source-spectrum", "BbSources")(calculator);
+                    Nested(s, "outdoor-reverberation", "BbRT")(calculator);
+                    Nested(s, "outdoor-settings", "SbSettings")(calculator);
+                });
 }
 
 } // namespace
@@ -180,13 +335,18 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
+    // A text cursor that never blinks is drawn the same in every picture.
+    QApplication::setCursorFlashTime(0);
     if (!session.Start()) {
         QTextStream(stderr) << "sorvo-helpshots: the main window did not calculate\n";
         std::fflush(nullptr);
         std::_Exit(1);
     }
     GettingStarted(session);
-    Dialogs(session);
+    Construction(session);
+    Listening(session);
+    Library(session);
+    Reports(session);
     Settings(session);
     Calculators(session);
     session.Finish();

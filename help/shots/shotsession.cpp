@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -29,6 +30,10 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// Pictures wider than this are shrunk to the second width: a help page is about as wide.
+constexpr int kWidestPicture = 820;
+constexpr int kShrunkWidth = 720;
+
 template <class T> T* Find(QWidget* within, const char* name) {
     return within->findChild<T*>(QString::fromLatin1(name));
 }
@@ -37,12 +42,22 @@ template <class T> T* Find(QWidget* within, const char* name) {
 
 TShotSession::TShotSession(const QString& outDir) : out_(outDir) {
     out_.mkpath(QStringLiteral("."));
+    home_ = QDir::cleanPath(out_.absoluteFilePath(QStringLiteral("../helpshots-home")));
+    QDir(home_).removeRecursively();
+    QDir().mkpath(home_);
     // Settings and data folders of this run only; the region choice is stored so that the
     // first start's dialog stays away.
-    const QString home = home_.path();
+    const QString& home = home_;
+    // The documents folder the PDF dialogs propose is that of a user of this name, whoever
+    // takes the pictures; the caches stay in this run's folder.
+    qputenv("HOME", "/home/user");
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toLocal8Bit());
     qputenv(kSettingsFileEnv, (home + QStringLiteral("/settings.ini")).toLocal8Bit());
-    qputenv(kUserDataEnv, (home + QStringLiteral("/user")).toLocal8Bit());
-    qputenv(kSharedDataEnv, (home + QStringLiteral("/shared")).toLocal8Bit());
+    // Both data folders where an installed program keeps them, in the user's data folder.
+    const QString data = home + QStringLiteral("/home/user/.local/share");
+    QDir().mkpath(data);
+    qputenv(kUserDataEnv, data.toLocal8Bit());
+    qputenv(kSharedDataEnv, data.toLocal8Bit());
     auto settings = OpenSettings();
     settings->setValue(QString::fromLatin1(keys::RegionAll), true);
     settings->sync();
@@ -54,7 +69,7 @@ TShotSession::~TShotSession() {
 
 void TShotSession::Finish() {
     window_.reset();
-    home_.remove();
+    QDir(home_).removeRecursively();
 }
 
 bool TShotSession::Start() {
@@ -65,9 +80,14 @@ bool TShotSession::Start() {
     window_->ShowMessage = [](const TUserMessage&) {};
     window_->AskSaveChangesChoice = [](const QString&) { return TSaveChoice::Discard; };
     window_->AskComparisonName = [] { return QStringLiteral("Single boards"); };
+    // The same rain drops in the roof's drawing at every run.
+    window_->State().Results.RainSeed = 1;
     window_->resize(1060, 940);
     window_->show();
-    return WaitFor([this] { return window_->State().Results.HasResult; }, 20000);
+    const bool calculated = WaitFor([this] { return window_->State().Results.HasResult; }, 20000);
+    // The window lays its parts out once more after the first calculation.
+    Settle(300);
+    return calculated;
 }
 
 void TShotSession::Settle(int ms) {
@@ -79,7 +99,11 @@ void TShotSession::Settle(int ms) {
 void TShotSession::Save(QWidget& w, const QString& name) {
     Settle();
     const QString path = out_.filePath(name + QStringLiteral(".png"));
-    if (!w.grab().save(path)) {
+    // A picture of the whole window is shown smaller, smoothly, so that it fits a help page.
+    QImage picture = w.grab().toImage();
+    if (picture.width() > kWidestPicture)
+        picture = picture.scaledToWidth(kShrunkWidth, Qt::SmoothTransformation);
+    if (!picture.save(path)) {
         Problem(QStringLiteral("could not write ") + path);
         return;
     }
@@ -98,7 +122,7 @@ bool TShotSession::SaveModal(const QString& name, const std::function<void()>& o
         seen = true;
         watcher.stop();
         if (arrange) arrange(*modal);
-        Save(*modal, name);
+        if (!name.isEmpty()) Save(*modal, name);
         if (close)
             close(*modal);
         else if (auto* d = qobject_cast<QDialog*>(modal))
@@ -109,7 +133,9 @@ bool TShotSession::SaveModal(const QString& name, const std::function<void()>& o
     watcher.start();
     open();
     watcher.stop();
-    if (!seen) Problem(name + QStringLiteral(": no window came up"));
+    if (!seen)
+        Problem((name.isEmpty() ? QStringLiteral("a window") : name) +
+                QStringLiteral(": no window came up"));
     return seen;
 }
 

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -40,8 +39,8 @@ public:
     // Saves a picture of `w` as <name>.png.
     void Save(QWidget& w, const QString& name);
     // Runs `open`; the first modal window that comes up is handed to `arrange` (when given),
-    // pictured as <name>.png and closed with `close` (Cancel when not given). Returns whether a
-    // window came up.
+    // pictured as <name>.png (unless the name is empty) and closed with `close` (Cancel when not
+    // given). Returns whether a window came up.
     bool SaveModal(const QString& name, const std::function<void()>& open,
                    const std::function<void(QWidget&)>& arrange = {},
                    const std::function<void(QWidget&)>& close = {});
@@ -66,7 +65,9 @@ public:
 
 private:
     QDir out_;
-    QTemporaryDir home_;
+    // Settings and data folders of this run, beside the pictures (a fixed path, so that a
+    // window showing a path shows the same one at every run); removed at the end.
+    QString home_;
     TProgramParts parts_;
     std::unique_ptr<TForm1> window_;
     TWindowOpeners openers_;
