@@ -7,6 +7,7 @@
 #include "libraryopeners.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
+#include "numtext.h"
 #include "settingswindow.h"
 #include "shotsession.h"
 #include "sorvosettings.h"
@@ -87,7 +88,7 @@ void GettingStarted(TShotSession& s) {
                               54, 55, 56, 56, 54, 48, 47, 51, 55, 58};
         for (int row = 1; row <= 21; ++row)
             if (QTableWidgetItem* cell = table->item(row, 4))
-                cell->setText(QString::number(values[row - 1]));
+                cell->setText(QString::fromStdString(FormatInt(values[row - 1])));
     } else {
         s.Problem(Name("no result table"));
     }
