@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,8 +66,18 @@ void GettingStarted(TShotSession& s) {
     SavePart(s, "ConstructionScroll", "gs-panel2");
     s.Window().Calculate();
     s.Save(s.Window(), Name("gs-result"));
-    SavePart(s, "Panel1", "gs-section");
-    SavePart(s, "ResultsPanel", "gs-results");
+    SavePart(s, "PcResults", "gs-chart");
+    SavePart(s, "STCPanel", "gs-rating");
+    // The section of the whole bay: a taller window gives the drawing its height.
+    s.Window().resize(1060, 1500);
+    TShotSession::Settle(200);
+    if (QWidget* band = Part(s, "Panel1")) {
+        const int width = std::min(band->width(), 600);
+        s.Save(*band, Name("gs-section"),
+               QRect((band->width() - width) / 2, 0, width, band->height()));
+    }
+    s.Window().resize(1060, 940);
+    TShotSession::Settle(200);
     s.ShowTab("PcResults", 1);
     SavePart(s, "PcResults", "gs-table");
     s.ShowTab("PcResults", 0);

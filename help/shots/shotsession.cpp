@@ -96,11 +96,11 @@ void TShotSession::Settle(int ms) {
     while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-void TShotSession::Save(QWidget& w, const QString& name) {
+void TShotSession::Save(QWidget& w, const QString& name, const QRect& area) {
     Settle();
     const QString path = out_.filePath(name + QStringLiteral(".png"));
     // A picture of the whole window is shown smaller, smoothly, so that it fits a help page.
-    QImage picture = w.grab().toImage();
+    QImage picture = (area.isNull() ? w.grab() : w.grab(area)).toImage();
     if (picture.width() > kWidestPicture)
         picture = picture.scaledToWidth(kShrunkWidth, Qt::SmoothTransformation);
     if (!picture.save(path)) {

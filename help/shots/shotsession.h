@@ -7,6 +7,7 @@
 #include "programwindows.h"
 
 #include <QDir>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +37,8 @@ public:
         return window_->ControlAs<T>(QString::fromLatin1(name));
     }
 
-    // Saves a picture of `w` as <name>.png.
-    void Save(QWidget& w, const QString& name);
+    // Saves a picture of `w` (of its part `area`, when given) as <name>.png.
+    void Save(QWidget& w, const QString& name, const QRect& area = QRect());
     // Runs `open`; the first modal window that comes up is handed to `arrange` (when given),
     // pictured as <name>.png (unless the name is empty) and closed with `close` (Cancel when not
     // given). Returns whether a window came up.
