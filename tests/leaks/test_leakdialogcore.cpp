@@ -178,6 +178,41 @@ TEST(AcceptLeakDialog, AMassThatIsNotANumberChangesNothing) {
     }
 }
 
+TEST(AcceptLeakDialog, ATypedSealMassOutsideItsRangeIsRefusedAndChangesNothing) {
+    // A mass the project file could not hold again (0 to 1000 kg/m2) never reaches the leak.
+    struct TCase {
+        TLeakDialogKind Kind;
+        int Side;
+        const char* Typed;
+        int Units;
+        const char* Message; // empty: accepted
+    };
+    const TCase cases[] = {
+        {TLeakDialogKind::Aperture, 1, "-1", 0, "Mass side 1: -1 kg/m2 is outside 0 to 1000 kg/m2"},
+        {TLeakDialogKind::Aperture, 2, "1000.5", 0,
+         "Mass side 2: 1000.5 kg/m2 is outside 0 to 1000 kg/m2"},
+        {TLeakDialogKind::Slit, 2, "5000", 0, "Mass side 2: 5000 kg/m2 is outside 0 to 1000 kg/m2"},
+        {TLeakDialogKind::Slit, 1, "300", 1,
+         "Mass side 1: 300 lb/ft2 is outside 0 to 204.8161 lb/ft2"},
+        {TLeakDialogKind::Aperture, 1, "0", 0, ""},
+        {TLeakDialogKind::Slit, 2, "1000", 0, ""},
+        {TLeakDialogKind::Slit, 1, "200", 1, ""},
+    };
+    const TLeakageParameters leak = SealedLeak(4, 6);
+    for (const TCase& c : cases) {
+        TLeakDialogInput in;
+        in.PositionItem = 1;
+        in.Sealed = true;
+        in.Mass1Text = c.Side == 1 ? QString::fromLatin1(c.Typed) : QStringLiteral("7");
+        in.Mass2Text = c.Side == 2 ? QString::fromLatin1(c.Typed) : QStringLiteral("8");
+        in.Mass1Edited = in.Mass2Edited = true;
+        const TLeakDialogOutcome out =
+            AcceptLeakDialog(c.Kind, leak, in, kAbsorbers, SetUnitSystem(c.Units), '.');
+        EXPECT_EQ(out.Accepted, *c.Message == 0) << c.Typed;
+        EXPECT_EQ(out.Error, QString::fromLatin1(c.Message)) << c.Typed;
+    }
+}
+
 TEST(AcceptLeakDialog, WhatTheUserDidNotTouchKeepsItsStoredValue) {
     // A mass with more digits than any field shows, and an absorber the list has changed.
     const double exact = 0.123456789012345678;

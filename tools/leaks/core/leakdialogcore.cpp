@@ -2,6 +2,9 @@
 
 #include "numeric.h"
 #include "numtext.h"
+#include "ranges.h"
+
+#include <QCoreApplication>
 
 namespace sorvo {
 
@@ -18,6 +21,26 @@ TLeakFill& FillOf(TLeakDialogKind kind, TLeakageParameters& leak) {
 // A mass as its field shows it: the general form in the surface-mass unit.
 QString MassText(double kgPerM2, const TUnitSystem& units, char sep) {
     return Q(FormatGeneral(kgPerM2 * units.SurfaceMassFactor, 15, sep));
+}
+
+// "Mass side 1: 5000 kg/m2 is outside 0 to 1000 kg/m2": the side by the dialog's own label,
+// the value and the range in the surface-mass unit.
+QString SealMassRefusal(TLeakDialogKind kind, int side, double mass, const TUnitSystem& units,
+                        char sep) {
+    QString field;
+    if (kind == TLeakDialogKind::Aperture)
+        field = side == 1 ? QCoreApplication::translate("TApertureform", "Mass side 1")
+                          : QCoreApplication::translate("TApertureform", "Mass side 2");
+    else
+        field = side == 1 ? QCoreApplication::translate("TSlitform", "Mass side 1")
+                          : QCoreApplication::translate("TSlitform", "Mass side 2");
+    const double f = units.SurfaceMassFactor;
+    const QString unit = Q(units.SurfaceMassLabel).trimmed();
+    auto shown = [&](double v) { return Q(FormatGeneral(v * f, 7, sep)); };
+    const TRange& r = RangeOf(TQuantity::SealMass);
+    return QCoreApplication::translate("TForm1", "%1: %2 is outside %3 to %4")
+        .arg(field, shown(mass) + QLatin1Char(' ') + unit, shown(r.Min),
+             shown(r.Max) + QLatin1Char(' ') + unit);
 }
 
 } // namespace
@@ -87,6 +110,15 @@ TLeakDialogOutcome AcceptLeakDialog(TLeakDialogKind kind, const TLeakageParamete
         } catch (const ConvertError& e) {
             out.Error = Q(e.what());
             return out;
+        }
+        // A typed mass the project file could not hold again is refused.
+        for (const int side : {1, 2}) {
+            const bool edited = side == 1 ? input.Mass1Edited : input.Mass2Edited;
+            const double mass = side == 1 ? mass1 : mass2;
+            if (edited && !InRange(TQuantity::SealMass, mass)) {
+                out.Error = SealMassRefusal(kind, side, mass, units, sep);
+                return out;
+            }
         }
     }
 
