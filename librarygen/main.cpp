@@ -2,26 +2,63 @@
 // factorytables.cpp, with the program's own list writers, and reads every file back to
 // make sure it holds exactly the tables.
 //
-//   sorvo-librarygen <folder>      (the build target update-factory-library runs it on
+//   sorvo-librarygen [--] FOLDER   (the build target update-factory-library runs it on
 //                                   resources/library)
+//   sorvo-librarygen --help
 #include "factorylibrary.h"
 #include "factorytables.h"
 
 #include <QDir>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 using namespace sorvo;
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: sorvo-librarygen [--] FOLDER\n"
+    "Writes the factory library's list files into FOLDER (made when missing) and reads each\n"
+    "one back to check it holds the tables.\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sorvo-librarygen <folder>\n");
+    // One folder; "--" lets a folder start with a dash. Anything else that starts with one is
+    // an option, and the only option is the help.
+    const char* folderArg = nullptr;
+    bool help = false;
+    bool bad = false;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (options && std::strcmp(a, "--") == 0) {
+            options = false;
+        } else if (options && (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)) {
+            help = true;
+        } else if (options && a[0] == '-' && a[1] != '\0') {
+            std::fprintf(stderr, "sorvo-librarygen: unknown option %s\n", a);
+            bad = true;
+        } else if (folderArg == nullptr) {
+            folderArg = a;
+        } else {
+            std::fprintf(stderr, "sorvo-librarygen: one folder only, not also %s\n", a);
+            bad = true;
+        }
+    }
+    if (help && !bad) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (bad || folderArg == nullptr) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = QString::fromLocal8Bit(folderArg);
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", folderArg);
         return 1;
     }
     TMaterialLists tables;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -213,43 +214,25 @@ private:
 
 // --- Plausible ranges of what an entry uses ----------------------------------------------
 
-[[noreturn]] void RangeFail(std::string_view path, const std::string& what) {
-    throw TRangeError(std::string(path) + ": " + what);
+std::string RangeText(std::string_view path, const std::string& what) {
+    return std::string(path) + ": " + what;
 }
 
-void CheckValue(std::string_view path, double value, TQuantity q) {
-    if (!InRange(q, value)) RangeFail(path, OutOfRangeText(q, value));
+void Refuse(const std::string& problem) {
+    if (!problem.empty()) throw TRangeError(problem);
 }
 
-// A material, glazing or core entry, by its kind.
-void CheckMaterialEntry(const TMaterialEntry& m) {
-    const auto problem = CheckMaterialRanges(m);
-    if (!problem) return;
-    struct TName {
-        TRecordPart Part;
-        std::string_view Field;
-        std::string_view Path;
-    };
-    static constexpr TName kNames[] = {
-        {TRecordPart::Layer, "Density", "SideA/Density"},
-        {TRecordPart::Layer, "YoungsModulus", "SideA/YoungsModulus"},
-        {TRecordPart::Layer, "eta", "SideA/Damping"},
-        {TRecordPart::Layer, "thickness", "SideA/Thickness"},
-        {TRecordPart::Layer, "OrthoRatio", "SideA/OrthotropicRatio"},
-        {TRecordPart::Core, "T", "Core/Thickness"},
-        {TRecordPart::Core, "Density", "Core/Density"},
-        {TRecordPart::Core, "E", "Core/YoungsModulus"},
-        {TRecordPart::Core, "eta", "Core/Damping"},
-        {TRecordPart::Core, "Plateau", "Core/Plateau"},
-        {TRecordPart::Core, "PoissonsRatio", "Core/PoissonsRatio"},
-        {TRecordPart::Core, "SkinT2", "SideB/Thickness"},
-        {TRecordPart::Core, "Density2", "SideB/Density"},
-    };
-    std::string path = problem->Field;
-    if (problem->Part == TRecordPart::Profile) path = "Profile/" + path;
-    for (const TName& n : kNames)
-        if (n.Part == problem->Part && n.Field == problem->Field) path = n.Path;
-    RangeFail(path, RangeProblemText(*problem));
+// The first value outside its range among (path, value, quantity) in order; "" when none.
+struct TChecked {
+    std::string_view Path;
+    double Value;
+    TQuantity Quantity;
+};
+std::string FirstOutOfRange(std::initializer_list<TChecked> values) {
+    for (const TChecked& v : values)
+        if (!InRange(v.Quantity, v.Value))
+            return RangeText(v.Path, OutOfRangeText(v.Quantity, v.Value));
+    return {};
 }
 
 // Name, kind, protection and regions: the first part of every material-like entry.
@@ -454,16 +437,81 @@ std::string_view BandElementName(int band) {
                                           : std::string_view{};
 }
 
-void ReadMaterialXML(pugi::xml_node entry, TMaterialEntry& record) {
+std::string EntryRangeProblem(const TMaterialEntry& m) {
+    const auto problem = CheckMaterialRanges(m);
+    if (!problem) return {};
+    struct TName {
+        TRecordPart Part;
+        std::string_view Field;
+        std::string_view Path;
+    };
+    static constexpr TName kNames[] = {
+        {TRecordPart::Layer, "Density", "SideA/Density"},
+        {TRecordPart::Layer, "YoungsModulus", "SideA/YoungsModulus"},
+        {TRecordPart::Layer, "eta", "SideA/Damping"},
+        {TRecordPart::Layer, "thickness", "SideA/Thickness"},
+        {TRecordPart::Layer, "OrthoRatio", "SideA/OrthotropicRatio"},
+        {TRecordPart::Core, "T", "Core/Thickness"},
+        {TRecordPart::Core, "Density", "Core/Density"},
+        {TRecordPart::Core, "E", "Core/YoungsModulus"},
+        {TRecordPart::Core, "eta", "Core/Damping"},
+        {TRecordPart::Core, "Plateau", "Core/Plateau"},
+        {TRecordPart::Core, "PoissonsRatio", "Core/PoissonsRatio"},
+        {TRecordPart::Core, "SkinT2", "SideB/Thickness"},
+        {TRecordPart::Core, "Density2", "SideB/Density"},
+    };
+    std::string path = problem->Field;
+    if (problem->Part == TRecordPart::Profile) path = "Profile/" + path;
+    for (const TName& n : kNames)
+        if (n.Part == problem->Part && n.Field == problem->Field) path = n.Path;
+    return RangeText(path, RangeProblemText(*problem));
+}
+
+std::string EntryRangeProblem(const TProfileEntry& p) {
+    using Q = TQuantity;
+    return FirstOutOfRange({{"Profile/RibL", p.RibL, Q::ProfileDimension},
+                            {"Profile/RibH", p.RibH, Q::ProfileDimension},
+                            {"Profile/RibW", p.RibW, Q::ProfileDimension},
+                            {"Profile/RibV", p.RibV, Q::ProfileDimension}});
+}
+
+std::string EntryRangeProblem(const TFloorCoverEntry& f) {
+    std::string problem = FirstOutOfRange(
+        {{"Properties/Thickness", f.Thickness, TQuantity::CoverThickness},
+         {"Properties/UnderlayThickness", f.UnderLayThickness, TQuantity::CoverThickness}});
+    // The bands the impact rating takes.
+    for (int i = kFirstShownBand; i <= kLastShownBand && problem.empty(); ++i) {
+        const double gain = f.ImpactSoundReduction[static_cast<size_t>(i)];
+        if (!InRange(TQuantity::ImpactImprovement, gain))
+            problem = RangeText("IsolationGain/Data/" + std::string(BandElementName(i)),
+                                OutOfRangeText(TQuantity::ImpactImprovement, gain));
+    }
+    return problem;
+}
+
+std::string EntryRangeProblem(const TAbsorptionEntry& a) {
+    using Q = TQuantity;
+    return FirstOutOfRange({{"Properties/Thickness", a.Thickness, Q::AbsorberThickness},
+                            {"Properties/Damping", a.FlowResistivity, Q::FlowResistivity},
+                            {"Properties/Density", a.Density, Q::AbsorberDensity}});
+}
+
+void ReadMaterialValuesXML(pugi::xml_node entry, TMaterialEntry& record) {
     const EntryReader r(entry);
     TMaterialEntry m;
     ReadMaterialHead(r, m);
     ReadMaterialBody(r, m);
-    CheckMaterialEntry(m);
     record = std::move(m);
 }
 
-void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record) {
+void ReadMaterialXML(pugi::xml_node entry, TMaterialEntry& record) {
+    TMaterialEntry m;
+    ReadMaterialValuesXML(entry, m);
+    Refuse(EntryRangeProblem(m));
+    record = std::move(m);
+}
+
+void ReadGlazingValuesXML(pugi::xml_node entry, TMaterialEntry& record) {
     const EntryReader r(entry);
     TMaterialEntry m = DefaultEntries().GlazingTemplate;
     ReadMaterialHead(r, m);
@@ -478,11 +526,17 @@ void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record) {
         m.Profile.RibL = 0.0111;
     }
     if (r.Has("SideA")) ReadMaterialBody(r, m);
-    CheckMaterialEntry(m);
     record = std::move(m);
 }
 
-void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record) {
+void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record) {
+    TMaterialEntry m;
+    ReadGlazingValuesXML(entry, m);
+    Refuse(EntryRangeProblem(m));
+    record = std::move(m);
+}
+
+void ReadProfileValuesXML(pugi::xml_node entry, TProfileEntry& record) {
     const EntryReader r(entry);
     TProfileEntry p;
     p.Name = r.Text("Name");
@@ -494,14 +548,17 @@ void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record) {
     p.RibH = r.Real("Profile/RibH");
     p.RibW = r.Real("Profile/RibW");
     p.RibV = r.Real("Profile/RibV");
-    CheckValue("Profile/RibL", p.RibL, TQuantity::ProfileDimension);
-    CheckValue("Profile/RibH", p.RibH, TQuantity::ProfileDimension);
-    CheckValue("Profile/RibW", p.RibW, TQuantity::ProfileDimension);
-    CheckValue("Profile/RibV", p.RibV, TQuantity::ProfileDimension);
     record = std::move(p);
 }
 
-void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record) {
+void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record) {
+    TProfileEntry p;
+    ReadProfileValuesXML(entry, p);
+    Refuse(EntryRangeProblem(p));
+    record = std::move(p);
+}
+
+void ReadFloorCoverValuesXML(pugi::xml_node entry, TFloorCoverEntry& record) {
     const EntryReader r(entry);
     TFloorCoverEntry f;
     f.Description = r.Text("Name");
@@ -521,16 +578,17 @@ void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record) {
     f.UnderlayTexture = r.Texture("Properties/UnderlayTexture", f.UnderlayTexture);
     for (int i = 0; i < kBandCount; ++i)
         f.ImpactSoundReduction[i] = r.Real("IsolationGain/Data/" + std::string(BandElementName(i)));
-    CheckValue("Properties/Thickness", f.Thickness, TQuantity::CoverThickness);
-    CheckValue("Properties/UnderlayThickness", f.UnderLayThickness, TQuantity::CoverThickness);
-    // The bands the impact rating takes.
-    for (int i = kFirstShownBand; i <= kLastShownBand; ++i)
-        CheckValue("IsolationGain/Data/" + std::string(BandElementName(i)),
-                   f.ImpactSoundReduction[static_cast<size_t>(i)], TQuantity::ImpactImprovement);
     record = std::move(f);
 }
 
-void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record) {
+void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record) {
+    TFloorCoverEntry f;
+    ReadFloorCoverValuesXML(entry, f);
+    Refuse(EntryRangeProblem(f));
+    record = std::move(f);
+}
+
+void ReadAbsorptionValuesXML(pugi::xml_node entry, TAbsorptionEntry& record) {
     const EntryReader r(entry);
     TAbsorptionEntry a;
     a.Description = r.Text("Name");
@@ -542,9 +600,13 @@ void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record) {
     a.Thickness = r.Real("Properties/Thickness");
     a.colour = r.Integer("Properties/Colour");
     a.Texture = r.Texture("Properties/Texture", a.Texture);
-    CheckValue("Properties/Thickness", a.Thickness, TQuantity::AbsorberThickness);
-    CheckValue("Properties/Damping", a.FlowResistivity, TQuantity::FlowResistivity);
-    CheckValue("Properties/Density", a.Density, TQuantity::AbsorberDensity);
+    record = std::move(a);
+}
+
+void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record) {
+    TAbsorptionEntry a;
+    ReadAbsorptionValuesXML(entry, a);
+    Refuse(EntryRangeProblem(a));
     record = std::move(a);
 }
 

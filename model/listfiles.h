@@ -55,8 +55,9 @@ std::string_view BandElementName(int band);
 inline constexpr int kTextureCount = 8;
 
 // Entry readers. Throw ConvertError for a value that does not parse ("'x' is not a valid
-// floating point value (SideA/Density)") and XmlError for an element that holds elements
-// where a value belongs.
+// floating point value (SideA/Density)"), XmlError for an element that holds elements
+// where a value belongs, and TRangeError for a value the entry uses outside its plausible
+// range (EntryRangeProblem).
 void ReadMaterialXML(pugi::xml_node entry, TMaterialEntry& record);
 // Also reads the older form with one Properties element instead of SideA, Core, SideB and
 // Profile; the values it lacks come from the glazing template.
@@ -64,6 +65,22 @@ void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record);
 void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record);
 void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record);
 void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record);
+
+// The same readers without the range check, for a list opened for repair: the entry as its
+// file holds it.
+void ReadMaterialValuesXML(pugi::xml_node entry, TMaterialEntry& record);
+void ReadGlazingValuesXML(pugi::xml_node entry, TMaterialEntry& record);
+void ReadProfileValuesXML(pugi::xml_node entry, TProfileEntry& record);
+void ReadFloorCoverValuesXML(pugi::xml_node entry, TFloorCoverEntry& record);
+void ReadAbsorptionValuesXML(pugi::xml_node entry, TAbsorptionEntry& record);
+
+// The first value an entry uses outside its plausible range, as the readers refuse it: the
+// element and the range ("SideA/Density: 1E30 kg/m³ is outside 1 to 25000 kg/m³"); empty
+// when every value it uses is within. A material, glazing or core entry by its kind.
+std::string EntryRangeProblem(const TMaterialEntry& record);
+std::string EntryRangeProblem(const TProfileEntry& record);
+std::string EntryRangeProblem(const TFloorCoverEntry& record);
+std::string EntryRangeProblem(const TAbsorptionEntry& record);
 
 // Entry writers: append one entry element as the last child of `root`.
 void WriteMaterialXML(pugi::xml_node root, const TMaterialEntry& record);

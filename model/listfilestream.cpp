@@ -88,6 +88,7 @@ void TListFileStream::ParseWhole() {
         throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
     buffer_.clear();
     LoadXMLText(batch_, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    rootName_ = RootElement(batch_).name();
     next_ = ChildElementAt(RootElement(batch_), 0);
 }
 
@@ -290,6 +291,11 @@ pugi::xml_node TListFileStream::Next() {
         if (whole_ || rootDone_) return {};
         NextBatch();
     }
+}
+
+std::string TListFileStream::RootName() const {
+    const std::size_t colon = rootName_.find(':');
+    return colon == std::string::npos ? rootName_ : rootName_.substr(colon + 1);
 }
 
 void TListFileStream::Fail(std::size_t at, pugi::xml_parse_status status) const {

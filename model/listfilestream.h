@@ -36,6 +36,9 @@ public:
     // file is not well-formed XML up to and including that element.
     pugi::xml_node Next();
 
+    // The local name of the root element (without a namespace prefix).
+    std::string RootName() const;
+
 private:
     enum class TItem { Element, Other, RootEnd, NeedMore };
     struct TScan {

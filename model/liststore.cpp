@@ -39,26 +39,40 @@ QString EntryLabel(pugi::xml_node entry, int position) {
 template <class Entry> using EntryReaderFn = void (*)(pugi::xml_node, Entry&);
 template <class Entry> using EntryWriterFn = void (*)(pugi::xml_node, const Entry&);
 
+// The checked reader and the one that reads an entry as its file holds it.
+template <class Entry> struct TEntryReaders {
+    EntryReaderFn<Entry> Checked;
+    EntryReaderFn<Entry> Values;
+};
+
 // Reads entries until the list holds `limit` of those `keep` takes; the file is read no
 // further than one entry kept beyond that.
 template <class Entry>
-TListFileEntries<Entry> ReadEntries(const QString& path, int limit, EntryReaderFn<Entry> read,
-                                    const TEntryFilter<Entry>& keep) {
+TListFileEntries<Entry> ReadEntries(const QString& path, ListKind kind, int limit,
+                                    TEntryReaders<Entry> read, const TEntryFilter<Entry>& keep,
+                                    TRangeRule rule) {
     TListFileEntries<Entry> out;
     limit = std::max(0, limit);
     auto fail = [&](const QString& where, const char* what) {
         out.Entries.clear();
+        out.Refused.clear();
         out.Messages << FileText(path) + ": " + where + Text(what);
         return out;
     };
     try {
         TListFileStream stream(path);
+        const std::string root = stream.RootName();
+        if (root != ListRootName(kind))
+            return fail(QString(), ("its root element is \"" + root + "\", not \"" +
+                                    ListRootName(kind) + "\": it is no list of this kind")
+                                       .c_str());
+        const bool keepRefused = rule == TRangeRule::KeepEntry;
         for (int position = 0;; ++position) {
             const pugi::xml_node node = stream.Next();
             if (!node) break;
             Entry entry;
             try {
-                read(node, entry);
+                (keepRefused ? read.Values : read.Checked)(node, entry);
             } catch (const std::exception& e) {
                 return fail(EntryLabel(node, position) + ": ", e.what());
             }
@@ -66,6 +80,12 @@ TListFileEntries<Entry> ReadEntries(const QString& path, int limit, EntryReaderF
             if (static_cast<int>(out.Entries.size()) == limit) {
                 out.MoreThanLimit = true;
                 break;
+            }
+            if (keepRefused) {
+                const std::string problem = EntryRangeProblem(entry);
+                if (!problem.empty())
+                    out.Refused.push_back({static_cast<int>(out.Entries.size()),
+                                           EntryLabel(node, position) + ": " + Text(problem)});
             }
             out.Entries.push_back(std::move(entry));
         }
@@ -203,28 +223,40 @@ int ListLast(const TMaterialLists& lists, ListKind kind) {
 }
 
 TListFileEntries<TMaterialEntry> ReadMaterialsListFile(const QString& path, int limit,
-                                                       const TEntryFilter<TMaterialEntry>& keep) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
+                                                       const TEntryFilter<TMaterialEntry>& keep,
+                                                       TRangeRule rule) {
+    return ReadEntries<TMaterialEntry>(path, ListKind::Materials, limit,
+                                       {ReadMaterialXML, ReadMaterialValuesXML}, keep, rule);
 }
 TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
-                                                   const TEntryFilter<TMaterialEntry>& keep) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadMaterialXML, keep);
+                                                   const TEntryFilter<TMaterialEntry>& keep,
+                                                   TRangeRule rule) {
+    return ReadEntries<TMaterialEntry>(path, ListKind::Cores, limit,
+                                       {ReadMaterialXML, ReadMaterialValuesXML}, keep, rule);
 }
 TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,
-                                                     const TEntryFilter<TMaterialEntry>& keep) {
-    return ReadEntries<TMaterialEntry>(path, limit, ReadGlazingXML, keep);
+                                                     const TEntryFilter<TMaterialEntry>& keep,
+                                                     TRangeRule rule) {
+    return ReadEntries<TMaterialEntry>(path, ListKind::Glazing, limit,
+                                       {ReadGlazingXML, ReadGlazingValuesXML}, keep, rule);
 }
 TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit,
-                                                     const TEntryFilter<TProfileEntry>& keep) {
-    return ReadEntries<TProfileEntry>(path, limit, ReadProfileXML, keep);
+                                                     const TEntryFilter<TProfileEntry>& keep,
+                                                     TRangeRule rule) {
+    return ReadEntries<TProfileEntry>(path, ListKind::Profiles, limit,
+                                      {ReadProfileXML, ReadProfileValuesXML}, keep, rule);
 }
 TListFileEntries<TFloorCoverEntry>
-ReadFloorCoverListFile(const QString& path, int limit, const TEntryFilter<TFloorCoverEntry>& keep) {
-    return ReadEntries<TFloorCoverEntry>(path, limit, ReadFloorCoverXML, keep);
+ReadFloorCoverListFile(const QString& path, int limit, const TEntryFilter<TFloorCoverEntry>& keep,
+                       TRangeRule rule) {
+    return ReadEntries<TFloorCoverEntry>(path, ListKind::FloorCovers, limit,
+                                         {ReadFloorCoverXML, ReadFloorCoverValuesXML}, keep, rule);
 }
 TListFileEntries<TAbsorptionEntry>
-ReadAbsorptionListFile(const QString& path, int limit, const TEntryFilter<TAbsorptionEntry>& keep) {
-    return ReadEntries<TAbsorptionEntry>(path, limit, ReadAbsorptionXML, keep);
+ReadAbsorptionListFile(const QString& path, int limit, const TEntryFilter<TAbsorptionEntry>& keep,
+                       TRangeRule rule) {
+    return ReadEntries<TAbsorptionEntry>(path, ListKind::Absorption, limit,
+                                         {ReadAbsorptionXML, ReadAbsorptionValuesXML}, keep, rule);
 }
 
 TListLoadResult LoadMaterialsListFile(TMaterialLists& lists, const QString& path) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -74,10 +75,11 @@ struct TListLoadResult {
 };
 
 // Loaders: read every child element of the file's root, whatever its name, as an entry of
-// the kind (the root's own name is not looked at), into slots 0.. of the kind's list, and set
-// its last index. An empty root loads as an empty list. Only that list changes, and only when
-// the whole file has been read: a missing file, malformed XML or a value that does not parse
-// leaves it as it was.
+// the kind into slots 0.. of the kind's list, and set its last index. The root must be the
+// kind's (ListRootName, by its local name): a list of another kind is refused. An empty root
+// loads as an empty list. Only that list changes, and only when the whole file has been read:
+// a missing file, malformed XML, another kind's root or a value that does not parse or lies
+// outside its range leaves it as it was.
 TListLoadResult LoadMaterialsListFile(TMaterialLists& lists, const QString& path);
 TListLoadResult LoadCoresListFile(TMaterialLists& lists, const QString& path);
 TListLoadResult LoadProfilesListFile(TMaterialLists& lists, const QString& path);
@@ -85,6 +87,19 @@ TListLoadResult LoadGlazingListFile(TMaterialLists& lists, const QString& path);
 TListLoadResult LoadFloorCoverListFile(TMaterialLists& lists, const QString& path);
 TListLoadResult LoadAbsorptionListFile(TMaterialLists& lists, const QString& path);
 TListLoadResult LoadListFile(TMaterialLists& lists, ListKind kind, const QString& path);
+
+// An entry read with a value outside its range, kept for repair: its position among the
+// entries read and what is wrong ("entry 3 \"Board\": SideA/Density: 1E30 kg/m³ is outside
+// 1 to 25000 kg/m³").
+struct TRefusedEntry {
+    int Index = 0;
+    QString Problem;
+    friend bool operator==(const TRefusedEntry&, const TRefusedEntry&) = default;
+};
+
+// How a reader takes an entry with a value outside its range: it refuses the whole file, or
+// (to open the list for repair) keeps the entry as the file holds it and lists it in Refused.
+enum class TRangeRule : std::uint8_t { RefuseFile, KeepEntry };
 
 // The entries of one list file, for readers that keep their own lists (the main window's
 // working lists). Reads entries until `limit` of those `keep` takes (every one without it)
@@ -96,23 +111,29 @@ template <class Entry> struct TListFileEntries {
     std::vector<Entry> Entries;
     bool MoreThanLimit = false;
     QStringList Messages;
+    std::vector<TRefusedEntry> Refused; // with TRangeRule::KeepEntry
 };
 template <class Entry> using TEntryFilter = std::function<bool(const Entry&)>;
 TListFileEntries<TMaterialEntry>
-ReadMaterialsListFile(const QString& path, int limit,
-                      const TEntryFilter<TMaterialEntry>& keep = {});
+ReadMaterialsListFile(const QString& path, int limit, const TEntryFilter<TMaterialEntry>& keep = {},
+                      TRangeRule rule = TRangeRule::RefuseFile);
 TListFileEntries<TMaterialEntry> ReadCoresListFile(const QString& path, int limit,
-                                                   const TEntryFilter<TMaterialEntry>& keep = {});
+                                                   const TEntryFilter<TMaterialEntry>& keep = {},
+                                                   TRangeRule rule = TRangeRule::RefuseFile);
 TListFileEntries<TMaterialEntry> ReadGlazingListFile(const QString& path, int limit,
-                                                     const TEntryFilter<TMaterialEntry>& keep = {});
+                                                     const TEntryFilter<TMaterialEntry>& keep = {},
+                                                     TRangeRule rule = TRangeRule::RefuseFile);
 TListFileEntries<TProfileEntry> ReadProfilesListFile(const QString& path, int limit,
-                                                     const TEntryFilter<TProfileEntry>& keep = {});
+                                                     const TEntryFilter<TProfileEntry>& keep = {},
+                                                     TRangeRule rule = TRangeRule::RefuseFile);
 TListFileEntries<TFloorCoverEntry>
 ReadFloorCoverListFile(const QString& path, int limit,
-                       const TEntryFilter<TFloorCoverEntry>& keep = {});
+                       const TEntryFilter<TFloorCoverEntry>& keep = {},
+                       TRangeRule rule = TRangeRule::RefuseFile);
 TListFileEntries<TAbsorptionEntry>
 ReadAbsorptionListFile(const QString& path, int limit,
-                       const TEntryFilter<TAbsorptionEntry>& keep = {});
+                       const TEntryFilter<TAbsorptionEntry>& keep = {},
+                       TRangeRule rule = TRangeRule::RefuseFile);
 
 // Builders: empty `doc` and build in it the declaration, the kind's root with its xmlns
 // attribute and one entry element per used slot, in slot order. A last index of -1 gives an

@@ -41,6 +41,7 @@ constexpr std::array<TRange, kQuantityCount> kRanges = {{
     {-50, 100, "dB", L::None},      // ImpactImprovement
     {0, 1, "m", L::Thickness},      // CoverThickness
     {0, 0.5, "", L::None},          // PoissonsRatio
+    {1, 1e9, "Hz·kg/m²", L::None},  // FcM: about 65000 ρ/c of the density and wave speed above
 }};
 
 std::string WithUnit(double v, const char* unit, char sep) {

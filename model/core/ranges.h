@@ -44,8 +44,9 @@ enum class TQuantity : std::uint8_t {
     ImpactImprovement, // of a floor covering, per band
     CoverThickness,    // of a floor covering or its underlay
     PoissonsRatio,     // of a library material's sheet or core
+    FcM,               // a sheet's critical frequency times its surface mass, as a dialog takes it
 };
-inline constexpr int kQuantityCount = static_cast<int>(TQuantity::PoissonsRatio) + 1;
+inline constexpr int kQuantityCount = static_cast<int>(TQuantity::FcM) + 1;
 
 struct TRange {
     double Min = 0;

@@ -111,8 +111,8 @@ TEST(ListStore, LoadersReadUpToTheirLimitAndReportTheRest) {
         case ListKind::Glazing:
             WriteEntries(path, "SorvoGlazing", c.inFile, WriteGlazingXML, Material("g", 2500));
             break;
-        default:
-            WriteEntries(path, "SorvoMaterials", c.inFile, WriteMaterialXML, Material("m"));
+        default: // materials and cores, each list under its own root
+            WriteEntries(path, ListRootName(c.kind), c.inFile, WriteMaterialXML, Material("m"));
         }
         auto s = FilledStore("old");
         const TListLoadResult r = LoadListFile(*s, c.kind, path);
@@ -151,15 +151,86 @@ TEST(ListStore, ALoaderChangesOnlyItsOwnList) {
     EXPECT_EQ(*s, *before);
 }
 
-TEST(ListStore, EntryElementsAreReadWhateverTheirOrTheRootsName) {
+TEST(ListStore, EntryElementsAreReadWhateverTheirName) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/glazing.xml";
-    WriteEntries(path, "SorvoGlazing", 2, WriteGlazingXML, Material("pane", 2500));
+    WriteEntries(path, "SorvoMaterials", 2, WriteGlazingXML, Material("pane", 2500));
     auto s = FilledStore("old");
     EXPECT_TRUE(LoadMaterialsListFile(*s, path).Loaded);
     EXPECT_EQ(s->MaterialsLast, 1);
     EXPECT_EQ(s->Materials[1].Name, "pane");
     EXPECT_EQ(s->Materials[1].Density, 2500);
+}
+
+// A list of another kind (a floor-covering file read as materials) is refused by its root,
+// naming the file; the list stays as it was. A namespace prefix does not count.
+TEST(ListStore, AListOfAnotherKindIsRefusedByItsRoot) {
+    QTemporaryDir dir;
+    const struct {
+        ListKind kind;
+        const char* root;
+        bool loads;
+    } cases[] = {
+        {ListKind::Materials, "SorvoFloorCover", false},
+        {ListKind::Materials, "SorvoGlazing", false},
+        {ListKind::Materials, "SorvoCores", false},
+        {ListKind::Cores, "SorvoMaterials", false},
+        {ListKind::Glazing, "SorvoMaterials", false},
+        {ListKind::Profiles, "SorvoAbsorption", false},
+        {ListKind::FloorCovers, "SorvoMaterials", false},
+        {ListKind::Absorption, "sorvoabsorption", false},
+        {ListKind::Absorption, "s:SorvoAbsorption", true},
+        {ListKind::Cores, "SorvoCores", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.path() + "/list " + c.root + ".xml";
+        pugi::xml_document doc;
+        NewXMLDocument(doc);
+        pugi::xml_node root = AddXMLElement(doc, c.root);
+        if (std::string(c.root).find(':') != std::string::npos)
+            AddXMLAttribute(root, "xmlns:s", kListNamespace);
+        SaveXMLFile(doc, path);
+        auto s = FilledStore("old");
+        auto before = std::make_unique<TMaterialLists>(*s);
+        const TListLoadResult r = LoadListFile(*s, c.kind, path);
+        EXPECT_EQ(r.Loaded, c.loads) << c.root;
+        if (c.loads) continue;
+        EXPECT_EQ(*s, *before) << c.root;
+        ASSERT_EQ(r.Messages.size(), 1) << c.root;
+        const std::string localRoot = std::string(c.root).substr(std::string(c.root).find(':') + 1);
+        EXPECT_EQ(r.Messages[0], path + ": its root element is \"" +
+                                     QString::fromStdString(localRoot) + "\", not \"" +
+                                     ListRootName(c.kind) + "\": it is no list of this kind");
+    }
+}
+
+// Opened for repair, a list keeps the entries with a value outside its range as the file
+// holds them and names them; read as usual, such an entry refuses the whole file.
+TEST(ListStore, ARepairReadKeepsAndNamesTheEntriesOutOfRange) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/user.xml";
+    auto s = FilledStore("mine");
+    s->Materials[1].Density = 1e30;
+    s->Materials[2].thickness = -0.0125;
+    ASSERT_TRUE(WriteListFile(*s, ListKind::Materials, path).Saved);
+
+    const auto repair = ReadMaterialsListFile(path, 100, {}, TRangeRule::KeepEntry);
+    ASSERT_TRUE(repair.Ok);
+    ASSERT_EQ(repair.Entries.size(), 3u);
+    EXPECT_EQ(repair.Entries[1].Density, 1e30);
+    EXPECT_EQ(repair.Entries[2].thickness, -0.0125);
+    EXPECT_EQ(repair.Refused,
+              (std::vector<TRefusedEntry>{
+                  {1, "entry 2 \"mine 1\": SideA/Density: 1E30 kg/m³ is outside 1 to 25000 kg/m³"},
+                  {2, "entry 3 \"mine 2\": SideA/Thickness: must be greater than 0, not "
+                      "-0.0125 m"}}));
+    EXPECT_TRUE(repair.Messages.isEmpty());
+
+    const auto strict = ReadMaterialsListFile(path, 100);
+    EXPECT_FALSE(strict.Ok);
+    EXPECT_TRUE(strict.Entries.empty());
+    ASSERT_EQ(strict.Messages.size(), 1);
+    EXPECT_TRUE(strict.Messages[0].contains("entry 2 \"mine 1\": SideA/Density"));
 }
 
 TEST(ListStore, AnEmptyRootLoadsAsAnEmptyList) {
