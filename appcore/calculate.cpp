@@ -2,6 +2,7 @@
 
 #include "checkmessages.h"
 #include "commandcore.h"
+#include "constructionedits.h"
 #include "floors.h"
 #include "framemodels.h"
 #include "inputcheck.h"
@@ -237,17 +238,7 @@ void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b) r[static_cast<size_t>(b)] = 0;
     ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
     const TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
-    const TUnitSystem& u = s.Settings.Units;
-    auto& P = fx.Presentation;
-    P.Captions[QStringLiteral("LbAbsorberThickness")] =
-        s.Texts.TxtThickness + QStringLiteral("  ") + FixedText(a.Thickness * LF(s), 0, Sep(s)) +
-        QString::fromStdString(u.ThicknessUnitText);
-    P.Captions[QStringLiteral("LbFlowResistivity")] = s.Texts.TxtFlowResistivity +
-                                                      FixedText(a.FlowResistivity, 0, Sep(s)) +
-                                                      QStringLiteral(" Rayl/m");
-    P.Captions[QStringLiteral("LbDensity")] = s.Texts.TxtDensityText + QStringLiteral("  ") +
-                                              SizeText(s, a.Density * u.DensityFactor) +
-                                              QString::fromStdString(u.DensityLabel);
+    ShowFacingCaptions(s.Session, a, fx);
     SetTotalSurfaceMass(s, AbsorberSurfaceMass(a));
 }
 

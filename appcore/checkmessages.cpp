@@ -50,4 +50,34 @@ QString CorrectedText(const QString& problem, TCorrection how, const QString& va
                      .arg(problem, value);
 }
 
+QString UnitLabelText(const std::string& label) {
+    QString u = QString::fromStdString(label);
+    u.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return u.trimmed();
+}
+
+QString RangeRefusalText(const QString& field, TQuantity quantity, double value, double factor,
+                         const QString& unit, char sep, TCorrection how, const QString& corrected) {
+    const TRange& r = RangeOf(quantity);
+    return CorrectedText(OutsideRangeText(field, MeasureText(value * factor, unit, sep),
+                                          GeneralText(r.Min * factor, 7, sep),
+                                          MeasureText(r.Max * factor, unit, sep)),
+                         how, ValueWithUnit(corrected, unit));
+}
+
+QString WaveSpeedRefusalText(const QString& field, const QString& entered,
+                             const QString& partnerField, const QString& partner, double speed,
+                             double speedFactor, const QString& speedUnit, char sep,
+                             const QString& previous) {
+    const TRange& r = RangeOf(TQuantity::WaveSpeed);
+    return CorrectedText(
+        QCoreApplication::translate("TForm1",
+                                    "%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7")
+            .arg(field, entered, partnerField, partner,
+                 MeasureText(speed * speedFactor, speedUnit, sep),
+                 GeneralText(r.Min * speedFactor, 7, sep),
+                 MeasureText(r.Max * speedFactor, speedUnit, sep)),
+        TCorrection::SetBack, previous);
+}
+
 } // namespace sorvo

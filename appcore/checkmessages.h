@@ -5,9 +5,12 @@
 //      been set to 25 mm."
 #pragma once
 
+#include "ranges.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace sorvo {
 
@@ -31,5 +34,23 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
 
 // "<problem>. It has been set to <value>." or "... set back to <value>."
 QString CorrectedText(const QString& problem, TCorrection how, const QString& value);
+
+// A unit label of the unit system as a message shows it: blanks and brackets dropped
+// (" (kg/m3)" gives "kg/m3", "(psi)*10^6" gives "psi*10^6").
+QString UnitLabelText(const std::string& label);
+
+// A value refused by the range of its quantity, in the field's display units (the SI value
+// times `factor`, `unit`, the separator `sep`), with what the field holds now:
+//     "Density (Side A): 1E+30 kg/m3 is outside 1 to 25000 kg/m3. It has been set back to
+//      1200 kg/m3."
+// `corrected` is the number the field shows again, without its unit.
+QString RangeRefusalText(const QString& field, TQuantity quantity, double value, double factor,
+                         const QString& unit, char sep, TCorrection how, const QString& corrected);
+// A density and a Young's modulus that go together badly: the wave speed they give lies
+// outside its range. `entered` and `partner` are the two values as the messages show them.
+QString WaveSpeedRefusalText(const QString& field, const QString& entered,
+                             const QString& partnerField, const QString& partner, double speed,
+                             double speedFactor, const QString& speedUnit, char sep,
+                             const QString& previous);
 
 } // namespace sorvo

@@ -213,14 +213,34 @@ void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cav
     doc.Announce(TDocPart::Cavity, cavity);
 }
 
-void ApplyFacing(TConstructionDoc& doc, const TSession&, const TAbsorptionEntry& entry,
-                 TCalcEffects&) {
+void ShowFacingCaptions(const TSession& session, const TAbsorptionEntry& a, TCalcEffects& fx) {
+    const TUnitSystem& u = session.Settings.Units;
+    const TUiTexts& t = session.Texts;
+    auto& P = fx.Presentation;
+    P.Captions[QStringLiteral("LbAbsorberThickness")] =
+        t.TxtThickness + QStringLiteral("  ") +
+        FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)) +
+        QString::fromStdString(u.ThicknessUnitText);
+    P.Captions[QStringLiteral("LbFlowResistivity")] =
+        t.TxtFlowResistivity + FixedText(a.FlowResistivity, 0, SepOf(session)) +
+        QStringLiteral(" Rayl/m");
+    P.Captions[QStringLiteral("LbDensity")] =
+        t.TxtDensityText + QStringLiteral("  ") +
+        GeneralText(a.Density * u.DensityFactor, 2, SepOf(session)) +
+        QString::fromStdString(u.DensityLabel);
+}
+
+void ApplyFacing(TConstructionDoc& doc, const TSession& session, const TAbsorptionEntry& entry,
+                 TCalcEffects& fx) {
     TAbsorptionEntry& a = doc.Project().FacingRecord.Absorber;
     a.Thickness = entry.Thickness;
     a.Description = entry.Description;
     a.colour = entry.colour;
     a.FlowResistivity = entry.FlowResistivity;
     a.Density = entry.Density;
+    // The facing page shows the absorber as it now is, whether the next calculation succeeds
+    // or not.
+    ShowFacingCaptions(session, a, fx);
     doc.Announce(TDocPart::Facing);
 }
 

@@ -62,9 +62,13 @@ void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cav
                          const TAbsorptionEntry& absorber, TCalcEffects& effects);
 
 // The facing absorber (its picker, the absorber dialog): name, thickness, flow resistivity,
-// density and colour. Whether the facing is applied stays the facing box's.
+// density and colour, and the facing page's captions of them. Whether the facing is applied
+// stays the facing box's.
 void ApplyFacing(TConstructionDoc& doc, const TSession& session, const TAbsorptionEntry& absorber,
                  TCalcEffects& effects);
+// The facing page's captions of an absorber's thickness, flow resistivity and density.
+void ShowFacingCaptions(const TSession& session, const TAbsorptionEntry& absorber,
+                        TCalcEffects& effects);
 
 // --- Joists, element, room, covering -------------------------------------------------------
 

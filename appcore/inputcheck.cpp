@@ -410,8 +410,9 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
              "EdStudToStud", defaults.ValidStudSpacing, TCorrection::SetTo);
         useSpacing(defaults.ValidStudSpacing);
     }
-    // One rule with the clamp of the inputs: only a thickness below 25 mm fails.
-    if (length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
+    // One rule with the clamp of the inputs: only a thickness below 25 mm fails, and only
+    // that of an installed absorber (an empty cavity's field is hidden).
+    if (cav[0].Absorber.Installed && length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
         fail(BelowSmallestText(named("EdAbsorptionThickness0"), typed("EdAbsorptionThickness0"),
                                LengthMeasure(state, kMinAbsorberThickness)),
              "EdAbsorptionThickness0", kMinAbsorberThickness, TCorrection::SetTo);
@@ -632,14 +633,10 @@ void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& be
         const double valid =
             back ? check.Previous : std::clamp(std::isfinite(value) ? value : r.Min, r.Min, r.Max);
         const QString shown = NumberText(valid * check.Factor, sep);
-        fx.Message(
-            TMessageKind::Plain,
-            CorrectedText(OutsideRangeText(FieldDescription(field),
-                                           MeasureText(value * check.Factor, check.Unit, sep),
-                                           NumberText(r.Min * check.Factor, sep),
-                                           MeasureText(r.Max * check.Factor, check.Unit, sep)),
-                          back ? TCorrection::SetBack : TCorrection::SetTo,
-                          ValueWithUnit(shown, check.Unit)));
+        fx.Message(TMessageKind::Plain,
+                   RangeRefusalText(FieldDescription(field), check.Quantity, value, check.Factor,
+                                    check.Unit, sep,
+                                    back ? TCorrection::SetBack : TCorrection::SetTo, shown));
         RewriteFieldFromRecord(in, fx, field, shown, valid);
         check.Use(valid);
     }

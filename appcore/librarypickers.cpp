@@ -225,6 +225,34 @@ int OfferedCount(const TWorkingLists& lists, TLibraryList list) {
     return BuiltInOnly(lists, list) ? 0 : ListSize(lists, list);
 }
 
+bool PickerOffers(const TWorkingLists& lists, TPicker picker, int slot) {
+    const TLibraryList list = PickerList(picker);
+    if (slot < 0 || slot >= OfferedCount(lists, list)) return false;
+    // The facing is an absorber on a surface: an entry that stands for an empty cavity is
+    // no facing.
+    if (picker == TPicker::CbFacingMaterialNew)
+        return lists.AbsorptionTable[static_cast<size_t>(slot)].FlowResistivity >
+               kInstalledFlowResistivity;
+    return true;
+}
+
+std::vector<TPickerItem> PickerItems(const TWorkingLists& lists, TPicker picker) {
+    const TLibraryList list = PickerList(picker);
+    if (picker != TPicker::CbFacingMaterialNew) return LibraryItems(lists, list);
+    std::vector<TPickerItem> items;
+    const int n = OfferedCount(lists, list);
+    for (int i = 0; i < n; ++i)
+        if (PickerOffers(lists, picker, i))
+            items.push_back({i, Text(SlotName(lists, list, i)), SlotCustom(lists, list, i)});
+    return items;
+}
+
+int FirstFacingSlot(const TWorkingLists& lists) {
+    for (int i = 0; i < OfferedCount(lists, TLibraryList::Absorbers); ++i)
+        if (PickerOffers(lists, TPicker::CbFacingMaterialNew, i)) return i;
+    return 0;
+}
+
 std::vector<TPickerItem> LibraryItems(const TWorkingLists& lists, TLibraryList list) {
     const int n = OfferedCount(lists, list);
     std::vector<TPickerItem> items;
@@ -258,9 +286,10 @@ int SlotOfConstruction(const TAppState& s, TPicker picker, int current) {
     const TLibraryList list = PickerList(picker);
     const int n = OfferedCount(s.Lists, list);
     const std::string name = ConstructionEntryText(s, picker).toStdString();
-    if (current >= 0 && current < n && SlotName(s.Lists, list, current) == name) return current;
+    if (PickerOffers(s.Lists, picker, current) && SlotName(s.Lists, list, current) == name)
+        return current;
     for (int i = 0; i < n; ++i)
-        if (SlotName(s.Lists, list, i) == name) return i;
+        if (PickerOffers(s.Lists, picker, i) && SlotName(s.Lists, list, i) == name) return i;
     return kOwnEntry;
 }
 
@@ -282,7 +311,7 @@ bool ChoosePickerItem(TAppState& s, TMainInputs& in, TPicker picker, int slot,
                       std::uint64_t generation, TCalcEffects& fx) {
     const TLibraryList list = PickerList(picker);
     if (generation != s.Lists.Generation) return false;
-    if (slot < 0 || slot >= OfferedCount(s.Lists, list)) return false;
+    if (!PickerOffers(s.Lists, picker, slot)) return false;
     switch (picker) {
     case TPicker::CBAbsorber1:
         ChooseCavityAbsorber(s, in, 0, slot, fx);

@@ -8,6 +8,7 @@
 //   CBAbsorber1          AbsorptionTable absorber of CavityRecords[0]     EdAbsorptionThickness0
 //   CbAbsorber2          AbsorptionTable absorber of CavityRecords[1]     EdAbsorptionThickness1
 //   CbFacingMaterialNew  AbsorptionTable absorber of FacingRecord         -
+//                        (without the entries that stand for an empty cavity)
 //   flooringlist         FloorCoverings  FloorCovering                    -
 //
 // An item stands for one slot of its list. A picker may also hold one item for what the
@@ -72,6 +73,14 @@ struct TPickerItem {
 int OfferedCount(const TWorkingLists& lists, TLibraryList list);
 // The items of a picker of `list` after a load, one per offered slot in slot order.
 std::vector<TPickerItem> LibraryItems(const TWorkingLists& lists, TLibraryList list);
+// Whether `picker` offers `slot` of its list: every offered slot, but the facing picker
+// leaves out the absorbers that stand for an empty cavity (a flow resistivity of 150 rayl/m
+// or less).
+bool PickerOffers(const TWorkingLists& lists, TPicker picker, int slot);
+// The items of one picker: LibraryItems of its list, without the slots it does not offer.
+std::vector<TPickerItem> PickerItems(const TWorkingLists& lists, TPicker picker);
+// The first absorber slot the facing picker offers; 0 when it offers none.
+int FirstFacingSlot(const TWorkingLists& lists);
 // The text a picker shows when it offers nothing: the built-in entry's name.
 QString BuiltInText(const TWorkingLists& lists, TLibraryList list);
 
@@ -97,16 +106,16 @@ std::uint8_t LiningKindOf(std::string_view materialName);
 // `generation` is the lists' Generation they were filled from). Writes the entry into the
 // construction, rewrites the picker's thickness field(s) in `inputs`, and says in `effects`
 // which labels, fields and messages follow. The construction's own item, no item (-1), a slot
-// the list does not offer or items of older lists change nothing; the caller recalculates in
+// the picker does not offer or items of older lists change nothing; the caller recalculates in
 // every case. Returns whether an entry was assigned.
 bool ChoosePickerItem(TAppState& state, TMainInputs& inputs, TPicker picker, int slot,
                       std::uint64_t generation, TCalcEffects& effects);
 
 // After a load: the construction takes the first entry of every list (layers, panes, cavity
-// and facing absorbers, floor covering; the glazing gaps an empty absorber). The layers'
-// thickness fields show the new materials' thicknesses; the enabled thickness fields, the
-// kind labels, the lining kinds and the absorber fields' visibility follow. The absorber
-// thickness fields keep their text (the cavities keep the typed thickness).
+// and facing absorbers (the facing the first its picker offers), floor covering; the glazing gaps
+// an empty absorber). The layers' thickness fields show the new materials' thicknesses; the enabled
+// thickness fields, the kind labels, the lining kinds and the absorber fields' visibility follow.
+// The absorber thickness fields keep their text (the cavities keep the typed thickness).
 void UpdateComboBoxes(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
 
 // The points of the floor covering's improvement chart, sorted by x (bottom axis 0..21):

@@ -4,6 +4,7 @@
 #include "factorylibrary.h"
 #include "framecodes.h"
 #include "leaks.h"
+#include "librarypickers.h"
 #include "liststore.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -84,33 +85,50 @@ auto ReadFactoryList(const QString& path, ListKind kind, Read read, QStringList&
     return list;
 }
 
+// The entries of one kind read from its list files. `Whole` is false when a file that exists
+// could not be read; `UserProblem` then holds the user list's message when that one failed.
+template <class Entry> struct TKindRead {
+    std::vector<Entry> Entries;
+    bool Whole = true;
+    QString UserProblem;
+};
+
 // Reads the user list (every entry, up to the capacity) and the factory list (the entries
-// offered in the selected regions, up to what is left of the capacity) of one kind. None
-// when a file that exists could not be read whole; its message names the file.
+// offered in the selected regions, up to what is left of the capacity) of one kind. A file
+// that cannot be read gives no entries and is reported by its path, the entry and the
+// element; the other file of the kind is still read. Neither file is ever written here.
 template <class Entry, class Reader>
-std::optional<std::vector<Entry>> ReadKind(const TAppState& s, ListKind kind,
-                                           const QString& userFile, const QString& factoryFile,
-                                           int capacity, Reader read, QStringList& messages) {
-    std::vector<Entry> out;
+TKindRead<Entry> ReadKind(const TAppState& s, ListKind kind, const QString& userFile,
+                          const QString& factoryFile, int capacity, Reader read,
+                          QStringList& messages) {
+    TKindRead<Entry> out;
     if (QFileInfo::exists(userFile)) {
-        auto user = read(userFile, capacity, {});
-        messages << user.Messages;
-        if (!user.Ok) return std::nullopt;
-        out = std::move(user.Entries);
+        auto user = read(userFile, capacity, {}, TRangeRule::RefuseFile);
+        if (user.Ok) {
+            messages << user.Messages;
+            out.Entries = std::move(user.Entries);
+        } else {
+            out.Whole = false;
+            out.UserProblem = user.Messages.join(QStringLiteral("; "));
+        }
     }
     if (QFileInfo::exists(factoryFile)) {
         // The entries offered in the selected regions, until the list is full.
-        const int left = std::max(0, capacity - static_cast<int>(out.size()));
+        const int left = std::max(0, capacity - static_cast<int>(out.Entries.size()));
         auto factory = ReadFactoryList(
             factoryFile, kind,
             [&] {
-                return read(factoryFile, left, [&s](const Entry& e) {
-                    return OfferedInSelectedRegions(s.Regions, e.Region);
-                });
+                return read(
+                    factoryFile, left,
+                    [&s](const Entry& e) { return OfferedInSelectedRegions(s.Regions, e.Region); },
+                    TRangeRule::RefuseFile);
             },
             messages);
-        if (!factory.Ok) return std::nullopt;
-        for (Entry& e : factory.Entries) out.push_back(std::move(e));
+        if (!factory.Ok) {
+            out.Whole = false;
+            return out;
+        }
+        for (Entry& e : factory.Entries) out.Entries.push_back(std::move(e));
         if (factory.MoreThanLimit)
             messages << FileText(factoryFile) + QStringLiteral(": the list takes ") +
                             IntText(capacity) +
@@ -119,21 +137,36 @@ std::optional<std::vector<Entry>> ReadKind(const TAppState& s, ListKind kind,
     return out;
 }
 
-// Commits one kind: the new entries replace the list, or, when a file failed, the list stays
-// as it was. A list left empty holds its built-in entry alone; the kind's message says so
-// unless a failed file has been reported already.
+// Commits one kind. When every file was read, the new entries replace the list. When a file
+// failed, a list that holds the entries of an earlier load (a reload during the run) stays as
+// it was; at start-up, or when it held nothing, it takes the entries that could be read, so
+// a damaged user list still leaves the factory entries of its kind. A failed user list is
+// reported with what became of it. A list left empty holds its built-in entry alone; the
+// kind's message says so unless a failed file has been reported already.
 template <class Entry, class Stored, class Store>
-void CommitKind(std::optional<std::vector<Entry>>&& read, std::vector<Stored>& list, bool& builtIn,
+void CommitKind(TKindRead<Entry>&& read, std::vector<Stored>& list, bool& builtIn,
                 const Stored& builtInEntry, const char* noFilesMessage, Store store,
                 QStringList& messages) {
-    if (read) {
+    const bool earlierLoad = !list.empty() && !builtIn;
+    const bool keep = !read.Whole && earlierLoad;
+    if (!read.UserProblem.isEmpty())
+        messages << read.UserProblem + QStringLiteral("\n") +
+                        (keep ? QCoreApplication::translate(
+                                    "Sorvo", "The user list was left as it is; the lists loaded "
+                                             "before stay in use. Open the materials editor to "
+                                             "repair it.")
+                              : QCoreApplication::translate(
+                                    "Sorvo", "The user list was left as it is and its entries are "
+                                             "not offered. Open the materials editor to repair "
+                                             "it."));
+    if (!keep) {
         list.clear();
-        list.reserve(read->size());
-        for (Entry& e : *read) list.push_back(store(e));
+        list.reserve(read.Entries.size());
+        for (Entry& e : read.Entries) list.push_back(store(e));
         builtIn = false;
     }
     if (list.empty()) {
-        if (read) messages << QString::fromLatin1(noFilesMessage);
+        if (read.Whole) messages << QString::fromLatin1(noFilesMessage);
         list.push_back(builtInEntry);
         builtIn = true;
     }
@@ -334,12 +367,15 @@ void UseFirstLibraryEntries(TAppState& s) {
             a.Installed = true;
             SetPorousMaterialFromAbsorber(porous[k], a);
         }
+        // The facing takes the first absorber its picker offers (no empty cavity).
+        const TAbsorptionEntry& firstFacing =
+            L.AbsorptionTable[static_cast<size_t>(FirstFacingSlot(L))];
         TAbsorptionEntry& facing = s.Project.FacingRecord.Absorber;
-        facing.Description = first.Description;
-        facing.Density = first.Density;
-        facing.FlowResistivity = first.FlowResistivity;
-        facing.Thickness = first.Thickness;
-        facing.colour = first.colour;
+        facing.Description = firstFacing.Description;
+        facing.Density = firstFacing.Density;
+        facing.FlowResistivity = firstFacing.FlowResistivity;
+        facing.Thickness = firstFacing.Thickness;
+        facing.colour = firstFacing.colour;
     }
     for (size_t k = 4; k < 6; ++k) {
         TAbsorptionEntry& a = cav[k].Absorber;

@@ -59,17 +59,20 @@ inline constexpr int kFloorCoveringsCapacity = 1501;
 // Rebuilds the working lists from the list files, kind by kind (materials, profiles, glazing,
 // floor coverings, absorbers, cores): the user list (every entry), then the shared factory
 // list (the entries offered in the selected regions), read into a new list that replaces the
-// kind's list only when both files were read whole. A file that cannot be read is reported by
-// its path and leaves its kind's list as it was; the other kinds still load. Entries beyond a
-// list's capacity are left out with a message. A kind left without entries holds its
-// built-in entry alone (TWorkingLists::BuiltIn), with the kind's message unless a file of it
-// failed. The cores come from the shared list only, without a filter. `progress`, when set,
-// hears the fraction of the kinds done after each kind. The pickers must be refilled after
-// it (UpdateComboBoxes): the lists' Generation changes.
+// kind's list when both files were read whole. A file that cannot be read is reported by its
+// path, the entry and the element, and is never written; the other kinds still load. A kind
+// with such a file keeps the list of an earlier load (a reload during the run); at start-up it
+// takes what its other file offers, so a damaged user list leaves the factory entries of its
+// kind. Entries beyond a list's capacity are left out with a message. A kind left without
+// entries holds its built-in entry alone (TWorkingLists::BuiltIn), with the kind's message
+// unless a file of it failed. The cores come from the shared list only, without a filter.
+// `progress`, when set, hears the fraction of the kinds done after each kind. The pickers
+// must be refilled after it (UpdateComboBoxes): the lists' Generation changes.
 void LoadXMLFiles(TAppState& state, QStringList& messages,
                   const std::function<void(double)>& progress = {});
 // The construction takes the first entry of every list: the six linings, the three glazing
-// panes, the cavity absorbers, the facing absorber and the floor covering.
+// panes, the cavity absorbers, the facing absorber (the first its picker offers) and the
+// floor covering.
 void UseFirstLibraryEntries(TAppState& state);
 
 // --- Start values ---------------------------------------------------------------------

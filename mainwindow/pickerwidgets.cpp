@@ -120,13 +120,17 @@ void TLibraryPickers::Fill(const TWorkingLists& lists) {
         items[k] = std::make_shared<const std::vector<TPickerItem>>(LibraryItems(lists, list));
         builtIn[k] = BuiltInText(lists, list);
     }
+    // The facing picker leaves out the absorbers that stand for an empty cavity.
+    const auto facing = std::make_shared<const std::vector<TPickerItem>>(
+        PickerItems(lists, TPicker::CbFacingMaterialNew));
     for (TPicker p : AllPickers()) {
         const auto k = static_cast<size_t>(PickerList(p));
+        const auto& pickerItems = p == TPicker::CbFacingMaterialNew ? facing : items[k];
         QComboBox* box = Combo(p);
         QSignalBlocker block(box);
-        Model(p).SetItems(items[k]);
+        Model(p).SetItems(pickerItems);
         box->setPlaceholderText(builtIn[k]);
-        Select(p, items[k]->empty() ? -1 : 0);
+        Select(p, pickerItems->empty() ? -1 : 0);
     }
     generation_ = lists.Generation;
 }

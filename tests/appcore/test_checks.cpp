@@ -130,6 +130,21 @@ TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
     }
 }
 
+// An empty cavity's absorber field is hidden: a thin thickness it holds (read from a file) is
+// no fault the user could see or mend, and is not warned about.
+TEST(Checks, AHiddenAbsorberThicknessIsNotWarnedAbout) {
+    for (int type : {PtWall, PtCeiling, PtFloor}) {
+        TCoreFixture f;
+        ShowTab(f, type, PageFrame1);
+        f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 100;
+        f.Inputs.EdAbsorptionThickness0 = "10";
+        ASSERT_TRUE(f.Calc()) << type;
+        EXPECT_TRUE(Texts(f.Effects).empty()) << type << ": " << Texts(f.Effects).front();
+        EXPECT_EQ(Rewrite(f.Effects, "EdAbsorptionThickness0"), "") << type;
+        EXPECT_FALSE(f.Effects.Presentation.Visible.value("EdAbsorptionThickness0")) << type;
+    }
+}
+
 TEST(Checks, InstalledAbsorberNeedsMoreThan150RaylPerMetre) {
     for (double sigma : {150.0, 151.0}) {
         TCoreFixture f;

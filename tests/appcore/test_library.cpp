@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace sorvo;
@@ -249,6 +250,71 @@ TEST_F(LibraryLoad, AFileThatCannotBeReadLeavesItsListAndTheOthersLoad) {
     EXPECT_TRUE(Messages[0].contains("'heavy'"));
     EXPECT_TRUE(Messages[1].startsWith(QDir::toNativeSeparators(S->Files.UserAbsorptionFile)));
     EXPECT_GT(S->Lists.Generation, generation) << "the pickers are refilled after every load";
+}
+
+// At start-up a user list that cannot be read still leaves the factory entries of its kind,
+// whatever is wrong with it; during the run the lists loaded before stay, and the message says
+// which happened. The file is never written.
+TEST_F(LibraryLoad, ADamagedUserListLeavesTheFactoryEntriesAtStartAndTheOldListLater) {
+    S->Regions.RegionAll = true;
+    WriteAll(*Store({"factory a", "factory b"}, RegionFlags{}, false), false);
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+        const char* says;
+    } cases[] = {
+        {"out of range",
+         [](const QString& path) {
+             auto user = Store({"mine", "dense"}, RegionFlags{}, true);
+             user->Materials[1].Density = -5;
+             ASSERT_TRUE(WriteListFile(*user, ListKind::Materials, path).Saved);
+         },
+         "entry 2 \"dense\": SideA/Density: -5 kg/m³ is outside 1 to 25000 kg/m³"},
+        {"not XML",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::copy(SORVO_TEST_DATA_DIR "/library/malformed.xml", path));
+         },
+         "not well-formed"},
+        {"another kind's list",
+         [](const QString& path) {
+             auto user = Store({"cover"}, RegionFlags{}, true);
+             ASSERT_TRUE(WriteListFile(*user, ListKind::FloorCovers, path).Saved);
+         },
+         "its root element is \"SorvoFloorCover\", not \"SorvoMaterials\""},
+    };
+    for (const auto& c : cases) {
+        const QString path = S->Files.UserMaterialsFile;
+        QFile::remove(path);
+        c.damage(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        // The first load of a run.
+        S->Lists = TWorkingLists{};
+        Load();
+        EXPECT_EQ(MaterialNames(*S), (std::vector<std::string>{"factory a", "factory b"}))
+            << c.what;
+        const QStringList about = Messages.filter(QDir::toNativeSeparators(path));
+        ASSERT_EQ(about.size(), 1) << c.what << ": " << Messages.join('\n').toStdString();
+        EXPECT_TRUE(about[0].contains(c.says)) << about[0].toStdString();
+        EXPECT_TRUE(about[0].contains("its entries are not offered")) << about[0].toStdString();
+
+        // A reload during the run keeps what was loaded, and says so.
+        S->Lists.MaterialsTable.front().Name = "loaded before";
+        Load();
+        EXPECT_EQ(MaterialNames(*S), (std::vector<std::string>{"loaded before", "factory b"}))
+            << c.what;
+        EXPECT_TRUE(Messages.filter(QDir::toNativeSeparators(path))
+                        .value(0)
+                        .contains("the lists loaded before stay in use"))
+            << Messages.join('\n').toStdString();
+
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << c.what;
+        file.close();
+    }
 }
 
 TEST_F(LibraryLoad, AFailedFileOnTheFirstLoadLeavesTheBuiltInEntry) {

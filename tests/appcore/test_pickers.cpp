@@ -337,6 +337,52 @@ TEST(Pickers, TheFacingAbsorberTakesTheEntryAndKeepsItsFlags) {
     EXPECT_TRUE(f.Effects.FieldRewrites.empty());
 }
 
+// An absorber of 150 rayl/m or less stands for an empty cavity: the cavity pickers offer it,
+// the facing picker does not, and after a load the facing takes the first one it offers.
+TEST(Pickers, TheFacingPickerLeavesOutTheEmptyCavity) {
+    TPickerFixture f;
+    auto offered = [&](TPicker p) {
+        std::vector<int> out;
+        for (const TPickerItem& item : PickerItems(f.S().Lists, p)) out.push_back(item.Slot);
+        return out;
+    };
+    EXPECT_EQ(offered(TPicker::CbFacingMaterialNew), (std::vector<int>{1, 2}));
+    EXPECT_EQ(offered(TPicker::CBAbsorber1), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(offered(TPicker::CbAbsorber2), (std::vector<int>{0, 1, 2}));
+    const TProjectData before = f.S().Project;
+    EXPECT_FALSE(f.Choose(TPicker::CbFacingMaterialNew, 0));
+    EXPECT_EQ(f.S().Project, before);
+    // By name, the empty cavity is the construction's own entry, never slot 0.
+    f.S().Project.FacingRecord.Absorber.Description = "Wool 150";
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::CbFacingMaterialNew), kOwnEntry);
+    f.S().Project.CavityRecords[0].Absorber.Description = "Wool 150";
+    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::CBAbsorber1), 0);
+
+    UpdateComboBoxes(f.S(), f.Inputs, f.Effects);
+    EXPECT_EQ(f.S().Project.FacingRecord.Absorber.Description.str(), "Wool 151");
+    EXPECT_EQ(f.S().Project.CavityRecords[0].Absorber.Description.str(), "Wool 150");
+
+    // The factory library starts with its empty cavity: the facing starts with the next one.
+    TCoreFixture started;
+    const TWorkingLists& L = started.S().Lists;
+    ASSERT_LE(L.AbsorptionTable.front().FlowResistivity, 150);
+    for (const TPickerItem& item : PickerItems(L, TPicker::CbFacingMaterialNew))
+        EXPECT_GT(L.AbsorptionTable[static_cast<size_t>(item.Slot)].FlowResistivity, 150)
+            << item.Text.toStdString();
+    EXPECT_GT(started.S().Project.FacingRecord.Absorber.FlowResistivity, 150);
+}
+
+// The facing page shows the facing the construction holds as soon as it changes, not only
+// after a calculation that succeeds: the page and the absorber dialog always agree.
+TEST(Pickers, TheFacingPageShowsTheFacingAsItNowIs) {
+    TPickerFixture f;
+    ASSERT_TRUE(f.Choose(TPicker::CbFacingMaterialNew, 2));
+    const TPresentation& P = f.Effects.Presentation;
+    EXPECT_EQ(P.Caption("LbAbsorberThickness").toStdString(), "Thickness   100 mm ");
+    EXPECT_EQ(P.Caption("LbFlowResistivity").toStdString(), "Flow Resistivity  9000 Rayl/m");
+    EXPECT_EQ(P.Caption("LbDensity").toStdString(), "Density  24 (kg/m3)");
+}
+
 TEST(Pickers, AFloorCoveringCarriesItsLastMeasuredBandToTheTopBands) {
     TPickerFixture f;
     ASSERT_TRUE(f.Choose(TPicker::flooringlist, 1));

@@ -1,7 +1,12 @@
 // The settings table, the window size for the screen and the start values.
 #include "appstatefixture.h"
+#include "librarypickers.h"
+#include "liststore.h"
+#include "xmllib.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -210,4 +215,59 @@ TEST(Startup, NoLibraryFilesGiveTheBuiltInEntriesWithMessages) {
     ASSERT_EQ(state.Lists.MaterialsTable.size(), 1u);
     EXPECT_DOUBLE_EQ(state.Lists.MaterialsTable[0].thickness, 0.001);
     EXPECT_DOUBLE_EQ(state.Lists.AbsorptionTable[0].FlowResistivity, 1.0);
+}
+
+// A user list holding a value outside its range (as an older editor could write one): the
+// next start names the file, the entry and the element, leaves the file as it is, and still
+// offers the factory entries of that kind, so the start construction calculates.
+TEST(Startup, ADamagedUserListLeavesItsFileAndTheFactoryEntriesOfItsKind) {
+    TCoreFixture f;
+    const QString userFile = f.S().Files.UserMaterialsFile;
+    auto lists = std::make_unique<TMaterialLists>();
+    TMaterialEntry good = DefaultEntries().MaterialTemplate;
+    good.Name = "Own board";
+    good.Custom = true;
+    good.Density = 800;
+    good.YoungsModulus = 3e9;
+    TMaterialEntry dense = good;
+    dense.Name = "Too dense";
+    dense.Density = 1e30;
+    lists->Materials[0] = good;
+    lists->Materials[1] = dense;
+    lists->MaterialsLast = 1;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile).absolutePath()));
+    pugi::xml_document doc;
+    BuildMaterialsListXML(doc, *lists);
+    SaveXMLFile(doc, userFile);
+    QFile file(userFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    f.Messages.clear();
+    f.Start();
+
+    // The pickers offer the factory materials, none of the user list's.
+    const TWorkingLists& L = f.S().Lists;
+    EXPECT_FALSE(L.BuiltIn.Materials);
+    const std::vector<TPickerItem> items = LibraryItems(L, TLibraryList::Materials);
+    ASSERT_GT(items.size(), 10u);
+    for (const TPickerItem& item : items) {
+        EXPECT_FALSE(item.Custom) << item.Text.toStdString();
+        EXPECT_NE(item.Text, "Own board");
+    }
+    EXPECT_FALSE(f.S().Project.LayerRecords[0].Custom);
+    // One message names the file, the entry and the element with its range.
+    const QStringList about = f.Messages.filter(QDir::toNativeSeparators(userFile));
+    ASSERT_EQ(about.size(), 1) << f.Messages.join('\n').toStdString();
+    EXPECT_TRUE(about[0].contains("entry 2 \"Too dense\": SideA/Density: 1E30 kg/m³ is outside 1 "
+                                  "to 25000 kg/m³"))
+        << about[0].toStdString();
+    EXPECT_TRUE(about[0].contains("left as it is")) << about[0].toStdString();
+    // The file is as it was, byte for byte.
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    // The start wall calculates with a factory material: a real mass and rating.
+    ASSERT_TRUE(f.Calc());
+    EXPECT_GT(f.S().Results.Rating.RatingValue, 20);
 }

@@ -48,14 +48,25 @@ QColor TextColour(QComboBox* box) {
     return box->palette().color(QPalette::ButtonText);
 }
 
-// Every item stands for the slot of its row, with the entry's name.
+// Every item stands for the slot the picker offers in its row, with the entry's name: every
+// slot of its list, but the facing picker leaves out the empty cavity.
 void ExpectItemsAreTheList(TForm1& w, TPicker p) {
-    const auto items = LibraryItems(w.State().Lists, PickerList(p));
+    const auto items = PickerItems(w.State().Lists, p);
     QComboBox* box = w.Construction().Pickers().Combo(p);
     ASSERT_EQ(box->count(), static_cast<int>(items.size())) << PickerName(p).toStdString();
+    const bool every =
+        static_cast<int>(items.size()) == OfferedCount(w.State().Lists, PickerList(p));
+    EXPECT_EQ(every, p != TPicker::CbFacingMaterialNew) << PickerName(p).toStdString();
     for (int r = 0; r < box->count(); ++r) {
-        ASSERT_EQ(box->itemData(r, TPickerModel::SlotRole).toInt(), r);
-        ASSERT_EQ(box->itemText(r), items[static_cast<size_t>(r)].Text);
+        const TPickerItem& item = items[static_cast<size_t>(r)];
+        ASSERT_EQ(box->itemData(r, TPickerModel::SlotRole).toInt(), item.Slot);
+        ASSERT_EQ(box->itemText(r), item.Text);
+        if (p == TPicker::CbFacingMaterialNew) {
+            EXPECT_GT(
+                w.State().Lists.AbsorptionTable[static_cast<size_t>(item.Slot)].FlowResistivity,
+                150)
+                << item.Text.toStdString();
+        }
     }
 }
 
