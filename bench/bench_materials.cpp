@@ -1,11 +1,13 @@
 // The materials editor on the whole factory library: opening it (every list read, every tab
-// filled), one undo step, and the memory 40 undo states hold. Headless on the editor's model,
-// and in the window when the windows are built. Budgets: the window opens within 150 ms, an
-// undo takes under 5 ms, 40 states stay under 20 MB.
+// filled), one undo step, the memory 40 undo states hold, and a large paste into the floor
+// covering's gain table. Headless on the editor's model, and in the window when the windows
+// are built. Budgets: the window opens within 150 ms, an undo takes under 5 ms, 40 states stay
+// under 20 MB, and a paste grows with its text (a clipboard of 800 000 tabs within 50 ms).
 #include "benchmain.h"
 #include "editorfiles.h"
 #include "factorylibrary.h"
 #include "filelocations.h"
+#include "gaintable.h"
 #include "materialseditor.h"
 #include "settingskeys.h"
 
@@ -82,7 +84,7 @@ public:
     void Progress(double) override {}
     void EndProgress() override {}
 
-    bool Confirm(const QString&) override { return true; }
+    bool Confirm(const QString&, TAnswer) override { return true; }
     bool ConfirmWarning(const QString&, const QString&) override { return true; }
     void Inform(const QString&) override {}
     void Warn(const QString&) override {}
@@ -139,6 +141,26 @@ void BM_CoreUndo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoreUndo)->Unit(benchmark::kMicrosecond);
+
+// Cutting a pasted text into the gain table's pieces: a line of `n` tabs (one row, every
+// piece on it), and `n` lines of one value and a tab each (only the first rows are taken).
+void BM_GainPastePieces(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool lines = state.range(1) == 1;
+    QString text;
+    text.reserve(n * 4);
+    for (int i = 0; i < n; ++i) text += lines ? QStringLiteral("1.5\t\n") : QStringLiteral("1\t");
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        pieces = GainPastePieces(text, 0).size();
+        benchmark::DoNotOptimize(pieces);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_GainPastePieces)
+    ->ArgsProduct({{100000, 200000, 400000, 800000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;

@@ -2,8 +2,10 @@
 
 #include "materialseditor.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QStyle>
 
 namespace sorvo {
 
@@ -36,6 +38,17 @@ int TEditorGridModel::columnCount(const QModelIndex& parent) const {
 QVariant TEditorGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return editor_.RowName(tab_, index.row());
+    // An entry with a value outside its range (read from a damaged list) is marked until it
+    // is mended: a warning sign, red, and the problem as its tip.
+    if (role == Qt::DecorationRole || role == Qt::ToolTipRole || role == Qt::ForegroundRole) {
+        const QString problem = editor_.RowProblem(tab_, index.row());
+        if (!problem.isEmpty()) {
+            if (role == Qt::DecorationRole)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            if (role == Qt::ToolTipRole) return problem;
+            return QBrush(QColor(200, 0, 0));
+        }
+    }
     if (role == Qt::ForegroundRole && editor_.State().ListChoice[tab_] == kUserList &&
         !editor_.Rows(tab_).empty())
         return QBrush(QColor(0, 0, 255));

@@ -1,5 +1,7 @@
 // The one-column grid of a tab of the materials editor: the names of the entries the tab
-// lists, blue on the user list; one row with the template's name when it lists none.
+// lists, blue on the user list; one row with the template's name when it lists none. An
+// entry with a value outside its range is marked with a warning sign, in red, with the
+// problem as its tip.
 #pragma once
 
 #include <QAbstractTableModel>

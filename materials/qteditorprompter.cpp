@@ -18,9 +18,10 @@ QString TQtEditorPrompter::Title() const {
     return texts_.TxtSorvoMaterialsEditor;
 }
 
-bool TQtEditorPrompter::Confirm(const QString& text) {
+bool TQtEditorPrompter::Confirm(const QString& text, TAnswer byDefault) {
     return QMessageBox::question(parent_, Title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+                                 byDefault == TAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool TQtEditorPrompter::ConfirmWarning(const QString& caption, const QString& text) {

@@ -23,7 +23,7 @@ public:
     TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts,
                       std::function<std::unique_ptr<QSettings>()> openStore);
 
-    bool Confirm(const QString& text) override;
+    bool Confirm(const QString& text, TAnswer byDefault) override;
     bool ConfirmWarning(const QString& caption, const QString& text) override;
     void Inform(const QString& text) override;
     void Warn(const QString& text) override;

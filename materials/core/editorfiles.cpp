@@ -10,9 +10,19 @@ namespace sorvo {
 namespace {
 
 template <class Entry>
-bool Commit(TListFileEntries<Entry>&& read, TCowList<Entry>& list, QStringList& messages) {
+bool Commit(const QString& path, TListFileEntries<Entry>&& read, TCowList<Entry>& list,
+            QStringList& messages) {
     messages << read.Messages;
     if (!read.Ok) return false;
+    if (!read.Refused.empty()) {
+        QStringList lines;
+        for (const TRefusedEntry& r : read.Refused) lines << r.Problem;
+        messages << QCoreApplication::translate(
+                        "TMaterialsEditor",
+                        "%1: these entries hold values outside their ranges. They are marked in "
+                        "the list; correct or delete them before the list is saved.\n%2")
+                        .arg(QDir::toNativeSeparators(path), lines.join('\n'));
+    }
     list = TCowList<Entry>(std::move(read.Entries));
     return true;
 }
@@ -44,24 +54,29 @@ TMaterialLists ToLists(const TEditorStore& store, int tab) {
 
 } // namespace
 
-bool ReadListInto(TEditorStore& store, int tab, const QString& path, QStringList& messages) {
+bool ReadListInto(TEditorStore& store, int tab, const QString& path, QStringList& messages,
+                  TRangeRule rule) {
     const int limit = TabCapacity(tab);
     switch (tab) {
     case TabProfiles:
-        return Commit(ReadProfilesListFile(path, limit), store.Profiles, messages);
+        return Commit(path, ReadProfilesListFile(path, limit, {}, rule), store.Profiles, messages);
     case TabGlazing:
-        return Commit(ReadGlazingListFile(path, limit), store.Glazing, messages);
+        return Commit(path, ReadGlazingListFile(path, limit, {}, rule), store.Glazing, messages);
     case TabFloorCovers:
-        return Commit(ReadFloorCoverListFile(path, limit), store.FloorCovers, messages);
+        return Commit(path, ReadFloorCoverListFile(path, limit, {}, rule), store.FloorCovers,
+                      messages);
     case TabAbsorption:
-        return Commit(ReadAbsorptionListFile(path, limit), store.Absorption, messages);
+        return Commit(path, ReadAbsorptionListFile(path, limit, {}, rule), store.Absorption,
+                      messages);
     default:
-        return Commit(ReadMaterialsListFile(path, limit), store.Materials, messages);
+        return Commit(path, ReadMaterialsListFile(path, limit, {}, rule), store.Materials,
+                      messages);
     }
 }
 
 bool ReadCoresInto(TEditorStore& store, const QString& path, QStringList& messages) {
-    return Commit(ReadCoresListFile(path, ListReadLimit(ListKind::Cores)), store.Cores, messages);
+    return Commit(path, ReadCoresListFile(path, ListReadLimit(ListKind::Cores)), store.Cores,
+                  messages);
 }
 
 QString TabRootName(int tab) {

@@ -15,8 +15,11 @@ namespace sorvo {
 
 // Reads the list file of tab `tab`'s kind into that list of `store`. The list changes only
 // when the whole file was read; `messages` hears what went wrong, or that entries beyond the
-// list's capacity were left out. False when the list was left as it was.
-bool ReadListInto(TEditorStore& store, int tab, const QString& path, QStringList& messages);
+// list's capacity were left out. False when the list was left as it was. With
+// TRangeRule::KeepEntry (a list opened for repair) entries with a value outside its range are
+// read as the file holds them, and `messages` lists them.
+bool ReadListInto(TEditorStore& store, int tab, const QString& path, QStringList& messages,
+                  TRangeRule rule = TRangeRule::RefuseFile);
 bool ReadCoresInto(TEditorStore& store, const QString& path, QStringList& messages);
 
 // The root element a list file of the tab's kind must have ("SorvoMaterials", ...).

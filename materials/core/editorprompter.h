@@ -7,16 +7,20 @@
 #include "materialregionslogic.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace sorvo {
+
+enum class TAnswer : std::uint8_t { No, Yes };
 
 class TEditorPrompter {
 public:
     virtual ~TEditorPrompter() = default;
 
-    // A confirmation box with Yes and No: true for Yes.
-    virtual bool Confirm(const QString& text) = 0;
+    // A confirmation box with Yes and No: true for Yes. `byDefault` is the answer Enter gives:
+    // Yes where No would drop the user's work.
+    virtual bool Confirm(const QString& text, TAnswer byDefault) = 0;
     // A warning box with OK and Cancel under `caption`: true for OK.
     virtual bool ConfirmWarning(const QString& caption, const QString& text) = 0;
     virtual void Inform(const QString& text) = 0;

@@ -1,12 +1,15 @@
 #include "entryfields.h"
 
 #include "bands.h"
+#include "checkmessages.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "records.h"
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace sorvo {
 
@@ -156,6 +159,144 @@ template <class Entry> void StoreName(Entry& name, const QString& text) {
     name = text.toStdString();
 }
 
+// "Density (Side A)": a quantity and the part of the entry it belongs to.
+QString Named(const QString& quantity, const QString& part) {
+    return QCoreApplication::translate("TForm1", "%1 (%2)").arg(quantity.trimmed(), part.trimmed());
+}
+
+// The range a number field is checked against, and how its messages show the field.
+struct TFieldRule {
+    TQuantity Quantity = TQuantity::Density;
+    double Factor = 1;        // display units per SI unit
+    QString Unit;             // the display unit
+    QString Name;             // the field as messages name it
+    bool ZeroAllowed = false; // side B of a one-sided sandwich holds zeros
+};
+
+std::optional<TFieldRule> FieldRule(TEntryField f, const TFieldFormat& fmt, const TUiTexts& t) {
+    using Q = TQuantity;
+    const TUnitSystem& u = fmt.Units;
+    const QString density = UnitLabelText(u.DensityLabel);
+    const QString length = UnitLabelText(u.ThicknessUnitText);
+    const QString gpa = UnitLabelText(u.ModulusLabel);
+    const double gpaFactor = u.ModulusFactor / 1e9;
+    switch (f) {
+    case TEntryField::SideADensity:
+        return TFieldRule{Q::Density, u.DensityFactor, density,
+                          Named(t.TxtDensityText, t.TxtSideA)};
+    case TEntryField::SideAYoungs:
+        return TFieldRule{Q::YoungsModulus, gpaFactor, gpa, Named(t.TxtYoungsModulus, t.TxtSideA)};
+    case TEntryField::SideAThickness:
+        return TFieldRule{Q::SheetThickness, u.LengthFactor, length,
+                          Named(t.TxtThickness, t.TxtSideA)};
+    case TEntryField::SideADamping:
+        return TFieldRule{Q::LossFactor, 1, {}, Named(t.TxtDamping, t.TxtSideA)};
+    case TEntryField::SideAOrthotropicRatio:
+        return TFieldRule{Q::OrthoRatio, 1, {}, t.TxtOrthotropicRatio.trimmed()};
+    case TEntryField::SideAPoissonsRatio:
+        return TFieldRule{Q::PoissonsRatio, 1, {}, Named(t.TxtPoissonsRatio, t.TxtSideA)};
+    case TEntryField::CoreDensity:
+        return TFieldRule{Q::Density, u.DensityFactor, density, Named(t.TxtDensityText, t.TxtCore)};
+    case TEntryField::CoreThickness:
+        return TFieldRule{Q::CoreThickness, u.LengthFactor, length,
+                          Named(t.TxtThickness, t.TxtCore)};
+    case TEntryField::CoreModulus:
+        return TFieldRule{Q::YoungsModulus, u.ModulusFactor / 1e6, UnitLabelText(u.StressLabel),
+                          Named(t.TxtYoungsModulus, t.TxtCore)};
+    case TEntryField::CoreEta:
+        return TFieldRule{Q::LossFactor, 1, {}, Named(t.TxtDamping, t.TxtCore)};
+    case TEntryField::CorePlateau:
+        return TFieldRule{Q::Plateau, 1, QStringLiteral("dB"), t.TxtPlateauHeight.trimmed()};
+    case TEntryField::CorePoissonsRatio:
+        return TFieldRule{Q::PoissonsRatio, 1, {}, Named(t.TxtPoissonsRatio, t.TxtCore)};
+    case TEntryField::SideBDensity:
+        return TFieldRule{Q::Density, u.DensityFactor, density, Named(t.TxtDensityText, t.TxtSideB),
+                          true};
+    case TEntryField::SideBThickness:
+        return TFieldRule{Q::SheetThickness, u.LengthFactor, length,
+                          Named(t.TxtThickness, t.TxtSideB), true};
+    case TEntryField::SideBYoungs:
+        return TFieldRule{Q::YoungsModulus, gpaFactor, gpa, Named(t.TxtYoungsModulus, t.TxtSideB),
+                          true};
+    case TEntryField::SideBDamping:
+        return TFieldRule{Q::LossFactor, 1, {}, Named(t.TxtDamping, t.TxtSideB)};
+    case TEntryField::SideBPoissonsRatio:
+        return TFieldRule{Q::PoissonsRatio, 1, {}, Named(t.TxtPoissonsRatio, t.TxtSideB)};
+    case TEntryField::RibHeight:
+        return TFieldRule{Q::ProfileDimension, u.LengthFactor, length,
+                          QCoreApplication::translate("TMaterialsEditor", "Rib height")};
+    case TEntryField::RibPeriod:
+        return TFieldRule{Q::ProfileDimension, u.LengthFactor, length,
+                          QCoreApplication::translate("TMaterialsEditor", "Rib period")};
+    case TEntryField::RibWidth:
+        return TFieldRule{Q::ProfileDimension, u.LengthFactor, length, t.TxtRibWidth.trimmed()};
+    case TEntryField::RibValley:
+        return TFieldRule{Q::ProfileDimension, u.LengthFactor, length, t.TxtRibValley.trimmed()};
+    case TEntryField::CoverThickness:
+        return TFieldRule{Q::CoverThickness, u.LengthFactor, length,
+                          t.TxtFloorCoverThickness.trimmed()};
+    case TEntryField::UnderlayThickness:
+        return TFieldRule{Q::CoverThickness, u.LengthFactor, length,
+                          t.TxtUnderlayThickness.trimmed()};
+    case TEntryField::AbsorberThickness:
+        return TFieldRule{Q::AbsorberThickness, u.LengthFactor, length,
+                          t.TxtAbsorptionThickness.trimmed()};
+    case TEntryField::AbsorberFlowResistivity:
+        return TFieldRule{Q::FlowResistivity, 1, UnitLabelText(u.FlowResistivityLabel),
+                          t.TxtFlowResistivity.trimmed()};
+    case TEntryField::AbsorberDensity:
+        return TFieldRule{Q::AbsorberDensity, u.DensityFactor, density, t.TxtDensityText.trimmed()};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Refuses a value outside its field's range; `previous` is what the field showed before.
+// `zero`: whether 0 may stand where the rule allows it.
+void CheckRange(TEntryField f, double value, const QString& previous, const TFieldFormat& fmt,
+                const TUiTexts& texts, bool zero = true) {
+    const std::optional<TFieldRule> rule = FieldRule(f, fmt, texts);
+    if (!rule || InRange(rule->Quantity, value) || (zero && rule->ZeroAllowed && value == 0))
+        return;
+    throw TFieldError{RangeRefusalText(rule->Name, rule->Quantity, value, rule->Factor, rule->Unit,
+                                       fmt.Sep, TCorrection::SetBack, previous)};
+}
+
+// The wave speed of a plain sheet's side A, or of a sandwich's core, goes with its density
+// and modulus: an edit of either must not take it out of its range (a speed already outside,
+// in an entry opened for repair, may stay while the other value is mended).
+void CheckWaveSpeed(const TMaterialEntry& before, const TMaterialEntry& after, TEntryField f,
+                    const QString& entered, const QString& previous, bool glazing,
+                    const TFieldFormat& fmt, const TUiTexts& texts) {
+    const MatType kind = after.Kind();
+    const bool sandwich = kind == MatType::ElasticCore || kind == MatType::InElasticCore;
+    const bool profiled = kind == MatType::Trapezoidal || kind == MatType::Corrugated;
+    const bool sideA = f == TEntryField::SideADensity || f == TEntryField::SideAYoungs;
+    const bool core = f == TEntryField::CoreDensity || f == TEntryField::CoreModulus;
+    if (!((sideA && !sandwich && !profiled) || (core && sandwich))) return;
+    auto pair = [&](const TMaterialEntry& e) {
+        return sideA ? std::pair{e.Density, e.YoungsModulus} : std::pair{e.Core.Density, e.Core.E};
+    };
+    auto speedOutside = [](std::pair<double, double> dm) {
+        return InRange(TQuantity::Density, dm.first) &&
+               InRange(TQuantity::YoungsModulus, dm.second) &&
+               !InRange(TQuantity::WaveSpeed, MaterialWaveSpeed(dm.second, dm.first));
+    };
+    if (!speedOutside(pair(after)) || speedOutside(pair(before))) return;
+    const bool densityEdited = f == TEntryField::SideADensity || f == TEntryField::CoreDensity;
+    const TEntryField partner =
+        sideA ? (densityEdited ? TEntryField::SideAYoungs : TEntryField::SideADensity)
+              : (densityEdited ? TEntryField::CoreModulus : TEntryField::CoreDensity);
+    const TFieldRule self = *FieldRule(f, fmt, texts);
+    const TFieldRule other = *FieldRule(partner, fmt, texts);
+    const auto [rho, modulus] = pair(after);
+    throw TFieldError{WaveSpeedRefusalText(
+        self.Name, ValueWithUnit(entered, self.Unit), other.Name,
+        ValueWithUnit(FieldText(after, partner, glazing, fmt), other.Unit),
+        MaterialWaveSpeed(modulus, rho), fmt.Units.SpeedFactor,
+        QString::fromStdString(fmt.Units.SpeedLabel), fmt.Sep, ValueWithUnit(previous, self.Unit))};
+}
+
 } // namespace
 
 int PanelTab(TColourPanel panel) {
@@ -217,18 +358,19 @@ QString FieldText(const TAbsorptionEntry& e, TEntryField f, const TFieldFormat& 
 }
 
 void StoreField(TMaterialEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
-                const TUiTexts& texts) {
+                const TUiTexts& texts, bool glazing) {
     if (f == TEntryField::Name) return StoreName(e.Name, text);
     if (f == TEntryField::CoreName) return StoreName(e.Core.Name, text);
     double* value = MaterialValue(e, f);
     if (value == nullptr) return;
-    const TNumberFormat n = MaterialFormat(f, false, fmt.Units);
+    const TNumberFormat n = MaterialFormat(f, glazing, fmt.Units);
     const double v = Typed(text, n.Factor, fmt.Sep);
-    if (f == TEntryField::SideAYoungs && !(v > 0))
-        throw TFieldError{texts.TxtYoungsModulus.trimmed() + texts.TxtMustBeGreaterThanZero};
-    if (f == TEntryField::SideADensity && v < 0)
-        throw TFieldError{QCoreApplication::translate("TMaterialsEditor", "%1 must not be negative")
-                              .arg(texts.TxtDensityText.trimmed())};
+    const QString previous = FieldText(e, f, glazing, fmt);
+    // Side B's density may be 0 only where there is no side B.
+    CheckRange(f, v, previous, fmt, texts, f != TEntryField::SideBDensity || e.Core.SkinT2 == 0);
+    TMaterialEntry after = e;
+    *MaterialValue(after, f) = v;
+    CheckWaveSpeed(e, after, f, text.trimmed(), previous, glazing, fmt, texts);
     *value = v;
     // fc.m follows side A's density and modulus; an entry read with no modulus keeps its own.
     if ((f == TEntryField::SideADensity || f == TEntryField::SideAYoungs) && e.YoungsModulus > 0 &&
@@ -237,31 +379,45 @@ void StoreField(TMaterialEntry& e, TEntryField f, const QString& text, const TFi
 }
 
 void StoreField(TProfileEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
-                const TUiTexts&) {
+                const TUiTexts& texts) {
     if (f == TEntryField::Name) return StoreName(e.Name, text);
-    if (double* value = ProfileValue(e, f)) *value = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+    if (double* value = ProfileValue(e, f)) {
+        const double v = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+        CheckRange(f, v, FieldText(e, f, fmt), fmt, texts);
+        *value = v;
+    }
 }
 
 void StoreField(TFloorCoverEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
-                const TUiTexts&) {
+                const TUiTexts& texts) {
     if (f == TEntryField::Name) return StoreName(e.Description, text);
-    if (double* value = FloorCoverValue(e, f))
-        *value = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+    if (double* value = FloorCoverValue(e, f)) {
+        const double v = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+        CheckRange(f, v, FieldText(e, f, fmt), fmt, texts);
+        *value = v;
+    }
 }
 
 void StoreField(TAbsorptionEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
-                const TUiTexts&) {
+                const TUiTexts& texts) {
+    double v = 0;
     switch (f) {
     case TEntryField::Name:
         return StoreName(e.Description, text);
     case TEntryField::AbsorberDensity:
-        e.Density = Typed(text, fmt.Units.DensityFactor, fmt.Sep);
+        v = Typed(text, fmt.Units.DensityFactor, fmt.Sep);
+        CheckRange(f, v, FieldText(e, f, fmt), fmt, texts);
+        e.Density = v;
         return;
     case TEntryField::AbsorberThickness:
-        e.Thickness = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+        v = Typed(text, fmt.Units.LengthFactor, fmt.Sep);
+        CheckRange(f, v, FieldText(e, f, fmt), fmt, texts);
+        e.Thickness = v;
         return;
     case TEntryField::AbsorberFlowResistivity:
-        e.FlowResistivity = Number(text, fmt.Sep);
+        v = Number(text, fmt.Sep);
+        CheckRange(f, v, FieldText(e, f, fmt), fmt, texts);
+        e.FlowResistivity = v;
         return;
     default:
         return;

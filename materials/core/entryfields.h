@@ -82,11 +82,15 @@ QString FieldText(const TFloorCoverEntry& e, TEntryField f, const TFieldFormat& 
 QString FieldText(const TAbsorptionEntry& e, TEntryField f, const TFieldFormat& fmt);
 
 // Stores a typed text into one field. A name is cut to its kind's length in characters.
-// Side A refuses a Young's modulus of 0 or below and a negative density (its fc.m is derived
-// from both and stored); every other number is stored as typed. TFieldError when the text is
-// no number or refused; the entry is then unchanged.
+// Every number is checked against the range of its quantity, the one the list readers check
+// (ranges.h), whatever the entry's kind; side B's thickness, density and modulus may also be
+// 0 (a one-sided sandwich). The density and modulus of side A of a plain sheet, and of a
+// sandwich's core, must also give a wave speed within its range. Side A's fc.m follows its
+// density and modulus. TFieldError when the text is no number or refused: the message names
+// the field, the value and the range in the display units, and the entry is unchanged.
+// `glazing` selects the glazing tab's formats for the value shown in a message.
 void StoreField(TMaterialEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
-                const TUiTexts& texts);
+                const TUiTexts& texts, bool glazing = false);
 void StoreField(TProfileEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
                 const TUiTexts& texts);
 void StoreField(TFloorCoverEntry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,

@@ -21,17 +21,18 @@ QString TrimControls(const QString& s) {
 
 std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow, int rowCount) {
     std::vector<TGainPiece> pieces;
+    // One walk over the text: a piece ends at the next tab or line feed, found as the walk
+    // reaches it, so the work grows with the text however many tabs and lines it holds.
+    const qsizetype size = text.size();
     int row = startRow;
-    int pos = 0;
-    while (pos < text.size() && row >= 0 && row < rowCount) {
-        const int tab = text.indexOf('\t', pos);
-        const int lf = text.indexOf('\n', pos);
-        const bool byTab = tab >= 0 && (lf < 0 || tab < lf);
-        const int end = byTab ? tab : (lf >= 0 ? lf : text.size());
-        const QString piece = TrimControls(text.mid(pos, end - pos));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= size && row >= 0 && row < rowCount; ++i) {
+        const QChar c = i < size ? text[i] : QChar(u'\n');
+        if (c != u'\t' && c != u'\n') continue;
+        const QString piece = TrimControls(text.mid(start, i - start));
         if (!piece.isEmpty()) pieces.push_back({row, piece});
-        pos = end + 1;
-        if (!byTab) ++row;
+        start = i + 1;
+        if (c == u'\n') ++row;
     }
     return pieces;
 }

@@ -1,11 +1,14 @@
 #include "materialseditor.h"
 
 #include "boundedtext.h"
+#include "checkmessages.h"
 #include "editorfiles.h"
 #include "editorrows.h"
 #include "gaintable.h"
+#include "listfiles.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "ranges.h"
 #include "records.h"
 
 #include <QCoreApplication>
@@ -157,6 +160,15 @@ QString TMaterialsEditor::RowName(int tab, int row) const {
             return QString::fromStdString(e.Description.str());
         else
             return QString::fromStdString(e.Name.str());
+    });
+}
+
+QString TMaterialsEditor::RowProblem(int tab, int row) const {
+    const std::vector<int>& rows = rows_[tab];
+    if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+    return WithList(state_.Shown(tab), tab, [&](const auto& list) {
+        return QString::fromStdString(
+            EntryRangeProblem(list.At(rows[static_cast<std::size_t>(row)])));
     });
 }
 
@@ -336,7 +348,12 @@ bool TMaterialsEditor::EditField(int tab, TEntryField field, const QString& text
     if (!Security(tab).Editable) return false;
     const TFieldFormat fmt = Format();
     try {
-        ChangeCurrent(tab, [&](auto& e) { StoreField(e, field, text, fmt, host_.Texts()); });
+        ChangeCurrent(tab, [&](auto& e) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TMaterialEntry>)
+                StoreField(e, field, text, fmt, host_.Texts(), tab == TabGlazing);
+            else
+                StoreField(e, field, text, fmt, host_.Texts());
+        });
     } catch (const TFieldError& error) {
         prompter_.Message(error.Message);
         return false;
@@ -472,7 +489,8 @@ void TMaterialsEditor::EditGainBand(int row, const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty() || t == "-") return;
     const std::optional<double> value = TryParseFloat(t.toStdString(), Format().Sep);
-    if (!value) return;
+    // A value outside the range is not stored while it is typed; leaving the cell says why.
+    if (!value || !InRange(TQuantity::ImpactImprovement, *value)) return;
     const bool newStep = row != lastGainRow_ || gainStepBreak_;
     gainStepBreak_ = gainEnterPressed_;
     gainEnterPressed_ = false;
@@ -488,13 +506,32 @@ void TMaterialsEditor::EditGainBand(int row, const QString& text) {
     lastGainRow_ = row;
 }
 
+QString TMaterialsEditor::GainRefusal(int row, double value) const {
+    const char sep = Format().Sep;
+    const int band = kGainFirstBand + row;
+    const TUiTexts& t = host_.Texts();
+    const QString field = QCoreApplication::translate("TForm1", "%1 (%2)")
+                              .arg(t.TxtReductionOfImpactSound2.trimmed(),
+                                   QString::fromStdString(FormatGeneral(
+                                       BandCentres[static_cast<std::size_t>(band)], 6, sep)) +
+                                       QStringLiteral(" Hz"));
+    const double previous = FloorCover().ImpactSoundReduction[static_cast<std::size_t>(band)];
+    return RangeRefusalText(field, TQuantity::ImpactImprovement, value, 1, QStringLiteral("dB"),
+                            sep, TCorrection::SetBack, GainText(previous, sep));
+}
+
 void TMaterialsEditor::CommitGainBand(int row, const QString& text) {
     const QString t = text.trimmed();
     if (!t.isEmpty() && t != "-") {
+        double value = 0;
         try {
-            ParseFloat(t.toStdString(), Format().Sep);
+            value = ParseFloat(t.toStdString(), Format().Sep);
         } catch (const ConvertError& e) {
             prompter_.Message(QString::fromStdString(e.what()));
+            return;
+        }
+        if (row >= 0 && row < kGainRows && !InRange(TQuantity::ImpactImprovement, value)) {
+            prompter_.Message(GainRefusal(row, value));
             return;
         }
     }
@@ -508,13 +545,22 @@ void TMaterialsEditor::PasteGain(int row, const QString& text) {
     }
     if (!Security(TabFloorCovers).Editable) return;
     const char sep = Format().Sep;
+    // Every value first: one outside the range refuses the whole paste.
+    std::vector<std::pair<int, double>> values;
+    for (const TGainPiece& p : GainPastePieces(text, row)) {
+        const double v = TryParseFloat(p.Text.toStdString(), sep).value_or(0.0);
+        if (!InRange(TQuantity::ImpactImprovement, v)) {
+            prompter_.Message(
+                GainRefusal(p.Row, v) + "\n" +
+                QCoreApplication::translate("TMaterialsEditor", "Nothing was pasted."));
+            return;
+        }
+        values.emplace_back(p.Row, v);
+    }
     ChangeCurrent(TabFloorCovers, [&](auto& e) {
         if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TFloorCoverEntry>) {
-            for (const TGainPiece& p : GainPastePieces(text, row)) {
-                const std::optional<double> v = TryParseFloat(p.Text.toStdString(), sep);
-                e.ImpactSoundReduction[static_cast<std::size_t>(kGainFirstBand + p.Row)] =
-                    v.value_or(0.0);
-            }
+            for (const auto& [r, v] : values)
+                e.ImpactSoundReduction[static_cast<std::size_t>(kGainFirstBand + r)] = v;
         }
     });
 }
@@ -666,8 +712,15 @@ void TMaterialsEditor::LoadStore(TEditorStore& store, bool user,
         unread_[user ? 0 : 1][tab] = false;
         if (!folderExists || !QFileInfo::exists(path)) {
             PutTemplate(store, tab, user);
-        } else if (!ReadListInto(store, tab, path, messages)) {
+        } else if (!ReadListInto(store, tab, path, messages, TRangeRule::KeepEntry)) {
+            // The list cannot be opened for repair: its file stays as it is unless the user
+            // replaces it knowingly (WriteChangedLists asks).
             unread_[user ? 0 : 1][tab] = true;
+            messages << QCoreApplication::translate(
+                            "TMaterialsEditor",
+                            "%1 cannot be opened for repair. The file is left as it is; the "
+                            "list shown is written to it only if you agree to replace it.")
+                            .arg(Native(path));
         }
         host_.Progress(firstProgress + 0.1 * tab);
     }
@@ -737,7 +790,8 @@ TMaterialsEditor::TWriteOutcome TMaterialsEditor::WriteChangedLists(bool confirm
                         "TMaterialsEditor",
                         "%1 could not be read when the editor was opened. Replace it with the "
                         "list as edited?")
-                        .arg(Native(job.Path)))) {
+                        .arg(Native(job.Path)),
+                    TAnswer::No)) {
                 out.Declined = true;
                 return out;
             }
@@ -777,9 +831,52 @@ void TMaterialsEditor::ReportWriteFailure(const TWriteOutcome& w) {
     prompter_.Message(text);
 }
 
+QString TMaterialsEditor::RefusedEntriesText() const {
+    QStringList lines;
+    for (int source : {kUserList, kFactoryList}) {
+        const TEditorStore& saved = source == kUserList ? savedUser_ : savedFactory_;
+        for (int tab = 0; tab < kEditorTabCount; ++tab) {
+            if (SameList(state_.Store(source), saved, tab)) continue;
+            const QString path = Native(source == kUserList ? TabFiles(host_.Files(), tab).User
+                                                            : TabFiles(host_.Files(), tab).Library);
+            WithList(state_.Store(source), tab, [&](const auto& list) {
+                for (int i = 0; i < list.Count(); ++i) {
+                    const std::string problem = EntryRangeProblem(list.At(i));
+                    if (problem.empty()) continue;
+                    const QString name = QString::fromStdString([&] {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(list.At(i))>,
+                                                     TFloorCoverEntry> ||
+                                      std::is_same_v<std::decay_t<decltype(list.At(i))>,
+                                                     TAbsorptionEntry>)
+                            return list.At(i).Description.str();
+                        else
+                            return list.At(i).Name.str();
+                    }());
+                    lines << QStringLiteral("%1: %2 \"%3\": %4")
+                                 .arg(path, Num(i + 1), name, QString::fromStdString(problem));
+                }
+            });
+        }
+    }
+    if (lines.isEmpty()) return {};
+    return QCoreApplication::translate(
+               "TMaterialsEditor",
+               "Nothing was written: these entries hold values outside their ranges and would make "
+               "their lists unreadable. Correct or delete the entries marked in the lists.\n%1")
+        .arg(lines.join('\n'));
+}
+
 TMaterialsEditor::TOkResult TMaterialsEditor::Ok() {
     TOkResult result;
-    if (!ListsChanged() || !prompter_.Confirm(host_.Texts().TxtUpdateMaterialsFilesQuestion)) {
+    if (!ListsChanged()) {
+        result.Closes = true;
+        return result;
+    }
+    if (const QString refused = RefusedEntriesText(); !refused.isEmpty()) {
+        prompter_.Message(refused);
+        return result;
+    }
+    if (!prompter_.Confirm(host_.Texts().TxtUpdateMaterialsFilesQuestion, TAnswer::Yes)) {
         result.Closes = true;
         return result;
     }
@@ -815,10 +912,15 @@ void TMaterialsEditor::Cancel() {
 }
 
 void TMaterialsEditor::Save() {
-    if (!ListsChanged() ||
-        !prompter_.Confirm(QCoreApplication::translate(
-            "TMaterialsEditor",
-            "You have chosen to update the Materials files, do you wish to proceed?")))
+    if (!ListsChanged()) return;
+    if (const QString refused = RefusedEntriesText(); !refused.isEmpty()) {
+        prompter_.Message(refused);
+        return;
+    }
+    if (!prompter_.Confirm(QCoreApplication::translate("TMaterialsEditor",
+                                                       "You have chosen to update the Materials "
+                                                       "files, do you wish to proceed?"),
+                           TAnswer::Yes))
         return;
     const TWriteOutcome w = WriteChangedLists(true);
     if (w.Declined) return;
@@ -855,7 +957,8 @@ void TMaterialsEditor::RestoreFromBackup() {
     const QString listName =
         source == kUserList ? t.TxtUser + " " + KindText(tab) : "SORVO " + KindText(tab);
     if (!prompter_.Confirm(t.TxtDoYouWantToReplace + listName + t.TxtList + "\r\n" +
-                           t.TxtWithTheContentsFrom + "\r\n" + Native(path)))
+                               t.TxtWithTheContentsFrom + "\r\n" + Native(path),
+                           TAnswer::No))
         return;
     QString error;
     const QString root = FileRootName(path, error);
@@ -989,7 +1092,7 @@ void TMaterialsEditor::ImportXMLList(const QString& path) {
                     " " + t.TxtItems + "\n";
     if (users > 0)
         question += KindText(tab) + ", " + t.TxtUserList + ": " + Num(users) + " " + t.TxtItems;
-    if (!prompter_.Confirm(question)) return;
+    if (!prompter_.Confirm(question, TAnswer::No)) return;
     Push();
     std::visit(
         [&](auto& entries) {

@@ -37,19 +37,25 @@ public:
 
     // --- Showing and closing -------------------------------------------------------------
     // Each showing reads every list from its file (a missing file gives the kind's template
-    // alone; a file that cannot be read keeps the list held before and is reported), shows
-    // the first row of every tab on the materials tab and keeps the state for Cancel.
+    // alone) and shows the first row of every tab on the materials tab, keeping the state for
+    // Cancel. A list whose entries hold values outside their ranges opens for repair: those
+    // entries are read as the file holds them, reported and marked (RowProblem). A file that
+    // cannot be read at all is reported, keeps the list held before (the template at first)
+    // and stays as it is unless the user agrees to replace it when writing.
     void Show();
     struct TOkResult {
         bool Closes = false;       // false: the editor stays open (a write failed)
         bool ListsWritten = false; // the main window has reloaded and reset
     };
-    // Writes the lists that changed, when confirmed, and makes the main window reload its
-    // library, refill its pickers and reset its construction.
+    // Writes the lists that changed, when confirmed (Yes is the default answer), and makes the
+    // main window reload its library, refill its pickers and reset its construction. A
+    // changed list holding an entry with a value outside its range is not written: the
+    // message lists them and the editor stays open.
     TOkResult Ok();
     // Drops every change since the showing.
     void Cancel();
-    // Writes the lists that changed, when confirmed; the main window reloads and refills.
+    // Writes the lists that changed, when confirmed (Yes by default; refused as OK refuses);
+    // the main window reloads and refills.
     void Save();
     // A list differs from what its file held at the showing or the last write.
     bool ListsChanged() const;
@@ -64,6 +70,10 @@ public:
     int CurrentEntry(int tab) const;
     // The name a grid row shows (the template's when the tab lists nothing).
     QString RowName(int tab, int row) const;
+    // What keeps a row's entry from being written (a value outside its range, as the list
+    // readers refuse it: "SideA/Density: 1E30 kg/m³ is outside ..."); empty for a sound entry.
+    // An entry read so from a damaged list is shown for repair and marked by it.
+    QString RowProblem(int tab, int row) const;
     // The entry of the tab's current row, or its template when the tab lists nothing.
     const TMaterialEntry& Material(int tab) const; // materials and glazing tabs
     const TProfileEntry& Profile() const;
@@ -120,10 +130,12 @@ public:
     void EditGainBand(int row, const QString& text);
     void GainEnter() { gainEnterPressed_ = true; }
     // The text left in a gain cell when its editing ends: stored as typing does, or, when it
-    // is no number, reported (the band keeps its value).
+    // is no number or lies outside the range of a covering's improvement, reported (the band
+    // keeps its value). Typing stores only values within the range.
     void CommitGainBand(int row, const QString& text);
     // Pastes text into the gain table from `row` on, one undo step; a piece that is no
-    // number gives 0.
+    // number gives 0. A value outside the range of a covering's improvement refuses the whole
+    // paste with a message naming the band, the value and the range; nothing is stored.
     void PasteGain(int row, const QString& text);
 
     // --- Entry commands ----------------------------------------------------------------
@@ -167,6 +179,11 @@ private:
     void LoadStore(TEditorStore& store, bool user, const std::array<QString, 5>& paths,
                    bool folderExists, QStringList& messages, double firstProgress);
     QString BackupProposal(int tab) const;
+    // The entries of the changed lists that the readers would refuse, as a message; empty
+    // when there are none.
+    QString RefusedEntriesText() const;
+    // The message refusing `value` for gain row `row`.
+    QString GainRefusal(int row, double value) const;
 
     TEditorHost& host_;
     TEditorPrompter& prompter_;

@@ -66,7 +66,7 @@ protected:
         TMaterialEntry pvb = MaterialEntry("0.38 mm PVB");
         pvb.Core.Name = "0.38 mm PVB";
         pvb.Core.T = 0.00038;
-        WriteFile<TMaterialEntry>(TabMaterials, Files().LibraryCoresFile, {pvb});
+        WriteCores({pvb});
         WriteFile<TProfileEntry>(TabProfiles, Files().LibraryProfileFile,
                                  {ProfileEntry("Trapezoidal 40/200", Only({C::UK}))});
         TFloorCoverEntry carpet = FloorCoverEntry("Carpet on underlay", Only({C::UK}));
@@ -132,7 +132,9 @@ TEST_F(EditorWindow, FieldsAreStoredOnlyWhenTyped) {
     // A refused value comes back with a message.
     Type("LESideAYoungs", "0");
     Find<QLineEdit>("LESideAThickness")->setFocus();
-    EXPECT_EQ(prompter_.Texts("message").back(), "Youngs Modulus must be greater than zero");
+    EXPECT_EQ(prompter_.Texts("message").back(),
+              "Youngs Modulus (Side A): 0 GPa is outside 1E-6 to 1000000 GPa. It has been set "
+              "back to 2.000 GPa.");
     EXPECT_EQ(Find<QLineEdit>("LESideAYoungs")->text(), "2.000");
     EXPECT_EQ(form_->Editor().History().UndoCount(), 1);
 }

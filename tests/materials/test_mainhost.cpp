@@ -14,11 +14,13 @@
 #include "tempenvironment.h"
 #include "testapp.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -122,4 +124,50 @@ TEST(MainEditorHost, RegionAndListLocationOpenersReloadOnlyOnOk) {
     EXPECT_EQ(main.resets, 1); // the list locations do not reset the construction
     EXPECT_EQ(main.session.Store.ReadString(keys::FileLocationUserMaterials),
               main.session.Files.UserMaterialsFile);
+}
+
+// Enter on the question of OK or Save answers Yes, so the edits are written; on Save the
+// editor stays open with them written.
+TEST(MainEditorHost, EnterOnTheUpdateQuestionWritesTheEdits) {
+    TestApp();
+    TTempEnvironment env;
+    TFakeMainHost main;
+    InitFileLocations(main.session.Files);
+    TReportTexts report;
+    SetEnglish(TLanguageInputs{}, main.session.Texts, report);
+    main.session.Regions.RegionAll = true;
+    main.session.Settings.Flags.ExpertMode = true; // the factory template may be edited
+    TMaterialsEditorForm form(main);
+    form.Prepare();
+    form.show();
+    auto pressEnter = [] {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    auto* name = form.findChild<QLineEdit*>("LEMaterialName");
+    name->setText("Saved by Enter");
+    name->setModified(true);
+    emit name->editingFinished(); // the user leaves the field: Save becomes possible
+    auto* save = form.findChild<QAction*>("Save1");
+    ASSERT_TRUE(save->isEnabled());
+    pressEnter();
+    save->trigger();
+    EXPECT_EQ(main.reloads, 1);
+    EXPECT_FALSE(form.Editor().ListsChanged()) << "Save wrote the edit";
+
+    name->setText("Written by Enter");
+    name->setModified(true);
+    pressEnter();
+    form.findChild<QPushButton*>("BTOk")->click();
+    EXPECT_EQ(main.reloads, 2);
+    EXPECT_EQ(main.resets, 1);
+    TEditorStore reread;
+    QStringList messages;
+    ASSERT_TRUE(
+        ReadListInto(reread, TabMaterials, main.session.Files.LibraryMaterialsFile, messages));
+    EXPECT_EQ(reread.Materials.At(0).Name.str(), "Written by Enter");
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,10 @@ public:
         QString Text;
     };
 
-    bool Confirm(const QString& text) override { return Answer("confirm", text); }
+    bool Confirm(const QString& text, TAnswer byDefault) override {
+        ConfirmDefaults.push_back(byDefault);
+        return Answer("confirm", text);
+    }
     bool ConfirmWarning(const QString& caption, const QString& text) override {
         return Answer("warning-confirm", caption + ": " + text);
     }
@@ -110,6 +114,7 @@ public:
     std::vector<std::pair<TColour, int>> TextureRequests;
     std::vector<TRegionDialogFlags> RegionRequests;
     int ProgramRegionDialogs = 0;
+    std::vector<TAnswer> ConfirmDefaults; // the default answer of each confirmation asked
 
 private:
     bool Answer(const std::string& kind, const QString& text) {
@@ -212,6 +217,15 @@ protected:
         });
         QDir().mkpath(QFileInfo(path).absolutePath());
         ASSERT_EQ(WriteList(store, tab, path), QString());
+    }
+
+    // Writes the factory cores list (its own root) holding `entries`.
+    void WriteCores(const std::vector<TMaterialEntry>& entries) {
+        auto lists = std::make_unique<TMaterialLists>();
+        for (std::size_t i = 0; i < entries.size(); ++i) lists->Cores[i] = entries[i];
+        lists->CoresLast = static_cast<int>(entries.size()) - 1;
+        QDir().mkpath(QFileInfo(Files().LibraryCoresFile).absolutePath());
+        ASSERT_TRUE(WriteListFile(*lists, ListKind::Cores, Files().LibraryCoresFile).Saved);
     }
 
     // The names the tab's grid lists.

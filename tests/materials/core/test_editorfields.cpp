@@ -133,9 +133,15 @@ TEST(EntryFields, RefusedTextsChangeNothing) {
         const char* Message;
     };
     const Case cases[] = {
-        {F::SideAYoungs, "0", "Youngs Modulus must be greater than zero"},
-        {F::SideAYoungs, "-3", "Youngs Modulus must be greater than zero"},
-        {F::SideADensity, "-1", "Density must not be negative"},
+        {F::SideAYoungs, "0",
+         "Youngs Modulus (Side A): 0 GPa is outside 1E-6 to 1000000 GPa. It has been set back "
+         "to 70.000 GPa."},
+        {F::SideAYoungs, "-3",
+         "Youngs Modulus (Side A): -3 GPa is outside 1E-6 to 1000000 GPa. It has been set back "
+         "to 70.000 GPa."},
+        {F::SideADensity, "-1",
+         "Density (Side A): -1 kg/m3 is outside 1 to 25000 kg/m3. It has been set back to 2500.0 "
+         "kg/m3."},
         {F::SideADamping, "0,01", "'0,01' is not a valid floating point value"},
         {F::CoreDensity, "abc", "'abc' is not a valid floating point value"},
     };
@@ -180,8 +186,7 @@ TEST_F(EditorTest, ChoicesStoreTheChosenValuesExactly) {
     pvb.Core.colour = 14215676;
     pvb.Core.Texture = 7;
     pvb.Core.PoissonsRatio = 0.49;
-    WriteFile<TMaterialEntry>(TabMaterials, Files().LibraryCoresFile,
-                              {MaterialEntry("Air"), pvb, MaterialEntry("")});
+    WriteCores({MaterialEntry("Air"), pvb, MaterialEntry("")});
     WriteFile<TMaterialEntry>(TabGlazing, Files().LibraryGlazingFile,
                               {MaterialEntry("Pane", Only({CountrySetting::UK}))});
     WriteFile<TProfileEntry>(TabProfiles, Files().UserProfileFile,
