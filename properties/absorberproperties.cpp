@@ -4,6 +4,7 @@
 #include "ui_absorberproperties.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 
 namespace sorvo {
 
@@ -25,7 +26,9 @@ TFmAbsorberProperties::TFmAbsorberProperties(const TAbsorptionEntry& absorber,
     ui_->BbClose->setText(T.TxtClose);
     ui_->BbCancel->setText(T.TxtCancel);
 
-    binder_ = new TFieldBinder(form_.Fields(), nullptr, nullptr, this);
+    binder_ = new TFieldBinder(
+        form_.Fields(), [this](int field) { return form_.Refusal(field); },
+        [this](const QString& text) { Prompts.Message(this, text); }, this);
     binder_->Bind(FaName, ui_->LeName);
     binder_->Bind(FaDensity, ui_->LeDensity);
     binder_->Bind(FaFlowResistivity, ui_->LeFlowResistivity);
@@ -90,10 +93,11 @@ void TFmAbsorberProperties::CalculateClicked() {
 }
 
 void TFmAbsorberProperties::CloseClicked() {
-    binder_->CommitPending();
+    if (!binder_->CommitPending()) return;
     const TFacingAbsorberForm::TResult r = form_.Write(absorber_);
     if (!r.Absorber) {
         Prompts.Message(this, r.Error);
+        if (QLineEdit* edit = binder_->Edit(r.Field)) edit->setFocus();
         return;
     }
     result_ = r.Absorber;

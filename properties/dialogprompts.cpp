@@ -22,9 +22,12 @@ TDialogPrompts TDialogPrompts::Standard() {
     p.Message = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
     };
+    // The dialogs ask whether to keep what the user changed: Enter answers Yes, as No would
+    // drop the changes.
     p.Question = [](QWidget* parent, const QString& text) {
         return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
     };
     p.Colour = [](QWidget* parent, TColour colour) -> std::optional<TColour> {
         const QColor c = QColorDialog::getColor(ToWidgetColour(colour), parent);

@@ -17,6 +17,7 @@ namespace sorvo {
 
 struct TDialogPrompts {
     std::function<void(QWidget*, const QString&)> Message;
+    // A question with Yes and No, Yes the default: true for Yes.
     std::function<bool(QWidget*, const QString&)> Question;
     // The colour chosen, nothing when the user cancels.
     std::function<std::optional<TColour>(QWidget*, TColour)> Colour;

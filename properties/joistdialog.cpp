@@ -32,7 +32,8 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, const TJoistContext& context
     ui_->HelpBtn->setText(T.TxtHelp);
 
     binder_ = new TFieldBinder(
-        form_.Fields(), [this](int field) { return FieldLeft(field); }, nullptr, this);
+        form_.Fields(), [this](int field) { return FieldLeft(field); },
+        [this](const QString& text) { Prompts.Message(this, text); }, this);
     binder_->Bind(JfDensity, ui_->JoistDensityEdit);
     binder_->Bind(JfModulus, ui_->JoistYoungsEdit);
     binder_->Bind(JfDamping, ui_->JoistDampingEdit);
@@ -72,9 +73,12 @@ std::optional<TJoistValue> TFmJoistDialog::Edit(QWidget* parent, const TJoist& j
     return dialog.Result();
 }
 
-// Leaving the width keeps it within its limits; leaving the depth while it is linked to the
-// air gap puts it back. Either says so; the value the check leaves stands.
+// Leaving a field outside its range puts it back; leaving the width keeps it within its
+// limits; leaving the depth while it is linked to the air gap puts it back. Each says so; the
+// value the check leaves stands.
 std::optional<QString> TFmJoistDialog::FieldLeft(int field) {
+    // A value outside its range is refused: the binder puts the field back and shows why.
+    if (auto refused = form_.Refusal(field, env_.Texts)) return refused;
     std::optional<QString> message;
     if (field == JfWidth) message = form_.CheckWidth(env_.Texts);
     if (field == JfDepth) message = form_.CheckDepth(env_.Texts);

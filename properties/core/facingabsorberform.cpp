@@ -1,7 +1,10 @@
 #include "facingabsorberform.h"
 
+#include "checkmessages.h"
 #include "numeric.h"
 #include "numformat.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -36,12 +39,12 @@ QString EstimateFlowResistivityText(const TFlowEstimator& estimator, const TUnit
 
 TFacingAbsorberForm::TFacingAbsorberForm(const TAbsorptionEntry& absorber, const TUnitSystem& units,
                                          char sep)
-    : form_({{TFieldKind::Text},
-             {TFieldKind::Fixed, units.DensityFactor, 5, 2},
-             {TFieldKind::Fixed, 1, 5, 0},
-             {TFieldKind::Fixed, units.LengthFactor, 5, 1},
-             {TFieldKind::Integer}},
-            sep) {
+    : units_(units), form_({{TFieldKind::Text},
+                            {TFieldKind::Fixed, units.DensityFactor, 5, 2},
+                            {TFieldKind::Fixed, 1, 5, 0},
+                            {TFieldKind::Fixed, units.LengthFactor, 5, 1},
+                            {TFieldKind::Integer}},
+                           sep) {
     form_.ShowText(FaName, QString::fromStdString(absorber.Description.str()));
     form_.Show(FaDensity, absorber.Density);
     form_.Show(FaFlowResistivity, absorber.FlowResistivity);
@@ -57,7 +60,31 @@ void TFacingAbsorberForm::PickColour(TColour colour) {
     form_.Put(FaColour, colour);
 }
 
+std::optional<QString> TFacingAbsorberForm::Refusal(int field) const {
+    switch (field) {
+    case FaDensity:
+        return RefuseOutOfRange(
+            form_, field, TQuantity::AbsorberDensity,
+            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Density"),
+            UnitLabelText(units_.DensityLabel));
+    case FaFlowResistivity:
+        return RefuseOutOfRange(
+            form_, field, TQuantity::FlowResistivity,
+            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Flow resistivity"),
+            UnitLabelText(units_.FlowResistivityLabel));
+    case FaThickness:
+        return RefuseOutOfRange(
+            form_, field, TQuantity::AbsorberThickness,
+            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Thickness"),
+            UnitLabelText(units_.ThicknessUnitText));
+    default:
+        return std::nullopt;
+    }
+}
+
 TFacingAbsorberForm::TResult TFacingAbsorberForm::Write(const TAbsorptionEntry& absorber) const {
+    for (int f = 0; f < kFacingFieldCount; ++f)
+        if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     TAbsorptionEntry a = absorber;
     int field = -1;
     auto changed = [&](int f) {

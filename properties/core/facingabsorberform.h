@@ -49,14 +49,20 @@ public:
     TColour Colour() const;
     void PickColour(TColour colour);
 
+    // The check of a field the user changed: its density, flow resistivity or thickness
+    // outside the range the project reader checks gives the message refusing it.
+    std::optional<QString> Refusal(int field) const;
+
     struct TResult {
         std::optional<TAbsorptionEntry> Absorber;
         QString Error;
         int Field = -1;
     };
+    // The absorber with the changed fields, or the message of the first field refused.
     TResult Write(const TAbsorptionEntry& absorber) const;
 
 private:
+    TUnitSystem units_;
     TFieldForm form_;
 };
 

@@ -1,6 +1,7 @@
 #include "fieldform.h"
 
 #include "bands.h"
+#include "checkmessages.h"
 #include "numeric.h"
 #include "numformat.h"
 
@@ -98,6 +99,40 @@ std::optional<QString> RefuseNotPositive(const TFieldForm& form, int field, cons
     const std::optional<double> v = form.TryRead(field);
     if (!v || *v > 0) return std::nullopt;
     return QCoreApplication::translate("sorvo::TFieldForm", "%1 must be greater than 0").arg(what);
+}
+
+std::optional<QString> RefuseOutOfRange(const TFieldForm& form, int field, TQuantity quantity,
+                                        const QString& name, const QString& unit,
+                                        bool zeroAllowed) {
+    if (!form.Changed(field)) return std::nullopt;
+    const std::optional<double> v = form.TryRead(field);
+    if (!v || InRange(quantity, *v) || (zeroAllowed && *v == 0)) return std::nullopt;
+    return RangeRefusalText(name, quantity, *v, form.Style(field).Factor, unit, form.Sep(),
+                            TCorrection::SetBack, form.AcceptedText(field));
+}
+
+std::optional<QString> RefuseWaveSpeed(const TFieldForm& form, int field, int densityField,
+                                       int modulusField, const QString& densityName,
+                                       const QString& densityUnit, const QString& modulusName,
+                                       const QString& modulusUnit, double speedFactor,
+                                       const QString& speedUnit) {
+    if (!form.Changed(field) || (field != densityField && field != modulusField))
+        return std::nullopt;
+    const std::optional<double> rho = form.TryRead(densityField);
+    const std::optional<double> e = form.TryRead(modulusField);
+    if (!rho || !e || !InRange(TQuantity::Density, *rho) || !InRange(TQuantity::YoungsModulus, *e))
+        return std::nullopt;
+    const double speed = MaterialWaveSpeed(*e, *rho);
+    if (InRange(TQuantity::WaveSpeed, speed)) return std::nullopt;
+    const bool density = field == densityField;
+    const int partner = density ? modulusField : densityField;
+    return WaveSpeedRefusalText(
+        density ? densityName : modulusName,
+        ValueWithUnit(form.Text(field).trimmed(), density ? densityUnit : modulusUnit),
+        density ? modulusName : densityName,
+        ValueWithUnit(form.Text(partner).trimmed(), density ? modulusUnit : densityUnit), speed,
+        speedFactor, speedUnit, form.Sep(),
+        ValueWithUnit(form.AcceptedText(field), density ? densityUnit : modulusUnit));
 }
 
 } // namespace sorvo

@@ -8,6 +8,8 @@
 // format.
 #pragma once
 
+#include "ranges.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +44,10 @@ public:
     const TFieldStyle& Style(int field) const { return styles_.at(static_cast<size_t>(field)); }
 
     const QString& Text(int field) const { return At(field).Text; }
+    // The text the field held when its value last stood (filled, put or accepted).
+    const QString& AcceptedText(int field) const {
+        return accepted_.at(static_cast<size_t>(field)).Text;
+    }
     bool Changed(int field) const { return At(field).Changed; }
     // Changed by typing (not by a user action that put an exact value there).
     bool Typed(int field) const { return At(field).Changed && !At(field).Value; }
@@ -92,5 +98,22 @@ std::optional<QString> ReadError(const std::function<void()>& read);
 // A positive value, or a message naming what must be positive: the check of a field whose
 // value must be greater than zero.
 std::optional<QString> RefuseNotPositive(const TFieldForm& form, int field, const QString& what);
+
+// The range check of a field the user changed, through the range table the readers use: the
+// message when its value lies outside the range of `quantity` (naming the field, the value
+// and the range in the field's display unit `unit`, and the text it goes back to), or
+// nothing. A text that is not a number is left to the read. `zeroAllowed`: 0 also stands (a
+// part the construction does not use).
+std::optional<QString> RefuseOutOfRange(const TFieldForm& form, int field, TQuantity quantity,
+                                        const QString& name, const QString& unit,
+                                        bool zeroAllowed = false);
+// The same for the density and Young's modulus of one material, which must give a wave speed
+// within its range (ranges.h): checked when both are within their own ranges. `field` is
+// the one left; the other gives the partner value.
+std::optional<QString> RefuseWaveSpeed(const TFieldForm& form, int field, int densityField,
+                                       int modulusField, const QString& densityName,
+                                       const QString& densityUnit, const QString& modulusName,
+                                       const QString& modulusUnit, double speedFactor,
+                                       const QString& speedUnit);
 
 } // namespace sorvo

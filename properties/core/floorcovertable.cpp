@@ -1,6 +1,7 @@
 #include "floorcovertable.h"
 
 #include "legacytext.h"
+#include "listfiles.h"
 #include "numformat.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,17 @@ std::string TFloorCoverTable::FileText(const std::vector<TFloorCoverEntry>& entr
 
 TFloorCoverTable::TSaved TFloorCoverTable::Save(const QString& path) {
     std::vector<TFloorCoverEntry> list = Entries();
+    // A covering the list and project readers would refuse (a gain of 1E300 dB) never reaches
+    // the construction: nothing is saved.
+    for (size_t k = 0; k < list.size(); ++k) {
+        const std::string problem = EntryRangeProblem(list[k]);
+        if (problem.empty()) continue;
+        return {std::nullopt, QCoreApplication::translate("sorvo::TFloorCoverTable",
+                                                          "Row %1 (%2): %3. Nothing was saved.")
+                                  .arg(static_cast<int>(k) + 1)
+                                  .arg(QString::fromStdString(list[k].Description.str()),
+                                       QString::fromStdString(problem))};
+    }
     const std::string bytes = FileText(list, units_);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

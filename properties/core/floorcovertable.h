@@ -47,6 +47,8 @@ public:
     std::vector<TFloorCoverEntry> Entries() const;
     // Writes `path` from the entries (lengths in display units). On success the table is no
     // longer modified and the entries are handed back; on failure the message names the file.
+    // An entry with a value outside its range (a thickness or a gain the list readers refuse)
+    // saves nothing: the message names its row and the value.
     struct TSaved {
         std::optional<std::vector<TFloorCoverEntry>> List;
         QString Error;

@@ -1,5 +1,6 @@
 #include "joistform.h"
 
+#include "checkmessages.h"
 #include "joists.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -73,10 +74,42 @@ std::optional<QString> TJoistForm::CheckWidth(const TUiTexts& texts) {
 }
 
 std::optional<QString> TJoistForm::CheckDepth(const TUiTexts& texts) {
-    if (!(joist_.LinkToAirgap && context_.CeilingFrameChosen)) return std::nullopt;
+    // A linked depth follows the air gap at every calculation, whether a frame was chosen in
+    // this run or not: a typed one would be dropped there, so it is not taken, and said so.
+    if (!joist_.LinkToAirgap) return std::nullopt;
     if (!form_.Changed(JfDepth)) return std::nullopt;
     form_.Show(JfDepth, joist_.Depth);
     return texts.TxtJoistDepthLinkedToAirGap;
+}
+
+std::optional<QString> TJoistForm::Refusal(int field, const TUiTexts& texts) const {
+    const QString density = UnitLabelText(units_.DensityLabel);
+    const QString modulus = UnitLabelText(units_.ModulusLabel);
+    const QString densityName = texts.TxtDensityText.trimmed();
+    const QString modulusName = texts.TxtYoungsModulus.trimmed();
+    std::optional<QString> refused;
+    switch (field) {
+    case JfDensity:
+        refused = RefuseOutOfRange(form_, field, TQuantity::Density, densityName, density);
+        break;
+    case JfModulus:
+        refused = RefuseOutOfRange(form_, field, TQuantity::YoungsModulus, modulusName, modulus);
+        break;
+    case JfDamping:
+        refused =
+            RefuseOutOfRange(form_, field, TQuantity::LossFactor, texts.TxtDamping.trimmed(), {});
+        break;
+    case JfDepth:
+        refused =
+            RefuseOutOfRange(form_, field, TQuantity::JoistDepth, texts.TxtJoistDepth.trimmed(),
+                             UnitLabelText(units_.ThicknessUnitText));
+        break;
+    default:
+        break;
+    }
+    if (refused) return refused;
+    return RefuseWaveSpeed(form_, field, JfDensity, JfModulus, densityName, density, modulusName,
+                           modulus, units_.SpeedFactor, QString::fromStdString(units_.SpeedLabel));
 }
 
 TJoist TJoistForm::Working() const {
@@ -117,6 +150,12 @@ TJoistForm::TResult TJoistForm::Write(const TUiTexts& texts, QStringList* notice
             if (form_.Changed(f)) form_.Read(f);
         }
         field = -1;
+        // A custom material the calculation could not use is never written.
+        for (int f = 0; f < kJoistFieldCount; ++f)
+            if (auto refused = Refusal(f, texts)) {
+                field = f;
+                throw ConvertError(refused->toStdString());
+            }
         for (const auto& notice : {CheckWidth(texts), CheckDepth(texts)})
             if (notice && notices != nullptr) notices->append(*notice);
         v.Joist = Working();

@@ -64,9 +64,14 @@ public:
     void SetDefaultMaterial();
 
     // The checks of a field left: the width kept within its limits, the depth put back while
-    // it is linked to the air gap. Each gives the message to show, if any.
+    // it is linked to the air gap (the link would replace it at the next calculation). Each
+    // gives the message to show, if any.
     std::optional<QString> CheckWidth(const TUiTexts& texts);
     std::optional<QString> CheckDepth(const TUiTexts& texts);
+    // The range check of a field the user changed: the custom density, modulus (also by the
+    // wave speed they give) and loss factor, and the depth, by the ranges the project reader
+    // checks. The message refusing it, or nothing.
+    std::optional<QString> Refusal(int field, const TUiTexts& texts) const;
 
     // The beam bending stiffness of the joist as the fields stand; empty when its inputs are
     // not all positive numbers.
@@ -77,7 +82,8 @@ public:
         QString Error;
         int Field = -1;
     };
-    // Runs both checks first; their messages are in Notices.
+    // Runs both checks first; their messages are in Notices. A field refused by its range
+    // stops the write with its message.
     TResult Write(const TUiTexts& texts, QStringList* notices);
 
 private:

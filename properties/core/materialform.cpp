@@ -1,6 +1,8 @@
 #include "materialform.h"
 
 #include "boundedtext.h"
+#include "checkmessages.h"
+#include "constructionranges.h"
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
@@ -68,7 +70,7 @@ int InterlayerStepOf(double coreThickness) {
 
 TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units,
                              char sep, int stiffness)
-    : form_(MaterialStyles(units), sep), kind_(LayerKind(layer)),
+    : form_(MaterialStyles(units), sep), units_(units), kind_(LayerKind(layer)),
       layout_(MaterialLayout(kind_, glazing)),
       stiffness_(stiffness == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus),
       step_(InterlayerStepOf(layer.Core.T)), coreName_(layer.Core.Name.str()) {
@@ -181,17 +183,124 @@ void TMaterialForm::StepInterlayer(int n) {
 std::optional<QString> TMaterialForm::Refusal(int field) const {
     if (!form_.Changed(field)) return std::nullopt;
     const bool elastic = kind_ == MatType::ElasticCore;
+    const bool sandwich = elastic || kind_ == MatType::InElasticCore;
+    const bool profiled = kind_ == MatType::Trapezoidal || kind_ == MatType::Corrugated;
+    auto sideB = [&](const QString& what) {
+        return QCoreApplication::translate("TForm1", "%1 (%2)")
+            .arg(what, QCoreApplication::translate("sorvo::TMaterialForm", "Side B"));
+    };
+    const TUnitSystem& u = units_;
+    const QString density = UnitLabelText(u.DensityLabel);
+    const QString gpa = UnitLabelText(u.ModulusLabel);
+    const QString length = UnitLabelText(u.ThicknessUnitText);
+    const QString fcm = UnitLabelText(u.FcMUnitLabel);
+    using Q = TQuantity;
+    // The range of each field's quantity, as the project and list readers check it.
+    std::optional<QString> refused;
     switch (field) {
     case MfDensity:
-        return RefuseNotPositive(form_, field,
-                                 QCoreApplication::translate("sorvo::TMaterialForm", "Density"));
+        refused = RefuseOutOfRange(form_, field, Q::Density,
+                                   QCoreApplication::translate("sorvo::TMaterialForm", "Density"),
+                                   density);
+        break;
     case MfModulus:
-        return RefuseNotPositive(
-            form_, field, QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"));
+        refused = RefuseOutOfRange(
+            form_, field, Q::YoungsModulus,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"), gpa);
+        break;
     case MfFcm:
+        refused = RefuseOutOfRange(
+            form_, field, Q::FcM, QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"), fcm);
+        break;
+    case MfDamping:
+        refused = RefuseOutOfRange(
+            form_, field, Q::LossFactor,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor"), {});
+        break;
+    case MfThickness:
+        refused = RefuseOutOfRange(
+            form_, field, Q::SheetThickness,
+            sandwich ? QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness")
+                     : QCoreApplication::translate("sorvo::TMaterialForm", "Thickness"),
+            length);
+        break;
+    case MfOrthoRatio:
+        refused = RefuseOutOfRange(
+            form_, field, Q::OrthoRatio,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Orthotropic ratio"), {});
+        break;
+    case MfDensity2: {
+        // 0 stands only where there is no side B (a one-sided sandwich).
+        const bool noSideB = form_.TryRead(MfSkinT2).value_or(-1) == 0;
+        refused =
+            RefuseOutOfRange(form_, field, Q::Density,
+                             sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Density")),
+                             density, noSideB);
+        break;
+    }
     case MfFcm2:
-        return RefuseNotPositive(form_, field,
-                                 QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"));
+        refused = RefuseOutOfRange(
+            form_, field, Q::FcM,
+            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "fc.m")), fcm);
+        break;
+    case MfEta2:
+        refused = RefuseOutOfRange(
+            form_, field, Q::LossFactor,
+            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor")), {});
+        break;
+    case MfSkinT2:
+        refused = RefuseOutOfRange(
+            form_, field, Q::SheetThickness,
+            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Thickness")), length, true);
+        break;
+    case MfCoreThickness:
+        refused = RefuseOutOfRange(
+            form_, field, Q::CoreThickness,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness"), length);
+        break;
+    case MfCoreDensity:
+        refused = RefuseOutOfRange(
+            form_, field, Q::Density,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core density"), density);
+        break;
+    case MfCoreModulus:
+        refused =
+            RefuseOutOfRange(form_, field, Q::YoungsModulus,
+                             QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"),
+                             QStringLiteral("MPa"));
+        break;
+    case MfEtaCore:
+        refused = RefuseOutOfRange(
+            form_, field, Q::LossFactor,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core loss factor"), {});
+        break;
+    case MfPlateau:
+        refused =
+            RefuseOutOfRange(form_, field, Q::Plateau,
+                             QCoreApplication::translate("sorvo::TMaterialForm", "Plateau height"),
+                             QStringLiteral("dB"));
+        break;
+    default:
+        break;
+    }
+    if (refused) return refused;
+    // A plain sheet's density and modulus, and a sandwich's core, give a wave speed that must
+    // lie in its range.
+    const QString speed = QString::fromStdString(u.SpeedLabel);
+    if (!sandwich && !profiled && stiffness_ == StiffnessByModulus)
+        refused =
+            RefuseWaveSpeed(form_, field, MfDensity, MfModulus,
+                            QCoreApplication::translate("sorvo::TMaterialForm", "Density"), density,
+                            QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"),
+                            gpa, u.SpeedFactor, speed);
+    if (sandwich)
+        refused = RefuseWaveSpeed(
+            form_, field, MfCoreDensity, MfCoreModulus,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core density"), density,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"),
+            QStringLiteral("MPa"), u.SpeedFactor, speed);
+    if (refused) return refused;
+    switch (field) {
     case MfThickness:
     case MfSkinT2:
         if (elastic)
@@ -204,15 +313,76 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
             return QCoreApplication::translate(
                 "sorvo::TMaterialForm", "Core thickness can not be zero for ElasticCore materials");
         break;
-    case MfCoreModulus:
-        if (elastic)
-            return RefuseNotPositive(
-                form_, field, QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"));
-        break;
     default:
         break;
     }
     return std::nullopt;
+}
+
+namespace {
+
+struct TProblemName {
+    TRecordPart Part;
+    const char* Field; // the record's field, as a range problem names it
+    int FormField;
+};
+constexpr TProblemName kProblemNames[] = {
+    {TRecordPart::Layer, "Density", MfDensity},
+    {TRecordPart::Layer, "YoungsModulus", MfModulus},
+    {TRecordPart::Layer, "eta", MfDamping},
+    {TRecordPart::Layer, "thickness", MfThickness},
+    {TRecordPart::Layer, "OrthoRatio", MfOrthoRatio},
+    {TRecordPart::Core, "T", MfCoreThickness},
+    {TRecordPart::Core, "Density", MfCoreDensity},
+    {TRecordPart::Core, "E", MfCoreModulus},
+    {TRecordPart::Core, "eta", MfEtaCore},
+    {TRecordPart::Core, "Plateau", MfPlateau},
+    {TRecordPart::Core, "SkinT2", MfSkinT2},
+    {TRecordPart::Core, "Density2", MfDensity2},
+};
+
+} // namespace
+
+int TMaterialForm::ProblemField(const TRangeProblem& problem) {
+    for (const TProblemName& n : kProblemNames)
+        if (n.Part == problem.Part && std::string_view(n.Field) == problem.Field)
+            return n.FormField;
+    return -1;
+}
+
+QString TMaterialForm::ProblemFieldName(const TRangeProblem& problem) const {
+    auto sideB = [&](const QString& what) {
+        return QCoreApplication::translate("TForm1", "%1 (%2)")
+            .arg(what, QCoreApplication::translate("sorvo::TMaterialForm", "Side B"));
+    };
+    switch (ProblemField(problem)) {
+    case MfDensity:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Density");
+    case MfModulus:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus");
+    case MfDamping:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor");
+    case MfThickness:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Thickness");
+    case MfOrthoRatio:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Orthotropic ratio");
+    case MfCoreThickness:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness");
+    case MfCoreDensity:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Core density");
+    case MfCoreModulus:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus");
+    case MfEtaCore:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Core loss factor");
+    case MfPlateau:
+        return QCoreApplication::translate("sorvo::TMaterialForm", "Plateau height");
+    case MfSkinT2:
+        return sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Thickness"));
+    case MfDensity2:
+        return sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Density"));
+    default:
+        return QString::fromLatin1(problem.Field);
+    }
 }
 
 TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
@@ -275,6 +445,16 @@ TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
         if (changed(MfColour)) L.colour = form_.ReadInt(MfColour);
     });
     if (error) return {std::nullopt, *error, field};
+    // The fields are checked one by one; the layer as a whole must also be one the readers
+    // take (a density with an fc.m that gives no possible wave speed), unless it was not
+    // before the dialog.
+    if (const auto problem = CheckMaterialRanges(L); problem && !CheckMaterialRanges(layer))
+        return {std::nullopt,
+                QCoreApplication::translate("sorvo::TMaterialForm",
+                                            "These values do not go together: %1")
+                    .arg(ProblemFieldName(*problem) + QStringLiteral(": ") +
+                         QString::fromStdString(RangeProblemText(*problem, form_.Sep()))),
+                ProblemField(*problem)};
     return {L, QString(), -1};
 }
 

@@ -4,6 +4,7 @@
 // laminated pane change, the interlayer picked from the cores list or stepped in 0.38 mm.
 #pragma once
 
+#include "constructionranges.h"
 #include "fieldform.h"
 #include "records.h"
 #include "units.h"
@@ -85,7 +86,11 @@ public:
     // The up-down moved to step n (1 to 6): the interlayer is n x 0.38 mm.
     void StepInterlayer(int n);
 
-    // The check of a field the user has just left: a message when its value is refused.
+    // The check of a field the user has just left: a message when its value is refused. Each
+    // number field is checked against the range of its quantity (the one the project and list
+    // readers check), a plain sheet's density and modulus and a sandwich's core also by the
+    // wave speed they give; side B's density and thickness may be 0 (a one-sided sandwich),
+    // never the skins and core of an elastic core.
     std::optional<QString> Refusal(int field) const;
 
     // The layer with the changed fields written into `layer`, or the message that stops
@@ -98,7 +103,13 @@ public:
     TResult Write(const TLayerRecord& layer) const;
 
 private:
+    // The field of a range problem of the whole layer, and its name; -1 and the record's
+    // name where the dialog has none.
+    static int ProblemField(const TRangeProblem& problem);
+    QString ProblemFieldName(const TRangeProblem& problem) const;
+
     TFieldForm form_;
+    TUnitSystem units_;
     MatType kind_;
     TMaterialLayout layout_;
     int stiffness_;

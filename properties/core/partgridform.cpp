@@ -1,5 +1,6 @@
 #include "partgridform.h"
 
+#include "checkmessages.h"
 #include "librarypickers.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -321,15 +322,11 @@ void TPartGridForm::PickTexture(int texture) {
 }
 
 std::optional<QString> TPartGridForm::Refusal(int field) const {
-    if (!form_.Changed(field) || value_.Kind != PartLayer) return std::nullopt;
+    if (!form_.Changed(field)) return std::nullopt;
+    if (auto refused = RangeRefusal(field)) return refused;
+    if (value_.Kind != PartLayer) return std::nullopt;
     const bool elastic = LayerKind() == MatType::ElasticCore;
     switch (field) {
-    case PfDensity:
-        return RefuseNotPositive(form_, field,
-                                 QCoreApplication::translate("sorvo::TPartGridForm", "Density"));
-    case PfModulus:
-        return RefuseNotPositive(
-            form_, field, QCoreApplication::translate("sorvo::TPartGridForm", "Young's modulus"));
     case PfThickness:
     case PfSkinT2:
         if (elastic)
@@ -342,14 +339,93 @@ std::optional<QString> TPartGridForm::Refusal(int field) const {
             return QCoreApplication::translate(
                 "sorvo::TPartGridForm", "Core thickness can not be zero for ElasticCore materials");
         break;
-    case PfCoreModulus:
-        if (elastic)
-            return RefuseNotPositive(
-                form_, field, QCoreApplication::translate("sorvo::TPartGridForm", "Core modulus"));
-        break;
     default:
         break;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
+    using Q = TQuantity;
+    const TUiTexts& t = texts_;
+    auto part = [](const QString& what, const QString& where) {
+        return QCoreApplication::translate("TForm1", "%1 (%2)")
+            .arg(what.trimmed(), where.trimmed());
+    };
+    auto trimmed = [](const QString& s) { return s.trimmed(); };
+    const QString density = UnitLabelText(units_.DensityLabel);
+    const QString modulus = UnitLabelText(units_.ModulusLabel);
+    const QString length = UnitLabelText(units_.ThicknessUnitText);
+    struct TRule {
+        int Field;
+        Q Quantity;
+        QString Name;
+        QString Unit;
+        bool ZeroAllowed;
+    };
+    std::vector<TRule> rules;
+    switch (value_.Kind) {
+    case PartLayer:
+        rules = {
+            {PfThickness, Q::SheetThickness, trimmed(t.TxtThickness), length, false},
+            {PfDensity, Q::Density, trimmed(t.TxtDensityText), density, false},
+            {PfModulus, Q::YoungsModulus, trimmed(t.TxtYoungsModulus), modulus, false},
+            {PfDamping, Q::LossFactor, trimmed(t.TxtDamping), {}, false},
+            {PfOrthoRatio, Q::OrthoRatio, trimmed(t.TxtOrthotropicRatio), {}, false},
+            {PfCoreThickness, Q::CoreThickness, part(t.TxtThickness, t.TxtCore), length, false},
+            {PfCoreDensity, Q::Density, part(t.TxtDensityText, t.TxtCore), density, false},
+            {PfCoreModulus, Q::YoungsModulus, part(t.TxtYoungsModulus, t.TxtCore), modulus, false},
+            {PfCoreDamping, Q::LossFactor, part(t.TxtDamping, t.TxtCore), {}, false},
+            // Side B of a one-sided sandwich holds zeros; its density only without a skin.
+            {PfSkinT2, Q::SheetThickness, part(t.TxtThickness, t.TxtSideB), length, true},
+            {PfDensity2, Q::Density, part(t.TxtDensityText, t.TxtSideB), density,
+             form_.TryRead(PfSkinT2).value_or(-1) == 0},
+            {PfModulus2, Q::YoungsModulus, part(t.TxtYoungsModulus, t.TxtSideB), modulus, true},
+            {PfEta2, Q::LossFactor, part(t.TxtDamping, t.TxtSideB), {}, false},
+            {PfRibW, Q::ProfileDimension, trimmed(t.TxtRibWidth), length, false},
+            {PfRibL, Q::ProfileDimension,
+             QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(), length,
+             false},
+            {PfRibV, Q::ProfileDimension, trimmed(t.TxtRibValley), length, false},
+            {PfRibH, Q::ProfileDimension,
+             QCoreApplication::translate("sorvo::TPartGridForm", "Rib Height ").trimmed(), length,
+             false},
+        };
+        break;
+    case PartCavity:
+        rules = {
+            {PfAirgap, context_.Glazing ? Q::GlazingGap : Q::CavityDepth, trimmed(t.TxtAirgap),
+             length, false},
+            {PfStudSpacing, Q::StudSpacing, trimmed(t.TxtStudSpacing), length, false},
+        };
+        break;
+    default:
+        rules = {
+            {PfAbsorberThickness, Q::AbsorberThickness, trimmed(t.TxtThickness), length, false},
+            {PfFlowResistivity, Q::FlowResistivity, trimmed(t.TxtFlowResistivity2),
+             UnitLabelText(units_.FlowResistivityLabel), false},
+            {PfAbsorberDensity, Q::AbsorberDensity, trimmed(t.TxtDensityText), density, false},
+        };
+        break;
+    }
+    for (const TRule& r : rules)
+        if (r.Field == field)
+            if (auto refused =
+                    RefuseOutOfRange(form_, field, r.Quantity, r.Name, r.Unit, r.ZeroAllowed))
+                return refused;
+    if (value_.Kind != PartLayer) return std::nullopt;
+    // A plain sheet's density and modulus, and a sandwich's core, give a wave speed that must
+    // lie in its range.
+    const MatType k = LayerKind();
+    const QString speed = QString::fromStdString(units_.SpeedLabel);
+    if (IsSandwich(k))
+        return RefuseWaveSpeed(
+            form_, field, PfCoreDensity, PfCoreModulus, part(t.TxtDensityText, t.TxtCore), density,
+            part(t.TxtYoungsModulus, t.TxtCore), modulus, units_.SpeedFactor, speed);
+    if (!IsProfiled(k))
+        return RefuseWaveSpeed(form_, field, PfDensity, PfModulus, trimmed(t.TxtDensityText),
+                               density, trimmed(t.TxtYoungsModulus), modulus, units_.SpeedFactor,
+                               speed);
     return std::nullopt;
 }
 

@@ -130,6 +130,9 @@ public:
     void PickColour(TColour colour);
     void PickTexture(int texture);
 
+    // The check of a field the user changed: a value outside the range of its quantity (the
+    // one the project reader checks; side B of a sandwich may hold 0), or a zero skin or core
+    // of an elastic core, gives the message refusing it.
     std::optional<QString> Refusal(int field) const;
 
     struct TResult {
@@ -145,6 +148,7 @@ private:
     std::vector<int> TabFields(int tab) const;
     MatType LayerKind() const;
     QString Unit(const std::string& label) const;
+    std::optional<QString> RangeRefusal(int field) const;
 
     TPartValue value_; // the part as loaded or as the material picker replaced it
     TPartContext context_;

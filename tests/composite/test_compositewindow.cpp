@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
@@ -402,6 +403,14 @@ TEST(CompositeClosePrompt, TheCheckBoxStoresTheSwitchAndDisablesKeep) {
     EXPECT_TRUE(keep->isEnabled());
     keep->click();
     EXPECT_EQ(prompt.Result().Answer, TClosePromptAnswer::Keep);
+}
+
+// Enter keeps the data: the answer that would drop the user's lines is never the default.
+TEST(CompositeClosePrompt, EnterKeepsTheData) {
+    TestApp();
+    TFmCompositeTLClose prompt;
+    QTimer::singleShot(0, [&prompt] { QTest::keyClick(&prompt, Qt::Key_Return); });
+    EXPECT_EQ(prompt.Ask(QStringLiteral("Sorvo")).Answer, TClosePromptAnswer::Keep);
 }
 
 TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {

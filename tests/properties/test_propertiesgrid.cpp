@@ -108,7 +108,9 @@ TEST_F(PropertiesGrid, RefusedCellAndBadTab) {
     auto d = Open(Layer(Laminate()), Metric());
     d->show();
     EditCell(*d, 0, "0");
-    EXPECT_EQ(prompts_.Messages, QStringList{"Skin thickness must be greater than 0"});
+    EXPECT_EQ(
+        prompts_.Messages,
+        QStringList{"Thickness: 0 mm is outside 0.01 to 2000 mm. It has been set back to 5.0 mm."});
     EXPECT_EQ(Grid(*d)->item(0, 1)->text(), "5.0");
     EditCell(*d, 3, "lots");
     Tabs(*d)->setCurrentIndex(1);

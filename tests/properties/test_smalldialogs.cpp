@@ -1,18 +1,23 @@
 // The facing absorber, joist, panel dimensions and floor covering windows.
 #include "absorberproperties.h"
 #include "core/propertiestestenv.h"
+#include "dialogprompts.h"
 #include "dialogtestenv.h"
 #include "floorcover.h"
 #include "joistdialog.h"
 #include "paneldimensions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -128,6 +133,62 @@ TEST_F(SmallDialogs, AbsorberCloseCancelAndEstimator) {
     C<QPushButton>(e, "BbClose")->click();
     ASSERT_TRUE(e.Result());
     EXPECT_EQ(e.Result()->FlowResistivity, 53100);
+}
+
+// A value outside its range is refused where it is typed, and the field goes back to what
+// it held: the dialog never holds a facing the page does not show.
+TEST_F(SmallDialogs, AbsorberRefusesValuesOutsideTheirRanges) {
+    TFlowEstimator estimator;
+    TFmAbsorberProperties d(Facing(), estimator, Env(Metric()));
+    d.Prompts = prompts_.Prompts();
+    d.show();
+    QLineEdit* thickness = C<QLineEdit>(d, "LeThickness");
+    TypeInto(thickness, "-50");
+    Leave(thickness);
+    EXPECT_EQ(
+        prompts_.Messages,
+        QStringList{"Thickness: -50 mm is outside 0 to 2000 mm. It has been set back to 25.0 mm."});
+    EXPECT_EQ(thickness->text(), "25.0");
+    // Typed and Close pressed at once: refused, nothing given back, the dialog stays.
+    TypeInto(C<QLineEdit>(d, "LeFlowResistivity"), "-10000");
+    C<QPushButton>(d, "BbClose")->click();
+    EXPECT_FALSE(d.Result());
+    EXPECT_TRUE(prompts_.Messages.last().startsWith("Flow resistivity: -10000 Rayl/m is outside"));
+    C<QPushButton>(d, "BbClose")->click();
+    ASSERT_TRUE(d.Result());
+    EXPECT_EQ(*d.Result(), Facing());
+}
+
+// A negative custom density is refused where it is typed and never reaches the joist.
+TEST_F(SmallDialogs, JoistRefusesACustomMaterialOutsideItsRange) {
+    TFmJoistDialog d(Joist(), {}, Env(Metric()));
+    d.Prompts = prompts_.Prompts();
+    d.show();
+    C<QRadioButton>(d, "RbJoistCustom")->click();
+    QLineEdit* density = C<QLineEdit>(d, "JoistDensityEdit");
+    TypeInto(density, "-5000");
+    Leave(density);
+    ASSERT_EQ(prompts_.Messages.size(), 1);
+    EXPECT_EQ(prompts_.Messages[0],
+              "Density: -5000 kg/m3 is outside 1 to 25000 kg/m3. It has been set back to 490 "
+              "kg/m3.");
+    EXPECT_EQ(density->text(), "490");
+    C<QPushButton>(d, "OKBtn")->click();
+    ASSERT_TRUE(d.Result());
+    EXPECT_EQ(d.Result()->Joist.Density, 490);
+    EXPECT_EQ(d.Result()->Joist.Beam, BeamCustom);
+}
+
+// The dialogs' questions keep what the user changed when Enter answers them.
+TEST_F(SmallDialogs, EnterAnswersTheDialogsQuestionsYes) {
+    const TDialogPrompts standard = TDialogPrompts::Standard();
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(
+        standard.Question(nullptr, QStringLiteral("data has changed, do you want to save")));
 }
 
 TEST_F(SmallDialogs, JoistWidthTypeAndDepth) {

@@ -62,3 +62,41 @@ TEST(FacingAbsorberForm, CloseWritesOnlyWhatChanged) {
     f.Fields().Type(FaColour, "blue");
     EXPECT_EQ(f.Write(a).Error, "'blue' is not a valid integer value");
 }
+
+// A thickness, density or flow resistivity outside the range the project reader checks is
+// refused where it is typed, and Close writes nothing while one stands.
+TEST(FacingAbsorberForm, ValuesOutsideTheirRangesAreRefused) {
+    TAbsorptionEntry a;
+    a.Description = "Polyester 25 mm";
+    a.Density = 32;
+    a.FlowResistivity = 8000;
+    a.Thickness = 0.025;
+    const struct {
+        int field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {FaThickness, "-50",
+         "Thickness: -50 mm is outside 0 to 2000 mm. It has been set back to "
+         "25.0 mm."},
+        {FaFlowResistivity, "-10000",
+         "Flow resistivity: -10000 Rayl/m is outside 0 to 1E7 Rayl/m."},
+        {FaDensity, "1e300", "Density: 1E300 kg/m3 is outside 0 to 2000 kg/m3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TFacingAbsorberForm f(a, Metric(), '.');
+        f.Fields().Type(c.field, c.text);
+        const auto refusal = f.Refusal(c.field);
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->startsWith(c.message)) << refusal->toStdString();
+        const auto r = f.Write(a);
+        EXPECT_FALSE(r.Absorber);
+        EXPECT_EQ(r.Error, *refusal);
+        EXPECT_EQ(r.Field, c.field);
+    }
+    TFacingAbsorberForm ok(a, Metric(), '.');
+    ok.Fields().Type(FaThickness, "0");
+    EXPECT_FALSE(ok.Refusal(FaThickness));
+    EXPECT_TRUE(ok.Write(a).Absorber);
+}

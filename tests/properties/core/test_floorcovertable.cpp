@@ -143,6 +143,34 @@ TEST(FloorCoverTable, FailedSaveChangesNothing) {
     EXPECT_EQ(t.Entries()[0].Thickness, 0.007);
 }
 
+// A gain or thickness outside the range the readers take is never saved nor handed back.
+TEST(FloorCoverTable, ValuesOutsideTheirRangesSaveNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flooring.txt");
+    const struct {
+        int column;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {kFloorCoverFirstBandColumn + 2, "1E300",
+         "Row 2 (Vinyl): IsolationGain/Data/Hz80: 1E300 dB is outside -50 to 100 dB. Nothing was "
+         "saved."},
+        {1, "-5", "Row 2 (Vinyl): Properties/Thickness: -0.005 m is outside 0 to 1 m."},
+    };
+    for (const auto& c : cases) {
+        TFloorCoverTable t(List(), Metric(), '.');
+        t.EditCell(1, c.column, c.text);
+        const auto saved = t.Save(path);
+        EXPECT_FALSE(saved.List) << c.text;
+        EXPECT_TRUE(saved.Error.startsWith(c.message)) << saved.Error.toStdString();
+        EXPECT_TRUE(t.Modified());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    TFloorCoverTable ok(List(), Metric(), '.');
+    ok.EditCell(1, kFloorCoverFirstBandColumn, "-5");
+    EXPECT_TRUE(ok.Save(path).List) << "a dip of 5 dB is a covering's";
+}
+
 TEST(FloorCoverTable, CellThatIsNoNumberCountsAsZero) {
     TFloorCoverTable t(List(), Metric(), ',');
     t.EditCell(0, 1, "thin");

@@ -139,10 +139,54 @@ TEST(JoistForm, DepthTextAndTheLinkToTheAirGap) {
     EXPECT_EQ(v.Joist.Depth, linked.Depth);
     EXPECT_FALSE(v.DepthText);
 
-    // Linked, but no ceiling frame chosen yet: the depth is taken.
+    // Linked, with no ceiling frame chosen yet: the link still sets the depth at the next
+    // calculation, so a typed one is not taken either, and the message says why.
     TJoistForm h(linked, {false, false}, Metric(), '.');
     h.Fields().Type(JfDepth, "300");
-    EXPECT_EQ(WriteOk(h).DepthText, "300");
+    QStringList notices;
+    const TJoistForm::TResult r = h.Write(English(), &notices);
+    ASSERT_TRUE(r.Value);
+    EXPECT_EQ(r.Value->Joist.Depth, linked.Depth);
+    EXPECT_FALSE(r.Value->DepthText);
+    EXPECT_EQ(notices, QStringList{English().TxtJoistDepthLinkedToAirGap});
+}
+
+// A custom joist's material and the depth are checked by the ranges the project reader
+// checks: a negative density or modulus, which no calculation could use, is refused.
+TEST(JoistForm, ValuesOutsideTheirRangesAreRefused) {
+    TJoist custom = Timber();
+    custom.Beam = BeamCustom;
+    const struct {
+        int field;
+        const char* text;
+        const char* message; // its start; nullptr: accepted
+    } cases[] = {
+        {JfDensity, "-5000", "Density: -5000 kg/m3 is outside 1 to 25000 kg/m3."},
+        {JfModulus, "-4", "Youngs Modulus: -4 GPa is outside"},
+        {JfModulus, "0", "Youngs Modulus: 0 GPa is outside"},
+        {JfDamping, "-0.1", "Damping: -0.1 is outside 0 to 2."},
+        {JfDepth, "-100", "Joist depth: -100 mm is outside 0 to 5000 mm."},
+        {JfDensity, "1", "Density: 1 kg/m3 with Youngs Modulus"},
+        {JfDensity, "600", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TJoistForm f(custom, {}, Metric(), '.');
+        f.ChooseType(JoistCustom);
+        f.Fields().Type(c.field, c.text);
+        const auto refusal = f.Refusal(c.field, English());
+        const TJoistForm::TResult r = f.Write(English(), nullptr);
+        if (c.message == nullptr) {
+            EXPECT_FALSE(refusal);
+            EXPECT_TRUE(r.Value) << r.Error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->startsWith(c.message)) << refusal->toStdString();
+        EXPECT_FALSE(r.Value);
+        EXPECT_EQ(r.Error, *refusal);
+        EXPECT_EQ(r.Field, c.field);
+    }
 }
 
 TEST(JoistForm, BendingStiffnessNeedsPositiveInputs) {

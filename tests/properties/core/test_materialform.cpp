@@ -14,6 +14,13 @@ TLayerRecord WriteOk(const TMaterialForm& f, const TLayerRecord& base) {
     return r.Layer.value_or(base);
 }
 
+// A sandwich with no side B.
+TLayerRecord OneSided() {
+    TLayerRecord l = SoftSandwich();
+    l.Core.SkinT2 = 0;
+    return l;
+}
+
 struct UnchangedCase {
     const char* name;
     TLayerRecord layer;
@@ -182,53 +189,85 @@ TEST(MaterialForm, ConversionPutsTheOtherStiffnessExactly) {
     EXPECT_TRUE(g.ConvertStiffness());
 }
 
-// Values that would store half a material or a non-finite one are refused where they are
-// typed; the same text elsewhere is a normal value.
+// Values outside the range of their quantity (the one the project and list readers check),
+// or that would store half a material, are refused where they are typed, naming the field,
+// the value and the range; the same text elsewhere is a normal value.
 TEST(MaterialForm, RefusesValuesThatCannotStand) {
     struct Case {
         TLayerRecord layer;
         int field;
         const char* text;
-        const char* message; // nullptr: accepted
+        const char* message; // its start; nullptr: accepted
     };
     const Case cases[] = {
-        {Plasterboard(), MfDensity, "0", "Density must be greater than 0"},
-        {Plasterboard(), MfDensity, "-680", "Density must be greater than 0"},
-        {Plasterboard(), MfModulus, "0", "Young's modulus must be greater than 0"},
-        {Plasterboard(), MfFcm, "-1", "fc.m must be greater than 0"},
-        {Plasterboard(), MfFcm2, "0", "fc.m must be greater than 0"},
+        {Plasterboard(), MfDensity, "0", "Density: 0 kg/m3 is outside 1 to 25000 kg/m3."},
+        {Plasterboard(), MfDensity, "-680", "Density: -680 kg/m3 is outside 1 to 25000 kg/m3."},
+        {Plasterboard(), MfDensity, "1e30", "Density: 1E30 kg/m3 is outside"},
+        {Plasterboard(), MfModulus, "0", "Young's modulus: 0 GPa is outside"},
+        {Plasterboard(), MfFcm, "-1", "fc.m: -1 Hz.kg/m2 is outside 1 to 1E9 Hz.kg/m2."},
+        {Plasterboard(), MfFcm2, "0", "fc.m (Side B): 0 Hz.kg/m2 is outside"},
         {Plasterboard(), MfDamping, "0", nullptr},
-        {Plasterboard(), MfThickness, "0", nullptr},
+        {Plasterboard(), MfDamping, "-0.5", "Loss factor: -0.5 is outside 0 to 2."},
+        {Plasterboard(), MfEta2, "5", "Loss factor (Side B): 5 is outside 0 to 2."},
+        {Plasterboard(), MfThickness, "0", "Thickness: 0 mm is outside 0.01 to 2000 mm."},
+        {Orthotropic(), MfOrthoRatio, "0", "Orthotropic ratio: 0 is outside 0.01 to 1000."},
+        // A plain sheet's density and modulus must give a wave speed that can be.
+        {Plasterboard(), MfDensity, "1", "Density: 1 kg/m3 with Young's modulus"},
         {Laminate(), MfCoreThickness, "0",
          "Core thickness can not be zero for ElasticCore materials"},
-        {Laminate(), MfThickness, "0", "Skin thickness must be greater than 0"},
-        {Laminate(), MfSkinT2, "-1", "Skin thickness must be greater than 0"},
-        {Laminate(), MfCoreModulus, "0", "Core modulus must be greater than 0"},
-        {Laminate(), MfDensity2, "0", nullptr},
+        {Laminate(), MfCoreThickness, "-3", "Core thickness: -3 mm is outside 0 to 2000 mm."},
+        {Laminate(), MfThickness, "0", "Skin thickness: 0 mm is outside 0.01 to 2000 mm."},
+        {Laminate(), MfSkinT2, "-1", "Thickness (Side B): -1 mm is outside 0.01 to 2000 mm."},
+        {Laminate(), MfSkinT2, "0", "Skin thickness must be greater than 0"},
+        {Laminate(), MfCoreModulus, "0", "Core modulus: 0 MPa is outside 0.001 to 1E9 MPa."},
+        {Laminate(), MfCoreDensity, "-1", "Core density: -1 kg/m3 is outside"},
+        {Laminate(), MfEtaCore, "-0.1", "Core loss factor: -0.1 is outside 0 to 2."},
+        {Laminate(), MfDensity2, "0", "Density (Side B): 0 kg/m3 is outside 1 to 25000 kg/m3."},
+        {OneSided(), MfDensity2, "0", nullptr},
         {SoftSandwich(), MfCoreThickness, "12", nullptr},
+        {SoftSandwich(), MfPlateau, "70", "Plateau height: 70 dB is outside 0 to 60 dB."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
         TMaterialForm f(c.layer, false, Metric(), '.');
         f.Fields().Type(c.field, c.text);
         const auto refusal = f.Refusal(c.field);
         const auto r = f.Write(c.layer);
         if (c.message == nullptr) {
-            EXPECT_FALSE(refusal);
-            EXPECT_TRUE(r.Layer);
+            EXPECT_FALSE(refusal) << refusal.value_or("").toStdString();
+            EXPECT_TRUE(r.Layer) << r.Error.toStdString();
         } else {
             ASSERT_TRUE(refusal);
-            EXPECT_EQ(*refusal, c.message);
+            EXPECT_TRUE(refusal->startsWith(c.message)) << refusal->toStdString();
             EXPECT_FALSE(r.Layer);
-            EXPECT_EQ(r.Error, c.message);
-            // The dialog puts the old value back.
+            EXPECT_EQ(r.Error, *refusal);
+            // The dialog puts the old value back, and the message says which.
             const QString before =
                 TMaterialForm(c.layer, false, Metric(), '.').Fields().Text(c.field);
+            if (refusal->contains("outside")) {
+                EXPECT_TRUE(refusal->contains("It has been set back to " + before))
+                    << refusal->toStdString();
+            }
             f.Fields().Revert(c.field);
             EXPECT_EQ(f.Fields().Text(c.field), before);
             EXPECT_FALSE(f.Fields().Changed(c.field));
         }
     }
+}
+
+// The numbers of a refusal follow the user's units and decimal separator.
+TEST(MaterialForm, RefusalsSpeakTheUsersUnits) {
+    TMaterialForm f(Plasterboard(), false, Imperial(), ',');
+    f.Fields().Type(MfDamping, "-0,5");
+    EXPECT_EQ(f.Refusal(MfDamping).value_or("").toStdString(),
+              "Loss factor: -0,5 is outside 0 to 2. It has been set back to " +
+                  f.Fields().AcceptedText(MfDamping).toStdString() + ".");
+    f.Fields().Type(MfThickness, "100");
+    EXPECT_TRUE(f.Refusal(MfThickness)
+                    .value_or("")
+                    .startsWith("Thickness: 100 in is outside "
+                                "0,0003937 to 78,74 in."))
+        << f.Refusal(MfThickness).value_or("").toStdString();
 }
 
 TEST(MaterialForm, TextThatIsNoNumberStopsTheWrite) {

@@ -224,7 +224,7 @@ TEST(PartGridForm, RefusalsOfALayer) {
     };
     const Case cases[] = {
         {Plasterboard(), PfDensity, "0", true},      {Plasterboard(), PfModulus, "-2", true},
-        {Plasterboard(), PfThickness, "0", false},   {Laminate(), PfThickness, "0", true},
+        {Plasterboard(), PfThickness, "0", true},    {Laminate(), PfThickness, "0", true},
         {Laminate(), PfCoreThickness, "0", true},    {Laminate(), PfCoreModulus, "0", true},
         {Laminate(), PfSkinT2, "0", true},           {Laminate(), PfModulus2, "0", false},
         {SoftSandwich(), PfCoreDamping, "0", false},
@@ -234,6 +234,73 @@ TEST(PartGridForm, RefusalsOfALayer) {
         f.Fields().Type(c.field, c.text);
         EXPECT_EQ(f.Refusal(c.field).has_value(), c.refused) << c.field;
         EXPECT_EQ(f.Write().Value.has_value(), !c.refused) << c.field;
+    }
+}
+
+// Every number of every part is checked by the range of its quantity, the one the project
+// reader checks, and the message names the field, the value and the range.
+TEST(PartGridForm, ValuesOutsideTheirRangesAreRefused) {
+    const struct {
+        TPartValue part;
+        TPartContext context;
+        int field;
+        const char* text;
+        const char* message; // its start; nullptr: accepted
+    } cases[] = {
+        {LayerPart(Plasterboard()),
+         {},
+         PfDensity,
+         "1e30",
+         "Density: 1E30 kg/m3 is outside 1 to 25000 kg/m3."},
+        {LayerPart(Plasterboard()), {}, PfDamping, "-0.5", "Damping: -0.5 is outside 0 to 2."},
+        {LayerPart(Plasterboard()),
+         {},
+         PfThickness,
+         "-12.5",
+         "Thickness: -12.5 mm is outside 0.01 to 2000 mm."},
+        {LayerPart(Plasterboard()), {}, PfDensity, "1", "Density: 1 kg/m3 with Youngs Modulus"},
+        {LayerPart(Laminate()), {}, PfCoreDensity, "0", "Density (Core): 0 kg/m3 is outside"},
+        {LayerPart(Laminate()), {}, PfEta2, "9", "Damping (Side B): 9 is outside 0 to 2."},
+        {LayerPart(SteelDeck()), {}, PfRibH, "-40", "Rib Height: -40 mm is outside 0 to 5000"},
+        {CavityPart(PartFacingAbsorber),
+         {},
+         PfAbsorberThickness,
+         "-50",
+         "Thickness: -50 mm is outside 0 to 2000 mm. It has been set back to 25.0 mm."},
+        {CavityPart(PartFacingAbsorber),
+         {},
+         PfFlowResistivity,
+         "-1",
+         "Flow Resistivity: -1 Rayl/m is outside 0 to 1E7 Rayl/m."},
+        {CavityPart(PartCavityAbsorber),
+         {},
+         PfAbsorberDensity,
+         "5000",
+         "Density: 5000 kg/m3 is outside 0 to 2000 kg/m3."},
+        {CavityPart(PartCavity), {}, PfAirgap, "-10", "Airgap: -10 mm is outside 0 to 10000 mm."},
+        {CavityPart(PartCavity),
+         {true, 4, "", ""},
+         PfAirgap,
+         "2000",
+         "Airgap: 2000 mm is outside 0 to 1000 mm."},
+        {CavityPart(PartCavity), {}, PfStudSpacing, "-600", "Stud spacing: -600 mm is outside"},
+        {CavityPart(PartCavity), {}, PfAirgap, "150", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TPartGridForm f(c.part, c.context, English(), Metric(), '.');
+        f.Fields().Type(c.field, c.text);
+        const auto refusal = f.Refusal(c.field);
+        const auto r = f.Write();
+        if (c.message == nullptr) {
+            EXPECT_FALSE(refusal) << refusal.value_or("").toStdString();
+            EXPECT_TRUE(r.Value);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->startsWith(c.message)) << refusal->toStdString();
+        EXPECT_FALSE(r.Value);
+        EXPECT_EQ(r.Error, *refusal);
     }
 }
 
