@@ -1704,6 +1704,14 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <comment>result table</comment>
         <translation>Bez.2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>Die Benutzerliste wurde unverändert gelassen; die zuvor geladenen Listen bleiben in Gebrauch. Öffnen Sie den Materialeditor, um sie zu reparieren.</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>Die Benutzerliste wurde unverändert gelassen, und ihre Einträge werden nicht angeboten. Öffnen Sie den Materialeditor, um sie zu reparieren.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ Sichtlinie</translation>
         <source>%1. It has been set to %2.</source>
         <translation>%1. Der Wert wurde auf %2 gesetzt.</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1: %2 mit %3 %4 ergibt eine Wellengeschwindigkeit von %5, außerhalb von %6 bis %7</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ Sichtlinie</translation>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 darf nicht negativ sein</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Dilatationsresonanz %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ Sichtlinie</translation>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1: Diese Einträge enthalten Werte außerhalb ihrer Bereiche. Sie sind in der Liste markiert; korrigieren oder löschen Sie sie, bevor die Liste gespeichert wird.
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>Rippenteilung</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>%1 kann nicht zur Reparatur geöffnet werden. Die Datei bleibt unverändert; die angezeigte Liste wird nur hineingeschrieben, wenn Sie dem Ersetzen zustimmen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>Es wurde nichts geschrieben: Diese Einträge enthalten Werte außerhalb ihrer Bereiche und würden ihre Listen unlesbar machen. Korrigieren oder löschen Sie die in den Listen markierten Einträge.
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ Alle 14 Zeilen enthalten Daten.</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>Längenbez. Strömungswiderstand</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>Zeile %1 (%2): %3. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5458,6 +5513,42 @@ Kongresssaal                    1.5</translation>
         <source>Core modulus</source>
         <translation>Kernmodul</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>Seite B</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>Verlustfaktor</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>Orthotropieverhältnis</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>Kerndicke</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>Kernrohdichte</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>Kernverlustfaktor</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>Plateauhöhe</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>Diese Werte passen nicht zusammen: %1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5946,24 +6037,12 @@ Kongresssaal                    1.5</translation>
         <translation>Rippenhöhe </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>Rohdichte</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Elastizitätsmodul</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>Deckschichtdicke</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>Die Kerndicke darf bei Materialien mit elastischem Kern nicht null sein</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>Kernmodul</translation>
     </message>
 </context>
 <context>

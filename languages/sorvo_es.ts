@@ -1704,6 +1704,14 @@ Seleccione su(s) región(es):</translation>
         <comment>result table</comment>
         <translation>Ref.2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>La lista de usuario se ha dejado tal como está; las listas cargadas antes siguen en uso. Abra el editor de materiales para repararla.</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>La lista de usuario se ha dejado tal como está y sus entradas no se ofrecen. Abra el editor de materiales para repararla.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ línea de visión</translation>
         <source>%1. It has been set to %2.</source>
         <translation>%1. Se ha fijado en %2.</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1: %2 con %3 %4 da una velocidad de onda de %5, fuera del intervalo de %6 a %7</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ línea de visión</translation>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 no puede ser negativo</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Resonancia de dilatación %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ línea de visión</translation>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1: estas entradas contienen valores fuera de sus intervalos. Están marcadas en la lista; corríjalas o elimínelas antes de guardar la lista.
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>Altura de nervio</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>Paso de nervio</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>No se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>%1 no se puede abrir para repararlo. El archivo se deja tal como está; la lista mostrada solo se escribe en él si acepta reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>No se ha escrito nada: estas entradas contienen valores fuera de sus intervalos y harían ilegibles sus listas. Corrija o elimine las entradas marcadas en las listas.
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ Las 14 filas contienen datos.</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>Resistividad al flujo</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espesor</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>Fila %1 (%2): %3. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>
@@ -5458,6 +5513,42 @@ Sala de congresos               1.5</translation>
         <source>Core modulus</source>
         <translation>Módulo del núcleo</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>Cara B</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>Factor de pérdidas</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>Relación de ortotropía</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>Espesor del núcleo</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>Densidad del núcleo</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>Factor de pérdidas del núcleo</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>Altura de meseta</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>Estos valores no son compatibles: %1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5946,24 +6037,12 @@ Sala de congresos               1.5</translation>
         <translation>Altura de nervio </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>Densidad</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Módulo de Young</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>Espesor de la piel</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>El espesor del núcleo no puede ser cero en materiales de núcleo elástico</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>Módulo del núcleo</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,14 @@ Veuillez choisir votre ou vos régions :</translation>
         <comment>result table</comment>
         <translation>Réf.2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>La liste utilisateur a été laissée telle quelle ; les listes chargées auparavant restent en usage. Ouvrez l&apos;éditeur de matériaux pour la réparer.</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>La liste utilisateur a été laissée telle quelle et ses entrées ne sont pas proposées. Ouvrez l&apos;éditeur de matériaux pour la réparer.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ ligne de visée</translation>
         <source>%1. It has been set to %2.</source>
         <translation>%1. La valeur a été fixée à %2.</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1 : %2 avec %3 %4 donne une vitesse des ondes de %5, en dehors de %6 à %7</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ ligne de visée</translation>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 ne doit pas être négatif</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Résonance de dilatation %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ ligne de visée</translation>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1 : ces entrées contiennent des valeurs hors de leurs plages. Elles sont marquées dans la liste ; corrigez-les ou supprimez-les avant d&apos;enregistrer la liste.
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>Pas des nervures</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Rien n&apos;a été collé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>%1 ne peut pas être ouvert pour réparation. Le fichier est laissé tel quel ; la liste affichée n&apos;y est écrite que si vous acceptez de le remplacer.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>Rien n&apos;a été écrit : ces entrées contiennent des valeurs hors de leurs plages et rendraient leurs listes illisibles. Corrigez ou supprimez les entrées marquées dans les listes.
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ Les 14 lignes contiennent des données.</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>Résistivité à l&apos;écoulement</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>Ligne %1 (%2) : %3. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -5458,6 +5513,42 @@ Salle de congrès                1.5</translation>
         <source>Core modulus</source>
         <translation>Module de l&apos;âme</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>Face B</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>Facteur de pertes</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>Rapport d&apos;orthotropie</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>Épaisseur de l&apos;âme</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>Masse volumique de l&apos;âme</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>Facteur de pertes de l&apos;âme</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>Hauteur du plateau</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>Ces valeurs ne vont pas ensemble : %1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5946,24 +6037,12 @@ Salle de congrès                1.5</translation>
         <translation>Hauteur de nervure </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>Masse volumique</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Module d&apos;Young</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>Épaisseur de peau</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>L&apos;épaisseur de l&apos;âme ne peut pas être nulle pour les matériaux à âme élastique</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>Module de l&apos;âme</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,14 @@ Wybierz swój region (regiony):</translation>
         <comment>result table</comment>
         <translation>Odn.2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>Lista użytkownika pozostała bez zmian; nadal używane są listy wczytane wcześniej. Otwórz edytor materiałów, aby ją naprawić.</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>Lista użytkownika pozostała bez zmian, a jej pozycje nie są oferowane. Otwórz edytor materiałów, aby ją naprawić.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ linii widzenia</translation>
         <source>%1. It has been set to %2.</source>
         <translation>%1. Ustawiono wartość %2.</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1: %2 przy %3 %4 daje prędkość fali %5, poza zakresem od %6 do %7</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ linii widzenia</translation>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 nie może być ujemne</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Rezonans dylatacyjny %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ linii widzenia</translation>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1: te pozycje zawierają wartości spoza swoich zakresów. Są zaznaczone na liście; popraw je lub usuń przed zapisaniem listy.
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>Wysokość żebra</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>Rozstaw żeber</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Nic nie zostało wklejone.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>Nie można otworzyć %1 do naprawy. Plik pozostaje bez zmian; wyświetlana lista zostanie w nim zapisana tylko wtedy, gdy zgodzisz się go zastąpić.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>Nic nie zostało zapisane: te pozycje zawierają wartości spoza swoich zakresów i uczyniłyby ich listy nieczytelnymi. Popraw lub usuń pozycje zaznaczone na listach.
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>Opór przepływu powietrza</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grubość</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>Wiersz %1 (%2): %3. Nic nie zostało zapisane.</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5512,42 @@ Sala kongresowa                 1.5</translation>
         <source>Core modulus</source>
         <translation>Moduł rdzenia</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>Strona B</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>Współczynnik strat</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>Współczynnik ortotropii</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>Grubość rdzenia</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>Gęstość rdzenia</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>Współczynnik strat rdzenia</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>Wysokość plateau</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>Te wartości do siebie nie pasują: %1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5945,24 +6036,12 @@ Sala kongresowa                 1.5</translation>
         <translation>Wysokość żebra </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>Gęstość</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Moduł Younga</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>Grubość okładziny</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>Grubość rdzenia nie może być zerowa dla materiałów z rdzeniem sprężystym</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>Moduł rdzenia</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,14 @@ Välj din(a) region(er):</translation>
         <comment>result table</comment>
         <translation>Ref.2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>Användarlistan lämnades som den är; de listor som lästes in tidigare används fortfarande. Öppna materialredigeraren för att reparera den.</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>Användarlistan lämnades som den är och dess poster erbjuds inte. Öppna materialredigeraren för att reparera den.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ höjd</translation>
         <source>%1. It has been set to %2.</source>
         <translation>%1. Värdet har satts till %2.</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1: %2 med %3 %4 ger en våghastighet på %5, utanför %6 till %7</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ höjd</translation>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 får inte vara negativ</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>Dilatationsresonans %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ höjd</translation>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1: dessa poster innehåller värden utanför sina intervall. De är markerade i listan; rätta eller ta bort dem innan listan sparas.
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>Ribbhöjd</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>Ribbdelning</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Inget klistrades in.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>%1 kan inte öppnas för reparation. Filen lämnas som den är; listan som visas skrivs till den endast om du godkänner att den ersätts.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>Inget skrevs: dessa poster innehåller värden utanför sina intervall och skulle göra sina listor oläsbara. Rätta eller ta bort de poster som är markerade i listorna.
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ Alla 14 rader innehåller data.</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>Strömningsresistivitet</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Tjocklek</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>Rad %1 (%2): %3. Inget sparades.</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5512,42 @@ Kongresshall                    1.5</translation>
         <source>Core modulus</source>
         <translation>Kärnans modul</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>Sida B</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>Förlustfaktor</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Tjocklek</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>Ortotropiförhållande</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>Kärnans tjocklek</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>Kärnans densitet</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>Kärnans förlustfaktor</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>Platåhöjd</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>Dessa värden passar inte ihop: %1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5945,24 +6036,12 @@ Kongresshall                    1.5</translation>
         <translation>Ribbhöjd </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>Densitet</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Elasticitetsmodul</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>Ytskiktets tjocklek</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>Kärnans tjocklek får inte vara noll för material med elastisk kärna</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>Kärnans modul</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,14 @@ Please select your region(s):</source>
         <comment>result table</comment>
         <translation>參考2</translation>
     </message>
+    <message>
+        <source>The user list was left as it is; the lists loaded before stay in use. Open the materials editor to repair it.</source>
+        <translation>使用者清單保持原樣；仍使用先前載入的清單。請開啟材料編輯器加以修復。</translation>
+    </message>
+    <message>
+        <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
+        <translation>使用者清單保持原樣，其項目不提供選用。請開啟材料編輯器加以修復。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3844,6 +3852,10 @@ line of sight</source>
         <source>%1. It has been set to %2.</source>
         <translation>%1。已設為 %2。</translation>
     </message>
+    <message>
+        <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
+        <translation>%1：%2 配合 %3 %4 得出的波速為 %5，超出 %6 至 %7 的範圍</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4078,10 +4090,6 @@ line of sight</source>
         <translation>Not a valid Sorvo list file</translation>
     </message>
     <message>
-        <source>%1 must not be negative</source>
-        <translation>%1 不可為負值</translation>
-    </message>
-    <message>
         <source>Dilitational resonance %1 Hz</source>
         <translation>膨脹共振 %1 Hz</translation>
     </message>
@@ -4130,6 +4138,34 @@ line of sight</source>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
         <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
+%2</source>
+        <translation>%1：這些項目含有超出範圍的數值，已在清單中標示；請在儲存清單前修正或刪除它們。
+%2</translation>
+    </message>
+    <message>
+        <source>Rib height</source>
+        <translation>肋高</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <translation>肋距</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>未貼上任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for repair. The file is left as it is; the list shown is written to it only if you agree to replace it.</source>
+        <translation>無法開啟 %1 進行修復。檔案保持原樣；只有在您同意取代時，才會將顯示的清單寫入該檔案。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: these entries hold values outside their ranges and would make their lists unreadable. Correct or delete the entries marked in the lists.
+%1</source>
+        <translation>未寫入任何內容：這些項目含有超出範圍的數值，會使其清單無法讀取。請修正或刪除清單中標示的項目。
+%1</translation>
     </message>
 </context>
 <context>
@@ -4855,6 +4891,21 @@ All 14 rows contain data.</source>
     </message>
 </context>
 <context>
+    <name>sorvo::TFacingAbsorberForm</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Flow resistivity</source>
+        <translation>流阻率</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TFieldForm</name>
     <message>
         <source>%1 must be greater than 0</source>
@@ -4882,6 +4933,10 @@ All 14 rows contain data.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): %3. Nothing was saved.</source>
+        <translation>第 %1 列（%2）：%3。未儲存任何內容。</translation>
     </message>
 </context>
 <context>
@@ -5455,6 +5510,42 @@ Convention Hall             1.5</source>
         <source>Core modulus</source>
         <translation>芯材模數</translation>
     </message>
+    <message>
+        <source>Side B</source>
+        <translation>B 面</translation>
+    </message>
+    <message>
+        <source>Loss factor</source>
+        <translation>損失因子</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>Orthotropic ratio</source>
+        <translation>正交異向比</translation>
+    </message>
+    <message>
+        <source>Core thickness</source>
+        <translation>芯材厚度</translation>
+    </message>
+    <message>
+        <source>Core density</source>
+        <translation>芯材密度</translation>
+    </message>
+    <message>
+        <source>Core loss factor</source>
+        <translation>芯材損失因子</translation>
+    </message>
+    <message>
+        <source>Plateau height</source>
+        <translation>平台高度</translation>
+    </message>
+    <message>
+        <source>These values do not go together: %1</source>
+        <translation>這些數值無法同時成立：%1</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>
@@ -5943,24 +6034,12 @@ Convention Hall             1.5</source>
         <translation>肋高 </translation>
     </message>
     <message>
-        <source>Density</source>
-        <translation>密度</translation>
-    </message>
-    <message>
-        <source>Young&apos;s modulus</source>
-        <translation>楊氏模數</translation>
-    </message>
-    <message>
         <source>Skin thickness</source>
         <translation>面層厚度</translation>
     </message>
     <message>
         <source>Core thickness can not be zero for ElasticCore materials</source>
         <translation>彈性芯材材料的芯材厚度不可為零</translation>
-    </message>
-    <message>
-        <source>Core modulus</source>
-        <translation>芯材模數</translation>
     </message>
 </context>
 <context>
