@@ -52,6 +52,7 @@ const std::vector<std::pair<std::string, TQuantity>>& QuantityNames() {
         {"ImpactImprovement", TQuantity::ImpactImprovement},
         {"CoverThickness", TQuantity::CoverThickness},
         {"PoissonsRatio", TQuantity::PoissonsRatio},
+        {"FcM", TQuantity::FcM},
     };
     return names;
 }
