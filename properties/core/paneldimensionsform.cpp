@@ -1,5 +1,6 @@
 #include "paneldimensionsform.h"
 
+#include "checkmessages.h"
 #include "numeric.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ TPanelDimensionsForm::TPanelDimensionsForm(const TPartitionRecord& partition,
              {TFieldKind::Fixed, 1, 4, 1},
              {TFieldKind::Fixed, units.MetreFactor, 4, 1},
              {TFieldKind::Fixed, units.MetreFactor, 4, 1}},
-            sep) {
+            sep),
+      units_(units) {
     form_.Show(PdHeight, partition.Height);
     form_.Show(PdLength, partition.Length);
     form_.Show(PdVolume, room.Volume);
@@ -34,28 +36,36 @@ QString TPanelDimensionsForm::EdgeDampingText(bool on, const TUiTexts& texts) {
 
 std::optional<QString> TPanelDimensionsForm::Refusal(int field) const {
     if (!form_.Changed(field)) return std::nullopt;
+    QString name;
+    TQuantity quantity = TQuantity::ElementSize;
+    QString unit = UnitLabelText(units_.MetreLabel);
     switch (field) {
     case PdHeight:
-        return RefuseNotPositive(
-            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Height"));
+        name = QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Height");
+        break;
     case PdLength:
     case PdFloorLength:
-        return RefuseNotPositive(
-            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Length"));
+        name = QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Length");
+        break;
     case PdFloorWidth:
-        return RefuseNotPositive(
-            form_, field, QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Width"));
+        name = QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Width");
+        break;
     case PdVolume:
-        return RefuseNotPositive(
-            form_, field,
-            QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Room volume"));
+        name = QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Room volume");
+        quantity = TQuantity::RoomVolume;
+        unit = UnitLabelText(units_.VolumeLabel);
+        break;
     case PdReverberationTime:
-        return RefuseNotPositive(
-            form_, field,
-            QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Reverberation time"));
+        name = QCoreApplication::translate("sorvo::TPanelDimensionsForm", "Reverberation time");
+        quantity = TQuantity::ReverberationTime;
+        unit = QStringLiteral("s");
+        break;
     default:
         return std::nullopt;
     }
+    if (auto refused = RefuseNotPositive(form_, field, name)) return refused;
+    // A value the project file could not hold again.
+    return RefuseOutOfRange(form_, field, quantity, name, unit);
 }
 
 TPanelDimensionsForm::TResult TPanelDimensionsForm::Write(const TPartitionRecord& partition,

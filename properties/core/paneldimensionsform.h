@@ -48,6 +48,8 @@ public:
     static QString SewellText(bool on, const TUiTexts& texts);
     static QString EdgeDampingText(bool on, const TUiTexts& texts);
 
+    // A size, volume or time of 0 or less, or one outside its range (the range a project can
+    // hold), is refused with its message.
     std::optional<QString> Refusal(int field) const;
 
     struct TResult {
@@ -61,6 +63,7 @@ public:
 
 private:
     TFieldForm form_;
+    TUnitSystem units_;
 };
 
 } // namespace sorvo

@@ -126,3 +126,40 @@ TEST(PanelDimensionsForm, OptionLabels) {
     EXPECT_EQ(TPanelDimensionsForm::SewellText(true, English()), "Sewell's correction enabled");
     EXPECT_EQ(TPanelDimensionsForm::EdgeDampingText(true, English()), "Edge damping enabled");
 }
+
+// A size, volume or time the project file could not hold again is refused, naming the field,
+// the value and the range in the dialog's units; the record keeps its value.
+TEST(PanelDimensionsForm, ValuesOutsideTheirRangesAreRefused) {
+    struct Case {
+        int Field;
+        const char* Typed;
+        bool Imperial;
+        const char* Message; // empty: accepted
+    };
+    const Case cases[] = {
+        {PdHeight, "500", false,
+         "Height: 500 m is outside 0.01 to 100 m. It has been set back to 2.7 m."},
+        {PdLength, "0.005", false,
+         "Length: 0.005 m is outside 0.01 to 100 m. It has been set back to 4.0 m."},
+        {PdFloorWidth, "101", false,
+         "Width: 101 m is outside 0.01 to 100 m. It has been set back to 3.3 m."},
+        {PdFloorLength, "400", true,
+         "Length: 400 ft is outside 0.032808 to 328.08 ft. It has been set back to 14.6 ft."},
+        {PdVolume, "200000", false,
+         "Room volume: 200000 m3 is outside 1 to 100000 m3. It has been set back to 50.1 m3."},
+        {PdReverberationTime, "150", false,
+         "Reverberation time: 150 s is outside 0.01 to 100 s. It has been set back to 0.3 s."},
+        {PdHeight, "100", false, ""},
+        {PdVolume, "1", false, ""},
+        {PdReverberationTime, "0.01", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TPanelDimensionsForm f(Wall(), Room(), c.Imperial ? Imperial() : Metric(), '.');
+        f.Fields().Type(c.Field, c.Typed);
+        const std::optional<QString> refused = f.Refusal(c.Field);
+        EXPECT_EQ(refused.value_or(QString()), QString::fromLatin1(c.Message));
+        const auto r = f.Write(Wall(), Room(), nullptr);
+        EXPECT_EQ(r.Value.has_value(), *c.Message == 0);
+    }
+}
