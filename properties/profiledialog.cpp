@@ -28,7 +28,9 @@ TFmProfile::TFmProfile(const TLayerRecord& layer, bool useLamWindle,
                       ui_->LbRibHeightUnit, ui_->LbRibValleyUnit})
         l->setText(unit);
 
-    binder_ = new TFieldBinder(form_.Fields(), nullptr, nullptr, this);
+    binder_ = new TFieldBinder(
+        form_.Fields(), [this](int field) { return form_.Refusal(field); },
+        [this](const QString& text) { Prompts.Message(this, text); }, this);
     const std::pair<int, QLineEdit*> edits[] = {
         {PrCorrPeriod, ui_->TxtPeriod},  {PrCorrHeight, ui_->TxtHeight},
         {PrRibWidth, ui_->EdRibWidth},   {PrRibPeriod, ui_->EdRibPeriod},

@@ -1,9 +1,12 @@
 #include "profileform.h"
 
+#include "checkmessages.h"
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
 #include "profiled.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -44,7 +47,7 @@ bool UsesLamWindle(double ratio, bool useLamWindle) {
 
 TProfileForm::TProfileForm(const TLayerRecord& layer, bool useLamWindle, const TUnitSystem& units,
                            char sep)
-    : layer_(layer), form_(ProfileStyles(units), sep), shape_(ShapeOf(layer.Sort)),
+    : layer_(layer), form_(ProfileStyles(units), sep), units_(units), shape_(ShapeOf(layer.Sort)),
       useLamWindle_(useLamWindle) {
     const TProfileEntry& p = layer.Profile;
     form_.Show(PrCorrPeriod, p.RibL);
@@ -159,7 +162,33 @@ std::optional<QString> TProfileForm::Calculate() {
     return std::nullopt;
 }
 
+std::optional<QString> TProfileForm::Refusal(int field) const {
+    QString name;
+    switch (field) {
+    case PrCorrPeriod:
+    case PrRibPeriod:
+        name = QCoreApplication::translate("sorvo::TFmProfile", "Period");
+        break;
+    case PrCorrHeight:
+    case PrRibHeight:
+        name = QCoreApplication::translate("sorvo::TFmProfile", "Height");
+        break;
+    case PrRibWidth:
+        name = QCoreApplication::translate("sorvo::TFmProfile", "Crown width");
+        break;
+    case PrRibValley:
+        name = QCoreApplication::translate("sorvo::TFmProfile", "Valley width");
+        break;
+    default:
+        return std::nullopt;
+    }
+    return RefuseOutOfRange(form_, field, TQuantity::ProfileDimension, name,
+                            UnitLabelText(units_.ThicknessUnitText));
+}
+
 TProfileForm::TResult TProfileForm::Write() const {
+    for (int f = 0; f < kProfileFieldCount; ++f)
+        if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     int field = -1;
     TProfileValue v;
     if (auto error = ReadError([&] { v.Layer = Working(&field); }))

@@ -56,6 +56,10 @@ public:
     // A standard profile from the profiles list: its rib geometry and its shape.
     void PickProfile(const TProfileEntry& entry);
 
+    // A dimension the user changed to a value outside the range a project can hold: its
+    // message (the field then goes back to what it held).
+    std::optional<QString> Refusal(int field) const;
+
     // The calculation: the layer as the fields stand, its critical frequencies and ratio.
     // Empty when done, else the message of a field that is not a number.
     std::optional<QString> Calculate();
@@ -77,6 +81,7 @@ private:
 
     TLayerRecord layer_;
     TFieldForm form_;
+    TUnitSystem units_;
     TProfileShape shape_;
     bool shapeChosen_ = false;
     bool useLamWindle_;

@@ -156,3 +156,33 @@ TEST(ProfileForm, LamWindleChoiceIsPartOfTheValue) {
     f.SetUseLamWindle(true);
     EXPECT_TRUE(WriteOk(f).UseLamWindle);
 }
+
+// A dimension the project file could not hold again is refused, naming the field, the value
+// and the range in the dialog's unit, and OK writes nothing while one stands.
+TEST(ProfileForm, DimensionsOutsideTheirRangeAreRefused) {
+    struct Case {
+        int Field;
+        const char* Typed;
+        bool Imperial;
+        const char* Message; // empty: accepted
+    };
+    const Case cases[] = {
+        {PrRibHeight, "-5", false,
+         "Height: -5 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+        {PrRibPeriod, "6000", false,
+         "Period: 6000 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+        {PrRibWidth, "-1", true,
+         "Crown width: -1 in is outside 0 to 196.85 in. It has been set back to 0.0 in."},
+        {PrRibValley, "5001", false,
+         "Valley width: 5001 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+        {PrCorrPeriod, "76", false, ""},
+        {PrRibHeight, "5000", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TProfileForm f(Plasterboard(), false, c.Imperial ? Imperial() : Metric(), '.');
+        f.Fields().Type(c.Field, c.Typed);
+        EXPECT_EQ(f.Refusal(c.Field).value_or(QString()), QString::fromLatin1(c.Message));
+        EXPECT_EQ(f.Write().Value.has_value(), *c.Message == 0);
+    }
+}
