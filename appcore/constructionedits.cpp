@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace sorvo {
 
 namespace {
@@ -347,14 +349,25 @@ void ShowThicknessFieldEnabled(int layer, std::uint8_t sort, TCalcEffects& fx) {
         fx.Presentation.Enabled[LayerThicknessField(layer)] = false;
 }
 
+QString MatTypeCaption(std::uint8_t kind) {
+    // MatTypeName's texts, in the order of the kinds.
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("MaterialKind", "Isotropic"),
+        QT_TRANSLATE_NOOP("MaterialKind", "Orthotropic"),
+        QT_TRANSLATE_NOOP("MaterialKind", "Elastic Core"),
+        QT_TRANSLATE_NOOP("MaterialKind", "InElastic Core"),
+        QT_TRANSLATE_NOOP("MaterialKind", "Trapezoidal profile"),
+        QT_TRANSLATE_NOOP("MaterialKind", "Corrugated profile")};
+    if (kind >= std::size(kNames)) return {};
+    return QCoreApplication::translate("MaterialKind", kNames[kind]);
+}
+
 void ShowLayerKind(int layer, std::uint8_t sort, TCalcEffects& fx) {
     const char* name = KindLabel(layer);
     if (name == nullptr) return;
-    std::string kind;
-    MatTypeName(sort, kind);
     const QString label = QString::fromLatin1(name);
     fx.Presentation.Captions[label] =
-        QCoreApplication::translate("TForm1", "Material type =  ") + QString::fromStdString(kind);
+        QCoreApplication::translate("TForm1", "Material type =  ") + MatTypeCaption(sort);
     fx.Presentation.Visible[label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
 }
 

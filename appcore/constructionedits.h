@@ -118,6 +118,9 @@ void ShowThicknessFieldEnabled(int layer, std::uint8_t sort, TCalcEffects& effec
 // The kind label of a panel's first lining (layers 0, 2, 4): shown for every kind but the
 // isotropic sheet.
 void ShowLayerKind(int layer, std::uint8_t sort, TCalcEffects& effects);
+// The display name of a material kind (MatTypeName) in the interface language; empty for a
+// value outside the kinds.
+QString MatTypeCaption(std::uint8_t kind);
 // The profile label of a panel's first lining (layers 0, 2, 4).
 void ShowProfileLabel(int layer, const QString& name, TCalcEffects& effects);
 

@@ -62,8 +62,8 @@ TJobHeaderTexts SetHeader(const TJobInfo& job) {
 
 QString ProjectCaption(const TUiTexts& texts, const QString& shownName) {
     return texts.TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
-           QStringLiteral("Fernhold Vale Partners") + QStringLiteral("         File name: ") +
-           shownName;
+           QStringLiteral("Fernhold Vale Partners") + QStringLiteral("         ") +
+           QCoreApplication::translate("sorvo::TProjectController", "File name: ") + shownName;
 }
 
 QString ProjectApplicationTitle(const QString& shownName) {
@@ -117,7 +117,11 @@ QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
     project.ProjectJobInfo.Date = std::string();
     // Looking at another results page is no change of the project.
     project.ProgramState.ResultsTab = 0;
-    QString text = QString::fromStdString(BuildProjectXml(project, WriteOptions(s.Settings)));
+    // The file records the language of the run that wrote it; a language switch changes
+    // nothing of the project.
+    TProjectWriteOptions options = WriteOptions(s.Settings);
+    options.LanguageIndex = 0;
+    QString text = QString::fromStdString(BuildProjectXml(project, options));
     for (const QString& field : in.EdThickness) text += QLatin1Char('\n') + field;
     for (const QString* field :
          {&in.EdFrame1Airgap, &in.EdFrame2Airgap, &in.EdCavity2Airgap, &in.EdCavity3Airgap,

@@ -1,6 +1,7 @@
 // The interface language of the run: the translations of one language installed in the
-// application. English is the source language and needs none, so a text a translation lacks
-// shows in English.
+// application, the program's own and Qt's (the standard buttons, the message boxes, the file,
+// colour and print dialogs). English is the source language and needs none, so a text a
+// translation lacks shows in English.
 //
 //     TLanguageSwitch language;
 //     language.Install(LanguageGerman);   // every window gets QEvent::LanguageChange
@@ -24,9 +25,10 @@ public:
     TLanguageSwitch(const TLanguageSwitch&) = delete;
     TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
 
-    // Installs the translations of `index` (LanguageIndexValue; English removes them). An
-    // index outside 0..6, or the language already installed, changes nothing: false then.
-    // Without an application object nothing can be installed and the texts stay English.
+    // Installs the translations of `index` (LanguageIndexValue; English removes them), the
+    // program's and Qt's. An index outside 0..6, or the language already installed, changes
+    // nothing: false then. Without an application object nothing can be installed and the
+    // texts stay English. Qt's translations missing from the system leave Qt's texts English.
     bool Install(int index);
     int Installed() const { return installed_; }
     // Delivers the language change posted by Install to every window now.
@@ -34,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
     int installed_ = 0;
 };
 
@@ -41,5 +44,9 @@ private:
 QString LanguageCode(int index);
 // The embedded translations of a language (":/i18n/sorvo_<code>.qm").
 QString TranslationFile(int index);
+// Qt's own translations of a language from the system's Qt translations folder: the
+// "qtbase_<code>.qm" catalogue, or the older whole "qt_<code>.qm" where a language has no
+// qtbase one; empty for English, an index outside 0..6, or when neither is installed.
+QString QtTranslationFile(int index);
 
 } // namespace sorvo

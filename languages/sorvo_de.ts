@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>Isotrop</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>Orthotrop</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>Elastischer Kern</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>Steifer Kern</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>Trapezprofil</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>Wellprofil</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>Hilfe zu SORVO</translation>
+        <translation>Über SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>Es gibt kein Ergebnis zum Kopieren.</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  Fehler beim Öffnen der Datei.</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ Sichtlinie</translation>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>Es ist keine Tonausgabe verfügbar.</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>Die Tonausgabe kann 44100 Hz, 16 Bit nicht wiedergeben.</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>Die Tonausgabe konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>Es ist kein Toneingang verfügbar.</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>Der Toneingang kann nicht mit 44100 Hz, 16 Bit, mono aufnehmen.</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>Der Toneingang konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> hat </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz und </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> Bit. Eingabedateien brauchen eine Abtastrate von mindestens 16000 Hz und 16, 24 oder 32 Bit.</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>Die Audiodatei kann nicht umgewandelt werden.</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> ist zu kurz zum Abspielen: Es sind mindestens 4096 Abtastwerte je Kanal nötig.</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> ist länger als 20 s: Nur die ersten 20 s werden abgespielt.</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>Keine gültige Sorvo-Listendatei</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>Warnung: Die Anzahl der Materialien darf 1500 nicht überschreiten</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>%1 konnte beim Öffnen des Editors nicht gelesen werden. Durch die bearbeitete Liste ersetzen?</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>Nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>Geschrieben: %1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ Sichtlinie</translation>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>Die Werkskopie %1 wurde nicht gefunden; die Liste bleibt unverändert.</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>Diese Werkskopien wurden nicht gefunden; ihre Listen bleiben unverändert:
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 enthält keine Einträge zum Importieren.</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>Die Listen %1 fassen höchstens %2 Einträge: Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5480,11 +5507,11 @@ Kongresssaal                    1.5</translation>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>Auf diesem Computer ist keine Audioausgabe verfügbar, daher kann der Ton nicht abgespielt werden.</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>Auf diesem Computer ist kein Audioeingang verfügbar, daher kann der Line-Eingang nicht abgehört werden.</translation>
     </message>
 </context>
 <context>
@@ -5936,6 +5963,14 @@ Kongresssaal                    1.5</translation>
         <source>Sorvo protected</source>
         <translation>Von Sorvo geschützt</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; Regionen ausblenden</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; Erweitert ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6078,6 +6113,10 @@ Kongresssaal                    1.5</translation>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>Dateiname: </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6087,7 +6126,22 @@ Kongresssaal                    1.5</translation>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>Die Zeichnung ist zu groß zum Kopieren.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>Fläche des Laborregens (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>Laborregenfläche (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>Dachfläche</translation>
     </message>
 </context>
 <context>

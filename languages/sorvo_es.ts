@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>Isótropo</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>Ortótropo</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>Núcleo elástico</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>Núcleo rígido</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>Perfil trapezoidal</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>Perfil ondulado</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ línea de visión</translation>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>Ayuda sobre SORVO</translation>
+        <translation>Acerca de SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ línea de visión</translation>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>No hay ningún resultado que copiar.</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ línea de visión</translation>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  Error al abrir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ línea de visión</translation>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>No hay ninguna salida de sonido disponible.</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>La salida de sonido no puede reproducir 44100 Hz, 16 bits.</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>No se pudo iniciar la salida de sonido.</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>No hay ninguna entrada de sonido disponible.</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>La entrada de sonido no puede grabar a 44100 Hz, 16 bits, mono.</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>No se pudo iniciar la entrada de sonido.</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> tiene </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz y </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> bits. Los archivos de entrada requieren una frecuencia de muestreo de al menos 16000 Hz y 16, 24 o 32 bits.</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>No se puede convertir el archivo de audio.</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> es demasiado corto para reproducirse: se necesitan al menos 4096 muestras por canal.</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>No se puede abrir el archivo.</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> dura más de 20 s: solo se reproducen sus primeros 20 s.</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ línea de visión</translation>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>No es un archivo de lista de Sorvo válido</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ línea de visión</translation>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>advertencia: el número de materiales no puede superar 1500</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>No se pudo leer %1 al abrir el editor. ¿Reemplazarlo por la lista editada?</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1: no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>No escrito: %1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>Escrito: %1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ línea de visión</translation>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>No se encontró la copia de fábrica %1; la lista no ha cambiado.</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>No se encontraron estas copias de fábrica; sus listas no han cambiado:
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 no contiene entradas para importar.</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>Las listas %1 admiten como máximo %2 entradas: no se importó nada.</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5480,11 +5507,11 @@ Sala de congresos               1.5</translation>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>No hay ninguna salida de audio disponible en este equipo, por lo que el sonido no se puede reproducir.</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>No hay ninguna entrada de audio disponible en este equipo, por lo que no se puede escuchar la entrada de línea.</translation>
     </message>
 </context>
 <context>
@@ -5670,7 +5697,7 @@ Sala de congresos               1.5</translation>
     </message>
     <message>
         <source>Show advanced...</source>
-        <translation>Mostrar avanzado...</translation>
+        <translation>Mostrar opciones avanzadas...</translation>
     </message>
     <message>
         <source>A → B</source>
@@ -5936,6 +5963,14 @@ Sala de congresos               1.5</translation>
         <source>Sorvo protected</source>
         <translation>Protegido por Sorvo</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; Ocultar regiones</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; Ocultar opciones avanzadas</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6078,6 +6113,10 @@ Sala de congresos               1.5</translation>
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios de %1?</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>Nombre del fichero: </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6087,7 +6126,22 @@ Sala de congresos               1.5</translation>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>El dibujo es demasiado grande para copiarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>Superficie de la lluvia de laboratorio (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>Superficie de lluvia de laboratorio (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>Superficie de la cubierta</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>Isotrope</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>Orthotrope</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>Âme élastique</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>Âme rigide</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>Profil trapézoïdal</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>Profil ondulé</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ ligne de visée</translation>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>Aide sur SORVO</translation>
+        <translation>À propos de SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ ligne de visée</translation>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>Il n&apos;y a aucun résultat à copier.</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ ligne de visée</translation>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  Erreur à l&apos;ouverture du fichier.</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ ligne de visée</translation>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>Aucune sortie audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>La sortie audio ne peut pas lire 44100 Hz, 16 bits.</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>La sortie audio n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>Aucune entrée audio n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>L&apos;entrée audio ne peut pas enregistrer en 44100 Hz, 16 bits, mono.</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>L&apos;entrée audio n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> est en </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz et </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> bits. Les fichiers d&apos;entrée doivent avoir une fréquence d&apos;échantillonnage d&apos;au moins 16000 Hz et 16, 24 ou 32 bits.</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>Impossible de convertir le fichier audio.</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> est trop court pour être lu : il faut au moins 4096 échantillons par canal.</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> dure plus de 20 s : seules ses 20 premières secondes sont lues.</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ ligne de visée</translation>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>Ce n&apos;est pas un fichier de liste Sorvo valide</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ ligne de visée</translation>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>attention : le nombre de matériaux ne peut pas dépasser 1500</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>%1 n&apos;a pas pu être lu à l&apos;ouverture de l&apos;éditeur. Le remplacer par la liste modifiée ?</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1 : le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>Non écrit : %1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>Écrit : %1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ ligne de visée</translation>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>La copie d&apos;usine %1 est introuvable ; la liste est inchangée.</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>Ces copies d&apos;usine sont introuvables ; leurs listes sont inchangées :
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 ne contient aucune entrée à importer.</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>Les listes %1 contiennent au plus %2 entrées : rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5480,11 +5507,11 @@ Salle de congrès                1.5</translation>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>Aucune sortie audio n&apos;est disponible sur cet ordinateur : le son ne peut pas être lu.</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>Aucune entrée audio n&apos;est disponible sur cet ordinateur : l&apos;entrée ligne ne peut pas être écoutée.</translation>
     </message>
 </context>
 <context>
@@ -5670,7 +5697,7 @@ Salle de congrès                1.5</translation>
     </message>
     <message>
         <source>Show advanced...</source>
-        <translation>Afficher avancé...</translation>
+        <translation>Afficher les options avancées...</translation>
     </message>
     <message>
         <source>A → B</source>
@@ -5936,6 +5963,14 @@ Salle de congrès                1.5</translation>
         <source>Sorvo protected</source>
         <translation>Protégé par Sorvo</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; Masquer les régions</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; Masquer les options avancées</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6078,6 +6113,10 @@ Salle de congrès                1.5</translation>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>Nom de fichier : </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6087,7 +6126,22 @@ Salle de congrès                1.5</translation>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>Le dessin est trop grand pour être copié.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>Surface de la pluie de laboratoire (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>Surface de pluie de laboratoire (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>Surface de la toiture</translation>
     </message>
 </context>
 <context>

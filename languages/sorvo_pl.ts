@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>Izotropowy</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>Ortotropowy</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>Rdzeń sprężysty</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>Rdzeń sztywny</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>Profil trapezowy</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>Profil falisty</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ linii widzenia</translation>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>Pomoc dotycząca SORVO</translation>
+        <translation>O programie SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ linii widzenia</translation>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>Brak wyniku do skopiowania.</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ linii widzenia</translation>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  Błąd podczas otwierania pliku.</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ linii widzenia</translation>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>Brak dostępnego wyjścia dźwięku.</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>Wyjście dźwięku nie może odtwarzać 44100 Hz, 16 bitów.</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>Nie można uruchomić wyjścia dźwięku.</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>Brak dostępnego wejścia dźwięku.</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>Wejście dźwięku nie może nagrywać 44100 Hz, 16 bitów, mono.</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>Nie można uruchomić wejścia dźwięku.</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> ma </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz i </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> bitów. Pliki wejściowe wymagają częstotliwości próbkowania co najmniej 16000 Hz oraz 16, 24 lub 32 bitów.</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>Nie można przekonwertować pliku dźwiękowego.</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> jest za krótki do odtworzenia: potrzeba co najmniej 4096 próbek na kanał.</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>Nie można otworzyć pliku.</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> trwa dłużej niż 20 s: odtwarzane są tylko pierwsze 20 s.</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ linii widzenia</translation>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>To nie jest prawidłowy plik listy Sorvo</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ linii widzenia</translation>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>ostrzeżenie: liczba materiałów nie może przekroczyć 1500</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>Nie można było odczytać %1 przy otwieraniu edytora. Zastąpić go edytowaną listą?</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1: nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>Nie zapisano: %1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>Zapisano: %1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ linii widzenia</translation>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>Nie znaleziono kopii fabrycznej %1; lista pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>Nie znaleziono tych kopii fabrycznych; ich listy pozostają bez zmian:
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 nie zawiera pozycji do zaimportowania.</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>Listy %1 mieszczą najwyżej %2 pozycji: nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5479,11 +5506,11 @@ Sala kongresowa                 1.5</translation>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>Na tym komputerze nie ma dostępnego wyjścia audio, więc dźwięku nie można odtworzyć.</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>Na tym komputerze nie ma dostępnego wejścia audio, więc nie można odsłuchać wejścia liniowego.</translation>
     </message>
 </context>
 <context>
@@ -5935,6 +5962,14 @@ Sala kongresowa                 1.5</translation>
         <source>Sorvo protected</source>
         <translation>Chronione przez Sorvo</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; Ukryj regiony</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; Ukryj zaawansowane</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6077,6 +6112,10 @@ Sala kongresowa                 1.5</translation>
         <source>Save changes to %1?</source>
         <translation>Zapisać zmiany w %1?</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>Nazwa pliku: </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6086,7 +6125,22 @@ Sala kongresowa                 1.5</translation>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>Rysunek jest zbyt duży, aby go skopiować.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>Powierzchnia deszczu laboratoryjnego (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>Powierzchnia wg deszczu laboratoryjnego (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>Powierzchnia dachu</translation>
     </message>
 </context>
 <context>

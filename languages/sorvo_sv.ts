@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>Isotrop</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>Ortotrop</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>Elastisk kärna</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>Styv kärna</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>Trapetsprofil</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>Korrugerad profil</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ höjd</translation>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>Hjälp om SORVO</translation>
+        <translation>Om SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ höjd</translation>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>Det finns inget resultat att kopiera.</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ höjd</translation>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  Fel vid öppning av filen.</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ höjd</translation>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>Ingen ljudutgång är tillgänglig.</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>Ljudutgången kan inte spela 44100 Hz, 16 bitar.</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>Ljudutgången kunde inte startas.</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>Ingen ljudingång är tillgänglig.</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>Ljudingången kan inte spela in 44100 Hz, 16 bitar, mono.</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>Ljudingången kunde inte startas.</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> har </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz och </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> bitar. Indatafiler kräver en samplingsfrekvens på minst 16000 Hz och 16, 24 eller 32 bitar.</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>Det går inte att konvertera ljudfilen.</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> är för kort för att spelas: minst 4096 sampel per kanal behövs.</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>Det går inte att öppna filen.</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> är längre än 20 s: bara de första 20 s spelas.</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ höjd</translation>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>Inte en giltig Sorvo-listfil</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ höjd</translation>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>varning: antalet material får inte överstiga 1500</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>%1 kunde inte läsas när redigeraren öppnades. Ersätta den med listan som den redigerats?</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1: mappen kan inte skapas</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>Inte skriven: %1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>Skriven: %1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ höjd</translation>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>Fabrikskopian %1 hittades inte; listan är oförändrad.</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>Dessa fabrikskopior hittades inte; deras listor är oförändrade:
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 innehåller inga poster att importera.</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>Listorna %1 rymmer högst %2 poster: inget importerades.</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5479,11 +5506,11 @@ Kongresshall                    1.5</translation>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>Ingen ljudutgång finns på den här datorn, så ljudet kan inte spelas upp.</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>Ingen ljudingång finns på den här datorn, så linjeingången kan inte avlyssnas.</translation>
     </message>
 </context>
 <context>
@@ -5935,6 +5962,14 @@ Kongresshall                    1.5</translation>
         <source>Sorvo protected</source>
         <translation>Skyddad av Sorvo</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; Dölj regioner</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; Dölj avancerat</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6077,6 +6112,10 @@ Kongresshall                    1.5</translation>
         <source>Save changes to %1?</source>
         <translation>Spara ändringar i %1?</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>Filnamn: </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6086,7 +6125,22 @@ Kongresshall                    1.5</translation>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>Ritningen är för stor för att kopieras.</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>Area för laboratorieregn (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>Laboratorieregnets area (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>Takets area</translation>
     </message>
 </context>
 <context>

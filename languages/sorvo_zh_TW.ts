@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>MaterialKind</name>
+    <message>
+        <source>Isotropic</source>
+        <translation>等向性</translation>
+    </message>
+    <message>
+        <source>Orthotropic</source>
+        <translation>正交異向性</translation>
+    </message>
+    <message>
+        <source>Elastic Core</source>
+        <translation>彈性芯材</translation>
+    </message>
+    <message>
+        <source>InElastic Core</source>
+        <translation>剛性芯材</translation>
+    </message>
+    <message>
+        <source>Trapezoidal profile</source>
+        <translation>梯形壓型板</translation>
+    </message>
+    <message>
+        <source>Corrugated profile</source>
+        <translation>波浪壓型板</translation>
+    </message>
+</context>
+<context>
     <name>OutdoorReport</name>
     <message>
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
@@ -3374,7 +3401,7 @@ line of sight</source>
     </message>
     <message>
         <source>Help About SORVO</source>
-        <translation>SORVO 說明</translation>
+        <translation>關於 SORVO</translation>
     </message>
     <message>
         <source>Calculate (F9)</source>
@@ -3530,7 +3557,7 @@ line of sight</source>
     </message>
     <message>
         <source>There is no result to copy.</source>
-        <translation>There is no result to copy.</translation>
+        <translation>沒有可複製的結果。</translation>
     </message>
     <message>
         <source>Material type =  </source>
@@ -3945,7 +3972,7 @@ line of sight</source>
     </message>
     <message>
         <source>  Error opening file.</source>
-        <translation>  Error opening file.</translation>
+        <translation>  開啟檔案時發生錯誤。</translation>
     </message>
 </context>
 <context>
@@ -4006,55 +4033,55 @@ line of sight</source>
     <name>TListening</name>
     <message>
         <source>No sound output is available.</source>
-        <translation>No sound output is available.</translation>
+        <translation>沒有可用的聲音輸出。</translation>
     </message>
     <message>
         <source>The sound output cannot play 44100 Hz, 16 bits.</source>
-        <translation>The sound output cannot play 44100 Hz, 16 bits.</translation>
+        <translation>聲音輸出無法播放 44100 Hz、16 位元。</translation>
     </message>
     <message>
         <source>The sound output could not be started.</source>
-        <translation>The sound output could not be started.</translation>
+        <translation>無法啟動聲音輸出。</translation>
     </message>
     <message>
         <source>No sound input is available.</source>
-        <translation>No sound input is available.</translation>
+        <translation>沒有可用的聲音輸入。</translation>
     </message>
     <message>
         <source>The sound input cannot record 44100 Hz, 16 bits, mono.</source>
-        <translation>The sound input cannot record 44100 Hz, 16 bits, mono.</translation>
+        <translation>聲音輸入無法以 44100 Hz、16 位元、單聲道錄音。</translation>
     </message>
     <message>
         <source>The sound input could not be started.</source>
-        <translation>The sound input could not be started.</translation>
+        <translation>無法啟動聲音輸入。</translation>
     </message>
     <message>
         <source> is </source>
-        <translation> is </translation>
+        <translation> 為 </translation>
     </message>
     <message>
         <source> Hz and </source>
-        <translation> Hz and </translation>
+        <translation> Hz 及 </translation>
     </message>
     <message>
         <source> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</source>
-        <translation> bits. Sample rate of at least 16000 Hz and 16, 24 or 32 bits is required for input files.</translation>
+        <translation> 位元。輸入檔案的取樣率須至少為 16000 Hz，且須為 16、24 或 32 位元。</translation>
     </message>
     <message>
         <source>Unable to convert audio file.</source>
-        <translation>Unable to convert audio file.</translation>
+        <translation>無法轉換音訊檔案。</translation>
     </message>
     <message>
         <source> is too short to play: at least 4096 samples per channel are needed.</source>
-        <translation> is too short to play: at least 4096 samples per channel are needed.</translation>
+        <translation> 太短，無法播放：每個聲道至少需要 4096 個取樣。</translation>
     </message>
     <message>
         <source>Unable to open file.</source>
-        <translation>Unable to open file.</translation>
+        <translation>無法開啟檔案。</translation>
     </message>
     <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
-        <translation> is longer than 20 s: only its first 20 s are played.</translation>
+        <translation> 長於 20 秒：只播放前 20 秒。</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4114,7 @@ line of sight</source>
     </message>
     <message>
         <source>Not a valid Sorvo list file</source>
-        <translation>Not a valid Sorvo list file</translation>
+        <translation>不是有效的 Sorvo 清單檔案</translation>
     </message>
     <message>
         <source>Dilitational resonance %1 Hz</source>
@@ -4099,23 +4126,23 @@ line of sight</source>
     </message>
     <message>
         <source>warning number of materials can not exceed 1500</source>
-        <translation>warning number of materials can not exceed 1500</translation>
+        <translation>警告：材料數量不可超過 1500</translation>
     </message>
     <message>
         <source>%1 could not be read when the editor was opened. Replace it with the list as edited?</source>
-        <translation>%1 could not be read when the editor was opened. Replace it with the list as edited?</translation>
+        <translation>開啟編輯器時無法讀取 %1。要以編輯後的清單取代它嗎？</translation>
     </message>
     <message>
         <source>%1: the folder cannot be created</source>
-        <translation>%1: the folder cannot be created</translation>
+        <translation>%1：無法建立資料夾</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Not written: %1</translation>
+        <translation>未寫入：%1</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Written: %1</translation>
+        <translation>已寫入：%1</translation>
     </message>
     <message>
         <source>You have chosen to update the Materials files, do you wish to proceed?</source>
@@ -4123,21 +4150,21 @@ line of sight</source>
     </message>
     <message>
         <source>The factory copy %1 was not found; the list is unchanged.</source>
-        <translation>The factory copy %1 was not found; the list is unchanged.</translation>
+        <translation>找不到原廠副本 %1；清單未變更。</translation>
     </message>
     <message>
         <source>These factory copies were not found; their lists are unchanged:
 %1</source>
-        <translation>These factory copies were not found; their lists are unchanged:
+        <translation>找不到下列原廠副本；其清單未變更：
 %1</translation>
     </message>
     <message>
         <source>%1 holds no entries to import.</source>
-        <translation>%1 holds no entries to import.</translation>
+        <translation>%1 沒有可匯入的項目。</translation>
     </message>
     <message>
         <source>The %1 lists take at most %2 entries: nothing was imported.</source>
-        <translation>The %1 lists take at most %2 entries: nothing was imported.</translation>
+        <translation>%1 清單最多可容納 %2 個項目：未匯入任何項目。</translation>
     </message>
     <message>
         <source>%1: these entries hold values outside their ranges. They are marked in the list; correct or delete them before the list is saved.
@@ -5477,11 +5504,11 @@ Convention Hall             1.5</source>
     </message>
     <message>
         <source>No audio output is available on this computer, so the sound cannot be played.</source>
-        <translation>No audio output is available on this computer, so the sound cannot be played.</translation>
+        <translation>此電腦沒有可用的音訊輸出，因此無法播放聲音。</translation>
     </message>
     <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
-        <translation>No audio input is available on this computer, so the line input cannot be heard.</translation>
+        <translation>此電腦沒有可用的音訊輸入，因此無法聆聽線路輸入。</translation>
     </message>
 </context>
 <context>
@@ -5667,7 +5694,7 @@ Convention Hall             1.5</source>
     </message>
     <message>
         <source>Show advanced...</source>
-        <translation>顯示進階...</translation>
+        <translation>顯示進階選項...</translation>
     </message>
     <message>
         <source>A → B</source>
@@ -5933,6 +5960,14 @@ Convention Hall             1.5</source>
         <source>Sorvo protected</source>
         <translation>Sorvo 保護</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Hide Regions</source>
+        <translation>&lt;&lt; 隱藏地區</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Hide advanced</source>
+        <translation>&lt;&lt; 隱藏進階選項</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TOutdoorChart</name>
@@ -6075,6 +6110,10 @@ Convention Hall             1.5</source>
         <source>Save changes to %1?</source>
         <translation>是否儲存對 %1 的變更？</translation>
     </message>
+    <message>
+        <source>File name: </source>
+        <translation>檔名： </translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TResultsController</name>
@@ -6084,7 +6123,22 @@ Convention Hall             1.5</source>
     </message>
     <message>
         <source>The drawing is too large to copy.</source>
-        <translation>The drawing is too large to copy.</translation>
+        <translation>圖面太大，無法複製。</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TRoofPage</name>
+    <message>
+        <source>Area of Laboratory rainfall (ISO 140-18)</source>
+        <translation>實驗室降雨 (ISO 140-18) 面積</translation>
+    </message>
+    <message>
+        <source>Laboratory rainfall (ISO 140-18) Area</source>
+        <translation>實驗室降雨面積 (ISO 140-18)</translation>
+    </message>
+    <message>
+        <source>Roof Area</source>
+        <translation>屋頂面積</translation>
     </message>
 </context>
 <context>

@@ -520,8 +520,8 @@ void TMaterialsEditorForm::RefreshTab(int tab) {
     c.Name->setPalette(name);
     c.Name->setEnabled(d.Editable);
     const bool shown = s.RegionListShown[tab];
-    c.RegionShow->setText(shown ? "<< " + t.TxtHide + " " + t.TxtRegions
-                                : t.TxtShow + " " + t.TxtRegions + "...");
+    // Whole phrases: the words' order is the language's.
+    c.RegionShow->setText(shown ? tr("<< Hide Regions") : tr("Show Regions..."));
     c.RegionShow->setEnabled(listed > 0);
     c.Regions->setVisible(shown);
     RefreshRegionList(tab);
@@ -597,8 +597,7 @@ void TMaterialsEditorForm::RefreshMaterial(int tab) {
     (glazing ? u.LBGlazingDilFreq : u.LBDilFreq)->setText(DilatationalResonanceText(e, fmt));
 
     const bool advanced = glazing ? s.GlazingAdvancedShown : s.MaterialAdvancedShown;
-    const QString caption = advanced ? "<< " + t.TxtHide + " " + t.TxtAdvanced
-                                     : t.TxtShow + " " + t.TxtAdvanced + "...";
+    const QString caption = advanced ? tr("<< Hide advanced") : tr("Show advanced...");
     QWidget* sideA = glazing ? u.GlazingSideATab : u.SideATab;
     QWidget* corePage = glazing ? u.GlazingCoreTab : u.CoreTab;
     QWidget* sideB = glazing ? u.GlazingSideBTab : u.SideBTab;

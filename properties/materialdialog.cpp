@@ -1,5 +1,6 @@
 #include "materialdialog.h"
 
+#include "constructionedits.h"
 #include "fieldbinder.h"
 #include "ui_materialdialog.h"
 
@@ -96,10 +97,8 @@ void TFmMaterial::ApplyTexts() {
     ui_->LbThickness->setText(T.TxtThickness + thickness);
     ui_->LbCoreThickness->setText(tr("Core thickness ") + thickness);
     ui_->LbCoreDensity->setText(tr("Core density") + density);
-    std::string kind;
-    MatTypeName(static_cast<std::uint8_t>(form_.Kind()), kind);
     ui_->StMaterialSort->setText(T.TxtMaterialType + QStringLiteral(" =  ") +
-                                 QString::fromStdString(kind));
+                                 MatTypeCaption(static_cast<std::uint8_t>(form_.Kind())));
     const bool glazing = form_.Layout().Glazing;
     ui_->LbSkin1->setText(glazing ? tr("Layer 1") : T.TxtSideA);
     ui_->LbSkin2->setText(glazing ? tr("Layer 2") : T.TxtSideB);

@@ -7,8 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace sorvo;
 
@@ -176,6 +180,45 @@ TEST(LanguageSwitch, AnIndexOutsideTheListKeepsTheLanguageInstalled) {
     EXPECT_TRUE(a.report == before.report);
 }
 
+TEST(LanguageSwitch, QtsOwnButtonsAndDialogsFollowTheLanguage) {
+    App();
+    // The standard buttons (asked for under QPlatformTheme, which the older Swedish catalogue
+    // keeps under QDialogButtonBox) and a text of the file dialog, in each language.
+    struct Row {
+        int Language;
+        const char16_t* Save;
+        const char16_t* Discard;
+        const char16_t* Yes;
+    };
+    const Row rows[] = {
+        {LanguageFrench, u"Enregistrer", u"Ne pas tenir compte", u"&Oui"},
+        {LanguageGerman, u"Speichern", u"Verwerfen", u"&Ja"},
+        {LanguageSpanish, u"Guardar", u"Descartar", u"&Sí"},
+        {LanguageSwedish, u"Spara", u"Förkasta", u"&Ja"},
+        {LanguagePolish, u"Zachowaj", u"Odrzuć", u"&Tak"},
+        {LanguageChinese, u"儲存", u"丟棄", u"是(&Y)"},
+    };
+    const auto qt = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
+    TLanguageSwitch language;
+    for (const Row& row : rows) {
+        ASSERT_FALSE(QtTranslationFile(row.Language).isEmpty())
+            << "Qt's translations for " << LanguageCode(row.Language).toStdString()
+            << " are not installed";
+        Apply(language, row.Language);
+        EXPECT_EQ(qt("QPlatformTheme", "Save"), QString::fromUtf16(row.Save)) << row.Language;
+        EXPECT_EQ(qt("QPlatformTheme", "Discard"), QString::fromUtf16(row.Discard)) << row.Language;
+        EXPECT_EQ(qt("QPlatformTheme", "&Yes"), QString::fromUtf16(row.Yes)) << row.Language;
+        EXPECT_NE(qt("QFileDialog", "File &name:"), QStringLiteral("File &name:")) << row.Language;
+    }
+    Apply(language, LanguageEnglish);
+    EXPECT_EQ(qt("QPlatformTheme", "Save"), QStringLiteral("Save"));
+    EXPECT_EQ(qt("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+    EXPECT_TRUE(QtTranslationFile(LanguageEnglish).isEmpty());
+    EXPECT_TRUE(QtTranslationFile(7).isEmpty());
+}
+
 TEST(TranslationFiles, EveryLanguageTranslatesEveryText) {
     for (int index = LanguageFrench; index < LanguageCount; ++index) {
         const QString path = LanguagesDir() + "/sorvo_" + LanguageCode(index) + ".ts";
@@ -190,6 +233,45 @@ TEST(TranslationFiles, EveryLanguageTranslatesEveryText) {
         const QStringList faults = CheckTranslationBlanks(file);
         EXPECT_TRUE(faults.isEmpty()) << faults.value(0).toStdString();
     }
+}
+
+// A text that every language leaves exactly as it reads in English is a name, a unit, a key or
+// a number; a message or a caption so left was never translated.
+TEST(TranslationFiles, NoTextReadsAsItsEnglishInEveryLanguage) {
+    // Names, standards, units, keys, and the outdoor chart's "Lp Incident" and "Lp Total",
+    // which stay English.
+    static const QSet<QString> kept = {
+        "Sorvo",    "SORVO",  "Fernhold", "Vale", "Partners", "Copyright", "Bastian",
+        "Gomperts", "Mechel", "Heckl",    "ISO",  "ASTM",     "STC",       "IIC",
+        "PNC",      "dBA",    "XML",      "PDF",  "pdf",      "Ctrl",      "Shift",
+        "Alt",      "Log",    "Delta",    "Rext", "Incident", "Total"};
+    std::map<QString, int> same;
+    std::map<QString, QString> sources;
+    for (int index = LanguageFrench; index < LanguageCount; ++index) {
+        TTsFile file;
+        QString error;
+        ASSERT_TRUE(
+            ReadTsFile(LanguagesDir() + "/sorvo_" + LanguageCode(index) + ".ts", file, error))
+            << error.toStdString();
+        for (const TTsMessage& m : file.Messages)
+            if (m.Translation == m.Source) {
+                const QString key = m.Context + u'|' + m.Source + u'|' + m.Comment;
+                ++same[key];
+                sources[key] = m.Source;
+            }
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList english;
+    for (const auto& [key, count] : same) {
+        if (count < LanguageCount - 1) continue;
+        for (auto it = word.globalMatch(sources[key]); it.hasNext();)
+            if (!kept.contains(it.next().captured())) {
+                english << key;
+                break;
+            }
+    }
+    EXPECT_TRUE(english.isEmpty()) << english.size() << " texts read in English everywhere:\n"
+                                   << english.join('\n').toStdString();
 }
 
 TEST(TranslationFiles, TheCheckFindsLostBlanksAndPlaceholders) {

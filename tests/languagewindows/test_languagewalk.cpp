@@ -387,3 +387,74 @@ TEST_F(LanguageWalk, TheSettingsApplyAndTheCompositeToggleApplyTheLanguage) {
 
 } // namespace
 } // namespace sorvo::testing
+
+namespace sorvo::testing {
+namespace {
+
+// Captions the program builds are whole phrases of the language, not English word order: the
+// roof page's area captions, the editor's show buttons, the material's kind, and the menu item
+// that opens the About window says so.
+TEST_F(LanguageWalk, BuiltCaptionsAreWholePhrasesOfTheLanguage) {
+    struct Row {
+        int Language;
+        const char16_t* RoofTitle;
+        const char16_t* RoofItem;
+        const char16_t* ShowRegions;
+        const char16_t* ShowAdvanced;
+        const char16_t* Kind;
+        const char16_t* About;
+    };
+    const Row rows[] = {
+        {LanguageEnglish, u"Area of Laboratory rainfall (ISO 140-18)", u"Roof Area",
+         u"Show Regions...", u"Show advanced...", u"Isotropic", u"Help About SORVO"},
+        {LanguageGerman, u"Fläche des Laborregens (ISO 140-18)", u"Dachfläche",
+         u"Regionen anzeigen...", u"Erweitert anzeigen...", u"Isotrop", u"Über SORVO"},
+        {LanguagePolish, u"Powierzchnia deszczu laboratoryjnego (ISO 140-18)",
+         u"Powierzchnia dachu", u"Pokaż regiony...", u"Pokaż zaawansowane...", u"Izotropowy",
+         u"O programie SORVO"},
+    };
+    // Runs `open` and hands the modal window that comes up to `read`, then closes it.
+    const auto withModal = [](const std::function<void()>& open,
+                              const std::function<void(QWidget&)>& read) {
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr || !modal->isVisible()) return;
+            closer.stop();
+            read(*modal);
+            modal->reject();
+        });
+        closer.start();
+        open();
+    };
+    for (const Row& row : rows) {
+        Switch(row.Language);
+        SCOPED_TRACE(code.toStdString());
+        withModal([this] { settings->Open(TSettingsPageId::Roof); },
+                  [&](QWidget& d) {
+                      EXPECT_EQ(d.findChild<QGroupBox*>("ISORainAreaRadioGroup")->title(),
+                                QString::fromUtf16(row.RoofTitle));
+                      EXPECT_EQ(d.findChild<QAbstractButton*>("ISORainAreaRadioGroup_1")->text(),
+                                QString::fromUtf16(row.RoofItem));
+                  });
+        withModal(openers.OpenMaterialsEditor, [&](QWidget& d) {
+            EXPECT_EQ(d.findChild<QAbstractButton*>("BTMaterialRegionShow")->text(),
+                      QString::fromUtf16(row.ShowRegions));
+            EXPECT_EQ(d.findChild<QAbstractButton*>("BTSideAShowAdvanced")->text(),
+                      QString::fromUtf16(row.ShowAdvanced));
+        });
+        withModal([this] { openers.EditMaterial(0); },
+                  [&](QWidget& d) {
+                      EXPECT_TRUE(
+                          d.findChild<QLabel*>("StMaterialSort")
+                              ->text()
+                              .endsWith(QStringLiteral("=  ") + QString::fromUtf16(row.Kind)));
+                  });
+        EXPECT_EQ(f.C<QAction>("HelpAboutSORVO1")->text(), QString::fromUtf16(row.About));
+    }
+    Switch(LanguageEnglish);
+}
+
+} // namespace
+} // namespace sorvo::testing

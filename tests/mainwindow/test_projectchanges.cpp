@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -192,4 +193,41 @@ TEST(UnsavedChanges, NothingIsAskedWithoutChanges) {
     f.W().close();
     EXPECT_TRUE(f.SaveQuestions.isEmpty());
     EXPECT_FALSE(f.W().isVisible());
+}
+
+// A language switch changes no project: a project just saved, a wall or a roof (whose rain
+// captions follow the language), keeps its title, in the language, without the mark through
+// every language and back; a number typed but not confirmed stays in its field and stays a
+// change.
+TEST(UnsavedChanges, ALanguageSwitchMarksNothingAndKeepsWhatWasTyped) {
+    for (const int kind : {PtWall, PtRoof}) {
+        SCOPED_TRACE(kind);
+        TWindowFixture f;
+        if (kind == PtRoof) {
+            f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
+            ASSERT_TRUE(f.W().Calculate());
+        }
+        TFileAnswers answers;
+        Answer(f, answers, {Saved(f, "project.sxl")});
+        f.C<QAction>("Save2")->trigger();
+        ASSERT_FALSE(f.W().Project().Modified());
+        for (const int language : {1, 2, 3, 4, 5, 6, 0}) {
+            f.W().State().Settings.LanguageIndex = static_cast<std::uint8_t>(language);
+            f.W().ReapplyLanguage();
+            EXPECT_FALSE(f.W().Project().Modified()) << "language " << language;
+            EXPECT_FALSE(f.W().windowTitle().endsWith("*"))
+                << "language " << language << ": " << f.W().windowTitle().toStdString();
+            if (language == 2)
+                EXPECT_TRUE(f.W().windowTitle().endsWith("Dateiname: project.sxl"))
+                    << f.W().windowTitle().toStdString();
+        }
+        auto* edit = f.C<QLineEdit>("EdThickness1");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("17"));
+        f.W().State().Settings.LanguageIndex = 2;
+        f.W().ReapplyLanguage();
+        EXPECT_EQ(edit->text(), QStringLiteral("17"));
+        EXPECT_TRUE(f.W().Project().Modified());
+    }
 }

@@ -28,11 +28,10 @@ TRoofPage::~TRoofPage() = default;
 
 void TRoofPage::ShowContext() {
     const TUiTexts& T = Context().Texts;
-    const QString blank = QStringLiteral(" ");
-    ui_->ISORainAreaRadioGroup->setTitle(T.TxtArea2 + blank + T.TxtOf + blank +
-                                         T.TxtLaboratoryRainfallISO14018);
-    area_->Button(0)->setText(T.TxtLaboratoryRainfallISO14018 + blank + T.TxtArea2);
-    area_->Button(1)->setText(T.TxtRoof + blank + T.TxtArea2);
+    // Whole phrases: the words' order and endings are the language's.
+    ui_->ISORainAreaRadioGroup->setTitle(tr("Area of Laboratory rainfall (ISO 140-18)"));
+    area_->Button(0)->setText(tr("Laboratory rainfall (ISO 140-18) Area"));
+    area_->Button(1)->setText(tr("Roof Area"));
     area_->Button(2)->setText(T.TxtCustom);
     ui_->RainCustomAreaLabel->setText(QString::fromStdString(Context().Units.AreaLabel).trimmed());
 }
