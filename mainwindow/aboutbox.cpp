@@ -127,6 +127,10 @@ QWidget* TAboutBox::ProgramIconWidget() const {
 
 void TAboutBox::showEvent(QShowEvent* event) {
     if (CopyrightText) ui_->Copyright->setText(CopyrightText());
+    // The box is kept between showings: the product's name in another language may take
+    // another line.
+    if (const int height = heightForWidth(width()); height > this->height())
+        resize(width(), height);
     QDialog::showEvent(event);
 }
 

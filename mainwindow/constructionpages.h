@@ -21,6 +21,9 @@ public:
 
     ::Ui::TConstructionPages& Form() { return *ui_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<::Ui::TConstructionPages> ui_;
 };

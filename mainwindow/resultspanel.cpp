@@ -106,6 +106,8 @@ TResultsPanel::TResultsPanel(QWidget* parent)
     ui_->setupUi(this);
     BuildChart();
     ui_->PcResults->installEventFilter(this);
+    // A caption set anew (another language, another font) asks the page for a new layout.
+    ui_->TabSheet3->installEventFilter(this);
 }
 
 TResultsPanel::~TResultsPanel() = default;
@@ -291,6 +293,7 @@ void TResultsPanel::ArrangeChartBoxes() {
 
 bool TResultsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->PcResults && event->type() == QEvent::Resize) ArrangeChartBoxes();
+    if (watched == ui_->TabSheet3 && event->type() == QEvent::LayoutRequest) ArrangeChartBoxes();
     if (watched == ui_->Chart1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) ChartClickAt(mouse->position());

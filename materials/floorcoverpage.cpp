@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QValueAxis>
+#include <algorithm>
 #include <map>
 
 namespace sorvo {
@@ -87,6 +88,11 @@ void TFloorCoverPage::ApplyTexts() {
     const QString frequency = t.TxtFrequency + " (Hz)";
     const QString reduction = t.TxtReductionOfImpactSound2 + " (dB)";
     c_.Table->setHorizontalHeaderLabels({frequency, reduction});
+    // Each column as wide as its heading in the language needs, at the least the usual width.
+    const QHeaderView* header = c_.Table->horizontalHeader();
+    for (int column = 0; column < 2; ++column)
+        c_.Table->setColumnWidth(
+            column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
     QChart* chart = c_.Chart->chart();
     chart->axes(Qt::Horizontal).front()->setTitleText(frequency);
     chart->axes(Qt::Vertical).front()->setTitleText(reduction);

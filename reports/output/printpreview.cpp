@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include <array>
 
 namespace sorvo {
@@ -88,8 +90,13 @@ double TForm4::ZoomFactor() const {
 
 void TForm4::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        resize(kPreviewWidth, screen->availableGeometry().height() - 20);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        resize(kPreviewWidth, room.height() - 20);
+        // As tall as the screen allows: placed where its bottom stays on the screen.
+        if (const int over = frameGeometry().bottom() - room.bottom(); over > 0)
+            move(x(), std::max(room.top(), y() - over));
+    }
     Redraw();
 }
 

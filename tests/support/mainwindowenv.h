@@ -26,6 +26,8 @@ struct TWindowFixture {
     TSaveChoice SaveAnswer = TSaveChoice::Discard;
     // The window's own message boxes, which the fixture replaces.
     std::function<void(const TUserMessage&)> DefaultShowMessage;
+    // The window's own "Save changes to …?" prompt, which the fixture replaces.
+    std::function<TSaveChoice(const QString&)> DefaultAskSaveChanges;
     QString ComparisonName;
     bool Started = false;
 
@@ -41,6 +43,7 @@ struct TWindowFixture {
         Window = std::make_unique<TForm1>();
         DefaultShowMessage = Window->ShowMessage;
         Window->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
+        DefaultAskSaveChanges = Window->AskSaveChangesChoice;
         Window->AskComparisonName = [this] { return ComparisonName; };
         Window->AskSaveChangesChoice = [this](const QString& question) {
             SaveQuestions << question;

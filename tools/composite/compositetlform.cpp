@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStyle>
 
+#include <algorithm>
 #include <map>
 
 namespace sorvo {
@@ -174,14 +176,24 @@ void TCompositeTLForm::SetUpGrids() {
         v->horizontalHeader()->setFixedHeight(kRowHeight + 2);
         connect(v, &QTableView::clicked, this,
                 [this, g](const QModelIndex& i) { GridClicked(g, i.row()); });
+        connect(v->model(), &QAbstractItemModel::headerDataChanged, this,
+                [this] { SetColumnWidths(); });
     }
     SetColumnWidths();
 }
 
 void TCompositeTLForm::SetColumnWidths() {
-    const auto apply = [](QTableView* v, QTableView* t, const auto& widths) {
+    // A column is as wide as its heading needs in the language, at the least its own width.
+    const auto apply = [](QTableView* v, QTableView* t, auto widths) {
+        const QHeaderView* header = v->horizontalHeader();
+        // Half the header's margin on either side of the text.
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         int total = 0;
         for (size_t c = 0; c < widths.size(); ++c) {
+            const QString heading =
+                v->model()->headerData(static_cast<int>(c), Qt::Horizontal).toString();
+            widths[c] =
+                std::max(widths[c], header->fontMetrics().horizontalAdvance(heading) + margin);
             v->setColumnWidth(static_cast<int>(c), widths[c]);
             t->setColumnWidth(static_cast<int>(c), widths[c]);
             total += widths[c];
@@ -192,6 +204,9 @@ void TCompositeTLForm::SetColumnWidths() {
     };
     apply(ui_->CTLthirdOctaveSG, ui_->CTLthirdOctaveTotalSG, kThirdOctaveWidths);
     apply(ui_->CTLoctaveSG, ui_->CTLOctaveTotalSG, kOctaveWidths);
+    // Wider headings of another language widen the window with its grids.
+    if (QLayout* l = layout()) l->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 QTableView* TCompositeTLForm::Grid(int grid) const {

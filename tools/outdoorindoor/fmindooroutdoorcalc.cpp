@@ -302,7 +302,23 @@ void TFmIndoorOutDoorCalc::PutDataOnForm() {
                          &t.ElementShare.Total);
     ui_->SgCalc->FillRow(kRoomLevelRow, titles_.RoomLevel, t.RoomLevel.Bands, &t.RoomLevel.Total);
     ui_->ChartLp->Show(OutdoorChartData(calc_));
+    FitTitleColumns();
     UpdateReportCommands();
+}
+
+// The three grids' title columns stay one width, wide enough for the longest title of the
+// language, so their band columns stay under each other.
+void TFmIndoorOutDoorCalc::FitTitleColumns() {
+    const TBandLayout& l =
+        calc_.Model.Bandwidth == BandwidthThirdOctave ? kThirdOctaveLayout : kOctaveLayout;
+    int width = l.TitleWidth;
+    for (const TOutdoorGridView* grid : {ui_->SgLpinc, ui_->SgPath, ui_->SgCalc})
+        width = grid->TitleWidthNeeded(width);
+    if (width == ui_->SgPath->columnWidth(0)) return;
+    for (TOutdoorGridView* grid : {ui_->SgLpinc, ui_->SgPath, ui_->SgCalc})
+        grid->SetTitleWidth(width);
+    ui_->MainLayout->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void TFmIndoorOutDoorCalc::BlankResults() {

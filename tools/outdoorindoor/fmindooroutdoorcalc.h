@@ -79,6 +79,7 @@ private:
     void ConnectCommands();
     void GetLanguageStrings();
     void ChangeBandwidth();
+    void FitTitleColumns();
     bool GetDataFromForm();
     void PutDataOnForm();
     void BlankResults();

@@ -1,6 +1,9 @@
 #include "outdoorgridview.h"
 
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace sorvo {
 
@@ -51,6 +54,30 @@ void TOutdoorGridView::Layout(int rows, int bands, int bandWidth, int titleWidth
     if (!horizontalHeader()->isHidden()) height += horizontalHeader()->sizeHint().height();
     setFixedSize(width, height);
     filling_ = false;
+}
+
+int TOutdoorGridView::TitleWidthNeeded(int least) const {
+    // A cell's text keeps the focus frame's margin on either side, inside a text rectangle
+    // with the same margins, beside the grid's line.
+    const int margin =
+        4 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    int need = least;
+    for (int r = 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* it = item(r, 0); it != nullptr && !isRowHidden(r))
+            need = std::max(need, fontMetrics().horizontalAdvance(it->text()) + margin);
+    if (!horizontalHeader()->isHidden())
+        if (const QTableWidgetItem* heading = horizontalHeaderItem(0))
+            need = std::max(need,
+                            horizontalHeader()->fontMetrics().horizontalAdvance(heading->text()) +
+                                2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this));
+    return need;
+}
+
+void TOutdoorGridView::SetTitleWidth(int width) {
+    if (columnCount() == 0 || columnWidth(0) == width) return;
+    const int change = width - columnWidth(0);
+    setColumnWidth(0, width);
+    setFixedWidth(this->width() + change);
 }
 
 void TOutdoorGridView::SetInputRow(int row, bool input) {

@@ -19,6 +19,10 @@ public:
     // Rows, band columns and their widths; every cell empty and unchanged.
     void Layout(int rows, int bands, int bandWidth, int titleWidth, int totalWidth);
     int Bands() const { return bands_; }
+    // The width the title column needs for its row titles and its heading, at least `least`.
+    int TitleWidthNeeded(int least) const;
+    // Widens or narrows the title column to `width`, keeping the grid as wide as its columns.
+    void SetTitleWidth(int width);
     int TotalColumn() const { return bands_ + 1; }
     // Rows the user may type into (their band cells only).
     void SetInputRow(int row, bool input);

@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sorvo {
@@ -92,7 +94,25 @@ void TSorvoSettings::Activate(const TSettingsValues& values, const TSettingsCont
 }
 
 bool TSorvoSettings::Execute() {
+    FitTexts();
     return exec() == QDialog::Accepted;
+}
+
+// The dialog is kept from one showing to the next: in another language its texts may need
+// more room than the size it was given, so it grows to show every tab and caption, within the
+// screen.
+void TSorvoSettings::FitTexts() {
+    QSize fit = size().expandedTo(sizeHint());
+    if (const QScreen* screen = this->screen())
+        fit = fit.boundedTo(screen->availableGeometry().size() -
+                            (frameGeometry().size() - geometry().size()));
+    if (fit != size()) resize(fit);
+}
+
+void TSorvoSettings::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once shown, the pages' own layouts have their sizes.
+    QTimer::singleShot(0, this, [this] { FitTexts(); });
 }
 
 TSettingsPageId TSorvoSettings::CurrentPage() const {

@@ -63,9 +63,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowTexts();
+    void FitTexts();
     void OkClicked();
 
     TSettingsDialogHooks hooks_;
