@@ -571,7 +571,6 @@ void TMaterialsEditorForm::RefreshMaterial(int tab) {
     const bool core = IsCoreKind(e.Sort);
     const TFieldFormat fmt = editor_->Format();
     const TMaterialsEditorState& s = editor_->State();
-    const TUiTexts& t = host_.Texts();
 
     QComboBox* kind = glazing ? u.CBGlazingType : u.CBMaterialType;
     kind->setCurrentIndex(

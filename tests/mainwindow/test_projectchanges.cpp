@@ -217,9 +217,10 @@ TEST(UnsavedChanges, ALanguageSwitchMarksNothingAndKeepsWhatWasTyped) {
             EXPECT_FALSE(f.W().Project().Modified()) << "language " << language;
             EXPECT_FALSE(f.W().windowTitle().endsWith("*"))
                 << "language " << language << ": " << f.W().windowTitle().toStdString();
-            if (language == 2)
+            if (language == 2) {
                 EXPECT_TRUE(f.W().windowTitle().endsWith("Dateiname: project.sxl"))
                     << f.W().windowTitle().toStdString();
+            }
         }
         auto* edit = f.C<QLineEdit>("EdThickness1");
         edit->setFocus();
