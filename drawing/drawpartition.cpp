@@ -9,7 +9,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace sorvo {
 
@@ -208,13 +208,12 @@ void DrawFittedPartition(QPainter& painter, const TDrawingInput& input, const TP
     const auto& bounds = state.LayerBounds;
     const double from = *std::min_element(bounds.begin(), bounds.end()) - 6;
     const double to = *std::max_element(bounds.begin(), bounds.end()) + 6;
-    const double middle = (from + to) / 2.0;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(marks, 1.0 / std::max(fit.Scale, 0.25)));
-    for (const double y : {fit.BreakFrom + 2.0, fit.BreakFrom + kBreakBand - 2.0}) {
-        const QPointF line[] = {{from, y},           {middle - 4, y}, {middle - 1, y - 4},
-                                {middle + 1, y + 4}, {middle + 4, y}, {to, y}};
-        painter.drawPolyline(line, static_cast<int>(std::size(line)));
+    for (const TBreakMark& mark : BreakMarks(fit.BreakFrom, kBreakBand, from, to)) {
+        std::array<QPointF, std::tuple_size_v<TBreakMark>> line;
+        for (size_t i = 0; i < mark.size(); ++i) line[i] = QPointF(mark[i].y(), mark[i].x());
+        painter.drawPolyline(line.data(), static_cast<int>(line.size()));
     }
     painter.restore();
 }

@@ -98,7 +98,7 @@ QRect PictureArea(const TDrawingInput& input) {
 }
 
 double TPictureFit::BreakShift() const {
-    return HasBreak() ? BreakTo - BreakFrom - kBreakBand : 0.0;
+    return Break().Shift();
 }
 
 TPictureFit PictureFit(const QRect& area, double width, double height, bool cropAlong, TBay bay) {
@@ -119,9 +119,9 @@ TPictureFit PictureFit(const QRect& area, double width, double height, bool crop
         if (wanted > room)
             fit.Scale = std::max(std::min(fit.Scale, height / (h - room + kBreakBand)),
                                  std::min(width / w, kMinBreakScale));
-        const double middle = (bayTop + bayBottom) / 2.0;
-        fit.BreakFrom = middle - rows / 2.0;
-        fit.BreakTo = middle + rows / 2.0;
+        const TSectionBreak b = BreakInMiddle(bayTop, bayBottom, rows);
+        fit.BreakFrom = b.From;
+        fit.BreakTo = b.To;
     }
     const double shown = (h - fit.BreakShift()) * fit.Scale;
     const double top = shown > height ? 0.0 : (height - shown) / 2.0; // from the top when cut
@@ -147,24 +147,14 @@ TPictureFit PictureFitOf(const TDrawingInput& input, double width, double height
 }
 
 QPointF WindowPointOf(const TPictureFit& fit, QPointF p) {
-    double y = p.y();
-    if (fit.HasBreak() && y > fit.BreakFrom) {
-        // Rows left out are squeezed into the band; rows below it move up.
-        y = y >= fit.BreakTo
-                ? y - fit.BreakShift()
-                : fit.BreakFrom + (y - fit.BreakFrom) * kBreakBand / (fit.BreakTo - fit.BreakFrom);
-    }
+    // Rows left out are squeezed into the band; rows below it move up.
+    const double y = BrokenCoordinate({fit.Break()}, p.y());
     return {fit.Offset.x() + p.x() * fit.Scale, fit.Offset.y() + y * fit.Scale};
 }
 
 QPoint DrawingPointAt(const TPictureFit& fit, QPointF p) {
     const double x = (p.x() - fit.Offset.x()) / fit.Scale;
-    double y = (p.y() - fit.Offset.y()) / fit.Scale;
-    if (fit.HasBreak() && y > fit.BreakFrom) {
-        y = y >= fit.BreakFrom + kBreakBand
-                ? y + fit.BreakShift()
-                : fit.BreakFrom + (y - fit.BreakFrom) * (fit.BreakTo - fit.BreakFrom) / kBreakBand;
-    }
+    const double y = UnbrokenCoordinate({fit.Break()}, (p.y() - fit.Offset.y()) / fit.Scale);
     // A pixel of the drawing is the one the position lies in.
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }

@@ -5,6 +5,7 @@
 
 #include "drawinginput.h"
 #include "entries.h"
+#include "sectionbreak.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -37,8 +38,8 @@ struct TPictureFit {
     bool HasBreak() const { return BreakTo > BreakFrom; }
     // How far rows below the break move up, drawing pixels.
     double BreakShift() const;
+    TSectionBreak Break() const { return {BreakFrom, BreakTo, kBreakBand}; }
 };
-inline constexpr double kBreakBand = 12;
 struct TBay {
     int From = 0;
     int To = 0;

@@ -4,6 +4,7 @@
 #include "drawinggeometry.h"
 #include "picturewindow.h"
 #include "section.h"
+#include "sectionbreak.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,31 @@ TEST(PictureFit, AVerticalSectionBreaksInItsBayOnlyWhenItMust) {
         EXPECT_GE(row, fit.BreakFrom - 1);
         EXPECT_LE(row, fit.BreakTo);
     }
+}
+
+TEST(SectionBreak, CoordinatesMoveBackBeyondABreakAndSqueezeIntoItsBand) {
+    const std::vector<TSectionBreak> breaks = {{100, 212}, {400, 612}}; // shifts 100 and 200
+    const struct {
+        double Drawing, Broken;
+    } cases[] = {
+        {50, 50},   {100, 100}, {156, 106}, // halfway through the first break
+        {212, 112}, {300, 200}, {400, 300}, {612, 312}, {1000, 700},
+    };
+    for (const auto& k : cases) {
+        EXPECT_NEAR(BrokenCoordinate(breaks, k.Drawing), k.Broken, 1e-9) << k.Drawing;
+        EXPECT_NEAR(UnbrokenCoordinate(breaks, k.Broken), k.Drawing, 1e-9) << k.Broken;
+    }
+    EXPECT_NEAR(BrokenCoordinate({}, 77), 77, 1e-12);
+    const TSectionBreak middle = BreakInMiddle(100, 300, 50);
+    EXPECT_NEAR(middle.From, 175, 1e-12);
+    EXPECT_NEAR(middle.To, 225, 1e-12);
+    EXPECT_NEAR(middle.Shift(), 50 - kBreakBand, 1e-12);
+    // Two marks at the band's edges, across the element with a zig-zag in its middle.
+    const auto marks = BreakMarks(100, kBreakBand, 0, 40);
+    EXPECT_EQ(marks[0].front(), QPointF(102, 0));
+    EXPECT_EQ(marks[0].back(), QPointF(102, 40));
+    EXPECT_EQ(marks[1].front(), QPointF(110, 0));
+    EXPECT_EQ(marks[1][2], QPointF(106, 19));
 }
 
 TEST(ContrastTextColour, BlackOnLightWhiteOnDark) {
