@@ -18,6 +18,8 @@ namespace sorvo {
 namespace {
 
 constexpr int kBoxTop = 950;
+// An area of the third-octave table stays left of the first band's column.
+constexpr int kThirdsAreaRoom = 100 - 10;
 const QString kNoValue = QStringLiteral("-");
 
 // The composite curve and the element curves in the calculator's own colours (0xRRGGBB).
@@ -89,7 +91,6 @@ void DrawRatingBox(TReportCanvas& c, int rx, const TCompositeReportInput& in) {
             const bool octaves = in.Page == PageOctaves;
             const QString range = RangeSuffix(in.FreqRange, in.Page);
             const int valueX = rx + (range.isEmpty() ? 75 : 175);
-            const QString comma = range.isEmpty() ? QString() : QStringLiteral(",");
             const auto value = [rated](int v) {
                 return QStringLiteral("  ") + (rated ? Int(v) + QStringLiteral(" dB") : kNoValue);
             };
@@ -99,9 +100,12 @@ void DrawRatingBox(TReportCanvas& c, int rx, const TCompositeReportInput& in) {
             c.TextOut(rx + 30, 1070, range);
             c.Font.Size = 11;
             c.TextOut(valueX, 1045, value(octaves ? d.OctaveC[k] : d.SecondRating[k]));
-            c.TextOut(rx, 1095, QStringLiteral("C"));
+            // "Ctr" as the calculator's window writes it, its range below after it.
+            const QString ctr = QStringLiteral("Ctr");
+            c.TextOut(rx, 1095, ctr);
+            const int rangeX = rx + c.TextWidth(ctr) + 2;
             c.Font.Size = 8;
-            c.TextOut(rx + 30, 1120, QStringLiteral("tr") + comma + range);
+            c.TextOut(rangeX, 1120, range);
             c.Font.Size = 11;
             c.TextOut(valueX, 1095, value(octaves ? d.OctaveCtr[k] : d.CtrRating[k]));
         }
@@ -144,6 +148,8 @@ std::vector<int> UsedLines(const TCompositeReportInput& in) {
 void DrawOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
                      const TCompositeReportInput& in) {
     const int lift = page.LetterLift;
+    // An area stays left of the first octave's column.
+    const int areaRoom = 710 - 10 - (x + 350);
     const TCompositeTLData& d = in.Data;
     const bool iso = d.CompositeRatingKind == CompositeRatingISO;
     const std::vector<int> lines = UsedLines(in);
@@ -172,8 +178,8 @@ void DrawOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     for (int row = 1; row <= n; ++row) {
         const size_t line = static_cast<size_t>(lines[static_cast<size_t>(row - 1)]);
         const int y = CompositeRowY(row, page);
-        c.TextOut(x + 50, y, in.Names[line]);
-        c.TextOut(x + 350, y, Area(d.Areas[line], in.DecimalSeparator));
+        c.TextOutFitted(x + 50, y, in.Names[line], 290, 6);
+        c.TextOutFitted(x + 350, y, Area(d.Areas[line], in.DecimalSeparator), areaRoom, 6);
         ratings(y, line);
         for (int i = 0; i < kCompositeOctaves; ++i)
             c.TextOut(710 + 130 * i, y + 1,
@@ -183,7 +189,7 @@ void DrawOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     for (int i = 0; i < kCompositeOctaves; ++i)
         c.TextOut(710 + 130 * i, y,
                   Rounded(d.CompositeOctaveTL[static_cast<size_t>(kFirstCompositeOctave + i)]));
-    c.TextOut(x + 350, y, Area(d.TotalArea, in.DecimalSeparator));
+    c.TextOutFitted(x + 350, y, Area(d.TotalArea, in.DecimalSeparator), areaRoom, 6);
     ratings(y, kCompositeIndex);
 }
 
@@ -230,12 +236,12 @@ void DrawThirdOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     for (int row = 1; row <= n; ++row) {
         const size_t line = static_cast<size_t>(lines[static_cast<size_t>(row - 1)]);
         const int y = CompositeRowY(row, page);
-        c.TextOut(x + 20, y, in.Names[line]);
-        c.TextOut(x + 220, y, Area(d.Areas[line], in.DecimalSeparator));
+        c.TextOutFitted(x + 20, y, in.Names[line], 190, 6);
+        c.TextOutFitted(x + 220, y, Area(d.Areas[line], in.DecimalSeparator), kThirdsAreaRoom, 6);
         entry(y, d.ThirdOctaveTL[line], line);
     }
     const int y = CompositeRowY(n + 1, page);
-    c.TextOut(x + 220, y, Area(d.TotalArea, in.DecimalSeparator));
+    c.TextOutFitted(x + 220, y, Area(d.TotalArea, in.DecimalSeparator), kThirdsAreaRoom, 6);
     entry(y, d.CompositeThirdOctaveTL, kCompositeIndex);
 }
 
@@ -321,7 +327,8 @@ void DrawCompositeReport(TReportCanvas& c, const TCompositeReportInput& in,
     const int x = page.X;
     const int rx = x + kCompositeRightColumn;
     c.Font.Size = 14;
-    c.TextOut(x, 760, in.Heading);
+    // Left of the notes beside it.
+    c.TextOutFitted(x, 760, in.Heading, kNotesColumn - 10, 10);
     DrawPageHeader(c, x, in.Header, rx - 10, kBoxTop);
     DrawRatingBox(c, rx, in);
     DrawOctaveSummary(c, x, in);

@@ -6,6 +6,8 @@
 #include "panelprops.h"
 #include "profiled.h"
 
+#include <algorithm>
+
 namespace sorvo {
 
 namespace {
@@ -392,8 +394,17 @@ void DrawConstructionText(TReportCanvas& canvas, int x, int notesX, int letterLi
     canvas.Font.Size = 8;
     canvas.Font.Bold = false;
     canvas.Font.Underline = false;
-    for (const TDescriptionLine& l : ConstructionTextLines(input))
-        canvas.TextOut(l.NotesColumn ? notesX : x, DescriptionLineY(l.Line, letterLift), l.Text);
+    // A line stays inside the page frame, and left of a line of the notes column beside it.
+    const std::vector<TDescriptionLine> lines = ConstructionTextLines(input);
+    const int frameRight = canvas.PageWidth() - 60;
+    for (const TDescriptionLine& l : lines) {
+        const bool beside = std::any_of(lines.begin(), lines.end(), [&l](const auto& other) {
+            return other.NotesColumn && other.Line == l.Line;
+        });
+        const int left = l.NotesColumn ? notesX : x;
+        const int right = !l.NotesColumn && beside ? notesX - 10 : frameRight;
+        canvas.TextOutFitted(left, DescriptionLineY(l.Line, letterLift), l.Text, right - left, 6);
+    }
 }
 
 } // namespace sorvo

@@ -23,17 +23,15 @@ void DrawMainReport(TReportCanvas& canvas, const TMainReportInput& in, const TPa
     const int x = page.X;
     const int lift = page.LetterLift;
     const int rx = x + kMainRightColumn;
-    DrawPageHeader(canvas, x, in.Header, rx - 10, 950 - lift);
+    DrawPageHeader(canvas, x, in.Header, rx - 10, ResultsTop(in.Results, lift));
 
     // A leak shown alone: the construction text and the section's labels stay off the page.
     if (in.LeakOnly) canvas.Font.Colour = kPageWhite;
     DrawConstructionText(canvas, x, x + kNotesColumn, lift, in);
 
-    canvas.SetClip(SectionClipBox(x, lift));
     TReportSection(canvas, in.Construction, in.Leak, in.Units, in.DecimalSeparator,
                    page.PageDepthUnit)
-        .DrawConstruction();
-    canvas.ClearClip();
+        .DrawInside(SectionClipBox(x, lift));
 
     if (in.LeakOnly) {
         DrawLeakText(canvas, x, page.PageDepthUnit, lift, in.Leak, in.Texts, in.Units);

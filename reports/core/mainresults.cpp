@@ -77,9 +77,10 @@ void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift, const TMa
     }
 
     if (r.TypeOfSoundField == 1)
-        canvas.TextOut(rx, s - 45,
-                       texts.TxtIncidentAngle +
-                           FixedText(r.IncidentAngle * 180.0 / std::numbers::pi, 0, sep, 5));
+        canvas.TextOutFitted(rx, s - 45,
+                             texts.TxtIncidentAngle +
+                                 FixedText(r.IncidentAngle * 180.0 / std::numbers::pi, 0, sep, 5),
+                             canvas.PageWidth() - 60 - rx, 8);
 
     canvas.Pen.Width = 3;
     canvas.MoveTo(rx - 10, s);
@@ -91,7 +92,7 @@ void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift, const TMa
 
     // The band table: 21 third-octave rows, the octaves beside their middle bands.
     const QString header = r.ResultSymbol + QStringLiteral("(dB)");
-    canvas.TextOut(x, s + 770, texts.TxtFrequencyHz);
+    canvas.TextOutFitted(x, s + 770, texts.TxtFrequencyHz, 290, 8);
     canvas.TextOut(x + 300, s + 770, header);
     canvas.TextOut(x + 440, s + 770, header);
     auto centred = [&](int centre, int y, const QString& text) {
@@ -128,6 +129,11 @@ QString LeakPositionWord(const TLeakReportInput& leak) {
     return QString::fromLatin1(kWords[leak.PositionItem]);
 }
 
+int ResultsTop(const TMainResultsInput& r, int letterLift) {
+    const int s = 950 - letterLift;
+    return r.TypeOfSoundField == 1 ? s - 45 : s;
+}
+
 void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLift,
                   const TLeakReportInput& leak, const TUiTexts& texts, const TUnitSystem& units) {
     const double scale = kSectionScale;
@@ -146,7 +152,11 @@ void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLif
     canvas.Font.Size = 11;
     canvas.Font.Bold = true;
     canvas.Font.Underline = true;
-    canvas.TextOut(x, 1350 - letterLift, texts.TxtSystemDescription);
+    const int headingTop = 1350 - letterLift;
+    canvas.TextOut(x, headingTop, texts.TxtSystemDescription);
+    // The lines stand under the heading, as far apart as the section's rows k.
+    const int first = headingTop + canvas.TextHeight(texts.TxtSystemDescription) + 10;
+    auto row = [&](int k) { return first + Y(k) - Y(155); };
     canvas.Font.Size = 8;
     canvas.Font.Bold = false;
     canvas.Font.Underline = false;
@@ -160,16 +170,16 @@ void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLif
                             QStringLiteral(" calculation");
     // The Gomperts aperture's sentence ends with a full stop, the others without.
     const QString stop = aperture && !mechel ? QStringLiteral(".") : QString();
-    canvas.TextOut(x, Y(155), heading);
-    canvas.TextOut(x, Y(190),
+    canvas.TextOut(x, row(155), heading);
+    canvas.TextOut(x, row(190),
                    QStringLiteral("Leak at ") + position + QStringLiteral(" of panel") + stop);
     if (!mechel) return;
     if (leak.Sealed) {
         const QString unit = QString::fromStdString(units.SurfaceMassLabel);
-        canvas.TextOut(x, Y(225), leak.Mass1Label + QStringLiteral(": ") + leak.Mass1Text + unit);
-        canvas.TextOut(x, Y(260), leak.Mass2Label + QStringLiteral(": ") + leak.Mass2Text + unit);
+        canvas.TextOut(x, row(225), leak.Mass1Label + QStringLiteral(": ") + leak.Mass1Text + unit);
+        canvas.TextOut(x, row(260), leak.Mass2Label + QStringLiteral(": ") + leak.Mass2Text + unit);
     }
-    canvas.TextOut(RoundInt(400 * scale), Y(190),
+    canvas.TextOut(RoundInt(400 * scale), row(190),
                    texts.TxtInfill + QStringLiteral("  ") + leak.AbsorberText);
 }
 

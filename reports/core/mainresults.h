@@ -15,10 +15,14 @@ QString RatingLineText(const TMainResultsInput& results);
 void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift,
                  const TMainResultsInput& results, const TUiTexts& texts, char decimalSeparator);
 
+// The top of what the results box draws: the box itself, or the angle line above it.
+int ResultsTop(const TMainResultsInput& results, int letterLift);
+
 // "Middle", "Edge" or "Corner" of the leak's position; empty outside its kind's positions.
 QString LeakPositionWord(const TLeakReportInput& leak);
 
-// The red "Leak only" in the section and the leak block under the section.
+// The red "Leak only" in the section and the leak block under the section: its heading,
+// and its lines under the heading.
 void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLift,
                   const TLeakReportInput& leak, const TUiTexts& texts, const TUnitSystem& units);
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace sorvo {
@@ -17,6 +18,8 @@ constexpr int kHeaderTop = 455;
 constexpr int kHeaderRule = 555;
 constexpr int kRowStep = 45;
 constexpr int kFloorLine = 55;
+// The table's right-hand rule, from x.
+constexpr int kTableRight = 1830;
 
 // The regions by their identifiers, in the order of CountrySetting.
 constexpr std::array<const char*, kRegionCount> kRegionIdentifiers = {
@@ -124,10 +127,32 @@ private:
         c_.LineTo(x2, y2);
     }
 
+    // A caption of the table's header: its column, its row (0 or 1) and its size.
+    struct TCaption {
+        int Offset = 0;
+        int Row = 0;
+        QString Text;
+        double Size = 8;
+    };
+
     void Caption(int offset, const QString& first, const QString& second) {
+        if (!first.isEmpty()) captions_.push_back({offset, 0, first});
+        if (!second.isEmpty()) captions_.push_back({offset, 1, second});
+    }
+
+    // Each caption stays left of the next one on its row (the frame for the last).
+    void DrawCaptions() {
+        for (const TCaption& k : captions_) {
+            int next = kTableRight;
+            for (const TCaption& other : captions_)
+                if (other.Row == k.Row && other.Offset > k.Offset)
+                    next = std::min(next, other.Offset);
+            c_.Font.Size = k.Size;
+            c_.TextOutFitted(x_ + k.Offset, kHeaderTop + 15 + 40 * k.Row, k.Text,
+                             next - k.Offset - 10, 6);
+        }
+        captions_.clear();
         c_.Font.Size = 8;
-        if (!first.isEmpty()) c_.TextOut(x_ + offset, kHeaderTop + 15, first);
-        if (!second.isEmpty()) c_.TextOut(x_ + offset, kHeaderTop + 55, second);
     }
 
     void Header() {
@@ -157,9 +182,8 @@ private:
         }
         c_.TextOut(x_, 500, title);
         const auto densityColumn = [&](int offset) {
-            c_.Font.Size = 8;
-            c_.TextOut(x_ + offset, kHeaderTop + 15, t.TxtDensityText);
-            c_.TextOut(x_ + offset - 10, kHeaderTop + 55, density);
+            captions_.push_back({offset, 0, t.TxtDensityText});
+            captions_.push_back({offset - 10, 1, density});
         };
         switch (in_.Tab) {
         case TabMaterials:
@@ -190,7 +214,6 @@ private:
             Caption(975, t.TxtThickness + QStringLiteral(" ") + thickness, {});
             Caption(1250, t.TxtFloorCover, {});
             Caption(1550, t.TxtUnderlay, {});
-            c_.Font.Size = 7;
             for (const auto& [offset, text] :
                  std::array<std::pair<int, QString>, 6>{{{975, t.TxtFloorCover},
                                                          {1150, t.TxtUnderlay},
@@ -198,7 +221,7 @@ private:
                                                          {1390, t.TxtColour},
                                                          {1550, t.TxtDisplay},
                                                          {1690, t.TxtColour}}})
-                c_.TextOut(x_ + offset, kHeaderTop + 55, text);
+                captions_.push_back({offset, 1, text, 7});
             break;
         default:
             Caption(800, t.TxtThickness, thickness);
@@ -208,6 +231,7 @@ private:
             Caption(1710, {}, t.TxtColour);
             break;
         }
+        DrawCaptions();
         c_.Pen = {kPageBlack, 1, TPagePenStyle::Solid};
         const int bottom = HeaderBottom();
         Line(x_ - 25, kHeaderTop, x_ + 1830, kHeaderTop);
@@ -349,8 +373,8 @@ private:
         Swatch(x_ + 1250, y - 4, e.Colour, e.Texture, 140);
         Swatch(x_ + 1550, y - 4, e.UnderlayColour, e.UnderlayTexture, 140);
         c_.Font.Size = 7;
-        c_.TextOut(x_, y + 53, t.TxtFrequency + QStringLiteral(" (Hz)"));
-        c_.TextOut(x_, y + 90, t.TxtReductionOfImpactSound);
+        c_.TextOutFitted(x_, y + 53, t.TxtFrequency + QStringLiteral(" (Hz)"), 410, 5);
+        c_.TextOutFitted(x_, y + 90, t.TxtReductionOfImpactSound, 410, 5);
         for (int i = 0; i <= kLastShownBand - kFirstShownBand; ++i) {
             const int band = kFirstShownBand + i;
             const std::string_view label = BandLabel(band);
@@ -381,6 +405,7 @@ private:
     const TMaterialsReportInput& in_;
     TPageConstants page_;
     int x_;
+    std::vector<TCaption> captions_;
 };
 
 QString ListFileOf(const TFileLocations& files, int tab, bool userList) {
@@ -458,13 +483,18 @@ void DrawMaterialsReport(TReportCanvas& c, const TMaterialsReportInput& in,
     c.TextOut(x, 180, in.ReportTexts.CopyrightText);
     c.Font.Size = 11;
     c.TextOut(x, 235, in.ReportTexts.DateLabel + QStringLiteral(":  ") + in.DateText);
-    c.TextOut(x, 305, in.ReportTexts.FileNameLabel + QStringLiteral(":"));
+    const int frameRight = c.PageWidth() - 60;
+    const QString fileLabel = in.ReportTexts.FileNameLabel + QStringLiteral(":");
+    c.TextOut(x, 305, fileLabel);
+    const int fileX = AfterLabel(c, x, fileLabel, 200);
     c.Font.Size = 7;
-    c.TextOut(x + 200, 317, in.ListFile);
+    c.TextOutFitted(fileX, 317, in.ListFile, frameRight - fileX, 5);
     c.Font.Size = 11;
-    c.TextOut(x, 375, in.Texts.TxtRegions + QStringLiteral(":"));
+    const QString regionsLabel = in.Texts.TxtRegions + QStringLiteral(":");
+    c.TextOut(x, 375, regionsLabel);
+    const int regionsX = AfterLabel(c, x, regionsLabel, 200);
     c.Font.Size = 8;
-    c.TextOut(x + 200, 380, in.RegionsText);
+    c.TextOutFitted(regionsX, 380, in.RegionsText, frameRight - regionsX, 6);
     c.Font.Size = 11;
     TMaterialsPages(c, in, page).Draw();
 }

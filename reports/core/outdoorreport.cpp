@@ -15,6 +15,9 @@ namespace sorvo {
 namespace {
 
 constexpr int kTableTop = 775;
+// The rule between the row labels and the bands, and the table's right-hand rule, from x.
+constexpr int kLabelRule = 500;
+constexpr int kTableRight = kOutdoorRightColumn + 135;
 constexpr int kElementBlock = 250;
 
 // The chart's series colours (0xRRGGBB), as the calculator draws them.
@@ -49,7 +52,8 @@ public:
         c_.Pen.Width = 2;
         c_.Brush.Style = TBrushStyle::Clear;
         c_.Font.Size = 9;
-        c_.TextOut(x_ + 750, 800, t.TxtOctaveBandCentreFrequencyHz);
+        c_.TextOutFitted(x_ + 750, 800, t.TxtOctaveBandCentreFrequencyHz,
+                         kOutdoorRightColumn - 50 - 750 - 10, 7);
         Rule(kTableTop);
         c_.Font.Size = 8;
         for (int i = 2; i <= 8; ++i) {
@@ -62,7 +66,8 @@ public:
         Heading(1025, in_.PathHeading);
         Rule(1085);
         c_.Font.Size = 9;
-        c_.TextOut(xr_ - 50, 800, t.TxtOverallDBA);
+        c_.TextOutFitted(xr_ - 50, 800, t.TxtOverallDBA,
+                         kTableRight - (kOutdoorRightColumn - 50) - 10, 6);
         Overall(950, in_.Results.LpincOverall);
         SpectrumRow(t.TxtIncidentSoundLevelFreefield, 950, m.Lpinc, 1);
 
@@ -106,8 +111,8 @@ public:
         Rule(l + 1450);
 
         Column(x_ - 25, kTableTop, l + 1450);
-        Column(xr_ + 135, kTableTop, l + 1450);
-        for (int cx : {x_ + 500, xr_ - 50}) {
+        Column(x_ + kTableRight, kTableTop, l + 1450);
+        for (int cx : {x_ + kLabelRule, xr_ - 50}) {
             Column(cx, 850, 1005);
             Column(cx, 1085, l + 1075);
             Column(cx, l + 1165, l + 1450);
@@ -131,7 +136,7 @@ private:
 
     void Rule(int y) {
         c_.MoveTo(x_ - 25, y);
-        c_.LineTo(xr_ + 135, y);
+        c_.LineTo(x_ + kTableRight, y);
     }
     void Column(int x, int top, int bottom) {
         c_.MoveTo(x, top);
@@ -148,10 +153,14 @@ private:
         c_.TextOut(xr_, y, Text(FormatFixed(value, 4, 0, in_.DecimalSeparator)));
         c_.Font.Size = 8;
     }
+    // A row's label stays left of the rule before the bands, or of what the row writes beside it.
+    void Label(int y, const QString& label, int room) {
+        c_.Font.Size = 8;
+        c_.TextOutFitted(x_, y, label, room - 10, 6);
+    }
     void SpectrumRow(const QString& label, int y, const spectrum& values, double f,
                      int decimals = 0) {
-        c_.Font.Size = 8;
-        c_.TextOut(x_, y, label);
+        Label(y, label, kLabelRule);
         for (int col = window_.First; col <= window_.Last; ++col)
             c_.TextOut(ColumnX(col), y,
                        Text(FormatFixed(f * values[static_cast<size_t>(window_.Slot(col))], 14,
@@ -171,8 +180,7 @@ private:
     }
     void ConstantRow(const QString& label, int y, double k, bool valid, double display,
                      const std::string& unit) {
-        c_.Font.Size = 8;
-        c_.TextOut(x_, y, label);
+        Label(y, label, display != 0 ? 350 : kLabelRule);
         if (display != 0) {
             const int decimals = display < 9 ? 1 : 0;
             c_.TextOut(x_ + 350, y,
@@ -203,18 +211,23 @@ void DrawOutdoorHeader(TReportCanvas& c, int x, const TOutdoorReportInput& in) {
     else if (in.Model.Standard == StandardShielding)
         c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("ASTM E966"));
     c.Font.Size = 11;
-    c.TextOut(x, 235, QStringLiteral("Title :") + Text(in.Model.Title));
+    // Left of the logo, the comments and initials left of the chart.
+    c.TextOutFitted(x, 235, QStringLiteral("Title :") + Text(in.Model.Title), 1383 - 10, 8);
     c.TextOut(x, 300, QStringLiteral("Comments :"));
     c.Font.Size = 8;
     for (int i = 0; i < 5; ++i)
-        c.TextOut(x + 50, 365 + 35 * i, i < in.Comment.size() ? in.Comment[i] : QString());
+        c.TextOutFitted(x + 50, 365 + 35 * i, i < in.Comment.size() ? in.Comment[i] : QString(),
+                        1000 - 10 - 50, 6);
     c.Font.Size = 11;
     const TReportTexts& r = in.ReportTexts;
     c.TextOut(x, 600, r.DateLabel + QStringLiteral(":  ") + in.DateText);
-    c.TextOut(middle, 600, r.InitialsLabel + QStringLiteral(":") + in.Initials);
-    c.TextOut(x, 665, r.FileNameLabel + QStringLiteral(":"));
+    c.TextOutFitted(middle, 600, r.InitialsLabel + QStringLiteral(":") + in.Initials,
+                    x + 1000 - 10 - middle, 8);
+    const QString fileLabel = r.FileNameLabel + QStringLiteral(":");
+    c.TextOut(x, 665, fileLabel);
+    const int fileX = AfterLabel(c, x, fileLabel, 200);
     c.Font.Size = 8;
-    c.TextOut(x + 200, 675, in.FileName);
+    c.TextOutFitted(fileX, 675, in.FileName, c.PageWidth() - 60 - fileX, 6);
     c.Font.Size = 11;
 }
 

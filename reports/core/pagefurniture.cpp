@@ -20,6 +20,10 @@ constexpr int kLogoBoxWidth = 417;
 constexpr int kLogoBoxHeight = 168;
 
 constexpr int kFrameMargin = 50;
+// Room kept between a text and what stands beside it.
+constexpr int kTextGap = 10;
+// The smallest size a header text is written in to fit its room.
+constexpr double kSmallestHeaderSize = 9;
 
 } // namespace
 
@@ -32,7 +36,9 @@ void DrawTitleLine(TReportCanvas& canvas, int x, const QString& title, const QSt
                    int release) {
     canvas.Brush.Style = TBrushStyle::Clear;
     canvas.Font.Size = 14;
-    canvas.TextOut(x, 100, TitleLineText(title, version, release));
+    // Left of the logo.
+    canvas.TextOutFitted(x, 100, TitleLineText(title, version, release),
+                         LogoBox(x, 500, 202).Left - 10 - x, 10);
     canvas.Pen.Width = 3;
     canvas.MoveTo(x, 170);
     canvas.LineTo(x + 810, 170);
@@ -61,6 +67,10 @@ void DrawLogo(TReportCanvas& canvas, int x, const QImage& logo) {
     canvas.StretchDraw(LogoBox(x, logo.width(), logo.height()), logo);
 }
 
+int AfterLabel(const TReportCanvas& canvas, int x, const QString& label, int offset) {
+    return std::max(x + offset, x + canvas.TextWidth(label + QStringLiteral(" ")));
+}
+
 QString ErrorMarginText(const TReportTexts& t, std::uint8_t layout, const QString& ratingName) {
     switch (layout) {
     case LayoutSingleFloor:
@@ -80,25 +90,32 @@ QString ErrorMarginText(const TReportTexts& t, std::uint8_t layout, const QStrin
 void DrawPageHeader(TReportCanvas& canvas, int x, const TPageHeaderInput& h, int ratingBoxLeft,
                     int ratingBoxTop) {
     const TReportTexts& t = h.Texts;
+    const int frameRight = canvas.PageWidth() - kFrameMargin - kTextGap;
+    const int notesX = x + kNotesColumn;
     DrawTitleLine(canvas, x, t.ReportTitle, h.VersionText, h.ReleaseNumber);
     DrawLogo(canvas, x, LoadReportLogo(h.UseCustomLogo, h.ProgramFolder));
     canvas.Brush.Style = TBrushStyle::Clear;
     canvas.Font.Size = 8;
     canvas.TextOut(x, 180, t.CopyrightText);
     canvas.Font.Size = 11;
-    canvas.TextOut(x, 300, ErrorMarginText(t, h.ConstructionLayout, h.RatingName));
+    canvas.TextOutFitted(x, 300, ErrorMarginText(t, h.ConstructionLayout, h.RatingName),
+                         frameRight - x, kSmallestHeaderSize);
 
     const QString colon = QStringLiteral(":");
     auto text = [](const auto& bounded) { return QString::fromStdString(bounded.str()); };
     canvas.TextOut(x, 365, t.JobNameLabel + colon + text(h.Job.JobName));
-    canvas.TextOut(x, 430, t.JobNoLabel + colon + text(h.Job.JobNo));
+    canvas.TextOutFitted(x, 430, t.JobNoLabel + colon + text(h.Job.JobNo), kMiddleColumn - kTextGap,
+                         kSmallestHeaderSize);
     canvas.TextOut(x + kMiddleColumn, 430, t.PageNoLabel + colon);
     canvas.TextOut(x, 495, t.DateLabel + QStringLiteral(":  ") + h.DateText);
-    canvas.TextOut(x + kMiddleColumn, 495, t.InitialsLabel + colon + text(h.Job.Initials));
-    canvas.TextOut(x + kNotesColumn, 440, t.NotesLabel + colon);
-    canvas.TextOut(x, 560, t.FileNameLabel + colon);
+    canvas.TextOutFitted(x + kMiddleColumn, 495, t.InitialsLabel + colon + text(h.Job.Initials),
+                         kNotesColumn - kMiddleColumn - kTextGap, kSmallestHeaderSize);
+    canvas.TextOut(notesX, 440, t.NotesLabel + colon);
+    const QString fileLabel = t.FileNameLabel + colon;
+    canvas.TextOut(x, 560, fileLabel);
+    const int fileX = AfterLabel(canvas, x, fileLabel, 200);
     canvas.Font.Size = 8;
-    canvas.TextOut(x + 200, 570, h.ProjectFileName);
+    canvas.TextOutFitted(fileX, 570, h.ProjectFileName, notesX - kTextGap - fileX, 6);
     canvas.Font.Size = 11;
 
     // Notes run to the page frame, but never into the rating box below them.
@@ -107,11 +124,8 @@ void DrawPageHeader(TReportCanvas& canvas, int x, const TPageHeaderInput& h, int
         const QString note = text(h.Job.Notes[static_cast<size_t>(i)]);
         if (note.isEmpty()) continue;
         const int top = 520 + 50 * i;
-        const int right = top + lineHeight > ratingBoxTop ? ratingBoxLeft - 10
-                                                          : canvas.PageWidth() - kFrameMargin - 10;
-        canvas.SetClip({x + kNotesColumn, top, right, top + lineHeight});
-        canvas.TextOut(x + kNotesColumn, top, note);
-        canvas.ClearClip();
+        const int right = top + lineHeight > ratingBoxTop ? ratingBoxLeft - kTextGap : frameRight;
+        canvas.TextOutFitted(notesX, top, note, right - notesX, kSmallestHeaderSize);
     }
 }
 

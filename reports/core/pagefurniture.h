@@ -23,11 +23,19 @@ QImage LoadReportLogo(bool useCustom, const QString& programFolder);
 TPageBox LogoBox(int x, int widthPixels, int heightPixels);
 void DrawLogo(TReportCanvas& canvas, int x, const QImage& logo);
 
+// Where a value written after `label` begins (label in the canvas's current font): at
+// x + `offset`, the page's column for it, or one blank after the label when the label of the
+// language reaches that far.
+int AfterLabel(const TReportCanvas& canvas, int x, const QString& label, int offset);
+
 // The error-margin line of a layout code.
 QString ErrorMarginText(const TReportTexts& texts, std::uint8_t layout, const QString& ratingName);
 
 // Title line, logo, owner line, error margin, job information and file name. Notes stop
-// short of the rating box (its top at `ratingBoxTop`, its left edge at `ratingBoxLeft`).
+// short of the rating box (its top at `ratingBoxTop`, its left edge at `ratingBoxLeft`) and of
+// the page frame; a note too long for its room is written smaller, down to 9 points, and
+// shortened with an ellipsis beyond that (the project keeps the whole note). The initials
+// stop short of the notes column.
 void DrawPageHeader(TReportCanvas& canvas, int x, const TPageHeaderInput& header, int ratingBoxLeft,
                     int ratingBoxTop);
 

@@ -55,6 +55,40 @@ int TReportCanvas::TextHeight(const QString&) const {
     return RoundInt(PageTextCellHeight(Font));
 }
 
+QString TReportCanvas::ElidedText(const QString& text, int width) const {
+    if (TextWidth(text) <= width) return text;
+    static const QString kEllipsis(QChar(0x2026));
+    // The beginning of `n` code units, without the blanks it ends with (its indent stays).
+    auto head = [&text](qsizetype n) {
+        while (n > 0 && text.at(n - 1).isSpace()) --n;
+        return text.left(n);
+    };
+    // The longest beginning that fits with the ellipsis after it.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (TextWidth(head(mid) + kEllipsis) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    // A character of two code units stays whole.
+    if (low > 0 && text.at(low - 1).isHighSurrogate()) --low;
+    const QString shortened = head(low) + kEllipsis;
+    return TextWidth(shortened) <= width ? shortened : QString();
+}
+
+void TReportCanvas::TextOutFitted(int x, int y, const QString& text, int width, double smallest) {
+    const TPageFont font = Font;
+    const double ascent = PageTextAscent(Font);
+    // Half a point at a time, from the current size down.
+    while (TextWidth(text) > width && Font.Size - 0.5 >= smallest) Font.Size -= 0.5;
+    const int top = y + RoundInt(ascent - PageTextAscent(Font));
+    TextOut(x, top, ElidedText(text, width));
+    Font = font;
+}
+
 void TReportCanvas::StretchDraw(const TPageBox& box, const QImage& image) {
     if (image.isNull()) return;
     DoImage(box, image);

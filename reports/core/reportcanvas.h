@@ -101,6 +101,14 @@ public:
     // Size of a text's cell in the current font, in page units.
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
+    // The text shortened to `width` page units in the current font, with an ellipsis where it
+    // was cut; the text itself when it fits.
+    QString ElidedText(const QString& text, int width) const;
+    // Text that has to stay within `width` page units: in the current font when it fits, else
+    // in the largest size down to `smallest` points that fits, and shortened with an ellipsis
+    // when even that is too wide. A smaller text keeps the baseline of the current font,
+    // which stays the canvas's font.
+    void TextOutFitted(int x, int y, const QString& text, int width, double smallest);
     // The picture stretched into the box.
     void StretchDraw(const TPageBox& box, const QImage& image);
     // Only what lies inside the box is drawn until ClearClip.

@@ -5,6 +5,7 @@
 #include "drawinginput.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "pagesetup.h"
 #include "panelprops.h"
 #include "panelrecord.h"
 #include "reportfonts.h"
@@ -24,14 +25,11 @@ bool Installed(const TCavityRecord& cavity) {
     return cavity.Absorber.Installed;
 }
 
-// The largest frame air gap drawn, mm.
-constexpr int kMaxAirgapMm = 600;
-
 } // namespace
 
 TPageBox SectionClipBox(int x, int letterLift) {
-    // Left of the rating box's frame, above the construction text's heading.
-    return {0, 0, x + 1350 - 1, 1235 - letterLift + 20 - 1};
+    // Left of the notes (with a gap), above the construction text's heading.
+    return {0, 0, x + kNotesColumn - 10 - 1, 1235 - letterLift + 20 - 1};
 }
 
 TReportSection::TReportSection(TReportCanvas& canvas, const TReportConstruction& construction,
@@ -41,11 +39,17 @@ TReportSection::TReportSection(TReportCanvas& canvas, const TReportConstruction&
     x_.PageDepthUnit = pageDepthUnit;
 }
 
+// The texts over the pieces stand where the breaks put them; a piece moves back by the breaks
+// before it.
 int TReportSection::PX(double x) const {
-    return RoundInt(x_.OriginX + x_.ScaleX * x);
+    if (!alongX_) return RoundInt(x_.OriginX + x_.ScaleX * x);
+    if (pass_ == TPass::Texts) x = BrokenCoordinate(breaks_, x);
+    return RoundInt(x_.OriginX + x_.ScaleX * x) + pageShift_;
 }
 int TReportSection::PY(double y) const {
-    return RoundInt(x_.OriginY + x_.ScaleY * y);
+    if (alongX_) return RoundInt(x_.OriginY + x_.ScaleY * y);
+    if (pass_ == TPass::Texts) y = BrokenCoordinate(breaks_, y);
+    return RoundInt(x_.OriginY + x_.ScaleY * y) + pageShift_;
 }
 int TReportSection::KX(double a) const {
     return RoundInt(x_.ScaleX * a);
@@ -123,7 +127,8 @@ void TReportSection::FillContext() {
         x.SheetCount[i] = r.LayerRecords[i].NumberOfLinings;
     }
     x.CavityMM = Mm(r.DoublePanels[0].Cavity.D);
-    x.AirgapMM = std::min(Mm(r.FrameAirgap), kMaxAirgapMm);
+    // Drawn and labelled at its depth; a gap too deep for the page is broken.
+    x.AirgapMM = Mm(r.FrameAirgap);
     x.TripleGap1MM = Mm(r.TriplePanels[0].Cavity0.D);
     x.TripleGap2MM = Mm(r.TriplePanels[0].Cavity1.D);
     x.Cavity2MM = Mm(r.CavityRecords[1].D);
@@ -149,6 +154,8 @@ void TReportSection::FillContext() {
 void TReportSection::DrawConstruction() {
     c_.Brush = {kPageWhite, TBrushStyle::Solid};
     c_.Pen.Width = 2;
+    bays_.clear();
+    innerLabels_.clear();
     FillContext();
     switch (in_.Layout) {
     case LayoutSingleWall:
@@ -280,6 +287,7 @@ void TReportSection::DrawDoubleWallV() {
     k.XPos += T(0);
     DrawLayerV(2, k.XPos);
     if (wall.LiningKind1 == kMembraneLiningKind) DrawMembraneTriangle(2, k.XPos, 26);
+    Bay(c0, c0 + C);
     k.XPos += T(1) + C / 2;
     if (Installed(in_.CavityRecords[0])) DrawCavityAbsorberV(0, k.XPos, 5, k.AbsorberMM[0]);
     DimensionCavityV(c0, wall.Cavity.D);
@@ -363,6 +371,7 @@ void TReportSection::TripleWall() {
     const int C2 = k.Cavity2MM;
     DrawDoubleWallV();
     const int c1 = k.XPos;
+    Bay(c1, c1 + C2);
     if (Installed(in_.CavityRecords[1])) DrawCavityAbsorberV(1, c1 + C2 / 2, 5, k.AbsorberMM[1]);
     WallFrame(in_.CavityRecords[1].Connection, c1, C2, true);
     DimensionCavityV(c1 + 1, in_.CavityRecords[1].D);
@@ -383,10 +392,13 @@ void TReportSection::Glazing() {
     DrawLayerV(7, 1);
     int far = 1 + g1;
     if (in_.GlazingType == 1) {
+        Bay(1 + g1, 1 + g1 + k.CavityMM);
         DrawLayerV(8, 1 + g1 + k.CavityMM);
         DimensionCavityV(1 + g1, in_.DoublePanels[0].Cavity.D);
         far = 1 + g1 + k.CavityMM + g2;
     } else if (in_.GlazingType == 2) {
+        Bay(1 + g1, 1 + g1 + k.TripleGap1MM);
+        Bay(1 + g1 + k.TripleGap1MM + g2, 1 + g1 + k.TripleGap1MM + g2 + k.TripleGap2MM);
         DrawLayerV(8, 1 + g1 + k.TripleGap1MM);
         DrawLayerV(9, 1 + g1 + k.TripleGap1MM + g2 + k.TripleGap2MM);
         DimensionCavityV(1 + g1, in_.TriplePanels[0].Cavity0.D);
@@ -440,6 +452,7 @@ void TReportSection::DrawDoublePanelH() {
     k.YPos += T(0) / 2;
     DrawLayerH(2, k.YPos);
     k.YPos += T(1) / 2;
+    if (code != 0) Bay(k.YPos, k.YPos + G);
     if (Installed(in_.CavityRecords[0]))
         DrawCavityAbsorberH(0, 10, k.YPos + k.AirgapMM / 4, k.AbsorberMM[0]);
     for (int r = 0; r <= 1; ++r) {
@@ -512,6 +525,7 @@ void TReportSection::DrawThirdPanelH() {
     const int J2 = k.JoistDepth2MM / 2;
     const int Wj = k.JoistWidthMM / 2;
     const int G2 = k.Cavity2MM / 2;
+    Bay(k.YPos, k.YPos + G2);
     if (Installed(in_.CavityRecords[1]))
         DrawCavityAbsorberH(1, h0 + 10, k.YPos + k.Cavity2MM / 4, k.AbsorberMM[1]);
     DimensionInnerH(k.YPos, k.Cavity2MM);

@@ -3,13 +3,17 @@
 // stated in millimetres is rounded on its own. Walls, glazing and facings are a plan section
 // (leaves side by side along x), ceilings, floors and roofs a vertical section at half scale
 // in depth. Everything is drawn through the report canvas and clipped to the section's
-// rectangle, left of the rating box and above the construction text.
+// rectangle, left of the notes and above the construction text; a cavity too wide or too
+// deep for it is broken.
 #pragma once
 
 #include "mainreportinput.h"
 #include "reportcanvas.h"
+#include "sectionbreak.h"
 
 #include <array>
+#include <climits>
+#include <vector>
 
 namespace sorvo {
 
@@ -59,8 +63,27 @@ struct TSectionContext {
     int QuarterRibH = 0;
 };
 
-// The section's rectangle on the page: left of the rating box, above the construction text.
+// The section's rectangle on the page: left of the notes column, above the construction text.
 TPageBox SectionClipBox(int x, int letterLift);
+
+// A cavity of the section that may be broken: its span along the section, model millimetres,
+// what in it stays whole (its absorber) when there is room around it, and how much of it its
+// dimension's label needs once broken.
+struct TBreakBay {
+    double From = 0;
+    double To = 0;
+    double KeepFrom = 0;
+    double KeepTo = 0;
+    double Label = 0;
+};
+// Rows kept at each end of a bay and beside what it keeps (more where its label needs them),
+// model millimetres.
+inline constexpr double kBreakMargin = 15;
+// Breaks that take `removal` millimetres out of the bays, shared among their open parts as
+// evenly as those allow (what a bay keeps whole stays, unless there is no other way), each
+// from the middle of its part; in order along the section. None when nothing has to go;
+// fewer than asked when the bays cannot give it.
+std::vector<TSectionBreak> PlanBreaks(const std::vector<TBreakBay>& bays, double removal);
 
 class TReportSection {
 public:
@@ -70,6 +93,14 @@ public:
 
     // Fills the context and draws the construction of its layout code.
     void DrawConstruction();
+    // Draws the construction inside `box`, the section's rectangle on the page. A wall cavity
+    // too wide for it (a ceiling, floor or roof cavity too deep) is broken as the picture
+    // window breaks a bay: columns (rows) in its open part are left out and a band with two
+    // break marks stands in for them; the labels keep their values and stand where the broken
+    // drawing puts them, and the leak's text wraps to the box.
+    void DrawInside(const TPageBox& box);
+    // The breaks of the last DrawInside along the section, model millimetres.
+    const std::vector<TSectionBreak>& Breaks() const { return breaks_; }
     // Fills the context only.
     void FillContext();
     TSectionContext& Context() { return x_; }
@@ -130,7 +161,19 @@ public:
     void DrawCorrugatedH(int n, int y, int L, int A, int s);
 
 private:
+    // How the drawing is being made: whole (as it stands), measured (nothing drawn, the bays
+    // and the leak text's place noted), one piece between breaks (shapes only, moved back by
+    // the breaks before it), or the texts over the pieces (where the breaks put them).
+    enum class TPass : std::uint8_t { Whole, Measure, Piece, Texts };
     const TLayerRecord& Layer(int n) const;
+    // A cavity that may be broken, and the part of the last one that stays whole.
+    void Bay(double from, double to);
+    void KeepInBay(double from, double to);
+    // The label of a dimension, `length` long (model millimetres) about `middle`.
+    void LabelInBay(double middle, double length);
+    // The leak text's lines within the room right of `px`: its parts (each with what joins it
+    // to the one before), as many on a line as fit.
+    QStringList LeakTextLines(const std::vector<std::pair<QString, QString>>& parts, int px) const;
     int T(int i) const; // sheets times sheet thickness of lining i + 1
     // Model shapes converted to the page.
     void Rect(double x1, double y1, double x2, double y2);
@@ -149,7 +192,8 @@ private:
     void LeakText(int px, int py);
     void WallDimensionLines(double x0, double x1, int lineY, int tickBottom);
     void WallThicknessLabel(double x0, double T, int lineY, double gap);
-    void HorizontalDimension(double y0, double T, int lineX, int tickEnd, int labelX);
+    void HorizontalDimension(double y0, double T, int lineX, int tickEnd, int labelX,
+                             double labelSize = 8);
     QString LengthText(double metres, int decimals) const;
     // A profiled lining of the layouts: its strip or its profile.
     void ProfileCallV(int n, int x, int s);
@@ -176,6 +220,21 @@ private:
     const TUnitSystem& units_;
     char sep_;
     TSectionContext x_;
+    TPass pass_ = TPass::Whole;
+    bool alongX_ = true; // breaks across a wall's columns, else across rows
+    std::vector<TSectionBreak> breaks_;
+    int pageShift_ = 0;       // a piece: how far it moves back along the section, page units
+    int textRight_ = INT_MAX; // the leak text wraps left of this
+    std::vector<TBreakBay> bays_;
+    // Measured: where the leak text begins, its widest part and the bottom of its lines.
+    QPoint leakAt_{-1, -1};
+    int leakWidth_ = 0;
+    int leakBottom_ = INT_MIN;
+    // The page rows of the cavity labels left of a horizontal element, top to bottom; with
+    // `fitInnerLabels_` (two of them run into each other) each is no longer than its cavity,
+    // and one that still meets the one above stands further left.
+    std::vector<std::pair<int, int>> innerLabels_;
+    bool fitInnerLabels_ = false;
 };
 
 } // namespace sorvo

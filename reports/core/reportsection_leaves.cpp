@@ -130,7 +130,11 @@ void TReportSection::AbsorberLoopsV(int x, int y, int T, TColour colour) {
 
 void TReportSection::DrawCavityAbsorberV(int k, int x, int y, int T) {
     const int d = T / 10;
-    if (d > 0) x -= (6 * d + 150 * d / 36) / 2; // the chain is centred on x
+    if (d > 0) {
+        const int across = 6 * d + 150 * d / 36;
+        KeepInBay(x - across / 2, x - across / 2 + across);
+        x -= across / 2; // the chain is centred on x
+    }
     AbsorberLoopsV(x, y, T, in_.CavityRecords[static_cast<size_t>(k)].Absorber.colour);
     c_.Font.Size = 11;
 }
@@ -159,7 +163,11 @@ void TReportSection::AbsorberLoopsH(int x, int y, int T, TColour colour) {
 
 void TReportSection::DrawCavityAbsorberH(int k, int x, int y, int T) {
     const int d = T / 20;
-    if (d > 0) y -= (6 * d + 150 * d / 36) / 2;
+    if (d > 0) {
+        const int across = 6 * d + 150 * d / 36;
+        KeepInBay(y - across / 2, y - across / 2 + across);
+        y -= across / 2;
+    }
     AbsorberLoopsH(x, y, T, in_.CavityRecords[static_cast<size_t>(k)].Absorber.colour);
     c_.Font.Size = 11;
 }
@@ -175,7 +183,8 @@ void TReportSection::DrawRainDrops() {
                                     {0, 18}, {-2, 17}, {-4, 14}, {-4, 12}};
     for (int r = 0; r <= 1; ++r)
         for (int col = 0; col <= 2; ++col) {
-            const QPointF at(100 * col + 50 * r, 28 - 50 * r);
+            // The upper row stays clear of the file name above the section.
+            const QPointF at(100 * col + 50 * r, 28 - 39 * r);
             std::vector<QPointF> drop;
             for (const QPointF& p : kDrop) drop.push_back(p + at);
             Polygon(drop);
@@ -187,19 +196,51 @@ void TReportSection::DrawRainDrops() {
 void TReportSection::LeakText(int px, int py) {
     const QString unit = QString::fromStdString(units_.ThicknessUnitText);
     const TLeakReportInput& l = leak_;
-    QString text;
+    // The parts of the text, each with what joins it to the one before.
+    std::vector<std::pair<QString, QString>> parts;
+    const QString two = QStringLiteral("  ");
+    const QString one = QStringLiteral(" ");
     if (l.LeakType == LeakAperture)
-        text = l.ApertureCaption + QStringLiteral(" leak  ") + l.ApertureRadius + unit +
-               QStringLiteral(" R x") + l.ApertureDepth + unit + QStringLiteral(" D");
+        parts = {{{}, l.ApertureCaption + QStringLiteral(" leak")},
+                 {two, l.ApertureRadius + unit + QStringLiteral(" R")},
+                 {one, QStringLiteral("x") + l.ApertureDepth + unit + QStringLiteral(" D")}};
     else if (l.LeakType == LeakSlit)
-        text = l.SlitCaption + QStringLiteral(" leak  ") + l.SlitHeight + unit +
-               QStringLiteral(" H x") + l.SlitLength + unit + QStringLiteral(" W x") + l.SlitDepth +
-               unit + QStringLiteral(" D");
+        parts = {{{}, l.SlitCaption + QStringLiteral(" leak")},
+                 {two, l.SlitHeight + unit + QStringLiteral(" H")},
+                 {one, QStringLiteral("x") + l.SlitLength + unit + QStringLiteral(" W")},
+                 {one, QStringLiteral("x") + l.SlitDepth + unit + QStringLiteral(" D")}};
     c_.Font.Size = 8;
     c_.Font.Colour = kPageBlack;
-    c_.TextOut(px, py, text);
+    if (pass_ == TPass::Measure) {
+        leakAt_ = QPoint(px, py);
+        leakWidth_ = 0;
+        for (const auto& part : parts) leakWidth_ = std::max(leakWidth_, c_.TextWidth(part.second));
+        const auto lines = static_cast<int>(LeakTextLines(parts, px).size());
+        leakBottom_ = py + lines * c_.TextHeight(QString());
+    } else {
+        const int line = c_.TextHeight(QString());
+        const QStringList lines = LeakTextLines(parts, px);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            c_.TextOut(px, py + line * static_cast<int>(i), lines[i]);
+    }
     c_.Font.Size = 11;
     c_.Pen.Colour = kPageBlack;
+}
+
+QStringList TReportSection::LeakTextLines(const std::vector<std::pair<QString, QString>>& parts,
+                                          int px) const {
+    const int room = textRight_ == INT_MAX ? INT_MAX : textRight_ - px;
+    QStringList lines;
+    QString line;
+    for (const auto& [joint, part] : parts) {
+        if (!line.isEmpty() && c_.TextWidth(line + joint + part) > room) {
+            lines << line;
+            line.clear();
+        }
+        line = line.isEmpty() ? part : line + joint + part;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
 }
 
 void TReportSection::DrawLeakSymbolV(int x, int y) {
@@ -266,17 +307,19 @@ void TReportSection::DimensionCavityV(double x0, double D) {
                           QString::fromStdString(units_.ThicknessUnitText);
     const int w = c_.TextWidth(label);
     c_.TextOut(PX(x0 + 500.0 * D - w / 4), PY(pdu + 17), label);
+    LabelInBay(x0 + 500.0 * D, (w + 20) / x_.ScaleX);
     if (in_.PartitionType != PtFloor) c_.Font.Size = 11;
 }
 
 // A dimension left of a horizontal element, at half scale (T in mm), its label written
 // upwards and centred on the line by the width of the same value with one more decimal.
-void TReportSection::HorizontalDimension(double y0, double T, int lineX, int tickEnd, int labelX) {
+void TReportSection::HorizontalDimension(double y0, double T, int lineX, int tickEnd, int labelX,
+                                         double labelSize) {
     const double y1 = y0 + T / 2.0;
     Line(lineX, y0, lineX, y1);
     Line(-5, y0, tickEnd, y0);
     Line(-5, y1, tickEnd, y1);
-    c_.Font.Size = 8;
+    c_.Font.Size = labelSize;
     c_.Font.Angle = 90;
     const QString label = LengthText(T / 1000.0, units_.DisplayDecimals - 1);
     const int w = c_.TextWidth(LengthText(T / 1000.0, units_.DisplayDecimals));
@@ -286,7 +329,25 @@ void TReportSection::HorizontalDimension(double y0, double T, int lineX, int tic
 }
 
 void TReportSection::DimensionInnerH(double y0, double T) {
-    HorizontalDimension(y0, T, -35, -45, -55);
+    c_.Font.Size = 8;
+    const QString label = LengthText(T / 1000.0, units_.DisplayDecimals - 1);
+    const QString wider = LengthText(T / 1000.0, units_.DisplayDecimals);
+    // Where there are two cavity labels that would run into each other, each is written no
+    // longer than its cavity, and one that still meets the one above stands in the free
+    // column further left.
+    if (fitInnerLabels_) {
+        const int span = PY(y0 + T / 2.0) - PY(y0);
+        while (c_.Font.Size > 6 && c_.TextWidth(label) > span) c_.Font.Size -= 0.5;
+    }
+    const double size = c_.Font.Size;
+    const int bottom = PY(y0 + T / 4.0) + c_.TextWidth(wider) / 2;
+    const std::pair<int, int> rows{bottom - c_.TextWidth(label), bottom};
+    const bool clash = fitInnerLabels_ && !innerLabels_.empty() &&
+                       rows.first < innerLabels_.back().second + 10 &&
+                       rows.second > innerLabels_.back().first - 10;
+    HorizontalDimension(y0, T, -35, -45, clash ? -75 : -55, size);
+    innerLabels_.push_back(rows);
+    LabelInBay(y0 + T / 4.0, (rows.second - rows.first + 20) / x_.ScaleY);
 }
 
 void TReportSection::DimensionOverallH(double y0, double T) {

@@ -62,6 +62,53 @@ TEST(ReportCanvas, TextIsMeasuredInPointsOnPaper) {
     EXPECT_NEAR(c.TextWidth(QStringLiteral("Sound Insulation")), 2 * w10, 2);
 }
 
+TEST(ReportCanvas, TextThatMustFitIsWrittenSmallerThenShortened) {
+    ReportApp();
+    TRecordingCanvas c;
+    c.Font.Size = 11;
+    const QString text = QStringLiteral("Nom de fichier du projet");
+    const int full = c.TextWidth(text);
+    const QChar ellipsis(0x2026);
+    const struct {
+        int Width;
+        double Smallest;
+        bool Smaller;
+        bool Shortened;
+    } cases[] = {
+        {full, 9, false, false},          // fits as it is
+        {full * 10 / 11, 9, true, false}, // fits smaller
+        {full / 2, 9, true, true},        // too long even at the smallest size
+        {full / 2, 11, false, true},      // no smaller size allowed
+    };
+    for (const auto& k : cases) {
+        c.ClearOps();
+        c.TextOutFitted(100, 200, text, k.Width, k.Smallest);
+        const std::vector<TPageOp> texts = c.Texts();
+        ASSERT_EQ(texts.size(), 1u) << k.Width;
+        const TPageOp& op = texts.front();
+        EXPECT_LE(PageTextAdvance(op.Font, op.Text), k.Width + 0.5) << k.Width;
+        EXPECT_EQ(op.Font.Size < 11, k.Smaller) << k.Width;
+        EXPECT_GE(op.Font.Size, k.Smallest) << k.Width;
+        EXPECT_EQ(op.Text.endsWith(ellipsis), k.Shortened) << k.Width;
+        if (k.Shortened) {
+            EXPECT_TRUE(text.startsWith(op.Text.chopped(1).trimmed())) << k.Width;
+        }
+        // A smaller text keeps the line's baseline; the canvas keeps its font.
+        EXPECT_NEAR(op.Points.front().y() + PageTextAscent(op.Font), 200 + PageTextAscent(c.Font),
+                    1);
+        EXPECT_EQ(c.Font.Size, 11);
+    }
+    EXPECT_EQ(c.ElidedText(text, 0), QString()) << "no room, no text";
+    const QString indented = QStringLiteral("    Element sound level contribution");
+    const QString shortened = c.ElidedText(indented, c.TextWidth(indented) * 2 / 3);
+    EXPECT_TRUE(shortened.startsWith(QStringLiteral("    Element"))) << "the indent stays";
+    EXPECT_FALSE(shortened.chopped(1).endsWith(' '));
+    const QString cjk = QString::fromUtf16(u"辦公室吸音天花板");
+    const QString cut = c.ElidedText(cjk, c.TextWidth(cjk) / 2);
+    EXPECT_TRUE(cut.endsWith(ellipsis));
+    EXPECT_LE(c.TextWidth(cut), c.TextWidth(cjk) / 2);
+}
+
 namespace {
 
 // A page of 100 x 100 units painted at 4 pixels a unit.

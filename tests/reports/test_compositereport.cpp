@@ -7,6 +7,7 @@
 #include "compositereportcommands.h"
 #include "printroutine.h"
 #include "reportfixtures.h"
+#include "reportfonts.h"
 
 #include <QFile>
 #include <QProcess>
@@ -175,8 +176,20 @@ TEST(CompositeReport, TheCCtrRangeNamesItsBands) {
     f.Calc.SetStandard({false, 1});
     const TRecordingCanvas c = f.Draw(TPaper::A4);
     const int rx = 180 + 1460;
+    ASSERT_NE(TextAt(c, rx + 30, 1070), nullptr);
     EXPECT_EQ(TextAt(c, rx + 30, 1070)->Text, QStringLiteral("50-5000"));
-    EXPECT_EQ(TextAt(c, rx + 30, 1120)->Text, QStringLiteral("tr,50-5000"));
+    // "Ctr" as the calculator's window writes it, its range below after it.
+    const TPageOp* ctr = TextAt(c, rx, 1095);
+    ASSERT_NE(ctr, nullptr);
+    EXPECT_EQ(ctr->Text, QStringLiteral("Ctr"));
+    const auto ranges = c.Select([](const TPageOp& op) {
+        return op.Kind == TPageOpKind::Text && op.Points.front().y() == 1120;
+    });
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].Text, QStringLiteral("50-5000"));
+    EXPECT_GT(ranges[0].Points.front().x(),
+              rx + static_cast<int>(PageTextAdvance(ctr->Font, ctr->Text)));
+    EXPECT_EQ(ranges[0].Font.Size, 8);
     EXPECT_NE(TextAt(c, rx + 175, 1045), nullptr);
     EXPECT_NE(TextAt(c, rx + 175, 1095), nullptr);
 }

@@ -1,7 +1,9 @@
 // The top of the page: title line, logo, owner line, error margin and job information.
 #include "drawinginput.h"
+#include "numeric.h"
 #include "pagefurniture.h"
 #include "reportfixtures.h"
+#include "reportfonts.h"
 
 #include <QTemporaryDir>
 
@@ -97,26 +99,77 @@ TEST(PageFurniture, JobInformationStandsInItsColumns) {
         << "empty notes are skipped";
 }
 
-TEST(PageFurniture, NotesStopShortOfTheRatingBox) {
+TEST(PageFurniture, TheFileNameStandsAfterItsLabel) {
+    ReportApp();
+    TMainReportInput in = EnglishInput();
+    in.Header.ProjectFileName = QStringLiteral("wall1.sxl");
+    // English keeps its column; a longer label puts the name a blank after it.
+    for (const char16_t* label : {u"File Name", u"Dateiname", u"Nom de fichier",
+                                  u"Nombre del fichero", u"Nazwa pliku", u"檔名"}) {
+        in.Header.Texts.FileNameLabel = QString::fromUtf16(label);
+        TRecordingCanvas c;
+        DrawPageHeader(c, 180, in.Header, 1530, 950);
+        const TPageOp* labelOp = c.FindText(in.Header.Texts.FileNameLabel + QStringLiteral(":"));
+        const TPageOp* name = c.FindText(QStringLiteral("wall1.sxl"));
+        ASSERT_NE(labelOp, nullptr);
+        ASSERT_NE(name, nullptr);
+        const double labelEnd = 180 + PageTextAdvance(labelOp->Font, labelOp->Text);
+        const double blank = PageTextAdvance(labelOp->Font, QStringLiteral(" "));
+        EXPECT_GE(Where(name).x(), labelEnd + blank - 1) << Where(name).x();
+        EXPECT_LE(Where(name).x(), std::max(380.0, labelEnd + blank + 1)) << Where(name).x();
+        if (in.Header.Texts.FileNameLabel == QStringLiteral("File Name")) {
+            EXPECT_EQ(Where(name), QPoint(380, 570));
+        }
+    }
+}
+
+TEST(PageFurniture, NotesStayInTheirRoomAndShowWhereTheyWereShortened) {
     ReportApp();
     TMainReportInput in = EnglishInput();
     for (auto& note : in.Header.Job.Notes) note = std::string(120, 'n');
+    in.Header.Job.Notes[2] = "a short note";
+    in.Header.Job.Notes[3] = std::string(45, 'n'); // fits a little smaller
     TRecordingCanvas c;
     const int boxLeft = 180 + 1350;
     DrawPageHeader(c, 180, in.Header, boxLeft, 950);
-    const auto clips = c.OpsOf(TPageOpKind::Clip);
-    ASSERT_EQ(clips.size(), 10u);
-    for (size_t i = 0; i < clips.size(); ++i) {
-        const TPageBox& b = clips[i].Box;
-        EXPECT_EQ(b.Left, 1180);
-        EXPECT_EQ(b.Top, 520 + 50 * static_cast<int>(i));
-        if (b.Bottom > 950)
-            EXPECT_LT(b.Right, boxLeft) << "note " << i << " runs beside the rating box";
-        else
-            EXPECT_LT(b.Right, 2100 - 50) << "note " << i << " stays inside the page frame";
+    EXPECT_TRUE(c.OpsOf(TPageOpKind::Clip).empty()) << "nothing is cut off by a clip";
+    const int lineHeight = RoundInt(PageTextCellHeight(TPageFont{}));
+    for (int i = 0; i < kNoteLines; ++i) {
+        const int top = 520 + 50 * i;
+        // A smaller note keeps the line's baseline, so it starts a little lower.
+        const auto notes = c.Select([top](const TPageOp& op) {
+            return op.Kind == TPageOpKind::Text && op.Points.front().x() == 1180 &&
+                   op.Points.front().y() >= top && op.Points.front().y() < top + 15;
+        });
+        ASSERT_EQ(notes.size(), 1u) << i;
+        const TPageOp& note = notes[0];
+        const int right = top + lineHeight > 950 ? boxLeft - 10 : 2100 - 60;
+        EXPECT_LE(1180 + PageTextAdvance(note.Font, note.Text), right) << i;
+        EXPECT_GE(note.Font.Size, 9) << i;
+        if (i == 2) {
+            EXPECT_EQ(note.Text, QStringLiteral("a short note"));
+            EXPECT_EQ(note.Font.Size, 11);
+            EXPECT_EQ(note.Points.front().y(), top);
+        } else if (i == 3) {
+            EXPECT_EQ(note.Text, QString(45, QChar('n'))) << "whole, a little smaller";
+            EXPECT_LT(note.Font.Size, 11);
+        } else {
+            EXPECT_TRUE(note.Text.startsWith(QStringLiteral("nnnn"))) << i;
+            EXPECT_TRUE(note.Text.endsWith(QChar(0x2026))) << "shortened where it shows: " << i;
+        }
     }
-    EXPECT_LT(clips[8].Box.Right, boxLeft);
-    EXPECT_GT(clips[7].Box.Right, boxLeft);
+    // Beside the rating box the notes are shorter than above it.
+    const auto widthAt = [&](int top) {
+        for (const TPageOp& op : c.Texts())
+            if (op.Points.front().x() == 1180 && op.Points.front().y() >= top &&
+                op.Points.front().y() < top + 15)
+                return PageTextAdvance(op.Font, op.Text);
+        return 0.0;
+    };
+    EXPECT_LT(widthAt(520 + 50 * 8), boxLeft - 1180);
+    EXPECT_GT(widthAt(520 + 50 * 7), boxLeft - 1180);
+    // The project keeps the whole note.
+    EXPECT_EQ(in.Header.Job.Notes[0].str(), std::string(120, 'n'));
 }
 
 TEST(PageFurniture, LogoBox) {

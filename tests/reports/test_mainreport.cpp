@@ -1,6 +1,7 @@
 // The main report's page as a whole: frame, order of the blocks, the chart's place, and the
 // page in leak-only mode.
 #include "mainreport.h"
+#include "pagelayoutcheck.h"
 #include "printroutine.h"
 #include "reportfixtures.h"
 #include "reportsection.h"
@@ -100,26 +101,41 @@ TEST(MainReport, LeakOnlyLeavesOutTheConstructionAndTheSectionsLabels) {
     EXPECT_EQ(alone.FindText(QStringLiteral("frequency (Hz)"))->Font.Colour, kPageBlack);
 }
 
-TEST(MainReport, TheSectionIsClippedLeftOfTheRatingBox) {
+TEST(MainReport, AWideCavityIsBrokenLeftOfTheNotes) {
     ReportApp();
     TMainReportInput in = EnglishInput();
     in.Construction.Layout = LayoutDoubleWall;
-    in.Construction.LayerRecords[2] = Sheet("13 Plasterboard", 0.013, 1);
-    in.Construction.DoublePanels[0].Cavity.D = 1.5; // far wider than the room left of the box
+    in.Construction.LayerRecords[2] = Sheet("13 Plasterboard", 0.013, 1, 0x404040);
+    in.Construction.DoublePanels[0].Cavity.D = 0.95; // far wider than the room left of the notes
+    in.Construction.CavityRecords[0].Connection = 1;
     const TRecordingCanvas c = DrawPage(in);
-    const auto clips = c.OpsOf(TPageOpKind::Clip);
-    ASSERT_FALSE(clips.empty());
-    bool sectionClipped = false;
-    for (size_t i = 0; i < c.Ops().size(); ++i) {
-        if (c.Ops()[i].Kind != TPageOpKind::Clip || c.Ops()[i].Box != SectionClipBox(180, 0))
+    const TPageBox box = SectionClipBox(180, 0);
+    EXPECT_EQ(box.Right, 180 + kNotesColumn - 11);
+    // The far panel is drawn, inside the section's rectangle, beyond the break.
+    bool clipped = false;
+    TPageBox clip;
+    std::vector<TPageBox> farPanel;
+    for (const TPageOp& op : c.Ops()) {
+        if (op.Kind == TPageOpKind::Clip) {
+            clipped = true;
+            clip = op.Box;
+        }
+        if (op.Kind == TPageOpKind::ClearClip) clipped = false;
+        if (op.Kind != TPageOpKind::Rectangle || op.Brush.Colour != 0x404040 ||
+            op.Brush.Style != TBrushStyle::Solid || !clipped)
             continue;
-        sectionClipped = true;
-        // The deep cavity's far panel is drawn inside the clip and cut there.
-        bool farPanel = false;
-        for (size_t j = i + 1; j < c.Ops().size() && c.Ops()[j].Kind != TPageOpKind::ClearClip; ++j)
-            farPanel = farPanel || (c.Ops()[j].Kind == TPageOpKind::Rectangle &&
-                                    c.Ops()[j].Box.Left > SectionClipBox(180, 0).Right);
-        EXPECT_TRUE(farPanel);
+        EXPECT_TRUE(clip.Left >= box.Left && clip.Right <= box.Right) << "inside the rectangle";
+        if (op.Box.Left <= clip.Right && op.Box.Right >= clip.Left) farPanel.push_back(op.Box);
     }
-    EXPECT_TRUE(sectionClipped);
+    ASSERT_EQ(farPanel.size(), 1u) << "seen once, in the last piece";
+    EXPECT_LE(farPanel[0].Right, box.Right - 10) << "whole, left of the notes";
+    // Two break marks (a zig-zag each) per break, and the cavity's own depth on its label.
+    const auto marks = c.Select([](const TPageOp& op) {
+        return op.Kind == TPageOpKind::Polyline && op.Points.size() == 6;
+    });
+    EXPECT_GE(marks.size(), 2u);
+    EXPECT_EQ(marks.size() % 2, 0u);
+    EXPECT_NE(c.FindText(QStringLiteral("950 mm ")), nullptr);
+    EXPECT_TRUE(LayoutFaults(c, TLayoutRules{}).isEmpty())
+        << LayoutFaults(c, TLayoutRules{}).join('\n').toStdString();
 }

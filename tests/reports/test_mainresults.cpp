@@ -1,6 +1,8 @@
 // The results box, the band table and the leak block of the main report.
 #include "mainresults.h"
+#include "numeric.h"
 #include "reportfixtures.h"
+#include "reportfonts.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -209,8 +211,8 @@ TEST(MainResults, LeakBlock) {
          0,
          {{"Leak only", {383, 760}},
           {"System description", {180, 1350}},
-          {"Gomperts aperture calculation", {180, 1268}},
-          {"Leak at Middle of panel.", {180, 1326}}},
+          {"Gomperts aperture calculation", {180, 1403}},
+          {"Leak at Middle of panel.", {180, 1461}}},
          4},
         {LeakAperture,
          LeakModelGomperts,
@@ -224,25 +226,25 @@ TEST(MainResults, LeakBlock) {
          false,
          300,
          0,
-         {{"Gomperts slit calculation", {180, 1268}}, {"Leak at Middle of panel", {180, 1326}}},
+         {{"Gomperts slit calculation", {180, 1403}}, {"Leak at Middle of panel", {180, 1461}}},
          4},
         {LeakAperture,
          LeakModelMechel,
          true,
          300,
          0,
-         {{"Mechel aperture calculation", {180, 1268}},
-          {"Leak at Middle of panel", {180, 1326}},
-          {"Mass side 1: 5 kg/m2", {180, 1385}},
-          {"Mass side 2: 12 kg/m2", {180, 1443}},
-          {"Infill  Glasswool", {666, 1326}}},
+         {{"Mechel aperture calculation", {180, 1403}},
+          {"Leak at Middle of panel", {180, 1461}},
+          {"Mass side 1: 5 kg/m2", {180, 1520}},
+          {"Mass side 2: 12 kg/m2", {180, 1578}},
+          {"Infill  Glasswool", {666, 1461}}},
          7},
         {LeakSlit,
          LeakModelMechel,
          false,
          300,
          0,
-         {{"Mechel slit calculation", {180, 1268}}, {"Infill  Glasswool", {666, 1326}}},
+         {{"Mechel slit calculation", {180, 1403}}, {"Infill  Glasswool", {666, 1461}}},
          5},
         {LeakSlit, 2, false, 300, 0, {{"System description", {180, 1350}}}, 2},
     };
@@ -257,5 +259,14 @@ TEST(MainResults, LeakBlock) {
         EXPECT_EQ(static_cast<int>(c.Texts().size()), k.Count);
         EXPECT_EQ(c.FindText(QStringLiteral("Leak only"))->Font.Colour, kPageRed);
         EXPECT_EQ(c.FindText(QStringLiteral("Leak only"))->Font.Size, 14);
+        // The lines stand under their heading, as far apart as the section's rows.
+        const TPageOp* heading = c.FindText(QStringLiteral("System description"));
+        ASSERT_NE(heading, nullptr);
+        const int below = Where(heading).y() + RoundInt(PageTextCellHeight(heading->Font));
+        for (const TPageOp& op : c.Texts()) {
+            if (op.Font.Size == 8) {
+                EXPECT_GT(Where(&op).y(), below) << op.Text.toStdString();
+            }
+        }
     }
 }

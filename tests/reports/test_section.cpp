@@ -1,7 +1,9 @@
 // The section on the page: the mapping from model millimetres, the context, the leaves,
 // the frames and the profiled sheets, on the worked coordinates of their rules.
 #include "drawinginput.h"
+#include "numeric.h"
 #include "reportfixtures.h"
+#include "reportfonts.h"
 #include "reportsection.h"
 
 using namespace sorvo;
@@ -81,7 +83,7 @@ TEST(ReportSection, ContextRoundsHalvesToEven) {
     EXPECT_EQ(k.QuarterRibH, 9);
     EXPECT_EQ(k.HalfRibL, 100);
     EXPECT_EQ(k.ProfileDepth, 36);
-    EXPECT_EQ(k.AirgapMM, 600) << "the frame air gap is drawn at most 600 deep";
+    EXPECT_EQ(k.AirgapMM, 700) << "the frame air gap at its depth: a deep one is broken";
     c.LayerRecords[0] = Corrugated();
     EXPECT_EQ(TSectionRun(c).Section.Context().ProfileDepth, 4 * 4) << "4.5 rounds to 4";
 }
@@ -304,11 +306,12 @@ TEST(ReportSection, DoubleCeilingDepthsAndDimensions) {
     c.Joists[0].Width = 0.05;
     TSectionRun run(c);
     run.Section.DrawConstruction();
-    // The 700 mm gap is drawn 300 deep (half of 600): panel 2 starts at 1 + 6 + 300.
+    // The 700 mm gap is drawn 350 deep (half scale) and labelled with its depth: panel 2
+    // starts at 1 + 6 + 350.
     const auto boards = run.FilledWith(c.LayerRecords[0].colour);
     ASSERT_EQ(boards.size(), 2u);
-    EXPECT_EQ(boards[1].Box.Top, run.Section.PY(1 + 6 + 300));
-    EXPECT_NE(run.Canvas.FindText(QStringLiteral("600 mm ")), nullptr) << "the inner dimension";
+    EXPECT_EQ(boards[1].Box.Top, run.Section.PY(1 + 6 + 350));
+    EXPECT_NE(run.Canvas.FindText(QStringLiteral("700 mm ")), nullptr) << "the inner dimension";
 
     // Frame code 0: panel 2 is not drawn, the overall dimension spans lining 1.
     c.CavityRecords[0].Connection = 0;
@@ -317,7 +320,7 @@ TEST(ReportSection, DoubleCeilingDepthsAndDimensions) {
     EXPECT_EQ(bare.FilledWith(c.LayerRecords[0].colour).size(), 1u);
     EXPECT_EQ(bare.FilledWith(kSectionCream).size(), 2u);
     EXPECT_NE(bare.Canvas.FindText(QStringLiteral("13 mm ")), nullptr);
-    EXPECT_EQ(bare.Canvas.FindText(QStringLiteral("600 mm ")), nullptr);
+    EXPECT_EQ(bare.Canvas.FindText(QStringLiteral("700 mm ")), nullptr);
 }
 
 TEST(ReportSection, TrapezoidalSheets) {
@@ -442,11 +445,11 @@ TEST(ReportSection, LayoutsWithoutADrawing) {
     }
 }
 
-TEST(ReportSection, EveryLayoutDrawsInsideItsRectangle) {
+TEST(ReportSection, TheRectangleStopsShortOfTheNotesAndTheConstructionText) {
     const TPageBox a4 = SectionClipBox(180, 0);
-    EXPECT_EQ(a4, (TPageBox{0, 0, 1529, 1254}));
+    EXPECT_EQ(a4, (TPageBox{0, 0, 1169, 1254}));
     const TPageBox letter = SectionClipBox(240, 110);
-    EXPECT_EQ(letter, (TPageBox{0, 0, 1589, 1144}));
+    EXPECT_EQ(letter, (TPageBox{0, 0, 1229, 1144}));
 }
 
 TEST(ReportSection, WhereEachHorizontalLayoutBegins) {
@@ -488,4 +491,99 @@ TEST(ReportSection, WhereEachHorizontalLayoutBegins) {
             EXPECT_LE(covers[0].Box.Bottom - covers[0].Box.Top, 2) << "a hairline";
         }
     }
+}
+
+TEST(ReportSection, BreaksShareWhatHasToGoAmongTheOpenPartsOfTheBays) {
+    const auto removed = [](const std::vector<TSectionBreak>& breaks) {
+        double sum = 0;
+        for (const TSectionBreak& b : breaks) sum += b.Shift();
+        return sum;
+    };
+    EXPECT_TRUE(PlanBreaks({{100, 1000}}, 0).empty()) << "nothing has to go";
+    EXPECT_TRUE(PlanBreaks({{100, 1000}}, -20).empty());
+
+    // An empty bay: one break from its middle.
+    auto one = PlanBreaks({{100, 1000}}, 500);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(one[0].Shift(), 500, 1e-9);
+    EXPECT_NEAR((one[0].From + one[0].To) / 2, 550, 1e-9);
+
+    // What the bay keeps whole (its absorber) stays: a break each side, as even as they can.
+    const TBreakBay absorber{100, 1000, 500, 600};
+    auto two = PlanBreaks({absorber}, 500);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NEAR(two[0].Shift(), 250, 1e-9);
+    EXPECT_NEAR(two[1].Shift(), 250, 1e-9);
+    EXPECT_GE(two[0].From, 100 + kBreakMargin);
+    EXPECT_LE(two[0].To, 500 - kBreakMargin);
+    EXPECT_GE(two[1].From, 600 + kBreakMargin);
+    EXPECT_LE(two[1].To, 1000 - kBreakMargin);
+    // When the parts beside it cannot give enough, the break goes through it.
+    auto through = PlanBreaks({absorber}, 800);
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_NEAR(through[0].Shift(), 800, 1e-9);
+
+    // Two cavities share it evenly, in order along the section.
+    auto shared = PlanBreaks({{600, 1000}, {0, 500}}, 400);
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_LT(shared[0].To, shared[1].From);
+    EXPECT_NEAR(shared[0].Shift(), 200, 1e-9);
+    EXPECT_NEAR(shared[1].Shift(), 200, 1e-9);
+
+    // A bay keeps room for its label; what the bays cannot give stays.
+    TBreakBay labelled{0, 300};
+    labelled.Label = 100;
+    auto most = PlanBreaks({labelled}, 5000);
+    ASSERT_EQ(most.size(), 1u);
+    EXPECT_NEAR(300 - removed(most), 100, 1e-9) << "the label's length is left";
+    EXPECT_TRUE(PlanBreaks({{0, 30}}, 100).empty()) << "too short to break";
+}
+
+TEST(ReportSection, InsideItsRectangleTheLeakTextWrapsAtItsParts) {
+    TReportConstruction c = Wall();
+    c.LeakApplies = true;
+    TSectionRun run(c);
+    run.Leak.LeakType = LeakSlit;
+    run.Leak.SlitHeight = QStringLiteral("0.100");
+    run.Leak.SlitLength = QStringLiteral("4000.00");
+    run.Leak.SlitDepth = QStringLiteral("125.00");
+    // Room for the first two parts, not for the third beside them.
+    TRecordingCanvas measure;
+    measure.Font.Size = 8;
+    const int room = measure.TextWidth(QStringLiteral("Slit leak  0.100 mm  H")) + 5;
+    const TPageBox box{0, 0, run.Section.PX(13) + 112 + room + 10, 1254};
+    run.Section.DrawInside(box);
+    EXPECT_TRUE(run.Section.Breaks().empty()) << "a single wall needs none";
+    const auto texts = run.Canvas.Select([](const TPageOp& op) {
+        return op.Kind == TPageOpKind::Text && op.Font.Size == 8 && op.Font.Angle == 0 &&
+               op.Points.front().x() == 400 + 22 + 112;
+    });
+    QStringList lines;
+    for (const TPageOp& op : texts) {
+        lines << op.Text;
+        EXPECT_LE(op.Points.front().x() + PageTextAdvance(op.Font, op.Text), box.Right - 10);
+    }
+    EXPECT_EQ(lines.join(QStringLiteral(" | ")),
+              QStringLiteral("Slit leak  0.100 mm  H | x4000.00 mm  W | x125.00 mm  D"));
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].Points.front().y() - texts[i - 1].Points.front().y(),
+                  RoundInt(PageTextCellHeight(texts[i].Font)));
+}
+
+TEST(ReportSection, EveryPieceOfABrokenSectionBeginsInThePagesDrawingState) {
+    // A leak shown alone writes the section's labels in white, the broken ones too.
+    TReportConstruction c = Wall();
+    c.Layout = LayoutDoubleWall;
+    c.LayerRecords[2] = Sheet("13 Plasterboard", 0.013, 1);
+    c.DoublePanels[0].Cavity.D = 0.9;
+    c.CavityRecords[0].Connection = 1;
+    TSectionRun run(c);
+    run.Canvas.Font.Colour = kPageWhite;
+    run.Section.DrawInside(SectionClipBox(180, 0));
+    EXPECT_FALSE(run.Section.Breaks().empty());
+    EXPECT_TRUE(run.Canvas.Texts().empty()) << run.Canvas.Texts().front().Text.toStdString();
+    // Shown with the construction, the cavity keeps its own depth on its label.
+    TSectionRun shown(c);
+    shown.Section.DrawInside(SectionClipBox(180, 0));
+    EXPECT_NE(shown.Canvas.FindText(QStringLiteral("900 mm ")), nullptr);
 }

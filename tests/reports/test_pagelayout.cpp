@@ -1,0 +1,378 @@
+// Every report as a reader meets it in each of the seven languages: no text over another
+// text, over the section drawing or over the page's frame, and none cut short by its clip.
+// The main report is made from the program's state for the constructions that fill a page
+// most (a wall with a leak, a 900 mm cavity, a triple floor, the leak alone, rain, impact,
+// a single angle of incidence), with the longest job fields and notes, on A4 and Letter;
+// the composite, outdoor-to-indoor and materials reports from their calculators and lists.
+#include "appstatefixture.h"
+#include "chartdata.h"
+#include "compositeclipboard.h"
+#include "compositereport.h"
+#include "constructionedits.h"
+#include "editorfiles.h"
+#include "inputcheck.h"
+#include "mainreport.h"
+#include "materialsreport.h"
+#include "outdoorreport.h"
+#include "pagelayoutcheck.h"
+#include "printroutine.h"
+#include "reportfixtures.h"
+#include "reportpdf.h"
+#include "sidepanelcore.h"
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+const char* const kLanguageCodes[] = {"en", "fr", "de", "es", "sv", "pl", "zh_TW"};
+
+// The longest job header the project keeps.
+void FillJob(TJobInfo& job) {
+    job.JobName = "Riverside flats Blk7";
+    job.JobNo = "J-20247";
+    job.Initials = "F.V. / K.M.V. / A.B.C.D";
+    for (size_t i = 0; i < job.Notes.size(); ++i) {
+        std::string note = "Note line " + std::to_string(i + 1) + ":";
+        while (note.size() < 120) note += " words of a long note";
+        job.Notes[i] = note.substr(0, 120);
+    }
+}
+
+struct TMainCase {
+    const char* Name;
+    int Tab;
+    int Page;
+    bool Leak = false;
+    bool LeakOnly = false;
+    const char* Cavity = nullptr;  // the first cavity's field, mm
+    const char* Cavity2 = nullptr; // the second cavity's field, mm
+    double Absorber = 0;           // the cavities' absorber, m
+    bool SingleAngle = false;
+    bool Slit = false;
+    int Glazing = -1;
+};
+
+const TMainCase kMainCases[] = {
+    {.Name = "wall_leak", .Tab = PtWall, .Page = PageFrame1, .Leak = true},
+    {.Name = "wall_900mm_cavity_leak",
+     .Tab = PtWall,
+     .Page = PageFrame1,
+     .Leak = true,
+     .Cavity = "900"},
+    {.Name = "wall_900mm_cavity_absorber",
+     .Tab = PtWall,
+     .Page = PageFrame1,
+     .Leak = true,
+     .Cavity = "900",
+     .Absorber = 0.1},
+    {.Name = "wall_leak_only", .Tab = PtWall, .Page = PageFrame1, .Leak = true, .LeakOnly = true},
+    {.Name = "wall_slit_leak_only",
+     .Tab = PtWall,
+     .Page = PageFrame1,
+     .Leak = true,
+     .LeakOnly = true,
+     .Slit = true},
+    {.Name = "wall_single_angle", .Tab = PtWall, .Page = PagePanel1, .SingleAngle = true},
+    {.Name = "triple_wall", .Tab = PtWall, .Page = PageFrame2},
+    {.Name = "triple_wall_wide",
+     .Tab = PtWall,
+     .Page = PageFrame2,
+     .Leak = true,
+     .Cavity = "500",
+     .Cavity2 = "400",
+     .Absorber = 0.1},
+    {.Name = "triple_glazing_leak",
+     .Tab = PtGlazing,
+     .Page = PagePanel1,
+     .Leak = true,
+     .Cavity = "200",
+     .Cavity2 = "300",
+     .Glazing = 2},
+    {.Name = "triple_floor", .Tab = PtFloor, .Page = PageFrame2},
+    {.Name = "triple_ceiling_leak", .Tab = PtCeiling, .Page = PageFrame2, .Leak = true},
+    {.Name = "ceiling_900mm_leak",
+     .Tab = PtCeiling,
+     .Page = PageFrame1,
+     .Leak = true,
+     .Cavity = "900",
+     .Absorber = 0.1},
+    {.Name = "double_floor", .Tab = PtFloor, .Page = PageFrame1},
+    {.Name = "double_roof", .Tab = PtRoof, .Page = PageFrame1},
+    {.Name = "single_roof", .Tab = PtRoof, .Page = PagePanel1},
+};
+
+struct TMainPage {
+    TCoreFixture Core;
+    TChartData Chart;
+
+    TMainPage(int language, const TMainCase& k) {
+        Core.Env.Store(keys::Language, language);
+        Core.Start();
+        TMainInputs& in = Core.Inputs;
+        in.TsPartitionType = k.Tab;
+        in.PcConstruction = k.Page;
+        if (k.Glazing >= 0) in.TsGlazing = k.Glazing;
+        TsPartitionTypeClick(in, Core.S(), Core.Effects);
+        if (k.Cavity != nullptr) {
+            const QString mm = QString::fromLatin1(k.Cavity);
+            (k.Glazing >= 0 ? in.EdCavity2Airgap : in.EdFrame1Airgap) = mm;
+        }
+        if (k.Cavity2 != nullptr) {
+            const QString mm = QString::fromLatin1(k.Cavity2);
+            (k.Glazing >= 0 ? in.EdCavity3Airgap : in.EdFrame2Airgap) = mm;
+        }
+        if (k.Absorber > 0) {
+            TAbsorptionEntry glassWool;
+            glassWool.Description = "Glass wool 16 kg/m3";
+            glassWool.Thickness = k.Absorber;
+            glassWool.FlowResistivity = 8000;
+            glassWool.Density = 16;
+            glassWool.colour = 0x40C0F0;
+            for (int cavity : {0, 1})
+                ApplyCavityAbsorber(Core.Core->Doc(), Core.Core->Session(), cavity, glassWool,
+                                    Core.Effects);
+        }
+        if (k.SingleAngle) {
+            in.RgSoundField = 1;
+            in.SeIncidentAngle = 45;
+            RgSoundFieldClick(in, Core.S(), Core.Effects);
+        }
+        EXPECT_TRUE(Core.Calc()) << k.Name;
+        if (k.Leak) {
+            SbSetLeakage1Click(in, Core.S(), Core.Effects);
+            if (k.Slit) in.Leakpagecontrol = 1;
+            in.CBApertureleakonly = k.LeakOnly;
+            in.CBSlitleakonly = k.LeakOnly;
+            EXPECT_TRUE(Core.Calc()) << k.Name;
+        }
+        FillJob(Core.S().Project.ProjectJobInfo);
+        Chart = PlotResults(Core.S(), in);
+    }
+
+    TMainReportInput Input(const TMainCase& k) const {
+        TReportEnvironment env;
+        env.Today = QDate(2024, 12, 28);
+        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        env.ProjectFileName = QStringLiteral("/projects/Riverside flats block 7 party wall.sxl");
+        TMainReportInput r = MainReportInputOf(Core.Core->Session(), Core.Core->Doc(),
+                                               Core.Core->Output(), Chart, env);
+        if (k.Slit) {
+            // The seals and the fill print their lines only with the Mechel model.
+            r.Leak.LeakType = LeakSlit;
+            r.Leak.Model = LeakModelMechel;
+            r.Leak.Sealed = true;
+            r.Leak.PositionItem = 1;
+        }
+        return r;
+    }
+};
+
+TRecordingCanvas Draw(const TReportRequest& request) {
+    TRecordingCanvas c(PaperWidth(request.Paper), PaperHeight(request.Paper));
+    EXPECT_TRUE(DrawReport(c, request));
+    return c;
+}
+
+TLayoutRules RulesOf(TPaper paper) {
+    TLayoutRules rules;
+    rules.PageWidth = PaperWidth(paper);
+    rules.PageHeight = PaperHeight(paper);
+    rules.OverSection << QStringLiteral("Leak only");
+    return rules;
+}
+
+void ExpectNoFaults(const TRecordingCanvas& c, TPaper paper, const std::string& what) {
+    const QStringList faults = LayoutFaults(c, RulesOf(paper));
+    EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// A report of each kind for a look: test-artefacts/reports/layout_<language>_<name>.pdf.
+void KeepPdf(int language, const QString& name, const TReportRequest& request) {
+    const QString pdf =
+        ArtefactDir(QStringLiteral("reports")) +
+        QStringLiteral("/layout_%1_%2.pdf").arg(QLatin1String(kLanguageCodes[language]), name);
+    EXPECT_EQ(WriteReportPdf(pdf, request), QString());
+}
+
+} // namespace
+
+class MainReportLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(MainReportLayout, NoTextOverAnotherOrTheSection) {
+    ReportApp();
+    const int language = GetParam();
+    for (const TMainCase& k : kMainCases) {
+        const TMainPage page(language, k);
+        for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
+            TReportRequest request;
+            request.Kind = PrintMainToPdf;
+            request.Paper = paper;
+            request.Main = std::make_shared<const TMainReportInput>(page.Input(k));
+            ExpectNoFaults(Draw(request), paper,
+                           std::string(k.Name) + (paper == TPaper::A4 ? " A4" : " Letter"));
+            if (paper == TPaper::A4 || language == LanguageEnglish)
+                KeepPdf(language,
+                        QLatin1String(k.Name) + (paper == TPaper::A4 ? QStringLiteral("_a4")
+                                                                     : QStringLiteral("_letter")),
+                        request);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MainReportLayout, ::testing::Range(0, LanguageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kLanguageCodes[info.param]) == "zh_TW"
+                                        ? std::string("zh")
+                                        : std::string(kLanguageCodes[info.param]);
+                         });
+
+namespace {
+
+// A started program in `language`, for the calculators' and the editor's reports.
+struct TLanguageCore {
+    TCoreFixture Core;
+    explicit TLanguageCore(int language) {
+        Core.Env.Store(keys::Language, language);
+        Core.Start();
+        FillJob(Core.S().Project.ProjectJobInfo);
+    }
+    const TSession& Session() const { return Core.Core->Session(); }
+    TReportEnvironment Env(const char* file) const {
+        TReportEnvironment env;
+        env.Today = QDate(2024, 12, 28);
+        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        env.ProjectFileName = QString::fromLatin1(file);
+        return env;
+    }
+};
+
+} // namespace
+
+class OtherReportsLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(OtherReportsLayout, CompositeReport) {
+    ReportApp();
+    const TLanguageCore core(GetParam());
+    for (const bool astm : {false, true})
+        for (const int page : {PageThirdOctaves, PageOctaves}) {
+            TCompositeCalculator calc;
+            calc.SetStandard({astm, 1});
+            TCompositeSnapshot& s = calc.Edit();
+            FillJob(s.Job);
+            // Every line used, with names as long as the calculator keeps.
+            const char* names[] = {"Window type A",  "Window type B",   "Entrance door",
+                                   "Ventilator 1",   "Roller shutter",  "Masonry wall",
+                                   "Glass curtain",  "Plant room vent", "Skylight north",
+                                   "Skylight south", "Letter box",      "Garage door",
+                                   "Air brick",      "Service hatch"};
+            for (int i = 0; i < kCompositeLines; ++i) {
+                const size_t k = static_cast<size_t>(i);
+                s.Lines.Names[k] = names[k];
+                s.Lines.LineUsed[k] = true;
+                s.Data.Areas[k] = i == 3 ? 0.05 : 1234.5 + i;
+                for (int b = 0; b < kBandCount; ++b)
+                    s.Data.ThirdOctaveTL[k][static_cast<size_t>(b)] = 100 + b;
+                for (int o = 0; o < kOctaveCount; ++o)
+                    s.Data.OctaveTL[k][static_cast<size_t>(o)] = 100 + 3 * o;
+            }
+            calc.ShownPage = page;
+            calc.CTLCalculate();
+            for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
+                TReportRequest request;
+                request.Kind = PrintCompositeToPdf;
+                request.Paper = paper;
+                request.Composite =
+                    std::make_shared<const TCompositeReportInput>(CompositeReportInputOf(
+                        calc, core.Session(), core.Env("/jobs/Harbour offices east facade.cns"),
+                        true));
+                if (!astm && paper == TPaper::A4)
+                    KeepPdf(GetParam(),
+                            page == PageOctaves ? QStringLiteral("composite_octaves")
+                                                : QStringLiteral("composite_thirds"),
+                            request);
+                ExpectNoFaults(Draw(request), paper,
+                               std::string("composite ") + (astm ? "ASTM " : "ISO ") +
+                                   (page == PageOctaves ? "octaves " : "thirds ") +
+                                   (paper == TPaper::A4 ? "A4" : "Letter"));
+            }
+        }
+}
+
+TEST_P(OtherReportsLayout, OutdoorReport) {
+    ReportApp();
+    const TLanguageCore core(GetParam());
+    for (const int bandwidth : {BandwidthOctave, BandwidthThirdOctave}) {
+        TOutdoorIndoorCalculator calc;
+        TOutdoorIndoorCalc& m = calc.Model;
+        m.Bandwidth = bandwidth;
+        m.Title = "Bedroom 2, second floor, road side";
+        m.Comment = "Road side facade towards the ring road, heavy traffic at night\r\n"
+                    "Second floor bedroom with a balcony door and a ventilator\r\n"
+                    "Measured traffic noise spectrum of March 2024, hour of the night\r\n"
+                    "Windows closed, trickle ventilators open as the building code asks\r\n"
+                    "Room finishes: carpet, curtains and a plasterboard ceiling";
+        m.Lpinc.fill(70);
+        const char* names[] = {"Window 10/12/6", "Balcony door", "Ventilator", "Masonry wall",
+                               "Roof light"};
+        for (int j = 0; j < kEditableElementCount; ++j) {
+            TFacadeElement& e = m.Facade[static_cast<size_t>(j)];
+            e.Description = names[j];
+            e.Area = 12.5 + j;
+            e.R.fill(30 + 5 * j);
+        }
+        m.TheRoom.Volume = 40;
+        m.TheRoom.ReverberationTimes.fill(0.5);
+        calc.RecalculateAllElements(CriterionALevel);
+        for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
+            TReportRequest request;
+            request.Kind = PrintOutdoorToPreview;
+            request.Paper = paper;
+            request.Outdoor = std::make_shared<const TOutdoorReportInput>(
+                OutdoorReportInputOf(calc, core.Session(), core.Core.State->Project.ProjectJobInfo,
+                                     core.Env("/jobs/Bedroom 2 second floor road side.soz")));
+            if (paper == TPaper::A4)
+                KeepPdf(GetParam(),
+                        bandwidth == BandwidthOctave ? QStringLiteral("outdoor_octaves")
+                                                     : QStringLiteral("outdoor_thirds"),
+                        request);
+            ExpectNoFaults(Draw(request), paper,
+                           std::string("outdoor ") +
+                               (bandwidth == BandwidthOctave ? "octaves " : "thirds ") +
+                               (paper == TPaper::A4 ? "A4" : "Letter"));
+        }
+    }
+}
+
+TEST_P(OtherReportsLayout, MaterialsReport) {
+    ReportApp();
+    const TLanguageCore core(GetParam());
+    TMaterialsEditorState state;
+    QStringList messages;
+    for (int tab = 0; tab < kEditorTabCount; ++tab) {
+        ASSERT_TRUE(ReadListInto(state.FactoryLists, tab,
+                                 TabFiles(core.Session().Files, tab).Library, messages))
+            << messages.join(' ').toStdString();
+        std::vector<int> rows(static_cast<size_t>(ListCount(state.FactoryLists, tab)));
+        for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+        for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
+            TReportRequest request;
+            request.Kind = PrintMaterialsToPreview;
+            request.Paper = paper;
+            request.Materials = std::make_shared<const TMaterialsReportInput>(
+                MaterialsReportInputOf(state, tab, rows, core.Session(), core.Env("")));
+            if (paper == TPaper::A4 && (tab == TabMaterials || tab == TabFloorCovers))
+                KeepPdf(GetParam(), QStringLiteral("materials_tab%1").arg(tab), request);
+            ExpectNoFaults(Draw(request), paper,
+                           "materials tab " + std::to_string(tab) +
+                               (paper == TPaper::A4 ? " A4" : " Letter"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OtherReportsLayout, ::testing::Range(0, LanguageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kLanguageCodes[info.param]) == "zh_TW"
+                                        ? std::string("zh")
+                                        : std::string(kLanguageCodes[info.param]);
+                         });
