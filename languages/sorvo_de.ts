@@ -1616,12 +1616,12 @@ Bitte wählen Sie Ihre Region(en):</translation>
     <message>
         <source>Margin of error for %1 is generally within </source>
         <comment>ErrorMarginImpact</comment>
-        <translation>Fehlerspanne für%1 ist generell innerhalb </translation>
+        <translation>Fehlerspanne für %1 ist generell innerhalb </translation>
     </message>
     <message>
         <source>Margin of error for %1 is generally within </source>
         <comment>ErrorMarginRain</comment>
-        <translation>Fehlerspanne für%1 ist generell innerhalb </translation>
+        <translation>Fehlerspanne für %1 ist generell innerhalb </translation>
     </message>
     <message>
         <source>Job Name</source>

@@ -1611,12 +1611,12 @@ Wybierz swój region (regiony):</translation>
     <message>
         <source>Margin of error is generally within </source>
         <comment>ErrorMarginAirborne</comment>
-        <translation>Zakres bledu jest na ogól w zakresie </translation>
+        <translation>Zakres błędu jest na ogół w zakresie </translation>
     </message>
     <message>
         <source>Margin of error for %1 is generally within </source>
         <comment>ErrorMarginImpact</comment>
-        <translation>Zakres błędu dla %1  jest na ogół w zakresie </translation>
+        <translation>Zakres błędu dla %1 jest na ogół w zakresie </translation>
     </message>
     <message>
         <source>Margin of error for %1 is generally within </source>

@@ -1621,7 +1621,7 @@ Välj din(a) region(er):</translation>
     <message>
         <source>Margin of error for %1 is generally within </source>
         <comment>ErrorMarginRain</comment>
-        <translation>Felmarginalen för for %1 är oftast inom </translation>
+        <translation>Felmarginalen för %1 är oftast inom </translation>
     </message>
     <message>
         <source>Job Name</source>

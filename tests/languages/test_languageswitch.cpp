@@ -72,7 +72,7 @@ TEST(LanguageSwitch, ReportTextsAreThoseOfEachLanguage) {
         {LanguageSwedish, u"Uppdragsnamn", u"Uppdragsnr", u"Sidnr", u"Notering",
          u"Felmarginalen är normalt inom "},
         {LanguagePolish, u"Nazwa projektu", u"Numer projektu", u"Nr strony", u"Notatki",
-         u"Zakres bledu jest na ogól w zakresie "},
+         u"Zakres błędu jest na ogół w zakresie "},
         {LanguageChinese, u"工作名稱", u"工作編號", u"頁數", u"註譯", u"估算誤差約"},
     };
     for (const ReportRow& row : rows) {
@@ -92,14 +92,22 @@ TEST(LanguageSwitch, ReportTextsAreThoseOfEachLanguage) {
 TEST(LanguageSwitch, LeadInsEmbedTheLanguagesOwnPredictionTitles) {
     App();
     TLanguageSwitch language;
+    // One blank on each side of the embedded title.
     const Applied de = Apply(language, LanguageGerman);
-    EXPECT_EQ(de.report.ErrorMarginImpact, QStringLiteral("Fehlerspanne für") +
+    EXPECT_EQ(de.report.ErrorMarginImpact, QStringLiteral("Fehlerspanne für ") +
                                                de.ui.TxtImpactSoundPrediction +
                                                QStringLiteral(" ist generell innerhalb "));
+    EXPECT_EQ(de.report.ErrorMarginRain, QStringLiteral("Fehlerspanne für ") +
+                                             de.ui.TxtRainfallNoisePrediction +
+                                             QStringLiteral(" ist generell innerhalb "));
     const Applied sv = Apply(language, LanguageSwedish);
-    EXPECT_EQ(sv.report.ErrorMarginRain, QStringLiteral("Felmarginalen för for ") +
+    EXPECT_EQ(sv.report.ErrorMarginRain, QStringLiteral("Felmarginalen för ") +
                                              sv.ui.TxtRainfallNoisePrediction +
                                              QStringLiteral(" är oftast inom "));
+    const Applied pl = Apply(language, LanguagePolish);
+    EXPECT_EQ(pl.report.ErrorMarginImpact, QString::fromUtf16(u"Zakres błędu dla ") +
+                                               pl.ui.TxtImpactSoundPrediction +
+                                               QString::fromUtf16(u" jest na ogół w zakresie "));
     const Applied zh = Apply(language, LanguageChinese);
     EXPECT_EQ(zh.report.ErrorMarginImpact,
               QStringLiteral("估算誤差") + zh.ui.TxtImpactSoundPrediction + QStringLiteral("約"));
