@@ -1,16 +1,20 @@
 // The four dialogs of the calculator: what they show, what OK gives back to the window and
 // that Cancel gives nothing; pictures of each.
+#include "changelanguage.h"
 #include "fmfacadefactors.h"
 #include "fmindooroutdoorcalc.h"
 #include "fmrt.h"
 #include "fmsettings.h"
 #include "fmsourcespectrumcalculator.h"
+#include "languageswitch.h"
+#include "notetable.h"
 #include "outdoorgridview.h"
 
 #include "calcwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,4 +249,60 @@ TEST(ReverberationTimeNote, ListsTheTypicalTimes) {
     EXPECT_EQ(lines.back(), "Convention Hall             1.5");
     d.show();
     EXPECT_TRUE(SaveArtefact(d, "outdoor-reverberation-time-note.png", TPendingEvents::Process));
+}
+
+TEST(ReverberationTimeNote, TheTableLinesUpByTheWidthOfItsTexts) {
+    // A monospaced measure: every letter a blank wide, CJK letters wider (as a CJK face beside
+    // a monospaced one gives them).
+    const auto width = [](const QString& text) {
+        double w = 0;
+        for (const QChar c : text) w += c.unicode() >= 0x2E80 ? 1.7 : 1.0;
+        return w;
+    };
+    // The English note lines up with its blanks and stays as it is.
+    const TAlignedNote english = AlignNoteTable(TFmRT::NoteText(), width);
+    EXPECT_EQ(english.Text, TFmRT::NoteText());
+    EXPECT_EQ(english.TabStop, 0);
+
+    const QString chinese = QString::fromUtf16(u"殘響時間\n\n請量測\n\n"
+                                               u"房間類型                       T (秒)\n"
+                                               u"客廳                            0.5\n"
+                                               u"辦公室 (吸音天花板)             0.4");
+    const TAlignedNote aligned = AlignNoteTable(chinese, width);
+    const QStringList lines = aligned.Text.split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QString::fromUtf16(u"殘響時間")) << "the prose stays";
+    EXPECT_EQ(lines[4], QString::fromUtf16(u"房間類型\tT (秒)"));
+    EXPECT_EQ(lines[5], QString::fromUtf16(u"客廳\t0.5"));
+    EXPECT_EQ(lines[6], QString::fromUtf16(u"辦公室 (吸音天花板)\t0.4"));
+    // The stop stands past the widest label, so every value begins at it.
+    EXPECT_GE(aligned.TabStop, width(QString::fromUtf16(u"辦公室 (吸音天花板)")) + 1);
+
+    // Text without a table after an empty line, or a row without a value, stays as it is.
+    for (const QString& plain : {QStringLiteral("one\ntwo"), QStringLiteral("a\n\nno value")})
+        EXPECT_EQ(AlignNoteTable(plain, width).Text, plain);
+}
+
+TEST(ReverberationTimeNote, InChineseItsValuesStandInOneColumn) {
+    TestApp();
+    TLanguageSwitch language;
+    language.Install(LanguageChinese);
+    {
+        TFmRT d;
+        const auto& memo = Child<QPlainTextEdit>(d, "MmTypicalRTs");
+        const QStringList lines = memo.toPlainText().split('\n');
+        const QFontMetricsF metrics(memo.font());
+        int rows = 0;
+        for (const QString& line : lines) {
+            if (!line.contains('\t')) continue;
+            ++rows;
+            EXPECT_LT(metrics.horizontalAdvance(line.section('\t', 0, 0)), memo.tabStopDistance())
+                << line.toStdString();
+        }
+        EXPECT_EQ(rows, 8) << "the heading and the seven rooms";
+        d.show();
+        EXPECT_TRUE(
+            SaveArtefact(d, "outdoor-reverberation-time-note-zh.png", TPendingEvents::Process));
+    }
+    language.Install(LanguageEnglish);
 }

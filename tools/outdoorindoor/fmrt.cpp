@@ -1,16 +1,18 @@
 #include "fmrt.h"
 
+#include "notetable.h"
 #include "ui_fmrt.h"
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 namespace sorvo {
 
 TFmRT::TFmRT(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFmRT>()) {
     ui_->setupUi(this);
     ui_->MmTypicalRTs->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ui_->MmTypicalRTs->setPlainText(NoteText());
+    ShowNote();
     connect(ui_->BbClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -19,9 +21,18 @@ TFmRT::~TFmRT() = default;
 void TFmRT::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(this);
-        ui_->MmTypicalRTs->setPlainText(NoteText());
+        ShowNote();
     }
     QDialog::changeEvent(event);
+}
+
+void TFmRT::ShowNote() {
+    // The table lined up by the width the memo's font gives each text.
+    const QFontMetricsF metrics(ui_->MmTypicalRTs->font());
+    const TAlignedNote note = AlignNoteTable(
+        NoteText(), [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    if (note.TabStop > 0) ui_->MmTypicalRTs->setTabStopDistance(note.TabStop);
+    ui_->MmTypicalRTs->setPlainText(note.Text);
 }
 
 QString TFmRT::NoteText() {

@@ -18,13 +18,15 @@ public:
     explicit TFmRT(QWidget* parent = nullptr);
     ~TFmRT() override;
 
-    // The note's text (the columns are aligned with blanks).
+    // The note's text (the columns are aligned with blanks; a translation in wider letters is
+    // shown with its table lined up by a tab stop).
     static QString NoteText();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ShowNote();
     std::unique_ptr<Ui::TFmRT> ui_;
 };
 
