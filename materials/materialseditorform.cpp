@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace sorvo {
@@ -80,6 +81,9 @@ TMaterialsEditorForm::TMaterialsEditorForm(TEditorHost& host, TRegionState& regi
 void TMaterialsEditorForm::SetUp(TRegionState& regions, TEditorPrompter* prompter,
                                  std::function<std::unique_ptr<QSettings>()> openStore) {
     ui_->setupUi(this);
+    // Enter in a field stores the field: no button is pressed by it (a dialog would otherwise
+    // press the first of them, such as a texture picker or OK).
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     if (prompter == nullptr) {
         auto own =
             std::make_unique<TQtEditorPrompter>(this, regions, host_.Texts(), std::move(openStore));

@@ -5,6 +5,7 @@
 #include "testapp.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -137,6 +138,35 @@ TEST_F(EditorWindow, FieldsAreStoredOnlyWhenTyped) {
               "back to 2.000 GPa.");
     EXPECT_EQ(Find<QLineEdit>("LESideAYoungs")->text(), "2.000");
     EXPECT_EQ(form_->Editor().History().UndoCount(), 1);
+}
+
+// Enter in a field stores the field and does nothing else: no button of the window is pressed
+// by it (the texture picker, OK or Cancel), whichever field or page has the focus.
+TEST_F(EditorWindow, EnterInAFieldOnlyStoresIt) {
+    SelectRow(TabMaterials, 1);
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {{"LESideADensity", "800"},
+                 {"LEMaterialName", "Board by Enter"},
+                 {"LESideAThickness", "12.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Type(c.field, c.text);
+        QTest::keyClick(Find<QLineEdit>(c.field), Qt::Key_Return);
+    }
+    const TMaterialEntry& e = form_->Editor().Material(TabMaterials);
+    EXPECT_EQ(e.Density, 800);
+    EXPECT_EQ(e.Name, "Board by Enter");
+    EXPECT_EQ(e.thickness, 0.0125);
+    EXPECT_EQ(form_->Editor().History().UndoCount(), 3);
+    EXPECT_TRUE(prompter_.TextureRequests.empty());
+    EXPECT_TRUE(prompter_.ConfirmDefaults.empty()) << "OK was pressed";
+    EXPECT_TRUE(prompter_.NothingShown());
+    EXPECT_TRUE(form_->isVisible());
+    for (const QPushButton* button : form_->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault() || button->autoDefault())
+            << button->objectName().toStdString();
 }
 
 TEST_F(EditorWindow, APendingEditIsStoredBeforeATabChangeOrACommand) {
@@ -319,6 +349,31 @@ TEST_F(EditorWindow, DuplicateLeavesTheCopyReadyForANewName) {
     EXPECT_EQ(Find<QLineEdit>("LEMaterialName")->text(), "Plasterboard 13 mm (Copy)");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("LEMaterialName"));
     EXPECT_FALSE(Find<QAction>("Print1")->isEnabled()); // no print hook given to this editor
+}
+
+// A user list with an entry out of range opens for repair: the grid marks the entry with a
+// warning sign and red text and gives its problem as the tip; once mended the mark goes.
+TEST_F(EditorWindow, ADamagedListShowsItsRefusedEntriesMarked) {
+    TMaterialEntry dense = MaterialEntry("Too dense", {}, true);
+    dense.Density = 1e30;
+    WriteFile<TMaterialEntry>(TabMaterials, Files().UserMaterialsFile,
+                              {MaterialEntry("My board", {}, true), dense});
+    form_->Prepare();
+    Find<QToolButton>("SBMaterialsUserList")->click();
+    auto* grid = Find<QTableView>("SGMaterials");
+    const QModelIndex sound = grid->model()->index(0, 0);
+    const QModelIndex refused = grid->model()->index(1, 0);
+    EXPECT_FALSE(sound.data(Qt::DecorationRole).isValid());
+    EXPECT_TRUE(refused.data(Qt::DecorationRole).isValid());
+    EXPECT_TRUE(refused.data(Qt::ToolTipRole).toString().startsWith("SideA/Density: 1E30 kg/m³"));
+    EXPECT_EQ(refused.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(200, 0, 0));
+    SelectRow(TabMaterials, 1);
+    EXPECT_TRUE(SaveArtefact(*form_, "materials-editor-repair.png", TPendingEvents::Process));
+
+    Type("LESideADensity", "900");
+    Find<QLineEdit>("LESideAThickness")->setFocus();
+    EXPECT_FALSE(refused.data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(refused.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
 }
 
 TEST_F(EditorWindow, Screenshots) {
