@@ -2,7 +2,8 @@
 // filled), one undo step, the memory 40 undo states hold, and a large paste into the floor
 // covering's gain table. Headless on the editor's model, and in the window when the windows
 // are built. Budgets: the window opens within 150 ms, an undo takes under 5 ms, 40 states stay
-// under 20 MB, and a paste grows with its text (a clipboard of 800 000 tabs within 50 ms).
+// under 20 MB, and a paste grows in step with its text (a clipboard of 800 000 tabs, cut or
+// taken whole, well within a second).
 #include "benchmain.h"
 #include "editorfiles.h"
 #include "factorylibrary.h"
@@ -158,6 +159,32 @@ void BM_GainPastePieces(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_GainPastePieces)
+    ->ArgsProduct({{100000, 200000, 400000, 800000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The whole paste as the editor takes it from the clipboard: cut, every piece read and
+// checked, and the gain table of the user's floor covering written, on the same texts.
+void BM_CorePasteGain(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool lines = state.range(1) == 1;
+    QString text;
+    text.reserve(n * 4);
+    for (int i = 0; i < n; ++i) text += lines ? QStringLiteral("1.5\t\n") : QStringLiteral("1\t");
+    TBenchHost host;
+    TMaterialsEditor editor(host, host);
+    editor.Show();
+    editor.ChangeTab(TabFloorCovers);
+    editor.SwitchList(TabFloorCovers, kUserList);
+    for (auto _ : state) {
+        editor.PasteGain(0, text);
+        benchmark::DoNotOptimize(editor.FloorCover().ImpactSoundReduction[kGainFirstBand]);
+    }
+    if (editor.FloorCover().ImpactSoundReduction[kGainFirstBand] != (lines ? 1.5 : 1.0))
+        state.SkipWithError("the paste was not taken");
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_CorePasteGain)
     ->ArgsProduct({{100000, 200000, 400000, 800000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();

@@ -9,12 +9,12 @@ namespace sorvo {
 
 namespace {
 
-QString TrimControls(const QString& s) {
-    int b = 0;
-    int e = s.size();
+QStringView TrimControls(QStringView s) {
+    qsizetype b = 0;
+    qsizetype e = s.size();
     while (b < e && s[b].unicode() <= ' ') ++b;
     while (e > b && s[e - 1].unicode() <= ' ') --e;
-    return s.mid(b, e - b);
+    return s.sliced(b, e - b);
 }
 
 } // namespace
@@ -29,8 +29,9 @@ std::vector<TGainPiece> GainPastePieces(const QString& text, int startRow, int r
     for (qsizetype i = 0; i <= size && row >= 0 && row < rowCount; ++i) {
         const QChar c = i < size ? text[i] : QChar(u'\n');
         if (c != u'\t' && c != u'\n') continue;
-        const QString piece = TrimControls(text.mid(start, i - start));
-        if (!piece.isEmpty()) pieces.push_back({row, piece});
+        // Trimmed as a view: only the pieces kept are copied.
+        const QStringView piece = TrimControls(QStringView(text).sliced(start, i - start));
+        if (!piece.isEmpty()) pieces.push_back({row, piece.toString()});
         start = i + 1;
         if (c == u'\n') ++row;
     }

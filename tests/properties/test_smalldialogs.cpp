@@ -152,7 +152,8 @@ TEST_F(SmallDialogs, AbsorberRefusesValuesOutsideTheirRanges) {
     // Typed and Close pressed at once: refused, nothing given back, the dialog stays.
     TypeInto(C<QLineEdit>(d, "LeFlowResistivity"), "-10000");
     C<QPushButton>(d, "BbClose")->click();
-    EXPECT_FALSE(d.Result());
+    ASSERT_FALSE(d.Result());
+    ASSERT_EQ(prompts_.Messages.size(), 2);
     EXPECT_TRUE(prompts_.Messages.last().startsWith("Flow resistivity: -10000 Rayl/m is outside"));
     C<QPushButton>(d, "BbClose")->click();
     ASSERT_TRUE(d.Result());
@@ -185,6 +186,8 @@ TEST_F(SmallDialogs, EnterAnswersTheDialogsQuestionsYes) {
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        // Set, not left to the style's choice, which differs between platforms.
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_TRUE(
