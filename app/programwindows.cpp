@@ -3,6 +3,7 @@
 #include "compositeopeners.h"
 #include "datasheetexportopener.h"
 #include "leakeditor.h"
+#include "leakpicture.h"
 #include "libraryopeners.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
@@ -12,6 +13,9 @@
 #include "propertiescommands.h"
 #include "reportopeners.h"
 #include "settingswindow.h"
+#include "textureproperty.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -22,8 +26,16 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     // Each part of the program adds its openers under its heading; an opener left unset
     // leaves its controls disabled.
 
+    // The library's dialogs.
+    openers.ChooseRegions = [&window](QWidget* parent) { return ChooseRegions(window, parent); };
+    openers.OpenRegionSettings = [&window](QWidget* parent) { OpenRegionSettings(window, parent); };
+    openers.OpenUserListLocations = [&window](QWidget* parent) {
+        OpenUserListLocations(window, parent);
+    };
+    openers.PickLayerTexture = &TFmTextureProperty::Pick;
     // Property dialogs.
     auto properties = std::make_shared<TPropertiesCommands>(window, &window);
+    properties->PickTexture = openers.PickLayerTexture;
     openers.EditMaterial = [properties](int layer) { properties->Material(layer + 1); };
     openers.EditProfile = [properties](int layer) { properties->Profile(layer + 1); };
     openers.EditFacingAbsorber = [properties] { properties->FacingAbsorber(); };
@@ -37,6 +49,8 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     auto* settings =
         new TSettingsWindow(window, window.ListeningPanel().Listening().Settings(), &window);
     settings->OpenMaterialsEditor = openers.OpenMaterialsEditor;
+    settings->OpenRegionSettings = openers.OpenRegionSettings;
+    settings->OpenUserListLocations = openers.OpenUserListLocations;
     settings->AskColour = [&window](const QColor& initial) -> std::optional<QColor> {
         if (!window.AskBackgroundColour) return std::nullopt;
         return window.AskBackgroundColour(initial);
@@ -51,6 +65,19 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     };
     openers.EditSlit = [&window, leakSettings] {
         EditLeak(TLeakDialogKind::Slit, window, &window, leakSettings);
+    };
+    // The leak picture: one window for the run, made at the first opening; each calculation
+    // with a leak draws the leak into it while it is shown.
+    auto leakPicture = std::make_shared<QPointer<TFmLeakPicture>>();
+    openers.ShowLeakPicture = [&window, leakPicture]() -> TLeakPictureCallback {
+        if (leakPicture->isNull()) *leakPicture = new TFmLeakPicture(&window);
+        (*leakPicture)->show();
+        (*leakPicture)->raise();
+        const TAppSettings& settings = window.Session().Settings;
+        return [view = *leakPicture, &settings](const TLeakageParameters& leak) {
+            if (view && view->isVisible())
+                view->View().SetPicture(MakeLeakPicture(leak, settings.DecimalSeparator));
+        };
     };
     // Calculators.
     AddCompositeOpeners(window, parts.Composite, openers);

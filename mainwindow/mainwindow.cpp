@@ -13,7 +13,6 @@
 #include "progresswindow.h"
 #include "projectcontroller.h"
 #include "regions.h"
-#include "regionsettings.h"
 #include "resultscontroller.h"
 #include "resultspanel.h"
 #include "settingskeys.h"
@@ -308,8 +307,7 @@ void TForm1::FormShow() {
     if (s.Regions.FirstRun) {
         // Cancel keeps the proposed regions for this run and asks again at the next start;
         // OK loads the library again, whose messages replace those of the start's load.
-        TFMRegionSettings dialog(s.Regions, s.Texts, this);
-        bool reload = dialog.Execute();
+        bool reload = openers_.ChooseRegions && openers_.ChooseRegions(this);
         if (!reload && !s.Regions.RegionAll &&
             std::none_of(s.Regions.RegionFlags.begin(), s.Regions.RegionFlags.end(),
                          [](bool on) { return on; })) {

@@ -1,13 +1,12 @@
-// The library pickers of the main window as widgets: each picker is a combo box over a model
-// whose items know the list slot they stand for (and whether it is a user entry, drawn
-// blue), plus at most one item for the construction's own entry when the library has none of
-// that name. What choosing an item does is decided in the core (librarypickers.h).
+// The library pickers of the main window as widgets: each picker is a combo box over a
+// picker model (pickermodel.h). What choosing an item does is decided in the core
+// (librarypickers.h).
 #pragma once
 
 #include "appstate.h"
 #include "librarypickers.h"
+#include "pickermodel.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 
 #include <array>
@@ -20,35 +19,6 @@ class QChartView;
 class QComboBox;
 
 namespace sorvo {
-
-// The items of one picker: the list's items (shared by the pickers of one list) and the
-// construction's own item, always last.
-class TPickerModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    static constexpr int SlotRole = Qt::UserRole + 1;   // int: the list slot, kOwnEntry
-    static constexpr int CustomRole = Qt::UserRole + 2; // bool: a user entry
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void SetItems(std::shared_ptr<const std::vector<TPickerItem>> items);
-    // The construction's own item with this text; none removes it.
-    void SetOwnItem(const std::optional<QString>& text);
-    bool HasOwnItem() const { return own_.has_value(); }
-    // The slot of a row: a list slot, kOwnEntry for the own item; nothing for no row.
-    std::optional<int> SlotAt(int row) const;
-    // The row of a list slot; -1 when the picker has no such item.
-    int RowOfSlot(int slot) const;
-    bool CustomAt(int row) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    int LibraryRows() const { return items_ ? static_cast<int>(items_->size()) : 0; }
-    std::shared_ptr<const std::vector<TPickerItem>> items_;
-    std::optional<QString> own_;
-};
 
 // The thirteen pickers. Code that sets them raises no choice; only the user's choice does.
 class TLibraryPickers : public QObject {

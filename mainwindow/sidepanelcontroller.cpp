@@ -1,7 +1,6 @@
 #include "sidepanelcontroller.h"
 
 #include "changeraintype.h"
-#include "leakpicture.h"
 #include "leaks.h"
 #include "numberfieldwatch.h"
 #include "numformat.h"
@@ -40,8 +39,8 @@ TSidePanelController::TSidePanelController(TAppState& state, TMainInputs& inputs
         button->setEnabled(true);
         connect(button, &QToolButton::clicked, this, [this] { SbSetLeakage1Click(); });
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             side_.Aperturedepthbutton, side_.Slitdepthbutton, side_.Slithelpspeedbutton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{side_.Aperturedepthbutton, side_.Slitdepthbutton})
         w->setEnabled(true);
     connect(side_.Aperturedepthbutton, &QPushButton::clicked, this,
             [this] { DepthButtonClick(true); });
@@ -87,6 +86,7 @@ std::vector<QToolButton*> TSidePanelController::LeakSwitches() const {
 void TSidePanelController::EnableOpeners() {
     side_.Aperturepropertiesbutton->setEnabled(static_cast<bool>(openers_.EditAperture));
     side_.Slitpropertiesbutton->setEnabled(static_cast<bool>(openers_.EditSlit));
+    side_.Slithelpspeedbutton->setEnabled(static_cast<bool>(openers_.ShowLeakPicture));
 }
 
 void TSidePanelController::Read(TMainInputs& in) const {
@@ -174,23 +174,10 @@ void TSidePanelController::MirrorCheckBox(QCheckBox* clicked, QCheckBox* other) 
 }
 
 void TSidePanelController::SbLeakPictureClick() {
-    TFmLeakPicture& picture = LeakPictureWindow();
-    picture.show();
-    picture.raise();
+    if (!openers_.ShowLeakPicture) return;
+    // Each calculation with a leak hands the window its picture while it is shown.
+    state_.Calc.LeakModel.DrawLeakPicture = openers_.ShowLeakPicture();
     services_.Calculate();
-}
-
-TFmLeakPicture& TSidePanelController::LeakPictureWindow() {
-    if (!leakPicture_) {
-        leakPicture_ = std::make_unique<TFmLeakPicture>(services_.DialogParent());
-        // Each calculation with a leak hands the window its picture while it is shown.
-        state_.Calc.LeakModel.DrawLeakPicture = [this](const TLeakageParameters& leak) {
-            if (leakPicture_->isVisible())
-                leakPicture_->View().SetPicture(
-                    MakeLeakPicture(leak, state_.Settings.DecimalSeparator));
-        };
-    }
-    return *leakPicture_;
 }
 
 void TSidePanelController::ChangeRainTypeButtonClick() {

@@ -1,6 +1,7 @@
 // The leak and rain panels of the main window: the leak switches of the construction pages,
 // the leak pages with their dimension fields, depth buttons and check boxes, the leak
-// picture, and the rain panel with its rate, laboratory intensities and the rain-type
+// picture's button (its window is the program's, TWindowOpeners::ShowLeakPicture), and the
+// rain panel with its rate, laboratory intensities and the rain-type
 // switch. What they decide is the core's (sidepanelcore.h); this holds their widgets.
 #pragma once
 
@@ -23,7 +24,6 @@ class TSidePanels;
 namespace sorvo {
 
 class TFmChangeRainType;
-class TFmLeakPicture;
 class TNumberFieldWatch;
 class TWindowBinding;
 
@@ -40,10 +40,9 @@ public:
     void AfterCalculation();
     // The leak switches show down while the construction has a leak.
     void ShowLeakSwitches();
-    // The windows these panels show, made on first use.
+    // The rain-type prompt, made on first use.
     TFmChangeRainType& RainTypePrompt();
-    TFmLeakPicture& LeakPictureWindow();
-    // The leak properties buttons follow their openers.
+    // The leak properties and picture buttons follow their openers.
     void EnableOpeners();
 
 private:
@@ -65,7 +64,6 @@ private:
     ::Ui::TConstructionPages& pages_;
     ::Ui::TSidePanels& side_;
     std::unique_ptr<TFmChangeRainType> rainPrompt_;
-    std::unique_ptr<TFmLeakPicture> leakPicture_;
 };
 
 } // namespace sorvo

@@ -3,16 +3,23 @@
 // while the hook is set (TForm1::SetOpeners). A hook does everything its window needs
 // through the main window's host interface (TMainHost) and the construction document's edit
 // functions (constructionedits.h); after the window, it calls host.ApplyEdit(effects) or
-// host.Recalculate() itself when the construction changed.
+// host.Recalculate() itself when the construction changed. The program hands the hooks that
+// other windows call (the library dialogs, the texture picker) on to those windows, so no
+// window includes another.
 //
-// The program sets them where it makes the windows (app/windowopeners.cpp), one line each:
+// The program sets them where it makes the windows (app/programwindows.cpp), one line each:
 //
 //     openers.EditMaterial = [&](int layer) { OpenMaterialDialog(host, window, layer); };
 #pragma once
 
 #include "drawinggeometry.h"
+#include "entries.h"
+#include "leaks.h"
 
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace sorvo {
 
@@ -37,9 +44,27 @@ struct TWindowOpeners {
     std::function<void()> EditAperture;
     std::function<void()> EditSlit;
 
-    // --- Materials editor ---
+    // --- Materials editor and the library's dialogs ---
     // The Tools menu's editor and the toolbar's editor button.
     std::function<void()> OpenMaterialsEditor;
+    // The region dialog over `parent` as the first start shows it: true when OK stored a
+    // choice of regions (the caller then reads the library again).
+    std::function<bool(QWidget* parent)> ChooseRegions;
+    // The settings dialog's region and list-location buttons, over `parent`: OK asks about
+    // the project's unsaved changes, stores the choice or the paths and reads the library
+    // again; a new choice of regions also resets the construction.
+    std::function<void(QWidget* parent)> OpenRegionSettings;
+    std::function<void(QWidget* parent)> OpenUserListLocations;
+    // The part properties grid's texture picker over `parent`, for a side drawn in `colour`
+    // with `texture`: the texture chosen, nothing when the user cancels.
+    std::function<std::optional<int>(QWidget* parent, TColour colour, int texture)>
+        PickLayerTexture;
+
+    // --- Leak picture ---
+    // The leak panel's picture button: shows the leak picture window (made at the first
+    // opening) and gives what draws a leak into it while it is shown, which the main window
+    // hands to the calculation (TLeakModelState::DrawLeakPicture).
+    std::function<TLeakPictureCallback()> ShowLeakPicture;
 
     // --- Settings ---
     // The settings command (page -1: as last shown), the frequency-range labels of the rating

@@ -27,7 +27,9 @@ void OpenUserListLocations(TMainHost& host, QWidget* parent) {
     TFMMaterialsUserLists dialog(session.Files, session.Texts, parent);
     dialog.OpenStore = [&session] { return session.Store.Open(); };
     dialog.MayApply = [&host] { return host.MaySaveChanges(); };
-    if (dialog.Execute()) host.ReloadLibrary();
+    if (!dialog.Execute()) return;
+    host.ReloadLibrary();
+    host.Recalculate();
 }
 
 void OpenRegionSettings(TMainHost& host, QWidget* parent) {
@@ -38,6 +40,13 @@ void OpenRegionSettings(TMainHost& host, QWidget* parent) {
     if (!dialog.Execute()) return;
     host.ReloadLibrary();
     host.ResetConstruction();
+}
+
+bool ChooseRegions(TMainHost& host, QWidget* parent) {
+    TSession& session = host.Session();
+    TFMRegionSettings dialog(session.Regions, session.Texts, parent);
+    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    return dialog.Execute();
 }
 
 } // namespace sorvo

@@ -1,10 +1,9 @@
-// The program's openers of the library's windows, over the main window's host:
+// The program's openers of the library's windows, over the main window's host
+// (TWindowOpeners, which the program also hands to the settings dialog):
 //
-//     const auto editor = MaterialsEditorOpener(window, &window);
-//     openers.OpenMaterialsEditor = editor;        // the main window's editor commands
-//     hooks.OpenMaterialsEditor = editor;          // the settings dialog's, the same editor
-//     hooks.OpenUserListLocations = [&] { OpenUserListLocations(window, &window); };
-//     hooks.OpenRegionSettings = [&] { OpenRegionSettings(window, &window); };
+//     openers.OpenMaterialsEditor = MaterialsEditorOpener(window, &window);
+//     openers.ChooseRegions = [&](QWidget* parent) { return ChooseRegions(window, parent); };
+//     openers.OpenRegionSettings = [&](QWidget* parent) { OpenRegionSettings(window, parent); };
 #pragma once
 
 #include "mainhost.h"
@@ -25,12 +24,16 @@ std::function<void()>
 MaterialsEditorOpener(TMainHost& host, QWidget* parent,
                       std::function<void(const TMaterialsEditor&, bool preview)> print = {});
 
-// The user lists' locations: on OK the new paths are stored and the library is read again
-// (the construction is not reset).
+// The user lists' locations: OK asks about the project's unsaved changes, stores the new
+// paths, reads the library again and calculates (the construction is not reset).
 void OpenUserListLocations(TMainHost& host, QWidget* parent);
 
-// The region dialog: on OK the choice is stored, the library is read again and the
-// construction reset; Cancel changes nothing.
+// The region dialog: OK asks about the project's unsaved changes, stores the choice, reads
+// the library again and resets the construction; Cancel changes nothing.
 void OpenRegionSettings(TMainHost& host, QWidget* parent);
+
+// The region dialog of the first start: true when OK stored a choice; nothing is asked and
+// the caller reads the library again.
+bool ChooseRegions(TMainHost& host, QWidget* parent);
 
 } // namespace sorvo

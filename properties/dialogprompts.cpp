@@ -1,7 +1,6 @@
 #include "dialogprompts.h"
 
 #include "swatchbox.h"
-#include "textureproperty.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -33,9 +32,6 @@ TDialogPrompts TDialogPrompts::Standard() {
         const QColor c = QColorDialog::getColor(ToWidgetColour(colour), parent);
         if (!c.isValid()) return std::nullopt;
         return FromWidgetColour(c);
-    };
-    p.Texture = [](QWidget* parent, TColour colour, int texture) {
-        return TFmTextureProperty::Pick(parent, colour, texture);
     };
     return p;
 }

@@ -1,6 +1,7 @@
 // The modal questions a property dialog asks besides itself: a message, a yes-or-no
 // question, the colour dialog and the texture picker. Each dialog holds one set; tests
-// replace them with scripted answers.
+// replace them with scripted answers. The texture picker is the program's (its opener,
+// TWindowOpeners::PickLayerTexture), handed in by whoever opens the dialog.
 #pragma once
 
 #include "entries.h"
@@ -21,10 +22,12 @@ struct TDialogPrompts {
     std::function<bool(QWidget*, const QString&)> Question;
     // The colour chosen, nothing when the user cancels.
     std::function<std::optional<TColour>(QWidget*, TColour)> Colour;
-    // The texture chosen for a side drawn in a colour, nothing when the user cancels.
-    std::function<std::optional<int>(QWidget*, TColour, int)> Texture;
+    // The texture chosen for a side drawn in a colour, nothing when the user cancels. Unset:
+    // no texture can be picked.
+    using TTexturePicker = std::function<std::optional<int>(QWidget*, TColour, int)>;
+    TTexturePicker Texture;
 
-    // The program's own boxes and pickers.
+    // The program's own boxes (the texture picker unset).
     static TDialogPrompts Standard();
 };
 

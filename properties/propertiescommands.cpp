@@ -69,8 +69,8 @@ void TPropertiesCommands::Part(const TPropertiesSelection& selection) {
     const TCalcRecords& calc = host_.Output().Calc;
     const TPartContext context =
         PartContextOf(doc.Page().PartitionType, selection, calc.FrameTypeText, calc.FrameType2Text);
-    const auto edited =
-        TFmProperties::Edit(parent_, *part, context, s.Lists.MaterialsTable, DialogEnv(s));
+    const auto edited = TFmProperties::Edit(parent_, *part, context, s.Lists.MaterialsTable,
+                                            DialogEnv(s), PickTexture);
     if (!edited) {
         host_.Recalculate();
         return;

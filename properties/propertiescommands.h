@@ -5,6 +5,7 @@
 // the close box change nothing.
 #pragma once
 
+#include "dialogprompts.h"
 #include "drawinggeometry.h"
 #include "facingabsorberform.h"
 #include "mainhost.h"
@@ -32,6 +33,10 @@ public:
     // The floor covering table on the working list, saving to `path`; what it saved becomes
     // the working list and the pickers are filled again.
     void FloorCoverTable(const QString& path);
+
+    // The part properties grid's texture picker (the program's, TWindowOpeners::PickLayerTexture);
+    // unset, the grid's texture cell picks nothing.
+    TDialogPrompts::TTexturePicker PickTexture;
 
 private:
     void Apply(const TCalcEffects& effects);

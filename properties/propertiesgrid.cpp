@@ -55,8 +55,10 @@ TFmProperties::~TFmProperties() = default;
 std::optional<TPartValue> TFmProperties::Edit(QWidget* parent, const TPartValue& part,
                                               const TPartContext& context,
                                               const std::vector<TLayerRecord>& materials,
-                                              const TDialogEnv& env) {
+                                              const TDialogEnv& env,
+                                              const TDialogPrompts::TTexturePicker& pickTexture) {
     TFmProperties dialog(part, context, materials, env, parent);
+    dialog.Prompts.Texture = pickTexture;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Result();
 }
@@ -117,7 +119,7 @@ void TFmProperties::CellClicked(int row, int column) {
     if (column != 1) return;
     if (row == kColourRow && form_.ColourField() >= 0) {
         if (const auto colour = Prompts.Colour(this, form_.Colour())) form_.PickColour(*colour);
-    } else if (row == kTextureRow && form_.TextureField() >= 0) {
+    } else if (row == kTextureRow && form_.TextureField() >= 0 && Prompts.Texture) {
         // The texture of the side the tab shows, drawn in that side's colour.
         if (const auto texture = Prompts.Texture(this, form_.Colour(), form_.Texture()))
             form_.PickTexture(*texture);

@@ -31,10 +31,12 @@ public:
     ~TFmProperties() override;
 
     // Shows the grid modally: the part as edited on Close, nothing on Cancel or the close box.
+    // `pickTexture` is the texture cell's picker.
     static std::optional<TPartValue> Edit(QWidget* parent, const TPartValue& part,
                                           const TPartContext& context,
                                           const std::vector<TLayerRecord>& materials,
-                                          const TDialogEnv& env);
+                                          const TDialogEnv& env,
+                                          const TDialogPrompts::TTexturePicker& pickTexture);
 
     const std::optional<TPartValue>& Result() const { return result_; }
     TDialogPrompts Prompts = TDialogPrompts::Standard();

@@ -2,6 +2,7 @@
 // lists (user entries blue, a project's own entries as extra items) and choices that
 // recalculate.
 #include "constructioncontroller.h"
+#include "libraryopeners.h"
 #include "liststore.h"
 #include "mainwindowenv.h"
 #include "pickerwidgets.h"
@@ -82,6 +83,12 @@ struct TFirstRun {
     std::unique_ptr<TForm1> Start() {
         auto w = std::make_unique<TForm1>();
         w->ShowMessage = [this](const TUserMessage& m) { Messages.push_back(m); };
+        // The region dialog as the program opens it.
+        TWindowOpeners openers;
+        openers.ChooseRegions = [&form = *w](QWidget* parent) {
+            return ChooseRegions(form, parent);
+        };
+        w->SetOpeners(openers);
         // The dialog is modal: answer it from the event loop it runs.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [this] {

@@ -4,7 +4,7 @@
 #include "audioio.h"
 #include "changeraintype.h"
 #include "drawingbridge.h"
-#include "leakpicture.h"
+#include "leaks.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
 #include "mainwindowenv.h"
@@ -92,7 +92,16 @@ TEST(LeakPanel, TheSwitchTurnsTheLeakOnAndOffAndTheRatingFollows) {
 }
 
 TEST(LeakPanel, DepthButtonsLeakOnlyAndTheSlitPicture) {
+    // The picture's window is the program's; here its opener counts and keeps what is drawn.
+    int pictureShown = 0;
+    std::vector<TLeakageParameters> drawn;
     TWindowFixture f;
+    TWindowOpeners openers;
+    openers.ShowLeakPicture = [&]() -> TLeakPictureCallback {
+        ++pictureShown;
+        return [&drawn](const TLeakageParameters& leak) { drawn.push_back(leak); };
+    };
+    f.W().SetOpeners(openers);
     f.C<QToolButton>("SbSetLeakage1")->click();
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
     f.C<QPushButton>("Aperturedepthbutton")->click();
@@ -104,13 +113,12 @@ TEST(LeakPanel, DepthButtonsLeakOnlyAndTheSlitPicture) {
     EXPECT_EQ(f.W().State().Project.LeakInputs.LeakType, LeakSlit);
     f.C<QPushButton>("Slitdepthbutton")->click();
     EXPECT_EQ(f.C<QLineEdit>("LeLeakDepth")->text().toStdString(), "125.00");
+    EXPECT_TRUE(drawn.empty()) << "nothing draws before the picture was asked for";
+    ASSERT_TRUE(f.C<QToolButton>("Slithelpspeedbutton")->isEnabled());
     f.C<QToolButton>("Slithelpspeedbutton")->click();
-    TFmLeakPicture& picture = f.W().SidePanels().LeakPictureWindow();
-    EXPECT_TRUE(picture.isVisible());
-    EXPECT_FALSE(picture.isModal());
-    EXPECT_FALSE(picture.View().Picture().Empty);
-    EXPECT_EQ(picture.View().Picture().DepthLabel.Text, "125mm");
-    EXPECT_TRUE(SaveArtefact(picture, QStringLiteral("leak-picture.png")));
+    EXPECT_EQ(pictureShown, 1);
+    ASSERT_EQ(drawn.size(), 1u) << "the button calculates, and the calculation draws the leak";
+    EXPECT_EQ(MakeLeakPicture(drawn.back(), '.').DepthLabel.Text, "125mm");
 
     // Leak only, from either box: both ticked, the result is the leak's own loss.
     f.C<QCheckBox>("CBSlitleakonly")->click();

@@ -3,6 +3,7 @@
 // and message boxes that carry the program's name.
 #include "audioio.h"
 #include "clirunner.h"
+#include "libraryopeners.h"
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
 #include "liststore.h"
@@ -471,6 +472,9 @@ TEST(Screenshots, TheFirstStartAndARejectedEntry) {
         TTempEnvironment env;
         TForm1 w;
         w.ShowMessage = [](const TUserMessage&) {};
+        TWindowOpeners openers;
+        openers.ChooseRegions = [&w](QWidget* parent) { return ChooseRegions(w, parent); };
+        w.SetOpeners(openers);
         w.resize(1024, 768);
         bool grabbed = false;
         QTimer watch;

@@ -5,6 +5,7 @@
 #include "core/propertiestestenv.h"
 #include "dialogtestenv.h"
 #include "mainhost.h"
+#include "partgridform.h"
 #include "propertiescommands.h"
 
 #include <QCheckBox>
@@ -139,6 +140,7 @@ TEST_F(PropertiesCommands, CancelLeavesTheProjectFileAsItWas) {
 TEST_F(PropertiesCommands, MaterialOkReachesThePrediction) {
     const int rw = host_.Results().Rating.RatingValue;
     const TLayerRecord before = host_.Document().Project().LayerRecords[0];
+    ASSERT_NE(before.Texture, 6);
     OnDialog([](QDialog& d) {
         TypeInto(d.findChild<QLineEdit*>("TxtDensity"), "2000");
         Click(d, "OKBtn");
@@ -173,6 +175,34 @@ TEST_F(PropertiesCommands, GridSheetCountStands) {
     host_.Calculations = 0;
     commands_.Part({0, PartLayer, 0});
     EXPECT_EQ(host_.Calculations, 0);
+}
+
+// The grid's texture cell picks through the picker the program hands the commands (its
+// texture dialog); without one the cell picks nothing.
+TEST_F(PropertiesCommands, TheGridsTextureCellUsesThePickerHandedIn) {
+    std::vector<std::pair<TColour, int>> asked;
+    commands_.PickTexture = [&](QWidget* parent, TColour colour, int texture) {
+        EXPECT_NE(parent, nullptr);
+        asked.emplace_back(colour, texture);
+        return std::optional<int>(6);
+    };
+    const TLayerRecord before = host_.Document().Project().LayerRecords[0];
+    OnDialog([](QDialog& d) {
+        d.findChild<QTableWidget*>("SgProperties")->cellClicked(kTextureRow, 1);
+        Click(d, "BbClose");
+    });
+    commands_.Part({1, PartLayer, 0});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(before.colour, before.Texture));
+    EXPECT_EQ(host_.Document().Project().LayerRecords[0].Texture, 6);
+
+    commands_.PickTexture = nullptr;
+    OnDialog([](QDialog& d) {
+        d.findChild<QTableWidget*>("SgProperties")->cellClicked(kTextureRow, 1);
+        Click(d, "BbClose");
+    });
+    commands_.Part({1, PartLayer, 0});
+    EXPECT_EQ(host_.Document().Project().LayerRecords[0].Texture, 6);
 }
 
 TEST_F(PropertiesCommands, FacingCloseAndDimensionsOk) {

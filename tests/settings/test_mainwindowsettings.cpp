@@ -10,10 +10,12 @@
 #include "listeningpanel.h"
 #include "mainwindowenv.h"
 #include "programwindows.h"
+#include "projectcontroller.h"
 #include "settingstestenv.h"
 #include "sidepanelcontroller.h"
 #include "sorvosettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 using namespace sorvo;
@@ -339,13 +342,54 @@ TEST(MainWindowSettings, TheSlitDialogAppliesAndThePictureIsDrawnThroughTheEngin
 
     // The picture window: each calculation hands it the slit through the engine's callback.
     f.C<QToolButton>("Slithelpspeedbutton")->click();
-    TFmLeakPicture& picture = f.W().SidePanels().LeakPictureWindow();
+    auto* window = f.W().findChild<TFmLeakPicture*>();
+    ASSERT_NE(window, nullptr);
+    TFmLeakPicture& picture = *window;
     ASSERT_TRUE(picture.isVisible());
+    EXPECT_FALSE(picture.isModal());
     EXPECT_EQ(picture.windowTitle(), QStringLiteral("Picture of Leak"));
     const TLeakPicture& shown = picture.View().Picture();
     EXPECT_FALSE(shown.Empty);
     EXPECT_EQ(shown, MakeLeakPicture(f.W().State().Project.LeakInputs, '.'));
     EXPECT_TRUE(SaveArtefact(picture, QStringLiteral("leak-picture-slit.png")));
+}
+
+// The Materials page's region and list-location buttons open the library's dialogs over the
+// settings dialog. Their OK replaces the construction's lists, so it asks about the project's
+// unsaved changes first; Cancel there keeps the dialog open with nothing stored.
+TEST(MainWindowSettings, TheLibraryDialogsAskAboutUnsavedChangesBeforeTheListsChange) {
+    WiredWindow f;
+    ASSERT_TRUE(f.Started);
+    auto* edit = f.C<QLineEdit>("EdThickness1");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "19");
+    ASSERT_TRUE(f.W().Project().Modified());
+    const std::uint64_t generation = f.W().State().Lists.Generation;
+    f.SaveAnswer = TSaveChoice::Cancel;
+    for (const char* button : {"SBRegionSettings", "SBMaterialsUserLists"}) {
+        f.SaveQuestions.clear();
+        bool openAfterOk = false;
+        WhenModal([&](QWidget* settings) {
+            WhenModal(
+                [&](QWidget* library) {
+                    EXPECT_EQ(library->parentWidget(), settings) << button;
+                    Find<QPushButton>(library, "BTOk")->click();
+                    openAfterOk = library->isVisible();
+                    Find<QPushButton>(library, "BTCancel")->click();
+                },
+                settings);
+            Find<QToolButton>(settings, button)->click();
+            Find<QPushButton>(settings, "Cancelbutton")->click();
+        });
+        f.C<QAction>("Settings1")->trigger();
+        EXPECT_EQ(f.SaveQuestions.size(), 1) << button;
+        EXPECT_TRUE(openAfterOk) << button;
+    }
+    EXPECT_EQ(edit->text().toStdString(), "19");
+    EXPECT_TRUE(f.W().Project().Modified());
+    EXPECT_EQ(f.W().State().Lists.Generation, generation) << "the library was not read again";
+    EXPECT_FALSE(OpenSettings()->contains(QString::fromLatin1(keys::FileLocationUserMaterials)));
 }
 
 } // namespace

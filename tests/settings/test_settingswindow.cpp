@@ -1,6 +1,7 @@
 // The settings dialog as the program opens it: the page of each caller's code, Apply
 // through the host, the region filter and the background colour.
 #include "changelanguage.h"
+#include "libraryopeners.h"
 #include "settingstestenv.h"
 #include "settingswindow.h"
 
@@ -25,6 +26,11 @@ struct WindowFixture {
     TSettingsWindow Window{Host, Audio, &Parent};
     WindowFixture() {
         TestApp();
+        // The library's dialogs as the program hands them over.
+        Window.OpenRegionSettings = [this](QWidget* parent) { OpenRegionSettings(Host, parent); };
+        Window.OpenUserListLocations = [this](QWidget* parent) {
+            OpenUserListLocations(Host, parent);
+        };
         TReportTexts report;
         SetEnglish(TLanguageInputs{}, Host.Session().Texts, report);
     }

@@ -1,8 +1,6 @@
 #include "settingswindow.h"
 
 #include "drawpartition.h"
-#include "materialsuserlists.h"
-#include "regionsettings.h"
 
 namespace sorvo {
 
@@ -45,8 +43,10 @@ TSorvoSettings& TSettingsWindow::Dialog() {
         if (BackgroundColourChanged) BackgroundColourChanged(colour);
     };
     h.OpenMaterialsEditor = OpenMaterialsEditor;
-    h.OpenUserListLocations = [this] { UserListLocations(); };
-    h.OpenRegionSettings = [this] { RegionSettings(); };
+    // The library's dialogs open over the settings dialog.
+    if (OpenUserListLocations)
+        h.OpenUserListLocations = [this] { OpenUserListLocations(dialog_.get()); };
+    if (OpenRegionSettings) h.OpenRegionSettings = [this] { OpenRegionSettings(dialog_.get()); };
     dialog_ = std::make_unique<TSorvoSettings>(std::move(h), parent_);
     return *dialog_;
 }
@@ -56,28 +56,6 @@ void TSettingsWindow::Open(std::optional<TSettingsPageId> page) {
     d.Activate(GatherSettings(host_.Session().Settings, host_.Document().Project(), audio_),
                MakeSettingsContext(host_.Session(), host_.Document(), host_.Output()), page);
     d.Execute();
-}
-
-// The region filter: after OK the library is loaded again for the regions chosen and the
-// construction starts over from the new lists; a cancelled dialog changes nothing.
-void TSettingsWindow::RegionSettings() {
-    TSession& s = host_.Session();
-    TFMRegionSettings regions(s.Regions, s.Texts, dialog_ ? dialog_.get() : parent_);
-    regions.OpenStore = [&s] { return s.Store.Open(); };
-    if (!regions.Execute()) return;
-    host_.ReloadLibrary();
-    host_.ResetConstruction();
-}
-
-// The user list locations: after OK the library is loaded again from the lists' new places
-// and calculated; the construction is not reset.
-void TSettingsWindow::UserListLocations() {
-    TSession& s = host_.Session();
-    TFMMaterialsUserLists lists(s.Files, s.Texts, dialog_ ? dialog_.get() : parent_);
-    lists.OpenStore = [&s] { return s.Store.Open(); };
-    if (!lists.Execute()) return;
-    host_.ReloadLibrary();
-    host_.Recalculate();
 }
 
 } // namespace sorvo

@@ -1,7 +1,7 @@
 // The settings dialog as the program opens it: one dialog for the run, activated with the
 // settings in force on the page its caller asks for, its values applied through the main
-// window's host. The program hands it the way to the materials editor and the drawing's
-// background; the region filter and the user list locations it opens itself.
+// window's host. The program hands it the ways to the materials editor, the region filter,
+// the user list locations and the drawing's background.
 #pragma once
 
 #include "mainhost.h"
@@ -39,6 +39,9 @@ public:
 
     // --- What the program hands in (set before the first Open) ---
     std::function<void()> OpenMaterialsEditor;
+    // The region filter and the user list locations, over the settings dialog (`parent`).
+    std::function<void(QWidget* parent)> OpenRegionSettings;
+    std::function<void(QWidget* parent)> OpenUserListLocations;
     // The drawing takes a background colour chosen on the General page (already stored).
     std::function<void(TColour colour)> BackgroundColourChanged;
     // Asks for a colour starting from `initial`; the colour dialog when not set. Empty when
@@ -46,9 +49,6 @@ public:
     std::function<std::optional<QColor>(const QColor& initial)> AskColour;
 
 private:
-    void RegionSettings();
-    void UserListLocations();
-
     TMainHost& host_;
     TAudioSettings& audio_;
     QWidget* parent_;
