@@ -1,0 +1,210 @@
+// .ci/check-architecture on small trees: a window including another window, Qt in engine/ or
+// model/core/, a core target linking the widget stack and a benchmark linking a window each
+// fail the check with the breach named; what the layout allows passes, and so does the
+// repository itself.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TCheck {
+    int ExitCode = -1;
+    std::string Err;
+};
+
+TCheck RunCheck(const QString& root) {
+    QProcess p;
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), root});
+    TCheck c;
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << "the check did not finish";
+        return c;
+    }
+    c.ExitCode = p.exitCode();
+    c.Err = p.readAllStandardError().toStdString();
+    return c;
+}
+
+// A tree of sources under a temporary folder, and the check run on it.
+class ArchitectureCheck : public ::testing::Test {
+protected:
+    void Write(const QString& relative, const std::string& text) {
+        const QString path = dir_.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    TCheck Run() { return RunCheck(dir_.path()); }
+
+    // Two windows with their cores, the shared widgets and the program that wires them.
+    void WriteWindows() {
+        Write("materials/regionsettings.h", "#pragma once\n");
+        Write("materials/core/editormodel.h", "#pragma once\n");
+        Write("tools/settings/settingswindow.h", "#pragma once\n");
+        Write("tools/settings/core/settingsmodel.h", "#pragma once\n");
+        Write("tools/leaks/leakpicture.h", "#pragma once\n");
+        Write("mainwindow/mainwindow.h", "#pragma once\n");
+        Write("widgets/radiogroup.h", "#pragma once\n");
+        Write("model/project.h", "#pragma once\n");
+        Write("app/programwindows.cpp", "#include \"mainwindow.h\"\n#include \"regionsettings.h\"\n"
+                                        "#include \"settingswindow.h\"\n"
+                                        "#include \"leakpicture.h\"\n");
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(ArchitectureCheck, AWindowIncludingAnotherWindowIsABreach) {
+    WriteWindows();
+    struct Case {
+        const char* File;
+        const char* Include;
+        const char* Breach;
+    };
+    const Case cases[] = {
+        {"properties/grid.cpp", "regionsettings.h",
+         "properties/grid.cpp includes regionsettings.h from the window folder materials/"},
+        // Each folder of tools/ is a window folder of its own.
+        {"tools/leaks/leakeditor.cpp", "settingswindow.h",
+         "tools/leaks/leakeditor.cpp includes settingswindow.h from the window folder "
+         "tools/settings/"},
+        {"mainwindow/sidepanels.cpp", "leakpicture.h",
+         "mainwindow/sidepanels.cpp includes leakpicture.h from the window folder tools/leaks/"},
+        // A library under the windows includes none of them either.
+        {"tools/settings/core/regions.cpp", "regionsettings.h",
+         "the library file tools/settings/core/regions.cpp includes regionsettings.h from the "
+         "window folder materials/"},
+        {"widgets/swatchbox.cpp", "mainwindow.h",
+         "the library file widgets/swatchbox.cpp includes mainwindow.h from the window folder "
+         "mainwindow/"},
+    };
+    for (const Case& c : cases) Write(c.File, std::string("#include \"") + c.Include + "\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const Case& c : cases)
+        EXPECT_NE(check.Err.find(c.Breach), std::string::npos) << c.Breach << "\n" << check.Err;
+}
+
+TEST_F(ArchitectureCheck, AWindowMayIncludeItsOwnFolderTheCoresAndTheSharedWidgets) {
+    WriteWindows();
+    Write("tools/settings/settingswindow.cpp",
+          "#include \"settingswindow.h\"\n#include \"settingsmodel.h\"\n"
+          "#include \"editormodel.h\"\n#include \"radiogroup.h\"\n#include \"project.h\"\n");
+    Write("tools/leaks/leakpicture.cpp", "#include \"leakpicture.h\"\n#include \"radiogroup.h\"\n");
+    Write("tests/settings/test_window.cpp",
+          "#include \"settingswindow.h\"\n#include \"regionsettings.h\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    EXPECT_EQ(check.Err, "");
+}
+
+TEST_F(ArchitectureCheck, QtInTheEngineOrTheModelsCoreIsABreach) {
+    Write("engine/rating.cpp", "#include <cmath>\n#include <QString>\n");
+    Write("engine/sub/table.h", "#include <QtCore/qglobal.h>\n");
+    Write("model/core/bands.h", "#  include \"QList\"\n");
+    // The model's edges and the drawing may use Qt.
+    Write("model/projectfile.cpp", "#include <QString>\n");
+    Write("drawing/paint.cpp", "#include <QPainter>\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach : {"engine/rating.cpp includes the Qt header QString",
+                               "engine/sub/table.h includes the Qt header QtCore/qglobal.h",
+                               "model/core/bands.h includes the Qt header QList"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("projectfile.cpp"), std::string::npos) << check.Err;
+    EXPECT_EQ(check.Err.find("paint.cpp"), std::string::npos) << check.Err;
+}
+
+TEST_F(ArchitectureCheck, ACoreTargetLinkingTheWidgetStackIsABreach) {
+    Write("model/CMakeLists.txt",
+          "add_library(sorvo_core STATIC core/a.cpp)\n"
+          "target_include_directories(sorvo_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)\n"
+          "target_link_libraries(sorvo_core PUBLIC Qt6::Core)\n"
+          "add_library(sorvo_model STATIC a.cpp)\n"
+          "target_include_directories(sorvo_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_model PUBLIC sorvo_core Qt6::Core)\n");
+    Write("engine/CMakeLists.txt", "add_library(sorvo_engine STATIC a.cpp)\n"
+                                   "target_link_libraries(sorvo_engine PUBLIC # the model\n"
+                                   "    sorvo_core Qt6::Gui)\n");
+    Write("audio/CMakeLists.txt", "add_library(sorvo_audio STATIC a.cpp)\n"
+                                  "target_link_libraries(sorvo_audio PUBLIC Qt6::Core\n"
+                                  "                      PRIVATE Qt6::Gui)\n");
+    Write("appcore/CMakeLists.txt", "add_library(sorvo_appcore STATIC a.cpp)\n"
+                                    "target_link_libraries(sorvo_appcore PUBLIC Qt6::Charts)\n");
+    // A window library links Qt Widgets through another target; a core folder's target beside
+    // its window links it.
+    Write("widgets/CMakeLists.txt", "add_library(sorvo_widgets STATIC a.cpp)\n"
+                                    "target_link_libraries(sorvo_widgets PUBLIC Qt6::Widgets)\n");
+    Write("tools/leaks/CMakeLists.txt",
+          "add_library(sorvo_leakscore STATIC core/a.cpp)\n"
+          "target_include_directories(sorvo_leakscore PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)\n"
+          "target_link_libraries(sorvo_leakscore PUBLIC sorvo_leaks)\n"
+          "add_library(sorvo_leaks STATIC a.cpp)\n"
+          "target_include_directories(sorvo_leaks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_leaks PUBLIC sorvo_widgets)\n");
+    // The painting cores may link Qt Gui.
+    Write("drawing/CMakeLists.txt", "add_library(sorvo_drawing STATIC a.cpp)\n"
+                                    "target_link_libraries(sorvo_drawing PUBLIC Qt6::Gui)\n");
+    Write("reports/core/CMakeLists.txt",
+          "qt_add_library(sorvo_reportcore STATIC a.cpp)\n"
+          "target_link_libraries(sorvo_reportcore PUBLIC sorvo_drawing Qt6::Gui)\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach : {"the core target sorvo_core (model/core/) links Qt6::Core",
+                               "the core target sorvo_engine (engine/) links Qt6::Gui",
+                               "the core target sorvo_audio (audio/) links Qt6::Gui",
+                               "the core target sorvo_appcore (appcore/) links Qt6::Charts",
+                               "the core target sorvo_leakscore (tools/leaks/core/) links "
+                               "sorvo_leaks: a window library"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    for (const char* allowed : {"sorvo_model ", "sorvo_drawing ", "sorvo_reportcore "})
+        EXPECT_EQ(check.Err.find(std::string("target ") + allowed), std::string::npos)
+            << allowed << "\n"
+            << check.Err;
+}
+
+TEST_F(ArchitectureCheck, OnlyTheWindowBenchmarksLinkAWindow) {
+    Write("mainwindow/CMakeLists.txt", "add_library(sorvo_mainwindow STATIC a.cpp)\n"
+                                       "target_link_libraries(sorvo_mainwindow PUBLIC\n"
+                                       "                      Qt6::Widgets)\n");
+    Write("bench/CMakeLists.txt",
+          "foreach(src ${bench_sources})\n"
+          "    add_executable(${target} ${src})\n"
+          "    target_link_libraries(${target} PRIVATE sorvo_engine)\n"
+          "    if(name STREQUAL \"bench_startup\")\n"
+          "        if(TARGET sorvo_mainwindow)\n"
+          "            target_link_libraries(${target} PRIVATE sorvo_mainwindow Qt6::Widgets)\n"
+          "        endif()\n"
+          "    endif()\n"
+          "    if(name STREQUAL \"bench_fft\" OR name STREQUAL \"bench_recalc\")\n"
+          "        target_link_libraries(${target} PRIVATE sorvo_mainwindow)\n"
+          "    endif()\n"
+          "    target_link_libraries(${target} PRIVATE Qt6::Widgets)\n"
+          "endforeach()\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_NE(check.Err.find("links the window library sorvo_mainwindow to bench_fft bench_recalc, "
+                             "which is no window benchmark"),
+              std::string::npos)
+        << check.Err;
+    EXPECT_NE(check.Err.find("links the window library Qt6::Widgets to every benchmark"),
+              std::string::npos)
+        << check.Err;
+    EXPECT_EQ(check.Err.find("bench_startup,"), std::string::npos) << check.Err;
+}
+
+TEST(ArchitectureCheckOnTheRepository, TheRulesHold) {
+    const TCheck check = RunCheck(QStringLiteral(SORVO_SOURCE_DIR));
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+}
+
+} // namespace
