@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace sorvo {
@@ -15,6 +16,8 @@ TFmFloorCover::TFmFloorCover(const std::vector<TFloorCoverEntry>& list, const TD
     : QDialog(parent), ui_(std::make_unique<Ui::TFmFloorCover>()), menu_(new QMenuBar(this)),
       table_(list, env.Units, env.Sep), path_(path) {
     ui_->setupUi(this);
+    // Enter belongs to the table: it presses no button (the first of them inserts an entry).
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     const TUiTexts& T = env.Texts;
     ui_->BbInsert->setText(T.TxtInsert);
     ui_->BbDelete->setText(T.TxtDelete);

@@ -243,6 +243,25 @@ TEST_F(SmallDialogs, DimensionsRefusalsAndAreaRule) {
     EXPECT_EQ(d.Result()->Partition.Height, 2.7);
 }
 
+// Enter in the table presses none of the window's buttons: before, it inserted an entry.
+TEST_F(SmallDialogs, EnterInTheFloorCoverTablePressesNoButton) {
+    TFloorCoverEntry vinyl;
+    vinyl.Description = "Vinyl";
+    TFmFloorCover d({vinyl}, Env(Metric()), QString());
+    d.Prompts = prompts_.Prompts();
+    d.show();
+    auto* grid = C<QTableWidget>(d, "SgDeltaLn");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(prompts_.Questions.isEmpty());
+    for (const QPushButton* button : d.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->autoDefault() || button->isDefault())
+            << button->objectName().toStdString();
+}
+
 // The table window: typing, insert and paste mark it changed; Close asks, Save writes.
 TEST_F(SmallDialogs, FloorCoverWindowSavesOnRequest) {
     QTemporaryDir dir;

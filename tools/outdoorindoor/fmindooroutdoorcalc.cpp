@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace sorvo {
@@ -83,6 +84,9 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(TOutdoorIndoorHost& host, QWidget* pa
       settingsDialog_(std::make_unique<TFmSettings>(this)),
       rtDialog_(std::make_unique<TFmRT>(this)) {
     ui_->setupUi(this);
+    // Enter in a field or a grid presses no button (the first of them opens the source
+    // spectrum calculator).
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);
     auto* menu = new QMenuBar(this);
