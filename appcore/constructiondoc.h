@@ -11,10 +11,17 @@
 //
 // Who changes the construction from outside the number fields (a picker, a property dialog,
 // a reload, an undo) does it through the edit functions of constructionedits.h, which write
-// a record and the texts that show it together and announce the change; then the host
-// recalculates. A number field's text is read back into its record only when the user edited
-// it since the program last wrote it from the record (TMainInputs::RecordValues), so a
-// refresh, a unit switch or a dialog never changes a stored value through its rounded text.
+// a record and the texts that show it together. A number field's text is read back into its
+// record only when the user edited it since the program last wrote it from the record
+// (TMainInputs::RecordValues), so a refresh, a unit switch or a dialog never changes a stored
+// value through its rounded text.
+//
+// Views learn of an edit in one way only: through the TCalcEffects the edit fills (field
+// texts, captions, enabled and shown controls, messages). The document itself announces
+// nothing. Its caller hands the effects to the host (TMainHost::ApplyEdit,
+// TMainServices::RunInputHandler), which applies them to the form and recalculates; the
+// calculation's own effects and the results refresh the rest. Whoever replaces the whole
+// document (a project opened, New, Restore) shows the inputs again and recalculates.
 //
 // Snapshot() and Restore() copy the whole document (a few kilobytes): a dialog with a live
 // preview takes a snapshot and restores it on Cancel (see TDocTransaction below).
@@ -25,10 +32,9 @@
 #include "project.h"
 #include "units.h"
 
-#include <QObject>
-
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace sorvo {
 
@@ -49,24 +55,7 @@ struct TPageState {
     friend bool operator==(const TPageState&, const TPageState&) = default;
 };
 
-// What an edit changed, for the views that show it.
-enum class TDocPart : std::uint8_t {
-    Everything, // a project opened, New, a restore: every view reloads
-    Layer,      // index: the layer record 0..8
-    Profile,    // index: the layer record whose profile changed
-    Cavity,     // index: the cavity record 0..5
-    Facing,     // the facing absorber and its switch
-    Joist,      // index: the joist 0, 1
-    Dimensions, // the element size
-    Room,       // the receiving room
-    FloorCover, // the floor covering
-    Leak,       // the leak record and the leak switch
-    Rain,       // the rain record
-    Fields,     // number fields rewritten (a unit switch, a refresh)
-};
-
-class TConstructionDoc : public QObject {
-    Q_OBJECT
+class TConstructionDoc {
 public:
     struct TState {
         TProjectData Project;
@@ -74,7 +63,10 @@ public:
         TPageState Page;
     };
 
-    explicit TConstructionDoc(QObject* parent = nullptr) : QObject(parent) {}
+    TConstructionDoc() = default;
+    // One document per owner: the run's state binds references into it.
+    TConstructionDoc(const TConstructionDoc&) = delete;
+    TConstructionDoc& operator=(const TConstructionDoc&) = delete;
 
     const TProjectData& Project() const { return state_.Project; }
     TProjectData& Project() { return state_.Project; }
@@ -84,14 +76,8 @@ public:
     TPageState& Page() { return state_.Page; }
 
     TState Snapshot() const { return state_; }
-    // Puts a snapshot back and announces Everything.
-    void Restore(TState state);
-
-    // Announces a change made through the members above (the edit functions call it).
-    void Announce(TDocPart part, int index = -1) { emit changed(part, index); }
-
-signals:
-    void changed(sorvo::TDocPart part, int index);
+    // Puts a snapshot back; the caller shows the inputs again and recalculates.
+    void Restore(TState state) { state_ = std::move(state); }
 
 private:
     TState state_;

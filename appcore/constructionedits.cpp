@@ -98,7 +98,6 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
             WriteLength(doc, session, fx, LayerThicknessField(pane),
                         LayerThickness(doc.Project().LayerRecords[static_cast<size_t>(pane)]), 4);
         ShowThicknessFieldEnabled(layer, target.Sort, fx);
-        doc.Announce(TDocPart::Layer, layer);
         return;
     }
     WriteLength(doc, session, fx, LayerThicknessField(layer), LayerThickness(target), 3);
@@ -115,7 +114,6 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
     // The layer keeps it; the message says it cannot be calculated as meant.
     if ((layer == Panel1Inner || layer == Panel2Outer) && IsSandwich(target.Sort))
         fx.Message(TMessageKind::Plain, session.Texts.TxtNoElasticOrStiffCoreInLayer);
-    doc.Announce(TDocPart::Layer, layer);
 }
 
 void ApplyLibraryMaterial(TConstructionDoc& doc, const TSession& session, int layer,
@@ -145,7 +143,6 @@ void ApplyProfile(TConstructionDoc& doc, TSession& session, int layer, const TPr
                      QString::fromStdString(
                          doc.Project().LayerRecords[static_cast<size_t>(first)].Profile.Name.str()),
                      fx);
-    doc.Announce(TDocPart::Profile, layer);
 }
 
 // --- Cavities, absorbers, facing ------------------------------------------------------------
@@ -193,7 +190,6 @@ void ApplyCavity(TConstructionDoc& doc, const TSession& session, int cavity,
     default:
         break;
     }
-    doc.Announce(TDocPart::Cavity, cavity);
 }
 
 void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cavity,
@@ -212,7 +208,6 @@ void ApplyCavityAbsorber(TConstructionDoc& doc, const TSession& session, int cav
     RewriteFieldFromRecord(doc.Inputs(), fx, AbsorberField(cavity),
                            FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)),
                            a.Thickness);
-    doc.Announce(TDocPart::Cavity, cavity);
 }
 
 void ShowFacingCaptions(const TSession& session, const TAbsorptionEntry& a, TCalcEffects& fx) {
@@ -243,7 +238,6 @@ void ApplyFacing(TConstructionDoc& doc, const TSession& session, const TAbsorpti
     // The facing page shows the absorber as it now is, whether the next calculation succeeds
     // or not.
     ShowFacingCaptions(session, a, fx);
-    doc.Announce(TDocPart::Facing);
 }
 
 // --- Joists, element, room, covering ---------------------------------------------------------
@@ -262,7 +256,6 @@ void ApplyJoist(TConstructionDoc& doc, const TSession& session, int joist, const
     fx.Presentation.Checked[first ? QStringLiteral("CheckBoxLinktoAirGap")
                                   : QStringLiteral("CbLinkToAirgap2")] = target.LinkToAirgap;
     GetFloorBeamLabelString(joist, FloorBeamKindText(target, session.Texts), fx);
-    doc.Announce(TDocPart::Joist, joist);
 }
 
 void ApplyPanelDimensions(TConstructionDoc& doc, const TSession&, const TPartitionRecord& d,
@@ -274,13 +267,11 @@ void ApplyPanelDimensions(TConstructionDoc& doc, const TSession&, const TPartiti
     target.FloorLength = d.FloorLength;
     target.SewellsCorrection = d.SewellsCorrection;
     target.EdgeDamping = d.EdgeDamping;
-    doc.Announce(TDocPart::Dimensions);
 }
 
 void ApplyReceivingRoom(TConstructionDoc& doc, const TSession&, const TSimpleRoom& room,
                         TCalcEffects&) {
     doc.Project().ReceivingRoom = room;
-    doc.Announce(TDocPart::Room);
 }
 
 void ApplyFloorCoverTable(TConstructionDoc& doc, const TSession&, const TFloorCoverEntry& covering,
@@ -292,7 +283,6 @@ void ApplyFloorCoverTable(TConstructionDoc& doc, const TSession&, const TFloorCo
     if (dL[23] == 0) dL[23] = dL[22];
     if (dL[24] == 0) dL[24] = dL[23];
     doc.Inputs().flooringlist = librarySlot;
-    doc.Announce(TDocPart::FloorCover);
 }
 
 // --- Leak and rain -----------------------------------------------------------------------------
@@ -317,7 +307,6 @@ void ApplyLeak(TConstructionDoc& doc, const TSession& session, const TLeakagePar
         in.Leakpagecontrol = target.LeakType;
         SetIndex(fx, "Leakpagecontrol", target.LeakType);
     }
-    doc.Announce(TDocPart::Leak);
 }
 
 void ApplyRain(TConstructionDoc& doc, const TSession& session, const TRainParameters& rain,
@@ -333,7 +322,6 @@ void ApplyRain(TConstructionDoc& doc, const TSession& session, const TRainParame
         in.ISORainRateRadioGroup = target.ISORainIntensity;
         SetIndex(fx, "ISORainRateRadioGroup", target.ISORainIntensity);
     }
-    doc.Announce(TDocPart::Rain);
 }
 
 // --- How a layer shows ------------------------------------------------------------------------

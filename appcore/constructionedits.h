@@ -3,17 +3,16 @@
 // (their texts in the display unit, standing for the record's exact value until the user
 // edits them, see TMainInputs::RecordValues), the choices that follow it, and says in
 // `effects` what the window shows differently (field texts, labels, enabled fields,
-// messages). Then it announces the change on the document. The caller applies the effects
-// and recalculates:
+// messages). The effects are the only news of the edit (the document announces nothing): the
+// caller hands them to the host, which applies them and recalculates:
 //
-//     if (auto edited = TMaterialDialog::Edit(parent, doc.Project().LayerRecords[i], session)) {
-//         TCalcEffects fx;
-//         ApplyLayerRecord(doc, session, i, *edited, fx);
-//         host.ApplyEffectsAndCalculate(fx);
-//     }
+//     TCalcEffects fx;
+//     ApplyLayerRecord(doc, session, i, *edited, fx);   // the record, its field, its labels
+//     host.ApplyEdit(fx);                               // shown, then one calculation
 //
-// The main window's controllers wrap that in one call (TConstructionController::Edit), so a
-// property dialog is one dialog and one edit function. The pickers use the same functions.
+// The property dialogs' openers (properties/propertiescommands.cpp) do that after their
+// dialog, so a property dialog is one dialog and one edit function. The pickers use the same
+// functions through the main window's input handlers (TMainServices::RunInputHandler).
 //
 // Indices: layers 0..8 (panel linings 0..5, glazing panes 6..8), cavities 0..5 (the frames 0
 // and 1, the glazing gaps 4 and 5; 2 and 3 have no fields), joists 0 and 1.

@@ -1,7 +1,7 @@
 // The construction document and its edit functions: each edit writes its record and the
-// fields that show it and announces what changed; a field written from a record stands for
-// the record's value until the user edits it, so a rounded text never changes the record; a
-// snapshot puts the document back.
+// fields that show it and tells the window those fields' texts; a field written from a record
+// stands for the record's value until the user edits it, so a rounded text never changes the
+// record; a snapshot puts the document back.
 #include "appstatefixture.h"
 #include "constructionedits.h"
 #include "inputcheck.h"
@@ -16,38 +16,19 @@ using namespace sorvo::testing;
 
 namespace {
 
-struct TAnnounced {
-    TDocPart Part;
-    int Index;
-};
-
-// Records what the document announces.
-struct TListener {
-    explicit TListener(TConstructionDoc& doc)
-        : Connection(QObject::connect(&doc, &TConstructionDoc::changed, &doc,
-                                      [this](TDocPart part, int index) {
-                                          Heard.push_back({part, index});
-                                      })) {}
-    ~TListener() { QObject::disconnect(Connection); }
-    QMetaObject::Connection Connection;
-    std::vector<TAnnounced> Heard;
-};
-
 QString Field(const TCoreFixture& f, const char* name) {
     return *FieldByName(f.Inputs, QString::fromLatin1(name));
 }
 
 } // namespace
 
-TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndSaysWhatChanged) {
+TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndTellsTheWindow) {
     TCoreFixture f;
     TConstructionDoc& doc = f.Core->Doc();
     const TSession& session = f.Core->Session();
     struct TCase {
         const char* Name;
         std::function<void(TCalcEffects&)> Edit;
-        TDocPart Part;
-        int Index;
         const char* Field; // a field the edit writes from its record, or null
         std::function<bool()> Written;
     };
@@ -80,55 +61,46 @@ TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndSaysWhatChanged) {
     facing.Description = "facing";
     const std::vector<TCase> cases = {
         {"layer", [&](TCalcEffects& fx) { ApplyLayerRecord(doc, session, 2, layer, fx); },
-         TDocPart::Layer, 2, "EdThickness3",
-         [&] { return doc.Project().LayerRecords[2].Name.str() == "edited"; }},
+         "EdThickness3", [&] { return doc.Project().LayerRecords[2].Name.str() == "edited"; }},
         {"cavity", [&](TCalcEffects& fx) { ApplyCavity(doc, session, 1, cavity, fx); },
-         TDocPart::Cavity, 1, "EdFrame2Airgap",
-         [&] { return doc.Project().CavityRecords[1].D == 0.0925; }},
+         "EdFrame2Airgap", [&] { return doc.Project().CavityRecords[1].D == 0.0925; }},
         {"cavity absorber",
          [&](TCalcEffects& fx) { ApplyCavityAbsorber(doc, session, 0, absorber, fx); },
-         TDocPart::Cavity, 0, "EdAbsorptionThickness0",
+         "EdAbsorptionThickness0",
          [&] {
              const auto& c = doc.Project().CavityRecords;
              return c[0].Absorber.Description.str() == "absorber" &&
                     c[2].Absorber.Description.str() == "absorber" && c[0].Absorber.Installed;
          }},
-        {"facing", [&](TCalcEffects& fx) { ApplyFacing(doc, session, facing, fx); },
-         TDocPart::Facing, -1, nullptr,
+        {"facing", [&](TCalcEffects& fx) { ApplyFacing(doc, session, facing, fx); }, nullptr,
          [&] { return doc.Project().FacingRecord.Absorber.Description.str() == "facing"; }},
         {"joist", [&](TCalcEffects& fx) { ApplyJoist(doc, session, 0, joist, fx); },
-         TDocPart::Joist, 0, "EdFloorJoistDepth",
+         "EdFloorJoistDepth",
          [&] {
              return doc.Project().Joists[0].Depth == 0.2 && !doc.Inputs().CheckBoxLinktoAirGap;
          }},
         {"element size", [&](TCalcEffects& fx) { ApplyPanelDimensions(doc, session, size, fx); },
-         TDocPart::Dimensions, -1, nullptr,
-         [&] { return doc.Project().PartitionDimensions.Height == 3.1; }},
-        {"room", [&](TCalcEffects& fx) { ApplyReceivingRoom(doc, session, room, fx); },
-         TDocPart::Room, -1, nullptr, [&] { return doc.Project().ReceivingRoom.Volume == 77; }},
+         nullptr, [&] { return doc.Project().PartitionDimensions.Height == 3.1; }},
+        {"room", [&](TCalcEffects& fx) { ApplyReceivingRoom(doc, session, room, fx); }, nullptr,
+         [&] { return doc.Project().ReceivingRoom.Volume == 77; }},
         {"covering",
          [&](TCalcEffects& fx) { ApplyFloorCoverTable(doc, session, cover, kOwnEntry, fx); },
-         TDocPart::FloorCover, -1, nullptr,
+         nullptr,
          [&] {
              return doc.Project().FloorCovering.ImpactSoundReduction[10] == 9 &&
                     doc.Inputs().flooringlist == kOwnEntry;
          }},
-        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); }, TDocPart::Leak, -1,
-         "apertureradiusedit",
+        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); }, "apertureradiusedit",
          [&] {
              return doc.Project().LeakInputs.radius == 0.0033 && doc.Inputs().Leakpagecontrol == 1;
          }},
-        {"rain", [&](TCalcEffects& fx) { ApplyRain(doc, session, rain, fx); }, TDocPart::Rain, -1,
-         "RainRateEdit", [&] { return doc.Project().RainParameters.RainfallRate == 55; }},
+        {"rain", [&](TCalcEffects& fx) { ApplyRain(doc, session, rain, fx); }, "RainRateEdit",
+         [&] { return doc.Project().RainParameters.RainfallRate == 55; }},
     };
     for (const TCase& c : cases) {
-        TListener listener(doc);
         TCalcEffects fx;
         c.Edit(fx);
         EXPECT_TRUE(c.Written()) << c.Name;
-        ASSERT_EQ(listener.Heard.size(), 1u) << c.Name;
-        EXPECT_EQ(listener.Heard[0].Part, c.Part) << c.Name;
-        EXPECT_EQ(listener.Heard[0].Index, c.Index) << c.Name;
         if (c.Field != nullptr) {
             const QString name = QString::fromLatin1(c.Field);
             EXPECT_TRUE(RecordValueOf(doc.Inputs(), name).has_value()) << c.Name;
@@ -199,9 +171,7 @@ TEST(ConstructionDoc, ASnapshotPutsTheWholeDocumentBack) {
         ApplyLayerRecord(doc, f.Core->Session(), 0, layer, fx);
         doc.Page().ZGirtNoticeArmed = false;
         EXPECT_EQ(doc.Project().LayerRecords[0].Name.str(), "previewed");
-        TListener listener(doc);
         // Cancel: the transaction ends without a commit.
-        EXPECT_TRUE(listener.Heard.empty());
     }
     EXPECT_EQ(doc.Project(), before.Project);
     EXPECT_EQ(doc.Page(), before.Page);
@@ -215,10 +185,9 @@ TEST(ConstructionDoc, ASnapshotPutsTheWholeDocumentBack) {
         accepted.Commit();
     }
     EXPECT_EQ(doc.Project().LayerRecords[0].Name.str(), "kept");
-    TListener listener(doc);
     doc.Restore(before);
-    ASSERT_EQ(listener.Heard.size(), 1u);
-    EXPECT_EQ(listener.Heard[0].Part, TDocPart::Everything);
+    EXPECT_EQ(doc.Project(), before.Project);
+    EXPECT_EQ(Field(f, "EdThickness1"), before.Inputs.EdThickness[0]);
 }
 
 TEST(ConstructionDoc, ALibraryMaterialKeepsTheLayersProfileAndAPaneItsFcM) {
