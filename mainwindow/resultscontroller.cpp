@@ -19,9 +19,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace sorvo {
 
@@ -35,6 +39,20 @@ void ApplyGrid(QTableWidget* table, const TGridCells& cells) {
                 if (item == nullptr) table->setItem(r, c, item = new QTableWidgetItem());
                 item->setText(cells.Text(c, r));
             }
+    // A column is as wide as its heading (the first row) needs in the language, at the least
+    // the form's width.
+    const int margin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int least = table->horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* heading = table->item(0, c);
+        const int need =
+            heading == nullptr
+                ? 0
+                : table->fontMetrics().horizontalAdvance(heading->text()) + 2 * margin + 1;
+        if (const int width = std::max(least, need); table->columnWidth(c) != width)
+            table->setColumnWidth(c, width);
+    }
 }
 
 } // namespace

@@ -5,9 +5,17 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace sorvo {
+
+namespace {
+// The grid's width in the form.
+constexpr int kLeastGridWidth = 330;
+} // namespace
 
 TFmProperties::TFmProperties(const TPartValue& part, const TPartContext& context,
                              const std::vector<TLayerRecord>& materials, const TDialogEnv& env,
@@ -94,6 +102,23 @@ void TFmProperties::ShowGrid() {
         value->setData(TPropertiesGridDelegate::TextureRole,
                        texture ? QVariant(form_.Texture()) : QVariant());
     }
+    FitLabelColumn();
+}
+
+// The labels' column stretches: the grid is kept wide enough for the longest label of the
+// language beside the values' column, and the dialog grows with it.
+void TFmProperties::FitLabelColumn() {
+    QTableWidget* grid = ui_->SgProperties;
+    // The style keeps the focus frame's margin on either side of a cell's text rectangle and
+    // again inside it.
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    int labels = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* label = grid->item(r, 0))
+            labels = std::max(labels, grid->fontMetrics().horizontalAdvance(label->text()));
+    const int need = labels + 2 * margin + 1 + grid->columnWidth(1) + 2 * grid->frameWidth();
+    grid->setMinimumWidth(std::max(kLeastGridWidth, need));
 }
 
 // A cell editor still open keeps its text until it is committed.

@@ -44,6 +44,7 @@ public:
 private:
     void ShowTabs();
     void ShowGrid();
+    void FitLabelColumn();
     void CommitEditor();
     void CellChanged(QTableWidgetItem* item);
     void CellClicked(int row, int column);

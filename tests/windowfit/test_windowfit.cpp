@@ -7,15 +7,37 @@
 // main window in German and Polish and of the save prompt in German and Chinese go to
 // build/test-artefacts/window-fit/.
 #include "aboutbox.h"
+#include "audiosettings.h"
+#include "audiosourcedialog.h"
 #include "changelanguage.h"
+#include "changeraintype.h"
+#include "compositetlclose.h"
 #include "compositetlform.h"
 #include "constructionkind.h"
+#include "flankingpicture.h"
+#include "fmfacadefactors.h"
+#include "fmrt.h"
+#include "fmsettings.h"
+#include "fmsourcespectrumcalculator.h"
+#include "leakpicture.h"
 #include "libraryopeners.h"
 #include "mainwindowenv.h"
 #include "programwindows.h"
+#include "progresswindow.h"
 #include "projectcontroller.h"
+#include "receiverdialog.h"
 #include "settingswindow.h"
+#include "sidepanelcore.h"
 #include "wrapradiobutton.h"
+
+// Forms whose Ui classes live in the program's namespace: after the ones whose Ui classes are
+// global, which would no longer find theirs.
+#include "ctlpdfdialog.h"
+#include "materialregionsproperty.h"
+#include "materialslist.h"
+#include "pdfdialog.h"
+#include "textureform.h"
+#include "textureproperty.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -430,6 +452,80 @@ struct WindowFit : ::testing::Test {
         }
         kinds->setCurrentIndex(0);
         pages->setCurrentIndex(PageFrame1);
+        // The main window's other pages: the results' tabs and the side panels'.
+        QSet<QTabWidget*> visited{pages};
+        CheckTabs(&f.W(), QStringLiteral("main"), visited);
+    }
+
+    // The windows the other windows open: the property dialogs' own, the listening dialogs,
+    // the prompts, the PDF name dialogs, the editor's and the calculators' small dialogs.
+    void CheckSmallerWindows() {
+        QWidget* parent = &f.W();
+        const TAppState& state = f.W().State();
+        if (openers.EditProfile)
+            CheckModal(QStringLiteral("profile"), [this] { openers.EditProfile(0); });
+        if (openers.EditFloorCoverTable)
+            CheckModal(QStringLiteral("floorcover"), openers.EditFloorCoverTable);
+        if (openers.EditPart)
+            for (const std::uint8_t part : {PartLayer, PartCavityAbsorber, PartCavity})
+                CheckModal(QStringLiteral("part%1").arg(part), [this, part] {
+                    TPropertiesSelection selection;
+                    selection.PropertiesPartKind = part;
+                    openers.EditPart(selection);
+                });
+        CheckModal(QStringLiteral("rain"), [&] {
+            TFmChangeRainType d(parent);
+            d.Ask(RainPromptTexts(state), state.Texts.TxtChangeRainType);
+        });
+        CheckModal(QStringLiteral("source"), [&] {
+            TAudioSettings audio;
+            TFormAudioSource(parent).Edit(audio);
+        });
+        CheckModal(QStringLiteral("receiver"), [&] {
+            TAudioSettings audio;
+            TFmreceiverProperties(parent).Edit(audio);
+        });
+        CheckModal(QStringLiteral("contact"), [&] { TContact(CountrySetting{}, parent).exec(); });
+        CheckModal(QStringLiteral("pdf"), [&] {
+            TPDFDialog::Ask(parent, QStringLiteral("/projects/Riverside flats block 7.pdf"),
+                            QStringLiteral("Riverside flats block 7.sxl"), state.Texts.TxtFileName);
+        });
+        CheckModal(QStringLiteral("calculatorpdf"), [&] {
+            TCtlPDFDialog::Ask(parent, QStringLiteral("/projects/Harbour offices.pdf"),
+                               QStringLiteral("Harbour offices"));
+        });
+        CheckModal(QStringLiteral("compositeclose"),
+                   [&] { TFmCompositeTLClose(parent).Ask(QStringLiteral("Sorvo")); });
+        CheckModal(QStringLiteral("leakpicture"), [&] { TFmLeakPicture(parent).exec(); });
+        CheckModal(QStringLiteral("flankingpicture"), [&] {
+            TFmFlankingPicture d(parent);
+            d.ShowPath(0);
+            d.exec();
+        });
+        CheckModal(QStringLiteral("texture"), [&] { TTextureForm::Pick(parent, 0x40C0F0, 0); });
+        CheckModal(QStringLiteral("textureproperty"),
+                   [&] { TFmTextureProperty::Pick(parent, 0x40C0F0, 0); });
+        CheckModal(QStringLiteral("entryregions"), [&] {
+            TFMMaterialRegionsProperty::Edit(parent, state.Texts, TRegionDialogFlags{});
+        });
+        CheckModal(QStringLiteral("materialslist"), [&] {
+            TFmMaterialsList(QStringList{QStringLiteral("Standard plasterboard 12.5 mm")}, parent)
+                .exec();
+        });
+        CheckModal(QStringLiteral("outdoorsettings"),
+                   [&] { TFmSettings(parent).Choose(BandwidthOctave, 0, 0); });
+        CheckModal(QStringLiteral("sourcespectrum"), [&] {
+            TFmSourceSpectrumcalculator(parent).Choose(BandwidthOctave, state.Texts, '.');
+        });
+        CheckModal(QStringLiteral("facadefactors"),
+                   [&] { TFmFacadeFactors(parent).Choose(TFacadeElement{}, QStringLiteral("5")); });
+        CheckModal(QStringLiteral("reverberation"), [&] { TFmRT(parent).exec(); });
+        // The progress window stands beside the main window, not over it.
+        if (auto* progress = f.W().findChild<TProgressBarForm*>()) {
+            progress->ShowProgress(QString());
+            check.Window(progress, QStringLiteral("progress"));
+            progress->Finish();
+        }
     }
 
     void CheckEveryWindow() {
@@ -453,6 +549,7 @@ struct WindowFit : ::testing::Test {
         if (openers.EditSlit) CheckModal(QStringLiteral("slit"), openers.EditSlit);
         CheckModal(QStringLiteral("userlists"), [this] { OpenUserListLocations(f.W(), &f.W()); });
         CheckModal(QStringLiteral("regions"), [this] { OpenRegionSettings(f.W(), &f.W()); });
+        CheckSmallerWindows();
         // The windows the program keeps, shown or not: prompts, the PDF dialogs, the
         // contact window, the calculators' own dialogs.
         for (QWidget* top : QApplication::topLevelWidgets()) {
