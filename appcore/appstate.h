@@ -7,10 +7,11 @@
 //                                          working records, results
 //
 // TAppState binds the parts of the three by their names for the calculation controller and
-// the functions that work on all of them (Calculate, the input checks, the presentation of
-// results). It holds references only: it is made for a set of owners (TAppCore below, or
-// the caller's own) and never copied. A function that needs less takes the narrower owner,
-// `const` where it only reads.
+// the functions that work on all of them (Calculate, the presentation of results). It holds
+// references only: it is made for a set of owners (TAppCore below, or the caller's own) and
+// never copied. A function that needs less takes the owners or the parts it reads and
+// writes, `const` where it only reads (the input checks of inputcheck.h take the settings,
+// the document and the calculation's records or output).
 #pragma once
 
 #include "calcoutput.h"
@@ -117,6 +118,12 @@ inline double LF(const TAppState& s) {
 }
 inline char Sep(const TAppState& s) {
     return s.Settings.DecimalSeparator;
+}
+inline double LF(const TAppSettings& s) {
+    return s.Units.LengthFactor;
+}
+inline char Sep(const TAppSettings& s) {
+    return s.DecimalSeparator;
 }
 
 } // namespace sorvo

@@ -597,10 +597,10 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     P.Captions[QStringLiteral("UCOCLabel")] = QString();
 
     // 2.
-    GatherInputs(in, s, fx);
-    CheckLayerThicknesses(in, s, before, fx);
-    CheckInputData(in, s, before, fx);
-    CheckFieldRanges(in, s, before, fx);
+    GatherInputs(in, s.Settings, s.Doc, s.Output, fx);
+    CheckLayerThicknesses(in, s.Settings, s.Calc, before, fx);
+    CheckInputData(in, s.Session, s.Doc, s.Calc, before, fx);
+    CheckFieldRanges(in, s.Settings, s.Doc, s.Output, before, fx);
     SetPartitionType(in, s, fx);
     c.PartitionType = s.Page.PartitionType;
 

@@ -27,14 +27,14 @@ constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
 
-QString UnitText(const TAppState& s) {
-    return QString::fromStdString(s.Settings.Units.ThicknessUnitText);
+QString UnitText(const TAppSettings& s) {
+    return QString::fromStdString(s.Units.ThicknessUnitText);
 }
 
 // A check's field text: x metres in whole display units. A positive value that would show
 // as 0 (a few millimetres in inches) keeps three significant digits, so the field reads back
 // as the positive value it stands for.
-QString CheckText(const TAppState& s, double metres) {
+QString CheckText(const TAppSettings& s, double metres) {
     const double shown = metres * LF(s);
     const QString fixed = FixedText(shown, 0, Sep(s));
     double back = 0;
@@ -49,7 +49,7 @@ double LastValid(double last, double fallback) {
 }
 
 // A length in display units with the unit, as a check's message shows it.
-QString LengthMeasure(const TAppState& s, double metres) {
+QString LengthMeasure(const TAppSettings& s, double metres) {
     return MeasureText(metres * LF(s), UnitText(s), Sep(s));
 }
 
@@ -184,23 +184,25 @@ int PanelNumber(int page) {
     }
 }
 
-void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state) {
-    auto& cav = state.Project.CavityRecords;
+void GetAbsorberProperties(const TMainInputs& inputs, const TAppSettings& settings,
+                           TProjectData& project, TPorousState& porous) {
+    auto& cav = project.CavityRecords;
     cav[0].Absorber.Thickness =
-        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness0"), LF(state), Sep(state));
+        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness0"), LF(settings), Sep(settings));
     cav[1].Absorber.Thickness =
-        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness1"), LF(state), Sep(state));
-    auto& porous = state.Engine.Porous;
+        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness1"), LF(settings), Sep(settings));
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[0], cav[0].Absorber);
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[1], cav[1].Absorber);
-    SetPorousMaterialFromAbsorber(porous.FacingPorousMaterial, state.Project.FacingRecord.Absorber);
+    SetPorousMaterialFromAbsorber(porous.FacingPorousMaterial, project.FacingRecord.Absorber);
 }
 
-void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    TProjectData& p = state.Project;
-    TCalcRecords& c = state.Calc;
-    const double lf = LF(state);
-    const char sep = Sep(state);
+void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDoc& doc,
+                  TCalcOutput& output, TCalcEffects& fx) {
+    TProjectData& p = doc.Project();
+    const TPageState& page = doc.Page();
+    TCalcRecords& c = output.Calc;
+    const double lf = LF(settings);
+    const char sep = Sep(settings);
     auto length = [&](const char* field) {
         return FieldLength(in, QString::fromLatin1(field), lf, sep);
     };
@@ -211,7 +213,7 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     // 1. The window state of the project.
     p.ProgramState.ConstructionTab = in.PcConstruction;
     p.ProgramState.ResultsTab = in.PcResults;
-    p.ProgramState.ConstructionType = state.Page.PartitionType;
+    p.ProgramState.ConstructionType = page.PartitionType;
 
     // 2. Sheet counts and thicknesses (display units).
     c.LayerSheetCounts = {};
@@ -245,7 +247,7 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     c.RoofAirGap = length("EdFrame1Airgap");
 
     // 4. Frame codes of the partition type in force; a group without a choice keeps its code.
-    if (state.Page.PartitionType == PtWall) {
+    if (page.PartitionType == PtWall) {
         if (auto code = WallFrameCode(in.RgFrameType)) {
             cav[0].Connection = *code;
             c.FrameTypeText = in.RgFrameTypeItems[static_cast<size_t>(in.RgFrameType)];
@@ -254,8 +256,8 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
             cav[1].Connection = *code;
             c.FrameType2Text = in.RgFrame2TypeItems[static_cast<size_t>(in.RgFrame2Type)];
         }
-    } else if (state.Page.PartitionType == PtCeiling || state.Page.PartitionType == PtFloor ||
-               state.Page.PartitionType == PtRoof) {
+    } else if (page.PartitionType == PtCeiling || page.PartitionType == PtFloor ||
+               page.PartitionType == PtRoof) {
         if (auto code = CeilingFrameCode(in.RgCeilingFrame)) cav[0].Connection = *code;
         if (auto code = CeilingFrameCode(in.RgCeilingFrame2)) cav[1].Connection = *code;
     }
@@ -277,7 +279,7 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     }
 
     // 7. The absorbers of the cavities and the facing.
-    GetAbsorberProperties(in, state);
+    GetAbsorberProperties(in, settings, p, output.Engine.Porous);
 
     // 8. Installed absorbers.
     for (int k : {0, 1}) {
@@ -303,24 +305,25 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
         QString problem;
         if (shown && absorber.Thickness < kMinAbsorberThickness) {
             clamped = kMinAbsorberThickness;
-            problem =
-                BelowSmallestText(FieldDescription(field), LengthMeasure(state, absorber.Thickness),
-                                  LengthMeasure(state, clamped));
+            problem = BelowSmallestText(FieldDescription(field),
+                                        LengthMeasure(settings, absorber.Thickness),
+                                        LengthMeasure(settings, clamped));
         } else if (shown && absorber.Thickness > kMaxAbsorberThickness) {
             clamped = kClampedAbsorberThickness;
-            problem =
-                AboveLargestText(FieldDescription(field), LengthMeasure(state, absorber.Thickness),
-                                 LengthMeasure(state, clamped));
+            problem = AboveLargestText(FieldDescription(field),
+                                       LengthMeasure(settings, absorber.Thickness),
+                                       LengthMeasure(settings, clamped));
         }
         if (clamped != absorber.Thickness) {
             const QString text = GeneralText(clamped * lf, 7, sep);
-            fx.Message(TMessageKind::Warning, CorrectedText(problem, TCorrection::SetTo,
-                                                            ValueWithUnit(text, UnitText(state))));
+            fx.Message(TMessageKind::Warning,
+                       CorrectedText(problem, TCorrection::SetTo,
+                                     ValueWithUnit(text, UnitText(settings))));
             absorber.Thickness = clamped;
             RewriteField(in, fx, field, text);
             // The porous model follows the corrected thickness in this calculation.
             SetPorousMaterialFromAbsorber(
-                state.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
+                output.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
         }
     }
 
@@ -336,10 +339,9 @@ void GatherInputs(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     leak.length = length("LeLeakLength");
 }
 
-void CheckLayerThicknesses(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
-                           TCalcEffects& fx) {
-    TCalcRecords& c = state.Calc;
-    const double lf = LF(state);
+void CheckLayerThicknesses(TMainInputs& in, const TAppSettings& settings, TCalcRecords& c,
+                           const TCalcSnapshot& before, TCalcEffects& fx) {
+    const double lf = LF(settings);
     for (int k = 0; k < kStoredLayerCount; ++k) {
         const auto K = static_cast<size_t>(k);
         if (c.LayerThicknesses[K] > 0) continue;
@@ -347,41 +349,41 @@ void CheckLayerThicknesses(TMainInputs& in, TAppState& state, const TCalcSnapsho
         const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
         const QString problem =
             NotGreaterText(FieldDescription(field),
-                           MeasureText(c.LayerThicknesses[K], UnitText(state), Sep(state)),
-                           LengthMeasure(state, 0));
+                           MeasureText(c.LayerThicknesses[K], UnitText(settings), Sep(settings)),
+                           LengthMeasure(settings, 0));
         const double valid = LayerThickness(before.Project.LayerRecords[K]);
         // Without a valid thickness to go back to, the calculation stops with the message.
         if (!(valid > 0)) throw CalcError(problem.toStdString());
-        const QString shown = GeneralText(valid * lf, 4, Sep(state));
+        const QString shown = GeneralText(valid * lf, 4, Sep(settings));
         fx.Message(TMessageKind::Warning, CorrectedText(problem, TCorrection::SetBack,
-                                                        ValueWithUnit(shown, UnitText(state))));
+                                                        ValueWithUnit(shown, UnitText(settings))));
         RewriteFieldFromRecord(in, fx, field, shown, valid);
         c.LayerThicknesses[K] = valid * lf;
     }
 }
 
-void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
-                    TCalcEffects& fx) {
-    TCalcRecords& c = state.Calc;
-    auto& cav = state.Project.CavityRecords;
-    const std::uint8_t type = state.Page.PartitionType;
-    const TUnitDefaults defaults = UnitDefaults(state.Settings.Units.System);
+void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& doc,
+                    TCalcRecords& c, const TCalcSnapshot& before, TCalcEffects& fx) {
+    const TAppSettings& settings = session.Settings;
+    auto& cav = doc.Project().CavityRecords;
+    const std::uint8_t type = doc.Page().PartitionType;
+    const TUnitDefaults defaults = UnitDefaults(settings.Units.System);
     auto length = [&](const char* field) {
-        return FieldLength(in, QString::fromLatin1(field), LF(state), Sep(state));
+        return FieldLength(in, QString::fromLatin1(field), LF(settings), Sep(settings));
     };
     // The field's name and the value typed into it, as the messages show them.
     auto named = [](const char* field) { return FieldDescription(QString::fromLatin1(field)); };
-    auto typed = [&](const char* field) { return LengthMeasure(state, length(field)); };
+    auto typed = [&](const char* field) { return LengthMeasure(settings, length(field)); };
     auto fail = [&](const QString& problem, const char* field, double valid, TCorrection how) {
-        const QString shown = CheckText(state, valid);
+        const QString shown = CheckText(settings, valid);
         fx.Message(TMessageKind::Plain,
-                   CorrectedText(problem, how, ValueWithUnit(shown, UnitText(state))));
+                   CorrectedText(problem, how, ValueWithUnit(shown, UnitText(settings))));
         RewriteField(in, fx, QString::fromLatin1(field), shown);
     };
     // Back to the last valid value, or to the default when there never was one.
     auto lastValid = [&](const char* field, double last, double fallback) {
         const double v = LastValid(last, fallback);
-        fail(NotGreaterText(named(field), typed(field), LengthMeasure(state, 0)), field, v,
+        fail(NotGreaterText(named(field), typed(field), LengthMeasure(settings, 0)), field, v,
              last > 0 ? TCorrection::SetBack : TCorrection::SetTo);
         return v;
     };
@@ -406,7 +408,8 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
             lastValid("EdFrame1Airgap", before.Project.CavityRecords[0].D, defaults.CavityDepth));
     }
     if (length("EdStudToStud") <= 0) {
-        fail(NotGreaterText(named("EdStudToStud"), typed("EdStudToStud"), LengthMeasure(state, 0)),
+        fail(NotGreaterText(named("EdStudToStud"), typed("EdStudToStud"),
+                            LengthMeasure(settings, 0)),
              "EdStudToStud", defaults.ValidStudSpacing, TCorrection::SetTo);
         useSpacing(defaults.ValidStudSpacing);
     }
@@ -414,14 +417,14 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
     // that of an installed absorber (an empty cavity's field is hidden).
     if (cav[0].Absorber.Installed && length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
         fail(BelowSmallestText(named("EdAbsorptionThickness0"), typed("EdAbsorptionThickness0"),
-                               LengthMeasure(state, kMinAbsorberThickness)),
+                               LengthMeasure(settings, kMinAbsorberThickness)),
              "EdAbsorptionThickness0", kMinAbsorberThickness, TCorrection::SetTo);
         cav[0].Absorber.Thickness = kMinAbsorberThickness;
     }
 
     if (type != PtFloor && type != PtRoof) return;
     const bool floor = type == PtFloor;
-    if (state.Project.Joists[0].LinkToAirgap) {
+    if (doc.Project().Joists[0].LinkToAirgap) {
         // The joist depth is the air gap less the frame's element depth: it must stay
         // positive, so an air gap equal to the element depth fails too.
         const auto code = CeilingFrameCode(in.RgCeilingFrame);
@@ -430,8 +433,8 @@ void CheckInputData(TMainInputs& in, TAppState& state, const TCalcSnapshot& befo
         if (length("EdFrame1Airgap") - depth <= 0) {
             const double v = depth + 0.001;
             fail(NotDeeperThanFrameText(named("EdFrame1Airgap"), typed("EdFrame1Airgap"),
-                                        LengthMeasure(state, depth),
-                                        CeilingFrameMessageText(in.RgCeilingFrame, state.Texts)),
+                                        LengthMeasure(settings, depth),
+                                        CeilingFrameMessageText(in.RgCeilingFrame, session.Texts)),
                  "EdFrame1Airgap", v, TCorrection::SetTo);
             useGap(v);
         }
@@ -497,18 +500,18 @@ QString NumberText(double v, char sep) {
 
 } // namespace
 
-void CheckFieldRanges(TMainInputs& in, TAppState& state, const TCalcSnapshot& before,
-                      TCalcEffects& fx) {
-    const TUnitSystem& u = state.Settings.Units;
-    TProjectData& p = state.Project;
-    TCalcRecords& c = state.Calc;
+void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructionDoc& doc,
+                      TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& fx) {
+    const TUnitSystem& u = settings.Units;
+    TProjectData& p = doc.Project();
+    TCalcRecords& c = output.Calc;
     auto& cav = p.CavityRecords;
     const TProjectData& was = before.Project;
-    const double lf = LF(state);
-    const char sep = Sep(state);
+    const double lf = LF(settings);
+    const char sep = Sep(settings);
     const QString mm = QString::fromStdString(u.ThicknessUnitText).trimmed();
-    const int kind = ClassifyConstruction(in.PcConstruction, state.Page.PartitionType,
-                                          c.LayerSheetCounts, state.Results.ConstructionKind);
+    const int kind = ClassifyConstruction(in.PcConstruction, doc.Page().PartitionType,
+                                          c.LayerSheetCounts, output.Results.ConstructionKind);
     const bool floor = kind >= KindSingleFloor && kind <= KindTripleFloor;
     const bool roof = kind >= KindSingleRoof && kind <= KindTripleRoof;
     const int frames = FrameCount(kind);

@@ -31,32 +31,34 @@ double FieldPlain(const TMainInputs& inputs, const QString& name, double factor,
 // Controls into records, in the window's order. Lengths are stored in metres. A text that
 // cannot be read throws ConvertError; the caller restores the state. The absorber
 // thicknesses are clamped to 25..400 mm at once, with a warning, and used clamped.
-void GatherInputs(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void GatherInputs(TMainInputs& inputs, const TAppSettings& settings, TConstructionDoc& doc,
+                  TCalcOutput& output, TCalcEffects& effects);
 
 // Cavity absorber thicknesses from their fields and the porous models of the two cavity
 // absorbers and the facing absorber.
-void GetAbsorberProperties(const TMainInputs& inputs, TAppState& state);
+void GetAbsorberProperties(const TMainInputs& inputs, const TAppSettings& settings,
+                           TProjectData& project, TPorousState& porous);
 
 // The checks of the gathered values. A failing field shows its message and is rewritten with
 // a valid value (the last valid value, the unit system's default, the valid stud spacing, or
 // the frame's element depth + 1 mm when the joist depth follows the air gap); the same valid
 // value is used by this calculation, so the engine never sees a gap, spacing or depth <= 0.
 // `before` is the state before this calculation (the last valid values).
-void CheckInputData(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
-                    TCalcEffects& effects);
+void CheckInputData(TMainInputs& inputs, const TSession& session, TConstructionDoc& doc,
+                    TCalcRecords& calc, const TCalcSnapshot& before, TCalcEffects& effects);
 
 // Every layer thickness must be greater than 0: a field holding 0 or less shows a message
 // that names its layer and gets back the thickness the layer had, which this calculation
 // uses. Runs for every kind of element, before the checks above.
-void CheckLayerThicknesses(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
-                           TCalcEffects& effects);
+void CheckLayerThicknesses(TMainInputs& inputs, const TAppSettings& settings, TCalcRecords& calc,
+                           const TCalcSnapshot& before, TCalcEffects& effects);
 
 // The typed number fields the construction uses, each against the plausible range of its
 // quantity (ranges.h). A value outside is named with the range in a message, and the value
 // of the last calculation goes back into the field and is used by this one. A field whose
 // own check above corrects one end of its range is checked at the other end only.
-void CheckFieldRanges(TMainInputs& inputs, TAppState& state, const TCalcSnapshot& before,
-                      TCalcEffects& effects);
+void CheckFieldRanges(TMainInputs& inputs, const TAppSettings& settings, TConstructionDoc& doc,
+                      TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& effects);
 
 // PartitionType from the tab set and the construction page; may switch the page.
 void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
