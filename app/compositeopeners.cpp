@@ -24,7 +24,7 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
                                       TWindowOpeners& openers) {
     auto* form = new TCompositeTLForm(calc, &window);
     TSession& session = window.Session();
-    form->OpenSettingsStore = [&session] { return session.Store.Open(); };
+    form->SettingsStore = &session.Store;
     form->SetDecimalSeparator(session.DecimalSeparator());
     form->SetUnits(session.Settings.Units);
     form->SetStandard(StandardOf(session.Settings));

@@ -36,8 +36,56 @@ std::optional<long long> SettingsIntOf(const QVariant& v) {
     }
 }
 
+namespace {
+
+// A region value: a Boolean, the text "true"/"false" in any case or "1"/"0" (how the
+// settings files keep it), or the number 0 or 1 (how older settings kept it). Anything else
+// is no Boolean.
+std::optional<bool> RegionFlagOf(const QVariant& v) {
+    if (!v.isValid()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        const qlonglong n = v.toLongLong();
+        if (n == 0 || n == 1) return n == 1;
+        return std::nullopt;
+    }
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        const QString t = v.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1"))
+            return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+            return false;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Reads one region value into `value`; a missing or malformed value keeps `value` and is
+// written back with it.
+void ReadOrWriteBack(QSettings& settings, const char* key, bool& value) {
+    if (const std::optional<bool> b = RegionFlagOf(settings.value(QLatin1String(key)))) {
+        value = *b;
+    } else {
+        settings.setValue(QLatin1String(key), value);
+    }
+}
+
+} // namespace
+
 std::unique_ptr<QSettings> TSettingsStore::Open() const {
-    return OpenSettings();
+    return OpenSettings(iniFile_);
+}
+
+QString TSettingsStore::Location() const {
+    return Open()->fileName();
 }
 
 bool TSettingsStore::Contains(const char* key) const {
@@ -83,6 +131,10 @@ void TSettingsStore::WriteString(const char* key, const QString& value) const {
     Open()->setValue(QString::fromLatin1(key), value);
 }
 
+void TSettingsStore::WriteValue(const char* key, const QVariant& value) const {
+    Open()->setValue(QString::fromLatin1(key), value);
+}
+
 bool TSettingsStore::ShowMessageChangeRainType() const {
     if (const auto v = ReadBool(keys::ShowMessageChangeRainType)) return *v;
     WriteBool(keys::ShowMessageChangeRainType, true);
@@ -113,6 +165,57 @@ void TSettingsStore::WriteAppliedSettings(const TAppSettings& a, int rainLevelTy
     // would ignore it and the stored type would be lost.
     if (rainLevelType == 0 || rainLevelType == 2 || rainLevelType == 3)
         s->setValue(QString::fromLatin1(keys::RainLevelType), rainLevelType);
+}
+
+bool TSettingsStore::ShowCompositeCloseForm() const {
+    if (const auto v = ReadBool(keys::ShowMessageCompositeTLCloseForm)) return *v;
+    WriteBool(keys::ShowMessageCompositeTLCloseForm, true);
+    return true;
+}
+
+void TSettingsStore::WriteShowCompositeCloseForm(bool show) const {
+    WriteBool(keys::ShowMessageCompositeTLCloseForm, show);
+}
+
+bool TSettingsStore::ReadRegionChoice(TRegionState& state) const {
+    if (!RegionFlagOf(Open()->value(QLatin1String(keys::RegionAll)))) return false;
+    ReadRegionFlags(state);
+    return true;
+}
+
+void TSettingsStore::ReadRegionFlags(TRegionState& state) const {
+    const auto s = Open();
+    ReadOrWriteBack(*s, keys::RegionCustom, state.RegionCustom);
+    ReadOrWriteBack(*s, keys::RegionAll, state.RegionAll);
+    for (std::size_t r = 0; r < keys::RegionKeys.size(); ++r)
+        ReadOrWriteBack(*s, keys::RegionKeys[r], state.RegionFlags[r]);
+}
+
+bool TSettingsStore::WriteRegionFlags(const TRegionState& state) const {
+    const auto s = Open();
+    s->setValue(QLatin1String(keys::RegionCustom), state.RegionCustom);
+    s->setValue(QLatin1String(keys::RegionAll), state.RegionAll);
+    for (std::size_t r = 0; r < keys::RegionKeys.size(); ++r)
+        s->setValue(QLatin1String(keys::RegionKeys[r]), state.RegionFlags[r]);
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
+
+void TSettingsStore::ReadFileLocations(TFileLocations& l) const {
+    const auto s = Open();
+    for (const TStoredFileLocation& stored : StoredFileLocations()) {
+        const QVariant v = s->value(QLatin1String(stored.Key));
+        if (v.isValid() && v.canConvert<QString>() && !v.toString().isEmpty())
+            l.*stored.Field = v.toString();
+    }
+}
+
+bool TSettingsStore::WriteUserListPaths(const std::array<QString, 5>& paths) const {
+    const auto s = Open();
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        s->setValue(QString::fromLatin1(StoredFileLocations()[i].Key), paths[i]);
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 } // namespace sorvo

@@ -7,11 +7,14 @@
 //     store.WriteBool(keys::Criteria, session.Settings.Criteria);
 //     const bool ask = store.ShowMessageChangeRainType();
 //
-// The readers of the model that take a QSettings (regions, start-up values) get it from
-// Open(). Nothing else in the program opens the settings.
+// Nothing else in the program opens the settings: the model's start-up readers (the region
+// choice, the list locations) take what the store reads, and .ci/check-architecture refuses
+// QSettings anywhere else.
 #pragma once
 
 #include "entries.h"
+#include "filelocations.h"
+#include "regions.h"
 
 #include <QSettings>
 #include <QString>
@@ -22,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace sorvo {
 
@@ -29,8 +33,13 @@ struct TAppSettings;
 
 class TSettingsStore {
 public:
-    // The settings with the program's group entered.
-    std::unique_ptr<QSettings> Open() const;
+    // The program's settings (or the file SORVO_SETTINGS_FILE names).
+    TSettingsStore() = default;
+    // An INI file of its own instead, with the same group (tests).
+    explicit TSettingsStore(QString iniFile) : iniFile_(std::move(iniFile)) {}
+
+    // Where the settings are kept (the file, or the registry key), as messages name it.
+    QString Location() const;
 
     bool Contains(const char* key) const;
     // Typed reads: none when the value is missing or not of that type. A Boolean is also
@@ -42,6 +51,8 @@ public:
     void WriteBool(const char* key, bool value) const;
     void WriteInt(const char* key, long long value) const;
     void WriteString(const char* key, const QString& value) const;
+    // A value as it is, of the type it holds (a default written back).
+    void WriteValue(const char* key, const QVariant& value) const;
 
     // --- Values with their own rule ---
     // "ShowMessageChangeRainType": a missing value, or one that is not a Boolean, counts as
@@ -56,6 +67,36 @@ public:
     // "UnitsOfMeasurement", "Language" and, from the project's rain output, "RainLevelType"
     // when it is a type the start reads back (0, 2 or 3).
     void WriteAppliedSettings(const TAppSettings& settings, int rainLevelType) const;
+    // "ShowMessageCompositeTLCloseForm", the composite calculator's close prompt: a missing
+    // value, or one that is not a Boolean, counts as true and true is written back.
+    bool ShowCompositeCloseForm() const;
+    void WriteShowCompositeCloseForm(bool show) const;
+
+    // --- The region choice ---
+    // False when no choice was stored ("RegionAll" missing or holding no Boolean); else
+    // ReadRegionFlags. A region value is a Boolean, the text "true"/"false" in any case,
+    // "1"/"0", or the number 0 or 1.
+    bool ReadRegionChoice(TRegionState& state) const;
+    // Reads "RegionCustom", "RegionAll" and the 17 region values. A value that is missing or
+    // holds no Boolean keeps the current state and is written back with it.
+    void ReadRegionFlags(TRegionState& state) const;
+    // Writes "RegionCustom", "RegionAll" and the 17 region values; false when they could
+    // not be stored.
+    bool WriteRegionFlags(const TRegionState& state) const;
+
+    // --- The list locations ---
+    // The movable list paths (StoredFileLocations) that are stored as non-empty texts
+    // replace the defaults in `locations`.
+    void ReadFileLocations(TFileLocations& locations) const;
+    // The five user list paths (materials, profiles, glazing, floor coverings, absorbers),
+    // as typed; false when they could not be stored.
+    bool WriteUserListPaths(const std::array<QString, 5>& paths) const;
+
+private:
+    // The settings with the program's group entered.
+    std::unique_ptr<QSettings> Open() const;
+
+    QString iniFile_;
 };
 
 // The same conversions for a value read elsewhere.

@@ -28,16 +28,16 @@ namespace {
 
 class TSettingsReader {
 public:
-    TSettingsReader(QSettings& s, bool write) : s_(s), write_(write) {}
+    TSettingsReader(const TSettingsStore& s, bool write) : s_(s), write_(write) {}
 
     bool Bool(const char* key, bool def) {
-        if (auto v = Read(key, &SettingsBoolOf)) return *v;
+        if (auto v = s_.ReadBool(key)) return *v;
         WriteDefault(key, def);
         return def;
     }
     // An integer of the right type that `valid` takes; one it does not counts as missing.
     template <class Valid> long long Int(const char* key, long long def, Valid valid) {
-        if (auto v = Read(key, &SettingsIntOf); v && valid(*v)) return *v;
+        if (auto v = s_.ReadInt(key); v && valid(*v)) return *v;
         WriteDefault(key, def);
         return def;
     }
@@ -47,17 +47,12 @@ public:
     QStringList Written;
 
 private:
-    template <class F> auto Read(const char* key, F convert) -> decltype(convert(QVariant())) {
-        const QString k = QString::fromLatin1(key);
-        if (!s_.contains(k)) return std::nullopt;
-        return convert(s_.value(k));
-    }
     template <class T> void WriteDefault(const char* key, T value) {
         if (!write_) return;
-        s_.setValue(QString::fromLatin1(key), QVariant::fromValue(value));
+        s_.WriteValue(key, QVariant::fromValue(value));
         Written << QString::fromLatin1(key);
     }
-    QSettings& s_;
+    const TSettingsStore& s_;
     bool write_;
 };
 
@@ -226,7 +221,8 @@ void ChartSeriesNames(TChartTexts& chart) {
 
 } // namespace
 
-QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writeMissing) {
+QStringList ReadStartupSettings(const TSettingsStore& settings, TAppState& state,
+                                bool writeMissing) {
     TSettingsReader r(settings, writeMissing);
     TAppSettings& a = state.Settings;
     a.Criteria = r.Bool(keys::Criteria, false);
@@ -245,12 +241,8 @@ QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writ
     a.LanguageIndex = static_cast<int>(r.Int(keys::Language, 0, 0, LanguageCount - 1));
     a.UseCustomLogo = r.Bool(keys::UseCustomLogo, false);
     for (size_t n = 0; n < keys::RecentFiles.size(); ++n) {
-        const QString key = QString::fromLatin1(keys::RecentFiles[n]);
-        if (!settings.contains(key)) continue;
-        const QVariant v = settings.value(key);
-        if (v.typeId() == QMetaType::QString) a.RecentFiles[n] = v.toString();
+        if (auto file = settings.ReadString(keys::RecentFiles[n])) a.RecentFiles[n] = *file;
     }
-    settings.sync();
     return r.Written;
 }
 
@@ -451,7 +443,7 @@ void InitStartValues(TAppState& s) {
     p.RainParameters.RainArea = d.FloorLength * d.FloorWidth;
 }
 
-void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platform,
+void InitAppState(TAppState& s, const TSettingsStore& settings, const TPlatformInfo& platform,
                   const TStartOptions& options, QStringList& messages,
                   QStringList* libraryMessages) {
     TAppSettings& a = s.Settings;
@@ -461,7 +453,9 @@ void InitAppState(TAppState& s, QSettings& settings, const TPlatformInfo& platfo
     s.Project.ProjectJobInfo.Initials = user.toStdString();
     a.UserInitials = user;
     InitFileLocations(s.Files);
-    InitRegions(platform, settings, s.Regions);
+    settings.ReadFileLocations(s.Files);
+    InitRegions(
+        platform, [&settings](TRegionState& r) { return settings.ReadRegionChoice(r); }, s.Regions);
     if (options.AllRegionsOnFirstRun && s.Regions.FirstRun) s.Regions.RegionAll = true;
     a.DecimalSeparator = options.DecimalSeparator;
     a.ISOcorrectionsFreqRange = 0;

@@ -12,8 +12,8 @@
 
 #include "appstate.h"
 #include "maininputs.h"
+#include "settingsstore.h"
 
-#include <QSettings>
 #include <QSize>
 #include <QStringList>
 
@@ -32,7 +32,8 @@ class TPlatformInfo;
 // its default, which is written back when `writeMissing`. A value of the right type outside
 // its range is ignored (the run's start value stays) and not rewritten, except
 // "NoiseCriteria", which then gives 4. Never throws. Returns the names written back.
-QStringList ReadStartupSettings(QSettings& settings, TAppState& state, bool writeMissing = true);
+QStringList ReadStartupSettings(const TSettingsStore& settings, TAppState& state,
+                                bool writeMissing = true);
 
 // --- Window size ----------------------------------------------------------------------
 
@@ -97,7 +98,7 @@ struct TStartOptions {
 // library loading and of the settings are collected; nothing stops the start. With
 // `libraryMessages` the loading's own messages go there instead (the window holds them back
 // on the first run, whose region dialog loads the library again).
-void InitAppState(TAppState& state, QSettings& settings, const TPlatformInfo& platform,
+void InitAppState(TAppState& state, const TSettingsStore& settings, const TPlatformInfo& platform,
                   const TStartOptions& options, QStringList& messages,
                   QStringList* libraryMessages = nullptr);
 

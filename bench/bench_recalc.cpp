@@ -96,10 +96,9 @@ void BM_Recalculate(benchmark::State& bench) {
     Home();
     auto core = std::make_unique<TAppCore>();
     TAppState* state = &core->State();
-    auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     QStringList messages;
-    InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+    InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
     ApplyLanguage(*state);
     TMainInputs& inputs = core->Doc().Inputs();
     inputs = StartInputs(*state);
@@ -122,10 +121,9 @@ void BM_ChartData(benchmark::State& bench) {
     Home();
     auto core = std::make_unique<TAppCore>();
     TAppState* state = &core->State();
-    auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     QStringList messages;
-    InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+    InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
     ApplyLanguage(*state);
     TMainInputs& inputs = core->Doc().Inputs();
     inputs = StartInputs(*state);

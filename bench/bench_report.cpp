@@ -38,7 +38,7 @@ struct TReportBench {
         settings->setValue(QString::fromLatin1(keys::RegionAll), true);
         TSystemPlatformInfo platform;
         QStringList messages;
-        InitAppState(*State, *settings, platform, TStartOptions{}, messages);
+        InitAppState(*State, TSettingsStore(), platform, TStartOptions{}, messages);
         ApplyLanguage(*State);
         Inputs = StartInputs(*State);
         Inputs.PcConstruction = PageFrame1;

@@ -107,7 +107,7 @@ struct TBenchHome {
         TAppState& state = core.State();
         QStringList messages;
         TSystemPlatformInfo platform;
-        InitAppState(state, *s, platform, TStartOptions{}, messages);
+        InitAppState(state, TSettingsStore(), platform, TStartOptions{}, messages);
         if (fullUserLists) WriteFullUserLists(state.Files);
     }
     // Points the program's settings and data folders here.
@@ -138,9 +138,8 @@ void BM_StartToFirstResult(benchmark::State& bench) {
     for (auto _ : bench) {
         auto core = std::make_unique<TAppCore>();
         TAppState* state = &core->State();
-        auto settings = OpenSettings();
         QStringList messages;
-        InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+        InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
         ApplyLanguage(*state);
         benchmark::DoNotOptimize(PickerItemCount(state->Lists));
         TMainInputs& inputs = core->Doc().Inputs();
@@ -157,10 +156,9 @@ void BM_LoadXMLFiles(benchmark::State& bench) {
     auto core = std::make_unique<TAppCore>();
     TAppState* state = &core->State();
     {
-        auto settings = OpenSettings();
         QStringList messages;
         TSystemPlatformInfo platform;
-        InitAppState(*state, *settings, platform, TStartOptions{}, messages);
+        InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
     }
     for (auto _ : bench) {
         QStringList messages;

@@ -9,6 +9,7 @@
 #include "json.h"
 #include "numtext.h"
 #include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QString>
 #include <QVariant>
@@ -36,12 +37,7 @@ template <class Values> std::string NumberArray(const Values& values, int first,
 // The stored evaluation standard, read and never written; a missing value or one that is
 // not a Boolean counts as ISO, the program's default.
 bool StoredCriteria() {
-    auto settings = OpenSettings();
-    const QString key = QString::fromLatin1(keys::Criteria);
-    if (!settings->contains(key)) return false;
-    const QVariant v = settings->value(key);
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    return v.toString().trimmed().toLower() == QLatin1String("true");
+    return TSettingsStore().ReadBool(keys::Criteria).value_or(false);
 }
 
 // The ratings of entry k as flat members of `object`.

@@ -10,6 +10,7 @@
 #include "outdoorindoorcalculator.h"
 #include "outdoorindoorfile.h"
 #include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QString>
 
@@ -44,10 +45,9 @@ int CriterionOf(const std::string& name) {
 // The criterion the program keeps in its settings; a missing or unknown value rates as an
 // A-weighted level, as at start-up.
 int StoredCriterion() {
-    const auto settings = OpenSettings();
-    bool ok = false;
-    const int value = settings->value(keys::NoiseCriteria).toInt(&ok);
-    return ok && value >= CriterionALevel && value <= CriterionNR ? value : CriterionALevel;
+    const std::optional<long long> value = TSettingsStore().ReadInt(keys::NoiseCriteria);
+    return value && *value >= CriterionALevel && *value <= CriterionNR ? static_cast<int>(*value)
+                                                                       : CriterionALevel;
 }
 
 } // namespace

@@ -82,13 +82,12 @@ std::unique_ptr<TAppCore> StartCore() {
     auto core = std::make_unique<TAppCore>();
     TAppState* state = &core->State();
     QStringList messages;
-    auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     TStartOptions options;
     options.WriteMissingSettings = false;
     options.DecimalSeparator = UserSeparator();
     options.AllRegionsOnFirstRun = true;
-    InitAppState(*state, *settings, platform, options, messages);
+    InitAppState(*state, TSettingsStore(), platform, options, messages);
     for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
     ApplyLanguage(*state);
     return core;

@@ -21,13 +21,12 @@ char UserDecimalSeparator() {
 void StartAsTheWindowDoes(std::string_view command, TProjectRun& run) {
     TAppState& state = run.State();
     QStringList messages;
-    auto settings = OpenSettings();
     TSystemPlatformInfo platform;
     TStartOptions options;
     options.WriteMissingSettings = false;
     options.DecimalSeparator = UserDecimalSeparator();
     options.AllRegionsOnFirstRun = true;
-    InitAppState(state, *settings, platform, options, messages);
+    InitAppState(state, TSettingsStore(), platform, options, messages);
     for (const QString& m : messages)
         std::cerr << "sorvo-calc " << command << ": " << m.toStdString() << '\n';
     ApplyLanguage(state);

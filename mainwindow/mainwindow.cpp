@@ -172,13 +172,12 @@ void TForm1::FormCreate() {
 
     // The program's start: settings, library, start values.
     QStringList messages;
-    auto settings = Session().Store.Open();
     TSystemPlatformInfo platform;
     TStartOptions options;
     options.DecimalSeparator = UserDecimalSeparator();
     options.UserName = QString::fromStdString(GetWindowsUserName());
     options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    InitAppState(s, *settings, platform, options, messages, &startLibraryMessages_);
+    InitAppState(s, Session().Store, platform, options, messages, &startLibraryMessages_);
     for (const QString& m : messages) startEffects_.Message(TMessageKind::Information, m);
     construction_->Pickers().Fill(s.Lists);
     construction_->ApplyRegionTexts();

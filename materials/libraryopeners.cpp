@@ -25,7 +25,7 @@ MaterialsEditorOpener(TMainHost& host, QWidget* parent,
 void OpenUserListLocations(TMainHost& host, QWidget* parent) {
     TSession& session = host.Session();
     TFMMaterialsUserLists dialog(session.Files, session.Texts, parent);
-    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    dialog.Store = session.Store;
     dialog.MayApply = [&host] { return host.MaySaveChanges(); };
     if (!dialog.Execute()) return;
     host.ReloadLibrary();
@@ -35,7 +35,7 @@ void OpenUserListLocations(TMainHost& host, QWidget* parent) {
 void OpenRegionSettings(TMainHost& host, QWidget* parent) {
     TSession& session = host.Session();
     TFMRegionSettings dialog(session.Regions, session.Texts, parent);
-    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    dialog.Store = session.Store;
     dialog.MayApply = [&host] { return host.MaySaveChanges(); };
     if (!dialog.Execute()) return;
     host.ReloadLibrary();
@@ -45,7 +45,7 @@ void OpenRegionSettings(TMainHost& host, QWidget* parent) {
 bool ChooseRegions(TMainHost& host, QWidget* parent) {
     TSession& session = host.Session();
     TFMRegionSettings dialog(session.Regions, session.Texts, parent);
-    dialog.OpenStore = [&session] { return session.Store.Open(); };
+    dialog.Store = session.Store;
     return dialog.Execute();
 }
 

@@ -6,7 +6,6 @@
 #include "numtext.h"
 #include "profilepicture.h"
 #include "qteditorprompter.h"
-#include "settingskeys.h"
 #include "swatchbox.h"
 #include "ui_materialseditorform.h"
 
@@ -69,24 +68,23 @@ TMaterialsEditorForm::TMaterialsEditorForm(TMainHost& main, std::unique_ptr<TEdi
     : QDialog(parent), ui_(std::make_unique<Ui::TMaterialsEditorForm>()), ownHost_(std::move(host)),
       host_(*ownHost_) {
     TSession& session = main.Session();
-    SetUp(session.Regions, nullptr, [&session] { return session.Store.Open(); });
+    SetUp(session.Regions, nullptr, session.Store);
 }
 
 TMaterialsEditorForm::TMaterialsEditorForm(TEditorHost& host, TRegionState& regions,
                                            TEditorPrompter* prompter, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TMaterialsEditorForm>()), host_(host) {
-    SetUp(regions, prompter, [] { return OpenSettings(); });
+    SetUp(regions, prompter, TSettingsStore{});
 }
 
 void TMaterialsEditorForm::SetUp(TRegionState& regions, TEditorPrompter* prompter,
-                                 std::function<std::unique_ptr<QSettings>()> openStore) {
+                                 const TSettingsStore& store) {
     ui_->setupUi(this);
     // Enter in a field stores the field: no button is pressed by it (a dialog would otherwise
     // press the first of them, such as a texture picker or OK).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     if (prompter == nullptr) {
-        auto own =
-            std::make_unique<TQtEditorPrompter>(this, regions, host_.Texts(), std::move(openStore));
+        auto own = std::make_unique<TQtEditorPrompter>(this, regions, host_.Texts(), store);
         own->MayChangeRegions = [this] { return host_.MaySaveChanges(); };
         prompter = own.get();
         ownPrompter_ = std::move(own);

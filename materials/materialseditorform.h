@@ -9,9 +9,9 @@
 #include "mainhost.h"
 #include "materialseditor.h"
 #include "regions.h"
+#include "settingsstore.h"
 
 #include <QDialog>
-#include <QSettings>
 #include <array>
 #include <functional>
 #include <memory>
@@ -61,8 +61,7 @@ protected:
 
 private:
     TMaterialsEditorForm(TMainHost& main, std::unique_ptr<TEditorHost> host, QWidget* parent);
-    void SetUp(TRegionState& regions, TEditorPrompter* prompter,
-               std::function<std::unique_ptr<QSettings>()> openStore);
+    void SetUp(TRegionState& regions, TEditorPrompter* prompter, const TSettingsStore& store);
     void Connect();
     void ConnectTab(int tab);
     void ConnectFields();

@@ -1,6 +1,5 @@
 #include "materialsuserlists.h"
 
-#include "settingskeys.h"
 #include "settingsstore.h"
 #include "ui_materialsuserlists.h"
 
@@ -21,7 +20,6 @@ TFMMaterialsUserLists::TFMMaterialsUserLists(TFileLocations& files, const TUiTex
     : QDialog(parent), ui_(std::make_unique<Ui::TFMMaterialsUserLists>()), files_(files),
       texts_(texts) {
     ui_->setupUi(this);
-    OpenStore = [] { return TSettingsStore{}.Open(); };
     AskFileName = [this](const QString& proposal) {
         return QFileDialog::getOpenFileName(this, QString(), proposal, tr("XML data (*.xml)"));
     };
@@ -77,12 +75,11 @@ void TFMMaterialsUserLists::Browse(int row) {
 
 void TFMMaterialsUserLists::OkClicked() {
     if (MayApply && !MayApply()) return;
-    const auto settings = OpenStore();
-    if (!StoreUserListPaths(Paths(), files_, *settings))
+    if (!StoreUserListPaths(Paths(), files_, Store))
         QMessageBox::warning(this, windowTitle(),
                              tr("The list locations could not be stored in %1; they hold for this "
                                 "run only.")
-                                 .arg(settings->fileName()));
+                                 .arg(Store.Location()));
     accept();
 }
 

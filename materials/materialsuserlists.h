@@ -3,11 +3,11 @@
 #pragma once
 
 #include "filelocations.h"
+#include "settingsstore.h"
 #include "uitexts.h"
 #include "userlistslogic.h"
 
 #include <QDialog>
-#include <QSettings>
 #include <functional>
 #include <memory>
 
@@ -35,9 +35,8 @@ public:
     // Asks for a list file, starting from `proposal`; the open dialog unless replaced
     // (tests). Empty when cancelled.
     std::function<QString(const QString& proposal)> AskFileName;
-    // Opens the settings OK stores the paths in (the program's settings store); the
-    // settings file unless replaced.
-    std::function<std::unique_ptr<QSettings>()> OpenStore;
+    // The settings OK stores the paths in: the program's settings unless replaced.
+    TSettingsStore Store;
     // Asked when OK is clicked, before anything is stored: the reload that follows puts the
     // new lists' first entries into the main window's construction, so the caller asks about
     // the project's unsaved changes there. False keeps the dialog open with nothing stored.

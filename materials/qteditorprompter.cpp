@@ -11,8 +11,8 @@
 namespace sorvo {
 
 TQtEditorPrompter::TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts,
-                                     std::function<std::unique_ptr<QSettings>()> openStore)
-    : parent_(parent), regions_(regions), texts_(texts), openStore_(std::move(openStore)) {}
+                                     TSettingsStore store)
+    : parent_(parent), regions_(regions), texts_(texts), store_(std::move(store)) {}
 
 QString TQtEditorPrompter::Title() const {
     return texts_.TxtSorvoMaterialsEditor;
@@ -69,7 +69,7 @@ TQtEditorPrompter::EditEntryRegions(const TRegionDialogFlags& flags) {
 
 bool TQtEditorPrompter::ChooseProgramRegions() {
     TFMRegionSettings dialog(regions_, texts_, parent_);
-    if (openStore_) dialog.OpenStore = openStore_;
+    dialog.Store = store_;
     dialog.MayApply = MayChangeRegions;
     return dialog.Execute();
 }

@@ -5,10 +5,10 @@
 
 #include "editorprompter.h"
 #include "regions.h"
+#include "settingsstore.h"
 #include "uitexts.h"
 
 #include <QColor>
-#include <QSettings>
 #include <functional>
 #include <memory>
 
@@ -19,9 +19,9 @@ namespace sorvo {
 class TQtEditorPrompter : public TEditorPrompter {
 public:
     // `regions` is the program's region choice, which the region dialog edits and stores in
-    // the settings `openStore` opens.
+    // `store`.
     TQtEditorPrompter(QWidget* parent, TRegionState& regions, const TUiTexts& texts,
-                      std::function<std::unique_ptr<QSettings>()> openStore);
+                      TSettingsStore store);
 
     bool Confirm(const QString& text, TAnswer byDefault) override;
     bool ConfirmWarning(const QString& caption, const QString& text) override;
@@ -44,7 +44,7 @@ private:
     QWidget* parent_;
     TRegionState& regions_;
     const TUiTexts& texts_;
-    std::function<std::unique_ptr<QSettings>()> openStore_;
+    TSettingsStore store_;
     QColor lastColour_ = Qt::white;
 };
 

@@ -1,6 +1,5 @@
 #include "regionsettings.h"
 
-#include "settingskeys.h"
 #include "settingsstore.h"
 #include "ui_regionsettings.h"
 
@@ -15,7 +14,6 @@ TFMRegionSettings::TFMRegionSettings(TRegionState& state, const TUiTexts& texts,
     : QDialog(parent), ui_(std::make_unique<Ui::TFMRegionSettings>()), state_(state),
       texts_(texts) {
     ui_->setupUi(this);
-    OpenStore = [] { return TSettingsStore{}.Open(); };
     connect(ui_->RBViewAll, &QRadioButton::toggled, this, [this] { UpdateListEnabled(); });
     connect(ui_->CLBRegions, &QListWidget::itemChanged, this, [this] { UpdateListEnabled(); });
     connect(ui_->BTOk, &QPushButton::clicked, this, [this] { OkClicked(); });
@@ -83,12 +81,11 @@ void TFMRegionSettings::UpdateListEnabled() {
 void TFMRegionSettings::OkClicked() {
     if (MayApply && !MayApply()) return;
     const TRegionChoice choice = Choice();
-    const auto settings = OpenStore();
-    if (!AcceptRegionChoice(choice, state_, *settings)) {
+    if (!AcceptRegionChoice(choice, state_, Store)) {
         // The choice holds for this run even so; say that it will not be remembered.
         QMessageBox::warning(
             this, windowTitle(),
-            tr("The region settings could not be stored in %1.").arg(settings->fileName()));
+            tr("The region settings could not be stored in %1.").arg(Store.Location()));
     }
     accept();
 }

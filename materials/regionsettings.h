@@ -4,10 +4,10 @@
 
 #include "regions.h"
 #include "regionsettingslogic.h"
+#include "settingsstore.h"
 #include "uitexts.h"
 
 #include <QDialog>
-#include <QSettings>
 #include <functional>
 #include <memory>
 
@@ -33,9 +33,8 @@ public:
     // The choice the controls hold.
     TRegionChoice Choice() const;
 
-    // Opens the settings OK stores the choice in (the program's settings store); the
-    // settings file unless replaced.
-    std::function<std::unique_ptr<QSettings>()> OpenStore;
+    // The settings OK stores the choice in: the program's settings unless replaced.
+    TSettingsStore Store;
     // Asked when OK is clicked, before anything is stored: a new choice replaces the main
     // window's construction, so the caller asks about the project's unsaved changes there.
     // False keeps the dialog open with nothing stored. Unset: nothing is asked.

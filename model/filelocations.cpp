@@ -16,12 +16,6 @@ QString FolderFromEnv(const char* env, QStandardPaths::StandardLocation fallback
     return QStandardPaths::writableLocation(fallback);
 }
 
-QString Setting(QSettings& s, const char* key, const QString& fallback) {
-    const QVariant v = s.value(key);
-    if (v.isValid() && v.canConvert<QString>() && !v.toString().isEmpty()) return v.toString();
-    return fallback;
-}
-
 } // namespace
 
 void InitFileLocations(TFileLocations& l) {
@@ -40,49 +34,57 @@ void InitFileLocations(TFileLocations& l) {
     l.LibraryAbsorptionFile = common + "/Sorvo Absorption.xml";
     l.LibraryCoresFile = common + "/Sorvo Cores.xml";
 
-    auto settings = OpenSettings();
-    QSettings& s = *settings;
     const QString& user = l.UserMaterialsFolder;
-    l.UserMaterialsFile = Setting(s, keys::FileLocationUserMaterials, user + "/User Materials.xml");
-    l.UserProfileFile = Setting(s, keys::FileLocationUserProfile, user + "/User Profile.xml");
-    l.UserGlazingFile = Setting(s, keys::FileLocationUserGlazing, user + "/User Glazing.xml");
-    l.UserFlooringFile = Setting(s, keys::FileLocationUserFlooring, user + "/User Flooring.xml");
-    l.UserAbsorptionFile =
-        Setting(s, keys::FileLocationUserAbsorption, user + "/User Absorption.xml");
+    l.UserMaterialsFile = user + "/User Materials.xml";
+    l.UserProfileFile = user + "/User Profile.xml";
+    l.UserGlazingFile = user + "/User Glazing.xml";
+    l.UserFlooringFile = user + "/User Flooring.xml";
+    l.UserAbsorptionFile = user + "/User Absorption.xml";
 
     const QString factory = common + "/Program files";
-    l.FactoryMaterialsFile =
-        Setting(s, keys::FileLocationFactoryMaterials, factory + "/Factory Materials.xml");
-    l.FactoryProfileFile =
-        Setting(s, keys::FileLocationFactoryProfile, factory + "/Factory Profile.xml");
-    l.FactoryGlazingFile =
-        Setting(s, keys::FileLocationFactoryGlazing, factory + "/Factory Glazing.xml");
-    l.FactoryFlooringFile =
-        Setting(s, keys::FileLocationFactoryFlooring, factory + "/Factory Flooring.xml");
-    l.FactoryAbsorptionFile =
-        Setting(s, keys::FileLocationFactoryAbsorption, factory + "/Factory Absorption.xml");
+    l.FactoryMaterialsFile = factory + "/Factory Materials.xml";
+    l.FactoryProfileFile = factory + "/Factory Profile.xml";
+    l.FactoryGlazingFile = factory + "/Factory Glazing.xml";
+    l.FactoryFlooringFile = factory + "/Factory Flooring.xml";
+    l.FactoryAbsorptionFile = factory + "/Factory Absorption.xml";
 
     const QString& b = l.BackUpFolder;
-    l.BackUpUserMaterialsFile =
-        Setting(s, keys::FileLocationBackUpUserMaterials, b + "/User Materials Backup.xml");
-    l.BackUpLibraryMaterialsFile =
-        Setting(s, keys::FileLocationBackUpSorvoMaterials, b + "/SORVO Materials Backup.xml");
-    l.BackUpUserProfileFile =
-        Setting(s, keys::FileLocationBackUpUserProfile, b + "/User Profile Backup.xml");
-    l.BackUpLibraryProfileFile =
-        Setting(s, keys::FileLocationBackUpSorvoProfile, b + "/SORVO Profile Backup.xml");
-    l.BackUpUserGlazingFile =
-        Setting(s, keys::FileLocationBackUpUserGlazing, b + "/User Glazing Backup.xml");
-    l.BackUpLibraryGlazingFile =
-        Setting(s, keys::FileLocationBackUpSorvoGlazing, b + "/SORVO Glazing Backup.xml");
-    l.BackUpUserFlooringFile =
-        Setting(s, keys::FileLocationBackUpUserFlooring, b + "/User Flooring Backup.xml");
-    l.BackUpLibraryFlooringFile =
-        Setting(s, keys::FileLocationBackUpSorvoFlooring, b + "/SORVO Flooring Backup.xml");
-    l.BackUpUserAbsorptionFile =
-        Setting(s, keys::FileLocationBackUpUserAbsorption, b + "/User Absorption Backup.xml");
-    l.BackUpLibraryAbsorptionFile =
-        Setting(s, keys::FileLocationBackUpSorvoAbsorption, b + "/SORVO Absorption Backup.xml");
+    l.BackUpUserMaterialsFile = b + "/User Materials Backup.xml";
+    l.BackUpLibraryMaterialsFile = b + "/SORVO Materials Backup.xml";
+    l.BackUpUserProfileFile = b + "/User Profile Backup.xml";
+    l.BackUpLibraryProfileFile = b + "/SORVO Profile Backup.xml";
+    l.BackUpUserGlazingFile = b + "/User Glazing Backup.xml";
+    l.BackUpLibraryGlazingFile = b + "/SORVO Glazing Backup.xml";
+    l.BackUpUserFlooringFile = b + "/User Flooring Backup.xml";
+    l.BackUpLibraryFlooringFile = b + "/SORVO Flooring Backup.xml";
+    l.BackUpUserAbsorptionFile = b + "/User Absorption Backup.xml";
+    l.BackUpLibraryAbsorptionFile = b + "/SORVO Absorption Backup.xml";
+}
+
+const std::array<TStoredFileLocation, kStoredFileLocationCount>& StoredFileLocations() {
+    static const std::array<TStoredFileLocation, kStoredFileLocationCount> table = {{
+        {keys::FileLocationUserMaterials, &TFileLocations::UserMaterialsFile},
+        {keys::FileLocationUserProfile, &TFileLocations::UserProfileFile},
+        {keys::FileLocationUserGlazing, &TFileLocations::UserGlazingFile},
+        {keys::FileLocationUserFlooring, &TFileLocations::UserFlooringFile},
+        {keys::FileLocationUserAbsorption, &TFileLocations::UserAbsorptionFile},
+        {keys::FileLocationFactoryMaterials, &TFileLocations::FactoryMaterialsFile},
+        {keys::FileLocationFactoryProfile, &TFileLocations::FactoryProfileFile},
+        {keys::FileLocationFactoryGlazing, &TFileLocations::FactoryGlazingFile},
+        {keys::FileLocationFactoryFlooring, &TFileLocations::FactoryFlooringFile},
+        {keys::FileLocationFactoryAbsorption, &TFileLocations::FactoryAbsorptionFile},
+        {keys::FileLocationBackUpUserMaterials, &TFileLocations::BackUpUserMaterialsFile},
+        {keys::FileLocationBackUpSorvoMaterials, &TFileLocations::BackUpLibraryMaterialsFile},
+        {keys::FileLocationBackUpUserProfile, &TFileLocations::BackUpUserProfileFile},
+        {keys::FileLocationBackUpSorvoProfile, &TFileLocations::BackUpLibraryProfileFile},
+        {keys::FileLocationBackUpUserGlazing, &TFileLocations::BackUpUserGlazingFile},
+        {keys::FileLocationBackUpSorvoGlazing, &TFileLocations::BackUpLibraryGlazingFile},
+        {keys::FileLocationBackUpUserFlooring, &TFileLocations::BackUpUserFlooringFile},
+        {keys::FileLocationBackUpSorvoFlooring, &TFileLocations::BackUpLibraryFlooringFile},
+        {keys::FileLocationBackUpUserAbsorption, &TFileLocations::BackUpUserAbsorptionFile},
+        {keys::FileLocationBackUpSorvoAbsorption, &TFileLocations::BackUpLibraryAbsorptionFile},
+    }};
+    return table;
 }
 
 } // namespace sorvo

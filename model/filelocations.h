@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace sorvo {
 
@@ -59,8 +60,19 @@ struct TFileLocations {
     QString BackUpLibraryAbsorptionFile;
 };
 
-// Fills every field: the folders from the platform (or the environment variables above),
-// the movable paths from the settings when present, else their defaults.
+// Fills every field: the folders from the platform (or the environment variables above), the
+// movable paths with their defaults. The settings store's ReadFileLocations then puts the
+// stored paths in their place.
 void InitFileLocations(TFileLocations& locations);
+
+// A movable path and the settings key it is stored under.
+struct TStoredFileLocation {
+    const char* Key;
+    QString TFileLocations::*Field;
+};
+inline constexpr std::size_t kStoredFileLocationCount = 20;
+// The movable paths: the five user lists (materials, profiles, glazing, floor coverings,
+// absorbers) first, then the factory reference copies and the backups.
+const std::array<TStoredFileLocation, kStoredFileLocationCount>& StoredFileLocations();
 
 } // namespace sorvo

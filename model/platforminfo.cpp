@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #ifdef _WIN32
-#include <QSettings>
+#include "settingskeys.h"
+
 #include <windows.h>
 #else
 #include <QSocketNotifier>
@@ -103,11 +104,7 @@ int TSystemPlatformInfo::LocaleIdentifier() const {
 }
 
 QString TSystemPlatformInfo::GeoNation() const {
-    // Read as the system stores it; reading does not create the key.
-    QSettings geo(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\Geo"),
-                  QSettings::NativeFormat);
-    const QVariant v = geo.value(QStringLiteral("Nation"));
-    return v.isValid() ? v.toString() : QString();
+    return ReadSystemGeoNation();
 }
 
 #else

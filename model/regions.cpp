@@ -88,46 +88,6 @@ std::size_t Index(CountrySetting r) {
     return static_cast<std::size_t>(r);
 }
 
-// A stored Boolean: a Boolean, the text "true"/"false" (how the settings files keep it) or
-// "1"/"0", or the number 0 or 1 (how older settings kept it). Anything else is no Boolean.
-std::optional<bool> ReadBool(const QSettings& settings, const char* key) {
-    const QVariant v = settings.value(QLatin1String(key));
-    if (!v.isValid()) return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        const qlonglong n = v.toLongLong();
-        if (n == 0 || n == 1) return n == 1;
-        return std::nullopt;
-    }
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1"))
-            return true;
-        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
-            return false;
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// Reads one Boolean into `value`; a missing or malformed value keeps `value` and is
-// written back with it.
-void ReadOrWriteBack(QSettings& settings, const char* key, bool& value) {
-    if (const std::optional<bool> b = ReadBool(settings, key)) {
-        value = *b;
-    } else {
-        settings.setValue(QLatin1String(key), value);
-    }
-}
-
 QString CutName(const QString& name) {
     return QString::fromStdString(CutToChars(name.toStdString(), kRegionNameLength));
 }
@@ -171,36 +131,18 @@ bool DetectRegionFromLocale(const TPlatformInfo& platform, TRegionState& state) 
     return true;
 }
 
-void InitRegions(const TPlatformInfo& platform, QSettings& settings, TRegionState& state) {
+void InitRegions(const TPlatformInfo& platform,
+                 const std::function<bool(TRegionState&)>& readStoredChoice, TRegionState& state) {
     state.CurrentRegion = CurrentRegionFromLocale(platform.LocaleIdentifier());
     state.RegionCustom = false;
     state.RegionAll = false;
     state.RegionFlags.fill(false);
-    if (ReadBool(settings, keys::RegionAll)) {
-        ReadRegionFlags(settings, state);
+    if (readStoredChoice && readStoredChoice(state)) {
         state.FirstRun = false;
     } else {
         if (!DetectRegionFromGeo(platform, state)) DetectRegionFromLocale(platform, state);
         state.FirstRun = true;
     }
-}
-
-void ReadRegionFlags(QSettings& settings, TRegionState& state) {
-    ReadOrWriteBack(settings, keys::RegionCustom, state.RegionCustom);
-    ReadOrWriteBack(settings, keys::RegionAll, state.RegionAll);
-    for (std::size_t r = 0; r < keys::RegionKeys.size(); ++r) {
-        ReadOrWriteBack(settings, keys::RegionKeys[r], state.RegionFlags[r]);
-    }
-}
-
-bool WriteRegionFlags(QSettings& settings, const TRegionState& state) {
-    settings.setValue(QLatin1String(keys::RegionCustom), state.RegionCustom);
-    settings.setValue(QLatin1String(keys::RegionAll), state.RegionAll);
-    for (std::size_t r = 0; r < keys::RegionKeys.size(); ++r) {
-        settings.setValue(QLatin1String(keys::RegionKeys[r]), state.RegionFlags[r]);
-    }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 QString RegionStatusText(const TRegionState& state, const TUiTexts& texts) {

@@ -7,9 +7,9 @@
 #include "platforminfo.h"
 #include "uitexts.h"
 
-#include <QSettings>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace sorvo {
@@ -51,18 +51,12 @@ bool DetectRegionFromGeo(const TPlatformInfo& platform, TRegionState& state);
 // Set the flag of the region of the locale; false (nothing set) for an unknown locale.
 bool DetectRegionFromLocale(const TPlatformInfo& platform, TRegionState& state);
 
-// Start-up: CurrentRegion from the locale; every flag cleared; then, when "RegionAll" is
-// stored, the stored choice (FirstRun false), else a proposal from the location or,
+// Start-up: CurrentRegion from the locale; every flag cleared; then the stored choice when
+// `readStoredChoice` finds one (FirstRun false), else a proposal from the location or,
 // failing that, the locale (FirstRun true, nothing written until the region dialog's OK).
-// A stored "RegionAll" that holds no Boolean counts as not stored. Never throws.
-void InitRegions(const TPlatformInfo& platform, QSettings& settings, TRegionState& state);
-
-// Reads "RegionCustom", "RegionAll" and the 17 region values. A value that is missing or
-// holds no Boolean keeps the current state and is written back with it.
-void ReadRegionFlags(QSettings& settings, TRegionState& state);
-// Writes "RegionCustom", "RegionAll" and the 17 region values; false when they could not be
-// stored.
-bool WriteRegionFlags(QSettings& settings, const TRegionState& state);
+// The settings store's ReadRegionChoice is the reader. Never throws.
+void InitRegions(const TPlatformInfo& platform,
+                 const std::function<bool(TRegionState&)>& readStoredChoice, TRegionState& state);
 
 // "Regions: " and the names of the offered regions ("Regions: Australia, TheNetherlands"),
 // or "Regions: All regions" when every region is offered; TxtRegions and TxtAllRegions in

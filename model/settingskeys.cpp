@@ -2,10 +2,12 @@
 
 namespace sorvo {
 
-std::unique_ptr<QSettings> OpenSettings() {
+std::unique_ptr<QSettings> OpenSettings(const QString& iniFile) {
     std::unique_ptr<QSettings> s;
     const QByteArray file = qgetenv(kSettingsFileEnv);
-    if (!file.isEmpty()) {
+    if (!iniFile.isEmpty()) {
+        s = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    } else if (!file.isEmpty()) {
         s = std::make_unique<QSettings>(QString::fromLocal8Bit(file), QSettings::IniFormat);
     } else {
         s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -14,5 +16,15 @@ std::unique_ptr<QSettings> OpenSettings() {
     s->beginGroup(kSettingsGroup);
     return s;
 }
+
+#ifdef _WIN32
+QString ReadSystemGeoNation() {
+    // Read as the system stores it; reading does not create the key.
+    QSettings geo(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\Geo"),
+                  QSettings::NativeFormat);
+    const QVariant v = geo.value(QStringLiteral("Nation"));
+    return v.isValid() ? v.toString() : QString();
+}
+#endif
 
 } // namespace sorvo

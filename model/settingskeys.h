@@ -19,8 +19,17 @@ inline constexpr const char* kSettingsKeyPath =
 // Environment variable naming an INI file to use instead of the user's settings (tests).
 inline constexpr const char* kSettingsFileEnv = "SORVO_SETTINGS_FILE";
 
-// Opens the program's settings with the group already entered.
-std::unique_ptr<QSettings> OpenSettings();
+// Opens the program's settings with the group already entered; with `iniFile`, that INI file
+// instead. The settings store (appcore/settingsstore.h) is the program's one caller; tests
+// use it to prepare and inspect a temporary settings file.
+std::unique_ptr<QSettings> OpenSettings(const QString& iniFile = {});
+
+#ifdef _WIN32
+// The user's geographical location as Windows keeps it ("Nation" under
+// HKEY_CURRENT_USER\Control Panel\International\Geo); read, never written. Empty when
+// missing.
+QString ReadSystemGeoNation();
+#endif
 
 namespace keys {
 // Values the program reads when it starts (in this order), and the prompts' switches.

@@ -2,6 +2,7 @@
 
 #include "filelocations.h"
 #include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,9 +59,7 @@ TShotSession::TShotSession(const QString& outDir) : out_(outDir) {
     QDir().mkpath(data);
     qputenv(kUserDataEnv, data.toLocal8Bit());
     qputenv(kSharedDataEnv, data.toLocal8Bit());
-    auto settings = OpenSettings();
-    settings->setValue(QString::fromLatin1(keys::RegionAll), true);
-    settings->sync();
+    TSettingsStore().WriteBool(keys::RegionAll, true);
 }
 
 TShotSession::~TShotSession() {

@@ -9,10 +9,11 @@ TRegionChoice RegionChoiceFromState(const TRegionState& state) {
     return c;
 }
 
-bool AcceptRegionChoice(const TRegionChoice& choice, TRegionState& state, QSettings& settings) {
+bool AcceptRegionChoice(const TRegionChoice& choice, TRegionState& state,
+                        const TSettingsStore& settings) {
     state.RegionAll = choice.ViewAll;
     state.RegionFlags = choice.Ticks;
-    return WriteRegionFlags(settings, state);
+    return settings.WriteRegionFlags(state);
 }
 
 } // namespace sorvo

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "regions.h"
+#include "settingsstore.h"
 
-#include <QSettings>
 #include <array>
 
 namespace sorvo {
@@ -26,6 +26,7 @@ inline bool RegionListEnabled(bool viewAll) {
 // OK: RegionAll := ViewAll and every flag := its tick (the ticks are kept also when all
 // regions are chosen), then the choice is stored. False when it could not be stored; the
 // state holds the new choice for the run in either case.
-bool AcceptRegionChoice(const TRegionChoice& choice, TRegionState& state, QSettings& settings);
+bool AcceptRegionChoice(const TRegionChoice& choice, TRegionState& state,
+                        const TSettingsStore& settings);
 
 } // namespace sorvo

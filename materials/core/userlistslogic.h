@@ -2,8 +2,8 @@
 #pragma once
 
 #include "filelocations.h"
+#include "settingsstore.h"
 
-#include <QSettings>
 #include <QString>
 #include <array>
 
@@ -17,6 +17,7 @@ TUserListPaths UserListPaths(const TFileLocations& files);
 // OK: the paths become the user list files of the run and are stored under the settings
 // keys the start-up reads ("FileLocationUserMaterials", ...), as typed. False when the
 // settings could not be written; the run uses the new paths in either case.
-bool StoreUserListPaths(const TUserListPaths& paths, TFileLocations& files, QSettings& settings);
+bool StoreUserListPaths(const TUserListPaths& paths, TFileLocations& files,
+                        const TSettingsStore& settings);
 
 } // namespace sorvo

@@ -179,12 +179,12 @@ TEST(RainPrompt, TheSettingIsWrittenWhenMissingOrUnreadable) {
     TSettingsStore store;
     const QString key = QString::fromLatin1(keys::ShowMessageChangeRainType);
     EXPECT_TRUE(store.ShowMessageChangeRainType());
-    EXPECT_EQ(store.Open()->value(key).toString().toStdString(), "true");
+    EXPECT_EQ(OpenSettings()->value(key).toString().toStdString(), "true");
     store.WriteShowMessageChangeRainType(false);
     EXPECT_FALSE(store.ShowMessageChangeRainType());
-    store.Open()->setValue(key, QStringLiteral("sometimes"));
+    OpenSettings()->setValue(key, QStringLiteral("sometimes"));
     EXPECT_TRUE(store.ShowMessageChangeRainType());
-    EXPECT_EQ(store.Open()->value(key).toString().toStdString(), "true");
+    EXPECT_EQ(OpenSettings()->value(key).toString().toStdString(), "true");
 }
 
 TEST(RainPrompt, TextsOfTheRainTypeBeingLeft) {

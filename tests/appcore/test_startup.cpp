@@ -23,8 +23,7 @@ TEST(Settings, AnEmptyKeyGetsEveryDefaultWrittenBack) {
     TTempEnvironment env;
     TAppCore core;
     TAppState& state = core.State();
-    auto settings = OpenSettings();
-    const QStringList written = ReadStartupSettings(*settings, state);
+    const QStringList written = ReadStartupSettings(TSettingsStore(), state);
     EXPECT_EQ(written, (QStringList{"Criteria", "NoiseCriteria", "RainLevelType", "DoubleGlazing",
                                     "ShowFlanking", "SewellCorrection", "BackgroundColour",
                                     "UnitsOfMeasurement", "Language", "UseCustomLogo"}));
@@ -43,7 +42,7 @@ TEST(Settings, AnEmptyKeyGetsEveryDefaultWrittenBack) {
     EXPECT_EQ(state.Project.RainParameters.RainOutPut, 3);
     EXPECT_TRUE(state.Project.PartitionDimensions.SewellsCorrection);
     // A second start finds everything and writes nothing.
-    EXPECT_TRUE(ReadStartupSettings(*OpenSettings(), state).isEmpty());
+    EXPECT_TRUE(ReadStartupSettings(TSettingsStore(), state).isEmpty());
 }
 
 TEST(Settings, StoredValuesAreRead) {
@@ -57,7 +56,7 @@ TEST(Settings, StoredValuesAreRead) {
     env.Store("File3", "/data/c.sxl");
     TAppCore core;
     TAppState& state = core.State();
-    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    const QStringList written = ReadStartupSettings(TSettingsStore(), state);
     EXPECT_FALSE(written.contains("Criteria"));
     EXPECT_TRUE(written.contains("RainLevelType")) << "the missing one is written";
     EXPECT_TRUE(state.Settings.Criteria);
@@ -81,7 +80,7 @@ TEST(Settings, OutOfRangeValuesCountAsMissing) {
     env.Store(keys::BackgroundColour, 0x1000000);
     TAppCore core;
     TAppState& state = core.State();
-    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    const QStringList written = ReadStartupSettings(TSettingsStore(), state);
     EXPECT_EQ(state.Settings.LanguageIndex, 0);
     EXPECT_EQ(state.Settings.UnitsOfMeasurement, 0);
     EXPECT_EQ(state.Project.RainParameters.RainOutPut, 3);
@@ -102,7 +101,7 @@ TEST(Settings, AValueOfTheWrongTypeCountsAsMissing) {
     env.Store(keys::ShowFlanking, 3);
     TAppCore core;
     TAppState& state = core.State();
-    const QStringList written = ReadStartupSettings(*OpenSettings(), state);
+    const QStringList written = ReadStartupSettings(TSettingsStore(), state);
     EXPECT_TRUE(written.contains("Criteria"));
     EXPECT_TRUE(written.contains("NoiseCriteria"));
     EXPECT_TRUE(written.contains("ShowFlanking"));
@@ -117,7 +116,7 @@ TEST(Settings, ReadOnlyStartWritesNothing) {
     TTempEnvironment env;
     TAppCore core;
     TAppState& state = core.State();
-    EXPECT_TRUE(ReadStartupSettings(*OpenSettings(), state, false).isEmpty());
+    EXPECT_TRUE(ReadStartupSettings(TSettingsStore(), state, false).isEmpty());
     EXPECT_FALSE(QFile::exists(env.Path() + "/settings.ini"));
 }
 
@@ -202,14 +201,13 @@ TEST(Startup, NoLibraryFilesGiveTheBuiltInEntriesWithMessages) {
     TCoreFixture f(3081, true);
     TAppCore core;
     TAppState& state = core.State();
-    auto settings = OpenSettings();
     TFixedPlatform platform;
     TStartOptions options;
     options.InstallFactoryLibrary = false;
     QStringList messages;
     // A fresh data folder that nothing was installed into.
     qputenv(kSharedDataEnv, (f.Env.Path() + "/empty").toLocal8Bit());
-    InitAppState(state, *settings, platform, options, messages);
+    InitAppState(state, TSettingsStore(), platform, options, messages);
     EXPECT_TRUE(messages.contains("No Insulation files have been found"));
     EXPECT_TRUE(messages.contains("No Absorption files have been found"));
     ASSERT_EQ(state.Lists.MaterialsTable.size(), 1u);

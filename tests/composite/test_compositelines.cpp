@@ -3,8 +3,6 @@
 // closing.
 #include "compositeaddresult.h"
 #include "compositecalculator.h"
-#include "compositecloseprompt.h"
-#include "settingskeys.h"
 #include "units.h"
 
 #include <QTemporaryDir>
@@ -279,21 +277,6 @@ TEST(CompositeClose, ThePromptsAnswerDecidesWhetherTheLinesAreCleared) {
             EXPECT_TRUE(c.Lines().LineUsed[0]) << k.what;
         }
     }
-}
-
-TEST(CompositeClose, TheStoredSwitchOfThePrompt) {
-    QTemporaryDir dir;
-    QSettings s(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const QString key = QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm);
-    // Missing: shown, and written back as true.
-    EXPECT_TRUE(ReadShowCompositeCloseForm(s));
-    EXPECT_EQ(s.value(key).toBool(), true);
-    WriteShowCompositeCloseForm(s, false);
-    EXPECT_FALSE(ReadShowCompositeCloseForm(s));
-    // A value that is no Boolean counts as missing.
-    s.setValue(key, QStringLiteral("perhaps"));
-    EXPECT_TRUE(ReadShowCompositeCloseForm(s));
-    EXPECT_EQ(s.value(key).toString(), QStringLiteral("true"));
 }
 
 TEST(CompositeAddResult, WhatIsAddedAndTheAreaProposed) {

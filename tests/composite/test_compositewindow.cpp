@@ -3,13 +3,13 @@
 // prompt and its stored switch, the chart, and screenshots under build/test-artefacts/.
 #include "compositechart.h"
 #include "compositeclipboard.h"
-#include "compositecloseprompt.h"
 #include "compositefile.h"
 #include "compositegridmodel.h"
 #include "compositetlclose.h"
 #include "compositetlform.h"
 #include "ratings.h"
 #include "settingskeys.h"
+#include "settingsstore.h"
 #include "testapp.h"
 
 #include <QAbstractButton>
@@ -42,10 +42,7 @@ protected:
         TestApp();
         form = std::make_unique<TCompositeTLForm>(calc);
         form->ShowMessage = [this](const QString& m) { messages << m; };
-        form->OpenSettingsStore = [this] {
-            return std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
-                                               QSettings::IniFormat);
-        };
+        form->SettingsStore = &store;
         form->show();
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
@@ -103,6 +100,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    TSettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
     TCompositeCalculator calc;
     std::unique_ptr<TCompositeTLForm> form;
     QStringList messages;
@@ -300,6 +298,7 @@ TEST_F(CompositeWindow, ClosingAsksWhenLinesAreInUseAndKeepsTheSwitch) {
         return answer;
     };
     QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    settings.beginGroup(QString::fromLatin1(kSettingsGroup));
     const QString key = QString::fromLatin1(keys::ShowMessageCompositeTLCloseForm);
 
     // No line in use: no prompt, the lines (empty) are cleared.
@@ -326,7 +325,7 @@ TEST_F(CompositeWindow, ClosingAsksWhenLinesAreInUseAndKeepsTheSwitch) {
     EXPECT_TRUE(calc.AnyLineUsed());
 
     // With the prompt switched off, closes clear without asking.
-    WriteShowCompositeCloseForm(*form->OpenSettingsStore(), false);
+    store.WriteShowCompositeCloseForm(false);
     form->show();
     form->close();
     EXPECT_EQ(asked, 2);

@@ -15,11 +15,10 @@ namespace {
 struct TCommaFixture : TCoreFixture {
     TCommaFixture() {
         Core->Reset();
-        auto settings = OpenSettings();
         TFixedPlatform platform(1031);
         TStartOptions options;
         options.DecimalSeparator = ',';
-        InitAppState(*State, *settings, platform, options, Messages);
+        InitAppState(*State, TSettingsStore(), platform, options, Messages);
         ApplyLanguage(*State);
         Inputs = StartInputs(*State);
     }

@@ -37,7 +37,7 @@ struct TProgram {
         settings->setValue(QString::fromLatin1(keys::RegionAll), true);
         TSystemPlatformInfo platform;
         QStringList messages;
-        InitAppState(Core->State(), *settings, platform, TStartOptions{}, messages);
+        InitAppState(Core->State(), TSettingsStore(), platform, TStartOptions{}, messages);
         ApplyLanguage(Core->State());
         Core->Doc().Inputs() = StartInputs(Core->State());
         Start = Core->Doc().Snapshot();

@@ -112,12 +112,11 @@ TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << (on ? ", switches on" : ""));
             TAppCore core;
             TAppState& state = core.State();
-            auto settings = OpenSettings();
             TSystemPlatformInfo platform;
             TStartOptions options;
             options.WriteMissingSettings = false;
             QStringList startMessages;
-            InitAppState(state, *settings, platform, options, startMessages);
+            InitAppState(state, TSettingsStore(), platform, options, startMessages);
             ApplyLanguage(state);
             TMainInputs& inputs = core.Doc().Inputs();
             inputs = StartInputs(state);

@@ -151,6 +151,7 @@ TEST_F(Dialogs, UserListLocationsGoIntoTheSettingsTheStartReads) {
     // The next start reads the same paths.
     TFileLocations next;
     InitFileLocations(next);
+    TSettingsStore().ReadFileLocations(next);
     EXPECT_EQ(next.UserMaterialsFile, Path("shared lists/Materials.xml"));
     EXPECT_EQ(next.UserFlooringFile, Path("floors.xml"));
     EXPECT_EQ(next.UserGlazingFile, files.UserGlazingFile);

@@ -8,7 +8,7 @@
 using namespace sorvo;
 using sorvo::testing::TTempEnvironment;
 
-TEST(FileLocations, DefaultsAndOverrides) {
+TEST(FileLocations, Defaults) {
     TTempEnvironment env;
     TFileLocations l;
     InitFileLocations(l);
@@ -20,16 +20,6 @@ TEST(FileLocations, DefaultsAndOverrides) {
     EXPECT_EQ(l.UserAbsorptionFile, user + "/User Absorption.xml");
     EXPECT_EQ(l.BackUpLibraryFlooringFile, shared + "/Back up/SORVO Flooring Backup.xml");
     EXPECT_EQ(l.BackUpUserProfileFile, shared + "/Back up/User Profile Backup.xml");
-
-    {
-        auto s = OpenSettings();
-        s->setValue(keys::FileLocationUserMaterials, "/somewhere/else/mine.xml");
-        s->setValue(keys::FileLocationFactoryProfile, "/factory/p.xml");
-    }
-    InitFileLocations(l);
-    EXPECT_EQ(l.UserMaterialsFile, "/somewhere/else/mine.xml");
-    EXPECT_EQ(l.FactoryProfileFile, "/factory/p.xml");
-    EXPECT_EQ(l.UserProfileFile, user + "/User Profile.xml");
 }
 
 TEST(JobDate, FitsNineCharactersWithoutCuttingDigits) {

@@ -47,9 +47,8 @@ struct TCoreFixture {
     }
     void Start(int locale = 3081) {
         Core->Reset();
-        auto settings = OpenSettings();
         TFixedPlatform platform(locale);
-        InitAppState(*State, *settings, platform, TStartOptions{}, Messages);
+        InitAppState(*State, TSettingsStore(), platform, TStartOptions{}, Messages);
         ApplyLanguage(*State);
         Inputs = StartInputs(*State);
     }

@@ -3,11 +3,11 @@
 #include "compositecelldelegate.h"
 #include "compositechart.h"
 #include "compositeclipboard.h"
-#include "compositecloseprompt.h"
 #include "compositefile.h"
 #include "compositegridmodel.h"
 #include "compositeview.h"
 #include "numeric.h"
+#include "settingsstore.h"
 #include "ui_compositetlform.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStyle>
 
 #include <algorithm>
@@ -103,7 +102,7 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
         if (closePrompt_ == nullptr) {
             closePrompt_ = new TFmCompositeTLClose(this);
             closePrompt_->StoreShowMessage = [this](bool show) {
-                if (OpenSettingsStore) WriteShowCompositeCloseForm(*OpenSettingsStore(), show);
+                if (SettingsStore) SettingsStore->WriteShowCompositeCloseForm(show);
             };
         }
         return closePrompt_->Ask(QApplication::applicationDisplayName());
@@ -703,8 +702,7 @@ void TCompositeTLForm::closeEvent(QCloseEvent* event) {
     CheckPendingProblem();
     TCompositeCloseResult answer{TClosePromptAnswer::NotShown, false};
     // Without the program's settings the prompt is shown, as on a first run.
-    if (calc_.AnyLineUsed() &&
-        (!OpenSettingsStore || ReadShowCompositeCloseForm(*OpenSettingsStore())))
+    if (calc_.AnyLineUsed() && (!SettingsStore || SettingsStore->ShowCompositeCloseForm()))
         answer = AskClosePrompt();
     if (calc_.FinishClose(answer.Answer, answer.AlwaysShowCleared)) {
         openName_.clear();

@@ -25,7 +25,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QSettings;
 class QTableView;
 
 namespace Ui {
@@ -37,6 +36,7 @@ namespace sorvo {
 class TCompositeCellDelegate;
 class TCompositeChart;
 class TCompositeGridModel;
+class TSettingsStore;
 
 class TCompositeTLForm : public QMainWindow {
     Q_OBJECT
@@ -119,7 +119,7 @@ public:
     std::function<TCompositeCloseResult()> AskClosePrompt;
     // The settings the close prompt's switch is kept in (the program's settings store).
     // Unset: the prompt is shown at every close and its switch is not kept.
-    std::function<std::unique_ptr<QSettings>()> OpenSettingsStore;
+    const TSettingsStore* SettingsStore = nullptr;
 
     // --- For tests and the benchmark ------------------------------------------------
     QTableView* Grid(int grid) const;

@@ -25,7 +25,9 @@ std::array<bool, kRegionCount> Only(std::initializer_list<CountrySetting> region
 
 TEST(RegionDialogLogic, ChoiceStartsFromTheStoredStateAndOkStoresIt) {
     QTemporaryDir dir;
+    TSettingsStore store(dir.path() + "/s.ini");
     QSettings settings(dir.path() + "/s.ini", QSettings::IniFormat);
+    settings.beginGroup(QString::fromLatin1(kSettingsGroup));
     TRegionState s;
     s.RegionCustom = true;
     s.RegionFlags = Only({C::Chile, C::Spain});
@@ -38,7 +40,7 @@ TEST(RegionDialogLogic, ChoiceStartsFromTheStoredStateAndOkStoresIt) {
     // All regions chosen: the ticks are stored as well.
     c.ViewAll = true;
     c.Ticks = Only({C::Poland});
-    EXPECT_TRUE(AcceptRegionChoice(c, s, settings));
+    EXPECT_TRUE(AcceptRegionChoice(c, s, store));
     EXPECT_TRUE(s.RegionAll);
     EXPECT_TRUE(s.RegionCustom); // nothing in the dialog changes it
     EXPECT_EQ(s.RegionFlags, Only({C::Poland}));
@@ -53,10 +55,10 @@ TEST(RegionDialogLogic, OkReportsASettingsFileThatCannotBeWritten) {
     QTemporaryDir dir;
     // A folder where the file should be: the settings cannot be written there.
     ASSERT_TRUE(QDir(dir.path()).mkdir("s.ini"));
-    QSettings settings(dir.path() + "/s.ini", QSettings::IniFormat);
+    const TSettingsStore store(dir.path() + "/s.ini");
     TRegionState s;
     TRegionChoice c;
     c.Ticks = Only({C::India});
-    EXPECT_FALSE(AcceptRegionChoice(c, s, settings));
+    EXPECT_FALSE(AcceptRegionChoice(c, s, store));
     EXPECT_EQ(s.RegionFlags, Only({C::India})); // the choice holds for the run
 }

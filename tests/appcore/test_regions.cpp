@@ -1,6 +1,7 @@
 #include "platforminfo.h"
 #include "regions.h"
 #include "settingskeys.h"
+#include "settingsstore.h"
 #include "tempenvironment.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,15 @@ protected:
     // The region state a start-up with `platform` gives.
     TRegionState StartUp(const TPlatformInfo& platform) {
         TRegionState s;
-        auto settings = OpenSettings();
-        InitRegions(platform, *settings, s);
+        InitRegions(platform, ReadStored, s);
         return s;
     }
     void Store(const char* key, const QVariant& v) { OpenSettings()->setValue(key, v); }
     // The stored text of a value; empty when it is missing.
     QString Stored(const char* key) { return OpenSettings()->value(key).toString(); }
     QStringList StoredKeys() { return OpenSettings()->allKeys(); }
+    // The start-up's reader of a stored choice.
+    static bool ReadStored(TRegionState& s) { return TSettingsStore().ReadRegionChoice(s); }
 
 private:
     sorvo::testing::TTempEnvironment env_{sorvo::testing::TTempEnvironment::SettingsOnly};
@@ -184,8 +186,7 @@ TEST_F(RegionSettingsTest, StartUpClearsStateItDoesNotRead) {
     TRegionState s;
     s.RegionFlags = Only({C::Spain, C::Italy});
     s.RegionCustom = true;
-    auto settings = OpenSettings();
-    InitRegions(FakePlatform(1033, "244"), *settings, s);
+    InitRegions(FakePlatform(1033, "244"), ReadStored, s);
     EXPECT_TRUE(s.RegionAll);
     EXPECT_FALSE(s.RegionCustom);
     EXPECT_EQ(s.RegionFlags, Only({}));
@@ -246,10 +247,7 @@ TEST_F(RegionSettingsTest, WrittenChoiceIsReadBackWhole) {
     s.RegionCustom = true;
     s.RegionAll = true;
     s.RegionFlags = Only({C::Australia, C::Korea, C::USA});
-    {
-        auto settings = OpenSettings();
-        EXPECT_TRUE(WriteRegionFlags(*settings, s));
-    }
+    EXPECT_TRUE(TSettingsStore().WriteRegionFlags(s));
     EXPECT_EQ(StoredKeys().size(), 2 + kRegionCount);
     const TRegionState r = StartUp(FakePlatform(0, ""));
     EXPECT_FALSE(r.FirstRun);
