@@ -3,6 +3,7 @@
 #include "boundedtext.h"
 #include "checkmessages.h"
 #include "editorfiles.h"
+#include "editorlistfiles.h"
 #include "editorrows.h"
 #include "gaintable.h"
 #include "listfiles.h"
@@ -12,52 +13,12 @@
 #include "records.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <type_traits>
 
 namespace sorvo {
 
 namespace {
-
-template <class Entry> const Entry& TemplateOf(int tab) {
-    const TTemplateEntries& t = DefaultEntries();
-    if constexpr (std::is_same_v<Entry, TProfileEntry>)
-        return t.ProfileTemplate;
-    else if constexpr (std::is_same_v<Entry, TFloorCoverEntry>)
-        return t.FloorCoverTemplate;
-    else if constexpr (std::is_same_v<Entry, TAbsorptionEntry>)
-        return t.AbsorptionTemplate;
-    else
-        return tab == TabGlazing ? t.GlazingTemplate : t.MaterialTemplate;
-}
-
-// A list holding the tab's template alone (a user list's marked as a user entry).
-void PutTemplate(TEditorStore& store, int tab, bool user) {
-    WithList(store, tab, [&](auto& list) {
-        using Entry = std::decay_t<decltype(list.At(0))>;
-        Entry e = TemplateOf<Entry>(tab);
-        if (user) e.Custom = true;
-        list = TCowList<Entry>(std::vector<Entry>{e});
-    });
-}
-
-QString Num(long long n) {
-    return QString::fromStdString(FormatInt(n));
-}
-
-QString ListFileFilter() {
-    return QCoreApplication::translate("TMaterialsEditor", "XML data (*.xml)");
-}
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
-bool MakeFolderOf(const QString& path) {
-    return QDir().mkpath(QFileInfo(path).absolutePath());
-}
 
 // The colour and texture fields of the side a colour panel draws (const or not).
 template <class M> auto& MaterialColour(M& e, TColourPanel p) {
@@ -116,7 +77,7 @@ void RecomputeFcM(TMaterialEntry& e) {
 } // namespace
 
 TMaterialsEditor::TMaterialsEditor(TEditorHost& host, TEditorPrompter& prompter)
-    : host_(host), prompter_(prompter) {
+    : host_(host), prompter_(prompter), files_(host, prompter) {
     for (int tab = 0; tab < kEditorTabCount; ++tab) {
         PutTemplate(state_.FactoryLists, tab, false);
         PutTemplate(state_.UserLists, tab, true);
@@ -247,19 +208,7 @@ std::pair<TColour, int> TMaterialsEditor::PanelPaint(TColourPanel panel) const {
 }
 
 QString TMaterialsEditor::KindText(int tab) const {
-    const TUiTexts& t = host_.Texts();
-    switch (tab) {
-    case TabProfiles:
-        return t.TxtProfile;
-    case TabGlazing:
-        return t.TxtGlazingPageCaption;
-    case TabFloorCovers:
-        return t.TxtFloorCover;
-    case TabAbsorption:
-        return t.TxtPorousMaterialPageCaption;
-    default:
-        return t.TxtMaterials;
-    }
+    return EditorKindText(host_.Texts(), tab);
 }
 
 // --- Moving around ----------------------------------------------------------------------
@@ -704,46 +653,8 @@ void TMaterialsEditor::CopySide(int tab, bool toSideB) {
 
 namespace sorvo {
 
-void TMaterialsEditor::LoadStore(TEditorStore& store, bool user,
-                                 const std::array<QString, 5>& paths, bool folderExists,
-                                 QStringList& messages, double firstProgress) {
-    for (int tab = 0; tab < kEditorTabCount; ++tab) {
-        const QString& path = paths[static_cast<std::size_t>(tab)];
-        unread_[user ? 0 : 1][tab] = false;
-        if (!folderExists || !QFileInfo::exists(path)) {
-            PutTemplate(store, tab, user);
-        } else if (!ReadListInto(store, tab, path, messages, TRangeRule::KeepEntry)) {
-            // The list cannot be opened for repair: its file stays as it is unless the user
-            // replaces it knowingly (WriteChangedLists asks).
-            unread_[user ? 0 : 1][tab] = true;
-            messages << QCoreApplication::translate(
-                            "TMaterialsEditor",
-                            "%1 cannot be opened for repair. The file is left as it is; the "
-                            "list shown is written to it only if you agree to replace it.")
-                            .arg(Native(path));
-        }
-        host_.Progress(firstProgress + 0.1 * tab);
-    }
-}
-
 void TMaterialsEditor::Show() {
-    const TFileLocations& files = host_.Files();
-    std::array<QString, 5> factory, user;
-    for (int tab = 0; tab < kEditorTabCount; ++tab) {
-        const TTabFiles f = TabFiles(files, tab);
-        factory[static_cast<std::size_t>(tab)] = f.Library;
-        user[static_cast<std::size_t>(tab)] = f.User;
-    }
-    QStringList messages;
-    host_.Progress(0.05);
-    LoadStore(state_.FactoryLists, false, factory, QDir(files.CommonMaterialsFolder).exists(),
-              messages, 0.1);
-    LoadStore(state_.UserLists, true, user, true, messages, 0.6);
-    if (QFileInfo::exists(files.LibraryCoresFile)) {
-        ReadCoresInto(state_.FactoryLists, files.LibraryCoresFile, messages);
-    } else {
-        state_.FactoryLists.Cores = TCowList<TMaterialEntry>({DefaultEntries().MaterialTemplate});
-    }
+    const QStringList messages = files_.Load(state_);
     state_.WorkingSource = state_.ListChoice[TabMaterials];
     view_ = TEditorView{};
     lastGainRow_ = -1;
@@ -751,159 +662,16 @@ void TMaterialsEditor::Show() {
     gainStepBreak_ = false;
     Rebuild();
     shown_ = state_;
-    savedUser_ = state_.UserLists;
-    savedFactory_ = state_.FactoryLists;
     host_.EndProgress();
     if (!messages.isEmpty()) prompter_.Warn(messages.join('\n'));
 }
 
 bool TMaterialsEditor::ListsChanged() const {
-    for (int tab = 0; tab < kEditorTabCount; ++tab) {
-        if (!SameList(state_.UserLists, savedUser_, tab)) return true;
-        if (!SameList(state_.FactoryLists, savedFactory_, tab)) return true;
-    }
-    return false;
-}
-
-TMaterialsEditor::TWriteOutcome TMaterialsEditor::WriteChangedLists(bool confirmUnread) {
-    struct TJob {
-        int Source;
-        int Tab;
-        QString Path;
-    };
-    std::vector<TJob> jobs;
-    const TFileLocations& files = host_.Files();
-    for (int source : {kUserList, kFactoryList}) {
-        const TEditorStore& saved = source == kUserList ? savedUser_ : savedFactory_;
-        for (int tab = 0; tab < kEditorTabCount; ++tab) {
-            if (SameList(state_.Store(source), saved, tab)) continue;
-            const TTabFiles f = TabFiles(files, tab);
-            jobs.push_back({source, tab, source == kUserList ? f.User : f.Library});
-        }
-    }
-    TWriteOutcome out;
-    if (confirmUnread) {
-        for (const TJob& job : jobs) {
-            if (!unread_[job.Source == kUserList ? 0 : 1][job.Tab]) continue;
-            if (!prompter_.Confirm(
-                    QCoreApplication::translate(
-                        "TMaterialsEditor",
-                        "%1 could not be read when the editor was opened. Replace it with the "
-                        "list as edited?")
-                        .arg(Native(job.Path)),
-                    TAnswer::No)) {
-                out.Declined = true;
-                return out;
-            }
-        }
-    }
-    for (std::size_t k = 0; k < jobs.size(); ++k) {
-        const TJob& job = jobs[k];
-        host_.Progress(0.1 + 0.8 * static_cast<double>(k) / static_cast<double>(jobs.size()));
-        QString error;
-        if (!MakeFolderOf(job.Path))
-            error =
-                QCoreApplication::translate("TMaterialsEditor", "%1: the folder cannot be created")
-                    .arg(Native(job.Path));
-        else
-            error = WriteList(state_.Store(job.Source), job.Tab, job.Path);
-        if (!error.isEmpty()) {
-            out.Error = error;
-            for (std::size_t rest = k; rest < jobs.size(); ++rest)
-                out.Error +=
-                    "\n" + QCoreApplication::translate("TMaterialsEditor", "Not written: %1")
-                               .arg(Native(jobs[rest].Path));
-            return out;
-        }
-        CopyList(job.Source == kUserList ? savedUser_ : savedFactory_, state_.Store(job.Source),
-                 job.Tab);
-        unread_[job.Source == kUserList ? 0 : 1][job.Tab] = false;
-        out.Written << Native(job.Path);
-    }
-    return out;
-}
-
-void TMaterialsEditor::ReportWriteFailure(const TWriteOutcome& w) {
-    QString text = w.Error;
-    if (!w.Written.isEmpty())
-        text += "\n" + QCoreApplication::translate("TMaterialsEditor", "Written: %1")
-                           .arg(w.Written.join(", "));
-    prompter_.Message(text);
-}
-
-QString TMaterialsEditor::RefusedEntriesText() const {
-    QStringList lines;
-    for (int source : {kUserList, kFactoryList}) {
-        const TEditorStore& saved = source == kUserList ? savedUser_ : savedFactory_;
-        for (int tab = 0; tab < kEditorTabCount; ++tab) {
-            if (SameList(state_.Store(source), saved, tab)) continue;
-            const QString path = Native(source == kUserList ? TabFiles(host_.Files(), tab).User
-                                                            : TabFiles(host_.Files(), tab).Library);
-            WithList(state_.Store(source), tab, [&](const auto& list) {
-                for (int i = 0; i < list.Count(); ++i) {
-                    const std::string problem = EntryRangeProblem(list.At(i));
-                    if (problem.empty()) continue;
-                    const QString name = QString::fromStdString([&] {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(list.At(i))>,
-                                                     TFloorCoverEntry> ||
-                                      std::is_same_v<std::decay_t<decltype(list.At(i))>,
-                                                     TAbsorptionEntry>)
-                            return list.At(i).Description.str();
-                        else
-                            return list.At(i).Name.str();
-                    }());
-                    lines << QStringLiteral("%1: %2 \"%3\": %4")
-                                 .arg(path, Num(i + 1), name, QString::fromStdString(problem));
-                }
-            });
-        }
-    }
-    if (lines.isEmpty()) return {};
-    return QCoreApplication::translate(
-               "TMaterialsEditor",
-               "Nothing was written: these entries hold values outside their ranges and would make "
-               "their lists unreadable. Correct or delete the entries marked in the lists.\n%1")
-        .arg(lines.join('\n'));
+    return files_.Changed(state_);
 }
 
 TMaterialsEditor::TOkResult TMaterialsEditor::Ok() {
-    TOkResult result;
-    if (!ListsChanged()) {
-        result.Closes = true;
-        return result;
-    }
-    if (const QString refused = RefusedEntriesText(); !refused.isEmpty()) {
-        prompter_.Message(refused);
-        return result;
-    }
-    if (!prompter_.Confirm(host_.Texts().TxtUpdateMaterialsFilesQuestion, TAnswer::Yes)) {
-        result.Closes = true;
-        return result;
-    }
-    // The new lists replace the construction: the project's unsaved changes are asked about
-    // first, and Cancel leaves the editor open with nothing written.
-    if (!host_.MaySaveChanges()) return result;
-    const TWriteOutcome w = WriteChangedLists(true);
-    if (w.Declined) return result;
-    if (!w.Error.isEmpty()) {
-        if (!w.Written.isEmpty()) {
-            host_.ReloadLibrary();
-            host_.RefillPickers();
-        }
-        host_.EndProgress();
-        ReportWriteFailure(w);
-        return result;
-    }
-    host_.Progress(0.9);
-    host_.ReloadLibrary();
-    host_.Progress(0.92);
-    host_.RefillPickers();
-    host_.ResetConstruction();
-    host_.Progress(0.95);
-    host_.EndProgress();
-    result.Closes = true;
-    result.ListsWritten = true;
-    return result;
+    return files_.Ok(state_);
 }
 
 void TMaterialsEditor::Cancel() {
@@ -912,187 +680,59 @@ void TMaterialsEditor::Cancel() {
 }
 
 void TMaterialsEditor::Save() {
-    if (!ListsChanged()) return;
-    if (const QString refused = RefusedEntriesText(); !refused.isEmpty()) {
-        prompter_.Message(refused);
-        return;
-    }
-    if (!prompter_.Confirm(QCoreApplication::translate("TMaterialsEditor",
-                                                       "You have chosen to update the Materials "
-                                                       "files, do you wish to proceed?"),
-                           TAnswer::Yes))
-        return;
-    const TWriteOutcome w = WriteChangedLists(true);
-    if (w.Declined) return;
-    if (!w.Written.isEmpty()) {
-        host_.ReloadLibrary();
-        host_.RefillPickers();
-    }
-    host_.EndProgress();
-    if (!w.Error.isEmpty()) ReportWriteFailure(w);
+    files_.Save(state_);
 }
 
 // --- Backups, restores, import and export -----------------------------------------------
 
-QString TMaterialsEditor::BackupProposal(int tab) const {
-    const TTabFiles f = TabFiles(host_.Files(), tab);
-    return state_.ListChoice[tab] == kUserList ? f.BackUpUser : f.BackUpLibrary;
-}
-
 void TMaterialsEditor::Backup() {
-    const int tab = view_.Tab;
-    QDir().mkpath(host_.Files().BackUpFolder);
-    const QString path = prompter_.SaveFileName(BackupProposal(tab), ListFileFilter());
-    if (path.isEmpty()) return;
-    const QString error = WriteList(state_.Shown(tab), tab, path);
-    if (!error.isEmpty()) prompter_.Message(error);
+    files_.Backup(state_, view_.Tab);
 }
 
 void TMaterialsEditor::RestoreFromBackup() {
     const int tab = view_.Tab;
     const int source = state_.ListChoice[tab];
-    const QString path = prompter_.OpenFileName(BackupProposal(tab), ListFileFilter());
-    if (path.isEmpty()) return;
-    const TUiTexts& t = host_.Texts();
-    const QString listName =
-        source == kUserList ? t.TxtUser + " " + KindText(tab) : "SORVO " + KindText(tab);
-    if (!prompter_.Confirm(t.TxtDoYouWantToReplace + listName + t.TxtList + "\r\n" +
-                               t.TxtWithTheContentsFrom + "\r\n" + Native(path),
-                           TAnswer::No))
-        return;
-    QString error;
-    const QString root = FileRootName(path, error);
-    if (!error.isEmpty()) {
-        prompter_.Message(error);
-        return;
-    }
-    if (root != TabRootName(tab)) {
-        prompter_.Message(
-            QCoreApplication::translate("TMaterialsEditor", "Not a valid Sorvo list file"));
-        return;
-    }
-    TEditorStore store = state_.Store(source);
-    QStringList messages;
-    if (!ReadListInto(store, tab, path, messages)) {
-        prompter_.Message(messages.join('\n'));
-        return;
-    }
+    auto read = files_.ReadBackup(state_, tab);
+    if (!read) return;
     Push();
-    state_.Store(source) = std::move(store);
+    state_.Store(source) = std::move(read->Store);
     Rebuild();
-    if (!messages.isEmpty()) prompter_.Warn(messages.join('\n'));
+    if (!read->Messages.isEmpty()) prompter_.Warn(read->Messages.join('\n'));
 }
 
 void TMaterialsEditor::RestoreFactory(int tab) {
     if (tab < 0 || tab >= kEditorTabCount) return;
-    const TUiTexts& t = host_.Texts();
-    if (!prompter_.ConfirmWarning(t.TxtWarning, t.TxtRestoreFactoryListQuestion + " SORVO " +
-                                                    KindText(tab) + "?"))
-        return;
-    const QString path = TabFiles(host_.Files(), tab).Factory;
-    if (!QFileInfo::exists(path)) {
-        prompter_.Message(
-            QCoreApplication::translate("TMaterialsEditor",
-                                        "The factory copy %1 was not found; the list is unchanged.")
-                .arg(Native(path)));
-        return;
-    }
-    TEditorStore store = state_.FactoryLists;
-    QStringList messages;
-    if (!ReadListInto(store, tab, path, messages)) {
-        prompter_.Message(messages.join('\n'));
-        return;
-    }
+    auto read = files_.ReadFactoryCopy(state_, tab);
+    if (!read) return;
     Push();
-    state_.FactoryLists = std::move(store);
+    state_.FactoryLists = std::move(read->Store);
     state_.WorkingSource = kFactoryList;
     state_.ListChoice[view_.Tab] = kFactoryList;
     Rebuild();
-    if (!messages.isEmpty()) prompter_.Warn(messages.join('\n'));
+    if (!read->Messages.isEmpty()) prompter_.Warn(read->Messages.join('\n'));
 }
 
 void TMaterialsEditor::RestoreAll() {
-    const TUiTexts& t = host_.Texts();
-    if (!prompter_.ConfirmWarning(t.TxtWarning, t.TxtRestoreAllFactoryFilesQuestion)) return;
-    TEditorStore store = state_.FactoryLists;
-    QStringList missing, messages;
-    bool restored = false;
-    for (int tab = 0; tab < kEditorTabCount; ++tab) {
-        const QString path = TabFiles(host_.Files(), tab).Factory;
-        if (!QFileInfo::exists(path))
-            missing << Native(path);
-        else
-            restored |= ReadListInto(store, tab, path, messages);
-    }
-    if (restored) {
+    TEditorListFiles::TFactoryRestore read = files_.ReadAllFactoryCopies(state_);
+    if (read.Store) {
         Push();
-        state_.FactoryLists = std::move(store);
+        state_.FactoryLists = std::move(*read.Store);
         state_.WorkingSource = kFactoryList;
         state_.ListChoice[view_.Tab] = kFactoryList;
         Rebuild();
     }
-    if (!missing.isEmpty())
-        messages.prepend(QCoreApplication::translate(
-                             "TMaterialsEditor",
-                             "These factory copies were not found; their lists are unchanged:\n%1")
-                             .arg(missing.join('\n')));
-    if (!messages.isEmpty()) prompter_.Message(messages.join('\n'));
+    if (!read.Messages.isEmpty()) prompter_.Message(read.Messages.join('\n'));
 }
 
 void TMaterialsEditor::Import() {
-    const QString path =
-        prompter_.OpenFileName(host_.Files().UserMaterialsFolder + "/", ListFileFilter());
+    const QString path = files_.AskImportFile();
     if (!path.isEmpty()) ImportXMLList(path);
 }
 
 void TMaterialsEditor::ImportXMLList(const QString& path) {
-    TImportRead read = ReadImportFile(path, kImportLimit);
-    if (read.Tab < 0) {
-        prompter_.Message(read.Message);
-        return;
-    }
-    const int tab = read.Tab;
-    const int n = read.Count();
-    if (n == 0) {
-        prompter_.Message(
-            QCoreApplication::translate("TMaterialsEditor", "%1 holds no entries to import.")
-                .arg(Native(path)));
-        return;
-    }
-    const RegionFlags selected = host_.Regions().RegionFlags;
-    int users = 0;
-    std::visit(
-        [&](auto& entries) {
-            for (auto& e : entries) {
-                for (int r = 0; r < kRegionCount; ++r)
-                    e.Region[static_cast<std::size_t>(r)] = e.Region[static_cast<std::size_t>(r)] ||
-                                                            selected[static_cast<std::size_t>(r)];
-                users += e.Custom ? 1 : 0;
-            }
-        },
-        read.Entries);
-    const int factories = n - users;
-    const TUiTexts& t = host_.Texts();
-    if (n >= kImportLimit) prompter_.Warn(t.TxtMaximumItemsToImport + " " + Num(kImportLimit));
-    const int capacity = TabCapacity(tab);
-    const auto overflows = [&](int source, int adding) {
-        return adding > 0 && ListCount(state_.Store(source), tab) + adding > capacity;
-    };
-    if (overflows(kUserList, users) || overflows(kFactoryList, factories)) {
-        prompter_.Message(
-            QCoreApplication::translate(
-                "TMaterialsEditor", "The %1 lists take at most %2 entries: nothing was imported.")
-                .arg(KindText(tab))
-                .arg(Num(capacity)));
-        return;
-    }
-    QString question = t.TxtAddFollowingItemsQuestion + "\n\n";
-    if (factories > 0)
-        question += KindText(tab) + ", " + t.TxtSorvo + " " + t.TxtList + ": " + Num(factories) +
-                    " " + t.TxtItems + "\n";
-    if (users > 0)
-        question += KindText(tab) + ", " + t.TxtUserList + ": " + Num(users) + " " + t.TxtItems;
-    if (!prompter_.Confirm(question, TAnswer::No)) return;
+    std::optional<TImportRead> read = files_.ReadImport(state_, path);
+    if (!read) return;
+    const int tab = read->Tab;
     Push();
     std::visit(
         [&](auto& entries) {
@@ -1105,8 +745,8 @@ void TMaterialsEditor::ImportXMLList(const QString& path) {
                 });
             }
         },
-        read.Entries);
-    const int source = read.Custom(n - 1) ? kUserList : kFactoryList;
+        read->Entries);
+    const int source = read->Custom(read->Count() - 1) ? kUserList : kFactoryList;
     view_.Tab = tab;
     state_.ListChoice[tab] = source;
     state_.WorkingSource = source;
@@ -1119,14 +759,7 @@ void TMaterialsEditor::Export() {
     const int tab = view_.Tab;
     const int i = CurrentEntry(tab);
     if (i < 0) return;
-    const TUiTexts& t = host_.Texts();
-    const QString list = state_.ListChoice[tab] == kUserList ? t.TxtUser : QStringLiteral("Sorvo");
-    const QString proposal = host_.Files().UserMaterialsFolder + "/" + t.TxtExport + " " + list +
-                             " " + KindText(tab) + ".xml";
-    const QString path = prompter_.SaveFileName(proposal, ListFileFilter());
-    if (path.isEmpty()) return;
-    const QString error = WriteExport(state_.Shown(tab), tab, i, path);
-    if (!error.isEmpty()) prompter_.Message(error);
+    files_.Export(state_, tab, i);
 }
 
 void TMaterialsEditor::Regions() {

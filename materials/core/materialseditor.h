@@ -1,12 +1,13 @@
 // The materials editor without its window: the factory and user lists of the five kinds,
 // which list each tab shows and which rows its grid lists, the entry operations, undo and
-// redo, and the list-file sequences (OK, Cancel, Save, backups, restores, import, export,
-// regions). The window maps its widgets onto this class and refreshes from it after every
-// call; questions and small dialogs go through the prompter, the main window is reached
-// through the host.
+// redo, and the commands of the list files (OK, Cancel, Save, backups, restores, import,
+// export, regions), whose reading and writing TEditorListFiles does. The window maps its
+// widgets onto this class and refreshes from it after every call; questions and small
+// dialogs go through the prompter, the main window is reached through the host.
 #pragma once
 
 #include "editorhost.h"
+#include "editorlistfiles.h"
 #include "editorprompter.h"
 #include "editorstate.h"
 #include "entryfields.h"
@@ -28,9 +29,6 @@ struct TSecurityDisplay {
     bool ExpertListShown = false;
 };
 
-// How many entries one import takes at most.
-inline constexpr int kImportLimit = 15;
-
 class TMaterialsEditor {
 public:
     TMaterialsEditor(TEditorHost& host, TEditorPrompter& prompter);
@@ -43,10 +41,7 @@ public:
     // cannot be read at all is reported, keeps the list held before (the template at first)
     // and stays as it is unless the user agrees to replace it when writing.
     void Show();
-    struct TOkResult {
-        bool Closes = false;       // false: the editor stays open (a write failed)
-        bool ListsWritten = false; // the main window has reloaded and reset
-    };
+    using TOkResult = TEditorOkResult;
     // Writes the lists that changed, when confirmed (Yes is the default answer), and makes the
     // main window reload its library, refill its pickers and reset its construction. A
     // changed list holding an entry with a value outside its range is not written: the
@@ -161,12 +156,6 @@ public:
     void Regions();
 
 private:
-    struct TWriteOutcome {
-        bool Declined = false;
-        QStringList Written;
-        QString Error;
-    };
-
     void Push();
     void Rebuild();
     void ClampRows();
@@ -174,30 +163,19 @@ private:
     // Applies `change` to a copy of the current entry of `tab`; when the copy differs, takes
     // an undo step and stores it. False when nothing changed.
     template <class F> bool ChangeCurrent(int tab, F&& change);
-    TWriteOutcome WriteChangedLists(bool confirmUnread);
-    void ReportWriteFailure(const TWriteOutcome& w);
-    void LoadStore(TEditorStore& store, bool user, const std::array<QString, 5>& paths,
-                   bool folderExists, QStringList& messages, double firstProgress);
-    QString BackupProposal(int tab) const;
-    // The entries of the changed lists that the readers would refuse, as a message; empty
-    // when there are none.
-    QString RefusedEntriesText() const;
     // The message refusing `value` for gain row `row`.
     QString GainRefusal(int row, double value) const;
 
     TEditorHost& host_;
     TEditorPrompter& prompter_;
+    TEditorListFiles files_;
     TMaterialsEditorState state_;
     TEditorView view_;
     TUndoHistory history_;
     std::array<std::vector<int>, kEditorTabCount> rows_;
     std::vector<TProfileEntry> profilePicker_;
-    // The state at the showing (Cancel), and the lists as their files hold them.
+    // The state at the showing (Cancel).
     TMaterialsEditorState shown_;
-    TEditorStore savedUser_;
-    TEditorStore savedFactory_;
-    // Lists whose file could not be read at the showing: [user, factory] per tab.
-    std::array<std::array<bool, kEditorTabCount>, 2> unread_{};
     // The grouping of gain-table edits into undo steps.
     int lastGainRow_ = -1;
     bool gainEnterPressed_ = false;
