@@ -3,15 +3,12 @@
 // makes the report of what its window shows, under the calculation's own header.
 #pragma once
 
-#include "pdfnamedialog.h"
-#include "printroutine.h"
+#include "reportcommands.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace sorvo {
@@ -32,7 +29,7 @@ struct TCompositeReportWindow {
     std::function<void(const QString&)> ShowMessage;
 };
 
-class TCompositeReportCommands {
+class TCompositeReportCommands : public TReportCommands {
 public:
     TCompositeReportCommands(const TCompositeCalculator& calc, const TSession& session,
                              TCompositeReportWindow window);
@@ -45,14 +42,6 @@ public:
     void MakePdf();
 
     TReportRequest Request(int kind) const;
-    TPaper Paper() const;
-
-    // The dialogs the commands ask through (tests put their own answers here).
-    std::function<TPdfDialogChoice(QWidget* parent, const QString& pdfName,
-                                   const QString& calculationName)>
-        AskPdfName;
-    std::function<bool(QWidget* parent, const QString& file)> ConfirmOverwrite;
-    std::function<QString()> DocumentsFolder;
 
 private:
     void WritePdf(const QString& pdfName);
@@ -60,7 +49,6 @@ private:
     const TCompositeCalculator& calc_;
     const TSession& session_;
     TCompositeReportWindow window_;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace sorvo

@@ -2,53 +2,32 @@
 
 #include "pdfdialog.h"
 #include "pdfnames.h"
-#include "printpreview.h"
 #include "reportpdf.h"
-#include "reportprinting.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace sorvo {
 
 TMainReportCommands::TMainReportCommands(TMainHost& host, TMainReportWindow window)
-    : host_(host), window_(std::move(window)), printer_(std::make_unique<QPrinter>()) {
+    : host_(host), window_(std::move(window)) {
     AskPdfName = [this](QWidget* parent, const QString& pdfName, const QString& projectName) {
         return TPDFDialog::Ask(parent, pdfName, projectName,
                                host_.Session().ReportTexts.FileNameLabel);
     };
     ConfirmOverwrite = [](QWidget* parent, const QString& project) {
-        return QMessageBox::question(
-                   parent, QCoreApplication::translate("TMainReportCommands", "Save and PDF"),
-                   QCoreApplication::translate(
-                       "TMainReportCommands",
-                       "%1 already exists and is another project. Replace it?")
-                       .arg(project)) == QMessageBox::Yes;
-    };
-    DocumentsFolder = [] {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return AskReplace(
+            parent, QCoreApplication::translate("TMainReportCommands", "Save and PDF"),
+            QCoreApplication::translate("TMainReportCommands",
+                                        "%1 already exists and is another project. Replace it?")
+                .arg(project));
     };
 }
 
 TMainReportCommands::~TMainReportCommands() = default;
 
-TPaper TMainReportCommands::Paper() const {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return PaperOfLocale(QLocale::system());
-    return PrinterPaper(*printer_);
-}
-
 TReportRequest TMainReportCommands::Request(int kind) const {
-    TReportEnvironment env;
-    env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
-    env.ProjectFileName = window_.ProjectName();
-    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    const TReportEnvironment env = Environment(window_.ProjectName());
     TReportRequest request;
     request.Kind = kind;
     request.Paper = Paper();
@@ -65,21 +44,17 @@ bool TMainReportCommands::BringUpToDate() {
 
 void TMainReportCommands::Print() {
     if (!BringUpToDate()) return;
-    QString error;
-    if (PrintReportWithDialog(window_.Parent, *printer_, Request(PrintMainToPrinter), error,
-                              ChoosePrinter) &&
-        !error.isEmpty())
-        host_.ShowUserMessage({TMessageKind::Error, error});
+    const QString error = PrintWithDialog(window_.Parent, Request(PrintMainToPrinter));
+    if (!error.isEmpty()) host_.ShowUserMessage({TMessageKind::Error, error});
 }
 
 void TMainReportCommands::PrintPreview() {
     if (!BringUpToDate()) return;
-    TForm4::Preview(
-        window_.Parent, [this] { return Request(PrintMainToPreview); }, *printer_);
+    Preview(window_.Parent, [this] { return Request(PrintMainToPreview); });
 }
 
 void TMainReportCommands::PrinterSetup() {
-    QPageSetupDialog dialog(printer_.get(), window_.Parent);
+    QPageSetupDialog dialog(&Printer(), window_.Parent);
     dialog.exec();
 }
 
@@ -102,9 +77,7 @@ void TMainReportCommands::SaveAndPdf() {
 
 void TMainReportCommands::SaveProjectAndPdf(const QString& pdfName) {
     const QString project = SaveAndPdfProjectName(pdfName);
-    if (OverwritesAnotherProject(project, window_.ProjectName(), QFileInfo::exists(project)) &&
-        !ConfirmOverwrite(window_.Parent, project))
-        return;
+    if (!MayReplace(window_.Parent, project, window_.ProjectName())) return;
     if (!window_.SaveProject(project)) return;
     WritePdf(pdfName);
 }

@@ -6,16 +6,12 @@
 
 #include "chartdata.h"
 #include "mainhost.h"
-#include "pdfnamedialog.h"
-#include "printroutine.h"
-#include "reportprinting.h"
+#include "reportcommands.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace sorvo {
@@ -37,7 +33,7 @@ struct TMainReportWindow {
     std::function<TChartData()> Chart;
 };
 
-class TMainReportCommands {
+class TMainReportCommands : public TReportCommands {
 public:
     TMainReportCommands(TMainHost& host, TMainReportWindow window);
     ~TMainReportCommands();
@@ -50,18 +46,6 @@ public:
 
     // The main report of the construction as it stands (no calculation).
     TReportRequest Request(int kind) const;
-    // The paper: the printer's, or the locale's when the system has no printer.
-    TPaper Paper() const;
-    QPrinter& Printer() { return *printer_; }
-
-    // The dialogs the commands ask through (tests put their own answers here).
-    std::function<TPdfDialogChoice(QWidget* parent, const QString& pdfName,
-                                   const QString& projectName)>
-        AskPdfName;
-    std::function<bool(QWidget* parent, const QString& project)> ConfirmOverwrite;
-    std::function<QString()> DocumentsFolder;
-    // Sets up the printer in place of the print dialog when given (tests print to PDF).
-    TChoosePrinter ChoosePrinter;
 
 private:
     // A calculation and the header: false when the calculation stopped (it said why).
@@ -71,7 +55,6 @@ private:
 
     TMainHost& host_;
     TMainReportWindow window_;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace sorvo

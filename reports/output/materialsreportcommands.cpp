@@ -2,19 +2,13 @@
 
 #include "materialseditor.h"
 #include "materialsreport.h"
-#include "printpreview.h"
-#include "reportprinting.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace sorvo {
 
-TMaterialsReportCommands::TMaterialsReportCommands(const TSession& session)
-    : session_(session), printer_(std::make_unique<QPrinter>()) {
+TMaterialsReportCommands::TMaterialsReportCommands(const TSession& session) : session_(session) {
     ShowMessage = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
     };
@@ -22,16 +16,8 @@ TMaterialsReportCommands::TMaterialsReportCommands(const TSession& session)
 
 TMaterialsReportCommands::~TMaterialsReportCommands() = default;
 
-TPaper TMaterialsReportCommands::Paper() const {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return PaperOfLocale(QLocale::system());
-    return PrinterPaper(*printer_);
-}
-
 TReportRequest TMaterialsReportCommands::Request(int kind, const TMaterialsEditor& editor) const {
-    TReportEnvironment env;
-    env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
-    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    const TReportEnvironment env = Environment();
     const int tab = editor.View().Tab;
     TReportRequest request;
     request.Kind = kind;
@@ -45,15 +31,11 @@ void TMaterialsReportCommands::Run(QWidget* parent, const TMaterialsEditor& edit
     if (preview) {
         // The editor is modal under the preview: its list does not change while it is shown.
         const TReportRequest request = Request(PrintMaterialsToPreview, editor);
-        TForm4::Preview(
-            parent, [request] { return request; }, *printer_);
+        Preview(parent, [request] { return request; });
         return;
     }
-    QString error;
-    if (PrintReportWithDialog(parent, *printer_, Request(PrintMaterialsToPrinter, editor), error,
-                              ChoosePrinter) &&
-        !error.isEmpty())
-        ShowMessage(parent, error);
+    const QString error = PrintWithDialog(parent, Request(PrintMaterialsToPrinter, editor));
+    if (!error.isEmpty()) ShowMessage(parent, error);
 }
 
 } // namespace sorvo

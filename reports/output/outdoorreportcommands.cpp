@@ -1,20 +1,15 @@
 #include "outdoorreportcommands.h"
 
 #include "outdoorreport.h"
-#include "printpreview.h"
-#include "reportprinting.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace sorvo {
 
 TOutdoorReportCommands::TOutdoorReportCommands(const TSession& session,
                                                std::function<TJobInfo()> job)
-    : session_(session), job_(std::move(job)), printer_(std::make_unique<QPrinter>()) {
+    : session_(session), job_(std::move(job)) {
     ShowMessage = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
     };
@@ -22,18 +17,9 @@ TOutdoorReportCommands::TOutdoorReportCommands(const TSession& session,
 
 TOutdoorReportCommands::~TOutdoorReportCommands() = default;
 
-TPaper TOutdoorReportCommands::Paper() const {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return PaperOfLocale(QLocale::system());
-    return PrinterPaper(*printer_);
-}
-
 TReportRequest TOutdoorReportCommands::Request(int kind, const TOutdoorIndoorCalculator& calc,
                                                const QString& fileName) const {
-    TReportEnvironment env;
-    env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
-    env.ProjectFileName = fileName;
-    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    const TReportEnvironment env = Environment(fileName);
     TReportRequest request;
     request.Kind = kind;
     request.Paper = Paper();
@@ -49,13 +35,11 @@ void TOutdoorReportCommands::Run(QWidget* parent, const TOutdoorIndoorCalculator
     const TReportRequest request =
         Request(preview ? PrintOutdoorToPreview : PrintOutdoorToPrinter, calc, fileName);
     if (preview) {
-        TForm4::Preview(
-            parent, [request] { return request; }, *printer_);
+        Preview(parent, [request] { return request; });
         return;
     }
-    QString error;
-    if (PrintReportWithDialog(parent, *printer_, request, error, ChoosePrinter) && !error.isEmpty())
-        ShowMessage(parent, error);
+    const QString error = PrintWithDialog(parent, request);
+    if (!error.isEmpty()) ShowMessage(parent, error);
 }
 
 } // namespace sorvo

@@ -2,15 +2,12 @@
 // calculation the calculator has just made, with the project's initials in its header.
 #pragma once
 
-#include "printroutine.h"
-#include "reportprinting.h"
+#include "reportcommands.h"
 
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace sorvo {
@@ -18,7 +15,7 @@ namespace sorvo {
 class TOutdoorIndoorCalculator;
 class TSession;
 
-class TOutdoorReportCommands {
+class TOutdoorReportCommands : public TReportCommands {
 public:
     // `job` gives the project's job header (its initials are printed).
     TOutdoorReportCommands(const TSession& session, std::function<TJobInfo()> job);
@@ -31,17 +28,13 @@ public:
 
     TReportRequest Request(int kind, const TOutdoorIndoorCalculator& calc,
                            const QString& fileName) const;
-    TPaper Paper() const;
 
     // A failure's message (a message box unless replaced).
     std::function<void(QWidget* parent, const QString&)> ShowMessage;
-    // Sets up the printer in place of the print dialog when given (tests print to PDF).
-    TChoosePrinter ChoosePrinter;
 
 private:
     const TSession& session_;
     std::function<TJobInfo()> job_;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace sorvo

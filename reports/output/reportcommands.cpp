@@ -1,0 +1,58 @@
+#include "reportcommands.h"
+
+#include "pdfnames.h"
+#include "printpreview.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace sorvo {
+
+TReportCommands::TReportCommands() : printer_(std::make_unique<QPrinter>()) {
+    DocumentsFolder = [] {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    };
+}
+
+TReportCommands::~TReportCommands() = default;
+
+TPaper TReportCommands::Paper() const {
+    if (QPrinterInfo::availablePrinters().isEmpty()) return PaperOfLocale(QLocale::system());
+    return PrinterPaper(*printer_);
+}
+
+TReportEnvironment TReportCommands::Environment(const QString& fileName) {
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.Locale = QLocale::system();
+    env.ProjectFileName = fileName;
+    env.ProgramFolder = QCoreApplication::applicationDirPath();
+    return env;
+}
+
+QString TReportCommands::PrintWithDialog(QWidget* parent, const TReportRequest& request) {
+    QString error;
+    if (!PrintReportWithDialog(parent, *printer_, request, error, ChoosePrinter)) return {};
+    return error;
+}
+
+void TReportCommands::Preview(QWidget* parent, std::function<TReportRequest()> request) {
+    TForm4::Preview(parent, std::move(request), *printer_);
+}
+
+bool TReportCommands::MayReplace(QWidget* parent, const QString& file,
+                                 const QString& current) const {
+    return !OverwritesAnotherProject(file, current, QFileInfo::exists(file)) ||
+           ConfirmOverwrite(parent, file);
+}
+
+bool TReportCommands::AskReplace(QWidget* parent, const QString& title, const QString& question) {
+    return QMessageBox::question(parent, title, question) == QMessageBox::Yes;
+}
+
+} // namespace sorvo
