@@ -68,12 +68,12 @@ std::optional<bool> RegionFlagOf(const QVariant& v) {
     }
 }
 
-// Reads one region value into `value`; a missing or malformed value keeps `value` and is
-// written back with it.
-void ReadOrWriteBack(QSettings& settings, const char* key, bool& value) {
+// Reads one region value into `value`; a missing or malformed value keeps `value` and, with
+// `writeBack`, is written back with it.
+void ReadOrWriteBack(QSettings& settings, const char* key, bool& value, bool writeBack) {
     if (const std::optional<bool> b = RegionFlagOf(settings.value(QLatin1String(key)))) {
         value = *b;
-    } else {
+    } else if (writeBack) {
         settings.setValue(QLatin1String(key), value);
     }
 }
@@ -177,18 +177,18 @@ void TSettingsStore::WriteShowCompositeCloseForm(bool show) const {
     WriteBool(keys::ShowMessageCompositeTLCloseForm, show);
 }
 
-bool TSettingsStore::ReadRegionChoice(TRegionState& state) const {
+bool TSettingsStore::ReadRegionChoice(TRegionState& state, bool writeBack) const {
     if (!RegionFlagOf(Open()->value(QLatin1String(keys::RegionAll)))) return false;
-    ReadRegionFlags(state);
+    ReadRegionFlags(state, writeBack);
     return true;
 }
 
-void TSettingsStore::ReadRegionFlags(TRegionState& state) const {
+void TSettingsStore::ReadRegionFlags(TRegionState& state, bool writeBack) const {
     const auto s = Open();
-    ReadOrWriteBack(*s, keys::RegionCustom, state.RegionCustom);
-    ReadOrWriteBack(*s, keys::RegionAll, state.RegionAll);
+    ReadOrWriteBack(*s, keys::RegionCustom, state.RegionCustom, writeBack);
+    ReadOrWriteBack(*s, keys::RegionAll, state.RegionAll, writeBack);
     for (std::size_t r = 0; r < keys::RegionKeys.size(); ++r)
-        ReadOrWriteBack(*s, keys::RegionKeys[r], state.RegionFlags[r]);
+        ReadOrWriteBack(*s, keys::RegionKeys[r], state.RegionFlags[r], writeBack);
 }
 
 bool TSettingsStore::WriteRegionFlags(const TRegionState& state) const {

@@ -76,10 +76,11 @@ public:
     // False when no choice was stored ("RegionAll" missing or holding no Boolean); else
     // ReadRegionFlags. A region value is a Boolean, the text "true"/"false" in any case,
     // "1"/"0", or the number 0 or 1.
-    bool ReadRegionChoice(TRegionState& state) const;
+    bool ReadRegionChoice(TRegionState& state, bool writeBack = true) const;
     // Reads "RegionCustom", "RegionAll" and the 17 region values. A value that is missing or
-    // holds no Boolean keeps the current state and is written back with it.
-    void ReadRegionFlags(TRegionState& state) const;
+    // holds no Boolean keeps the current state and, with `writeBack`, is written back with it
+    // (sorvo-calc only reads).
+    void ReadRegionFlags(TRegionState& state, bool writeBack = true) const;
     // Writes "RegionCustom", "RegionAll" and the 17 region values; false when they could
     // not be stored.
     bool WriteRegionFlags(const TRegionState& state) const;

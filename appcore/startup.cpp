@@ -454,8 +454,11 @@ void InitAppState(TAppState& s, const TSettingsStore& settings, const TPlatformI
     a.UserInitials = user;
     InitFileLocations(s.Files);
     settings.ReadFileLocations(s.Files);
+    const bool writeBack = options.WriteMissingSettings;
     InitRegions(
-        platform, [&settings](TRegionState& r) { return settings.ReadRegionChoice(r); }, s.Regions);
+        platform,
+        [&settings, writeBack](TRegionState& r) { return settings.ReadRegionChoice(r, writeBack); },
+        s.Regions);
     if (options.AllRegionsOnFirstRun && s.Regions.FirstRun) s.Regions.RegionAll = true;
     a.DecimalSeparator = options.DecimalSeparator;
     a.ISOcorrectionsFreqRange = 0;
