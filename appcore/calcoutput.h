@@ -121,6 +121,9 @@ struct TCalcResults {
     // The last calculation produced a result to present (false for a triple roof, which
     // has no rain model, and before the first calculation).
     bool HasResult = false;
+    // Why a calculation that completed has no result (the triple roof's message); what the
+    // reports and sorvo-calc say when they refuse. Empty while there is a result.
+    QString NoResultReason;
     // Where the last drawing put things; its overall thickness is also the element size's
     // ElementThickness in Project.
     TDrawingState Drawing;

@@ -468,10 +468,11 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
                             c.RoofJoistSpacing, s.Engine);
     } else {
         // No rain model for three leaves: the calculation presents no result.
-        fx.Message(TMessageKind::Information,
-                   QCoreApplication::translate(
-                       "TForm1", "Sorry triple constructions not working yet for rain noise"));
+        const QString reason = QCoreApplication::translate(
+            "TForm1", "Sorry triple constructions not working yet for rain noise");
+        fx.Message(TMessageKind::Information, reason);
         s.Results.HasResult = false;
+        s.Results.NoResultReason = reason;
         return;
     }
     s.Project.Joists = s.Engine.FloorRoof.Joists;
@@ -694,6 +695,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 
     // 14. - 15.
     res.HasResult = true;
+    res.NoResultReason.clear();
     Part(KindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the
     // calculation as the leaf's own would.

@@ -20,6 +20,7 @@ namespace sorvo {
 // The current result as the calculators and the export take it.
 struct TResultSummary {
     bool HasResult = false; // false before the first calculation and for a triple roof
+    QString NoResultReason; // why a completed calculation has no result
     spectrum ResultSpectrum{};
     OctSpectrum ResultOctaves{};
     int RatingKind = RatingRw;

@@ -529,6 +529,8 @@ void ClearComparisons(TAppState& s) {
 
 void PresentNoMaterial(TAppState& s, TCalcEffects& fx) {
     s.Results.HasResult = false;
+    s.Results.NoResultReason = QCoreApplication::translate(
+        "TForm1", "No lining has a material: there is nothing to calculate.");
     PresentNoResult(s, fx);
     // The figures of the layers and the drawing have nothing to show either.
     auto& C = fx.Presentation.Captions;

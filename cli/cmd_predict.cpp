@@ -69,6 +69,11 @@ int RunPredict(const CommandContext& context) {
         return kPredictFailed;
     }
     const TCalcResults& r = state->Results;
+    // A construction the calculation refuses (a roof of three leaves) has nothing to print.
+    if (!r.HasResult) {
+        std::cerr << "sorvo-calc predict: " << r.NoResultReason.toStdString() << '\n';
+        return kPredictFailed;
+    }
     const TRatingState& rating = r.Rating;
     std::string line = "{";
     auto member = [&line](std::string_view key, const std::string& value) {
@@ -77,21 +82,19 @@ int RunPredict(const CommandContext& context) {
     };
     member("ConstructionKind", FormatInt(r.ConstructionKind));
     member("RatingKind", FormatInt(rating.RatingKind));
-    member("HasResult", r.HasResult ? "true" : "false");
-    if (r.HasResult) {
-        member("RatingName", JsonString(rating.RatingName.toStdString()));
-        member("RatingValue", FormatInt(rating.RatingValue));
-        // The terms of the rating kind; 0 for the terms another kind has.
-        const bool rw = rating.RatingKind == RatingRw;
-        member("RatingC", FormatInt(rw ? rating.RatingC : 0));
-        member("RatingCtr", FormatInt(rw ? rating.RatingCtr : 0));
-        member("RatingOITC", FormatInt(rating.RatingKind == RatingSTC ? rating.RatingOITC : 0));
-        member("RatingCI", NumberText(rating.RatingKind == RatingLnw ? rating.RatingCI : 0));
-        if (rating.RatingKind == RatingRw && rating.DnTDefined)
-            member("DnTw", FormatInt(rating.RatingValue + RoundInt(rating.DnTCorrection)));
-        member("bands", NumberArray(r.ResultSpectrum, kFirstShownBand, kLastShownBand));
-        member("octaves", NumberArray(r.ResultOctaves, 2, 8));
-    }
+    member("HasResult", "true");
+    member("RatingName", JsonString(rating.RatingName.toStdString()));
+    member("RatingValue", FormatInt(rating.RatingValue));
+    // The terms of the rating kind; 0 for the terms another kind has.
+    const bool rw = rating.RatingKind == RatingRw;
+    member("RatingC", FormatInt(rw ? rating.RatingC : 0));
+    member("RatingCtr", FormatInt(rw ? rating.RatingCtr : 0));
+    member("RatingOITC", FormatInt(rating.RatingKind == RatingSTC ? rating.RatingOITC : 0));
+    member("RatingCI", NumberText(rating.RatingKind == RatingLnw ? rating.RatingCI : 0));
+    if (rating.RatingKind == RatingRw && rating.DnTDefined)
+        member("DnTw", FormatInt(rating.RatingValue + RoundInt(rating.DnTCorrection)));
+    member("bands", NumberArray(r.ResultSpectrum, kFirstShownBand, kLastShownBand));
+    member("octaves", NumberArray(r.ResultOctaves, 2, 8));
     member("warnings", StringArray(effects.MessageTexts()));
     line += "}";
     context.out << line << '\n';

@@ -122,6 +122,8 @@ int MainReport(const TReportArgs& args) {
     if (!error.isEmpty()) return Fail(error);
     TCalcEffects effects;
     if (!Calculate(*state, inputs, effects)) return Fail(effects.Messages.back().Text);
+    // No report without a result of this construction.
+    if (!state->Results.HasResult) return Fail(state->Results.NoResultReason);
     const TChartData chart = PlotResults(*state, inputs);
 
     auto input = std::make_shared<const TMainReportInput>(MainReportInputOf(

@@ -520,6 +520,7 @@ TResultSummary TForm1::CurrentResult() const {
     const TCalcResults& r = core_->Output().Results;
     TResultSummary s;
     s.HasResult = r.HasResult;
+    s.NoResultReason = r.NoResultReason;
     s.ResultSpectrum = r.ResultSpectrum;
     s.ResultOctaves = r.ResultOctaves;
     s.RatingKind = r.Rating.RatingKind;

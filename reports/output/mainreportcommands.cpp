@@ -37,9 +37,19 @@ TReportRequest TMainReportCommands::Request(int kind) const {
 }
 
 bool TMainReportCommands::BringUpToDate() {
-    if (!host_.Recalculate()) return false;
+    if (!host_.Recalculate() || !HasResultToReport()) return false;
     window_.GetHeader();
     return true;
+}
+
+bool TMainReportCommands::HasResultToReport() {
+    const TResultSummary result = host_.CurrentResult();
+    if (result.HasResult) return true;
+    host_.ShowUserMessage({TMessageKind::Information,
+                           QCoreApplication::translate(
+                               "TMainReportCommands", "There is no report of this construction: %1")
+                               .arg(result.NoResultReason)});
+    return false;
 }
 
 void TMainReportCommands::Print() {
@@ -71,7 +81,7 @@ void TMainReportCommands::SaveAndPdf() {
     // The save brings the construction and the header up to date; its dialog asks before
     // it replaces a file. The PDF takes the name chosen now.
     const QString project = window_.SaveProjectAs(host_.Session().Texts.TxtPDFSaveAs);
-    if (project.isEmpty()) return;
+    if (project.isEmpty() || !HasResultToReport()) return;
     WritePdf(WithExtension(project, QStringLiteral("pdf")));
 }
 

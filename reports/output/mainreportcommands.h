@@ -50,6 +50,8 @@ public:
 private:
     // A calculation and the header: false when the calculation stopped (it said why).
     bool BringUpToDate();
+    // False, having said why, when the last calculation has no result to report.
+    bool HasResultToReport();
     void WritePdf(const QString& pdfName);
     void SaveProjectAndPdf(const QString& pdfName);
 

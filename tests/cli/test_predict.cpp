@@ -1,4 +1,4 @@
-// sorvo-calc predict on its own: the output line, a roof of three leaves and its failures.
+// sorvo-calc predict on its own: the output line and its failures.
 #include "clirunner.h"
 #include "project.h"
 
@@ -43,26 +43,6 @@ TEST(PredictCommand, TheProjectsOwnConstruction) {
     EXPECT_EQ(j["RatingKind"].toInt(), 1);
     EXPECT_TRUE(j.contains("DnTw"));
     EXPECT_TRUE(j["warnings"].toArray().isEmpty());
-}
-
-TEST(PredictCommand, ARoofOfThreeLeavesHasNoResult) {
-    QTemporaryDir home;
-    TFileRead<TProjectData> read =
-        ReadProjectFile(SORVO_TEST_DATA_DIR "/projects/wall.sxl", TProjectData{});
-    ASSERT_TRUE(read) << read.Error;
-    TProjectData p = *read.Value;
-    p.ProgramState.ConstructionType = 3;
-    p.ProgramState.ConstructionTab = 4;
-    for (int k : {2, 4}) p.LayerRecords[static_cast<size_t>(k)].NumberOfLinings = 1;
-    const QString path = home.path() + "/roof.sxl";
-    ASSERT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
-    const QJsonObject j = JsonLine(Predict(home, path));
-    EXPECT_EQ(j["ConstructionKind"].toInt(), 12);
-    EXPECT_FALSE(j["HasResult"].toBool());
-    EXPECT_FALSE(j.contains("bands"));
-    ASSERT_EQ(j["warnings"].toArray().size(), 1);
-    EXPECT_EQ(j["warnings"][0].toString().toStdString(),
-              "Sorry triple constructions not working yet for rain noise");
 }
 
 TEST(PredictCommand, FailuresExitWithCode2) {

@@ -184,3 +184,59 @@ TEST(MainWindowReports, EveryKindOfConstructionPrintsAndPreviewsFromTheWindow) {
         f.Messages.clear();
     }
 }
+
+// A roof of three leaves has no rain model: the calculation says so, and every report
+// command refuses with that reason instead of printing the previous construction's numbers.
+TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
+    const QString pdf = f.Dir.filePath(QStringLiteral("roof.pdf"));
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};
+    };
+    bool printed = false;
+    commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {
+        printed = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    const QString project = f.Dir.filePath(QStringLiteral("roof.sxl"));
+    f.W().AskFileName = [&](const TFileRequest&) { return project; };
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame2);
+    ASSERT_EQ(f.W().State().Results.ConstructionKind, KindTripleRoof);
+    const QString why = QStringLiteral("Sorry triple constructions not working yet for rain noise");
+    const QString refusal = QStringLiteral("There is no report of this construction: ") + why;
+
+    const struct {
+        const char* Name;
+        std::function<void()> Run;
+    } runs[] = {
+        {"Print", [&] { commands.Print(); }},
+        {"PrintPreview", [&] { commands.PrintPreview(); }},
+        {"MakePdf", [&] { commands.MakePdf(); }},
+        {"SaveAndPdf", [&] { commands.SaveAndPdf(); }},
+    };
+    for (const auto& r : runs) {
+        f.Messages.clear();
+        bool previewed = false;
+        QTimer::singleShot(0, [&previewed] {
+            if (auto* preview = qobject_cast<TForm4*>(QApplication::activeModalWidget())) {
+                previewed = true;
+                preview->reject();
+            }
+        });
+        r.Run();
+        QApplication::processEvents();
+        EXPECT_FALSE(previewed) << r.Name;
+        EXPECT_FALSE(printed) << r.Name;
+        EXPECT_FALSE(QFile::exists(pdf)) << r.Name;
+        ASSERT_FALSE(f.Messages.empty()) << r.Name;
+        EXPECT_EQ(f.Messages.back().Text, refusal) << r.Name;
+        EXPECT_EQ(f.Messages.front().Text, why) << r.Name << ": the calculation's own message";
+    }
+    EXPECT_TRUE(QFile::exists(project)) << "Save and PDF still saves the project";
+}

@@ -1,0 +1,101 @@
+// sorvo-calc predict and report main side by side: both only read the settings, and both
+// refuse a construction the calculation has no result for, with the calculation's message.
+#include "filelocations.h"
+#include "project.h"
+#include "settingskeys.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvo;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out, Err;
+};
+
+TRun SorvoCalc(const QTemporaryDir& home, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
+    env.insert(kUserDataEnv, home.path() + "/user");
+    env.insert(kSharedDataEnv, home.path() + "/shared");
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
+    TRun r;
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << "sorvo-calc did not finish: " << args.join(' ').toStdString();
+        return r;
+    }
+    r.ExitCode = p.exitCode();
+    r.Out = p.readAllStandardOutput().toStdString();
+    r.Err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// The test project turned into a roof of three leaves, which has no rain model.
+QString TripleRoof(const QTemporaryDir& home) {
+    TFileRead<TProjectData> read =
+        ReadProjectFile(SORVO_TEST_DATA_DIR "/projects/wall.sxl", TProjectData{});
+    EXPECT_TRUE(read) << read.Error;
+    if (!read) return {};
+    TProjectData p = *read.Value;
+    p.ProgramState.ConstructionType = 3;
+    p.ProgramState.ConstructionTab = 4;
+    for (int k : {2, 4}) p.LayerRecords[static_cast<size_t>(k)].NumberOfLinings = 1;
+    const QString path = home.path() + "/roof.sxl";
+    EXPECT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
+    return path;
+}
+
+} // namespace
+
+// A short settings file with a region choice, a unit system and a value of the wrong type:
+// the program would complete it, the commands leave it byte for byte as it was.
+TEST(ProjectCommands, PredictAndReportLeaveTheSettingsFileAsItWas) {
+    QTemporaryDir home;
+    const QString settings = home.path() + "/settings.ini";
+    const QByteArray before = "[7.0.0.0]\nRegionAll=true\nUnitsOfMeasurement=1\nCriteria=maybe\n";
+    {
+        QFile f(settings);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    const QString wall = QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl");
+    const QList<QStringList> commands = {
+        {"predict", wall},
+        {"predict", "--defaults"},
+        {"report", "main", wall, home.path() + "/wall.pdf"},
+    };
+    for (const QStringList& args : commands) {
+        const TRun r = SorvoCalc(home, args);
+        EXPECT_EQ(r.ExitCode, 0) << args.join(' ').toStdString() << ": " << r.Err;
+        EXPECT_EQ(FileBytes(settings), before) << args.join(' ').toStdString();
+    }
+}
+
+TEST(ProjectCommands, ATripleRoofIsRefusedByPredictAndReportAlike) {
+    QTemporaryDir home;
+    const QString roof = TripleRoof(home);
+    ASSERT_FALSE(roof.isEmpty());
+    const std::string why = "Sorry triple constructions not working yet for rain noise\n";
+    const TRun predict = SorvoCalc(home, {"predict", roof});
+    EXPECT_EQ(predict.ExitCode, 2);
+    EXPECT_TRUE(predict.Out.empty()) << predict.Out;
+    EXPECT_EQ(predict.Err, "sorvo-calc predict: " + why);
+    const QString pdf = home.path() + "/roof.pdf";
+    const TRun report = SorvoCalc(home, {"report", "main", roof, pdf});
+    EXPECT_EQ(report.ExitCode, 2);
+    EXPECT_EQ(report.Err, "sorvo-calc report: " + why);
+    EXPECT_FALSE(QFile::exists(pdf)) << "no report without a result";
+}
