@@ -545,11 +545,9 @@ void SetLeakData(TAppState& s, TMainInputs& in) {
     in.LeLeakLength = FaithfulFixedText(leak.length * lf, 1, sep, 5);
     if (leak.LeakType == LeakAperture || leak.LeakType == LeakSlit)
         in.Leakpagecontrol = leak.LeakType;
-    for (TLeakFill* fill : {&leak.ApertureFill, &leak.SlitFill}) {
-        fill->Sealed = leak.LeakSealed;
-        fill->Mass1 = leak.mass1;
-        fill->Mass2 = leak.mass2;
-    }
+    // The fills keep what the project holds: each kind's seals are its own, and the copies
+    // mass1, mass2 and LeakSealed are only what the last confirmed dialog left. (A file
+    // without fills gives both the leak's one seal as it is read.)
 }
 
 void SetRainFallParameters(TAppState& s, TMainInputs& in) {

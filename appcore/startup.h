@@ -109,7 +109,7 @@ void ApplyLanguage(TAppState& state);
 
 // The main dimension fields from the records in the current unit.
 void RefreshDimensionEdits(const TAppState& state, TMainInputs& inputs);
-// The leak fields from the leak record; the fills take its seals.
+// The leak fields from the leak record; the fills keep their own seals.
 void SetLeakData(TAppState& state, TMainInputs& inputs);
 // The rain record into the rain panel and the rain models' states.
 void SetRainFallParameters(TAppState& state, TMainInputs& inputs);

@@ -35,9 +35,16 @@ void WriteLeakFillXML(pugi::xml_node leak, const char* name, const TLeakFill& fi
     AddXMLTextElement(e, "FlowResistivity", Real(fill.Absorber.FlowResistivity, sep));
 }
 
-void ReadLeakFillXML(pugi::xml_node leak, const char* name, TLeakFill& fill) {
+// Files of older releases hold no fills: there both fills take the leak's one seal.
+void ReadLeakFillXML(pugi::xml_node leak, const char* name, const TLeakageParameters& read,
+                     TLeakFill& fill) {
     const pugi::xml_node e = ChildElement(leak, name);
-    if (!e) return; // files of older releases do not hold the fills
+    if (!e) {
+        fill.Sealed = read.LeakSealed;
+        fill.Mass1 = read.mass1;
+        fill.Mass2 = read.mass2;
+        return;
+    }
     InContext(name, [&] {
         fill.Mass1 = ReadReal(e, "Mass1");
         fill.Mass2 = ReadReal(e, "Mass2");
@@ -189,8 +196,8 @@ void LoadLeakageXML(pugi::xml_node header, TLeakageParameters& leak, bool& parti
     leak.AperturePositionItem = leak.APosition;
     leak.SlitPositionItem = leak.SPosition;
     leak.LeakSealed = ReadBool(e, "LeakSealed");
-    ReadLeakFillXML(e, "ApertureFill", leak.ApertureFill);
-    ReadLeakFillXML(e, "SlitFill", leak.SlitFill);
+    ReadLeakFillXML(e, "ApertureFill", leak, leak.ApertureFill);
+    ReadLeakFillXML(e, "SlitFill", leak, leak.SlitFill);
 }
 
 void WriteRainFallParametersXML(pugi::xml_node header, const TRainParameters& rain, char sep) {

@@ -1,0 +1,171 @@
+// A leak's seals through the dialogs, a save and an open: each kind of leak keeps its own
+// fill, and a project opens as it was saved (in the program and in sorvo-calc predict).
+#include "../appcore/coretestenv.h"
+#include "../settings/settingstestenv.h"
+#include "leakeditor.h"
+#include "numtext.h"
+#include "project.h"
+#include "projectcommands.h"
+#include "projectinputs.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+// The program's core behind the dialogs: an edit is applied and calculated as the window
+// does.
+class TCoreHost : public TMainHost {
+public:
+    explicit TCoreHost(TCoreFixture& f) : f_(f) {}
+    TSession& Session() override { return f_.Core->Session(); }
+    TConstructionDoc& Document() override { return f_.Core->Doc(); }
+    const TCalcOutput& Output() const override { return f_.Core->Output(); }
+    bool Recalculate() override { return f_.Calc(); }
+    bool ApplyEdit(const TCalcEffects&) override { return f_.Calc(); }
+    void ReloadLibrary() override {}
+    void RefillPickers() override {}
+    void ResetConstruction() override {}
+    TResultSummary CurrentResult() const override { return {}; }
+    void ApplySettings(const TAppSettings&) override {}
+    void OpenSettingsPage(int) override {}
+    void ShowUserMessage(const TUserMessage&) override {}
+
+private:
+    TCoreFixture& f_;
+};
+
+// The shown bands of a calculation, as sorvo-calc predict prints them.
+QStringList Bands(TCoreFixture& f) {
+    EXPECT_TRUE(f.Calc()) << (f.Effects.Messages.empty()
+                                  ? std::string()
+                                  : f.Effects.Messages.back().Text.toStdString());
+    QStringList bands;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+        bands << QString::fromStdString(
+            FormatGeneral(f.S().Results.ResultSpectrum[static_cast<size_t>(b)], 15, '.'));
+    return bands;
+}
+
+// The project's wall with a 10 mm aperture in it, calculated by the Mechel model.
+QString WallWithAperture(const QString& folder) {
+    TFileRead<TProjectData> read =
+        ReadProjectFile(SORVO_TEST_DATA_DIR "/projects/wall.sxl", TProjectData{});
+    EXPECT_TRUE(read) << read.Error;
+    if (!read) return {};
+    TProjectData p = *read.Value;
+    p.PartitionHasLeaks = true;
+    TLeakageParameters& leak = p.LeakInputs;
+    leak.LeakType = LeakAperture;
+    leak.ApertureModel = LeakModelMechel;
+    leak.radius = 0.01;
+    leak.aperturedepth = 0.1;
+    for (TLeakFill* fill : {&leak.ApertureFill, &leak.SlitFill}) {
+        fill->Absorber.Description = "Glasswool 10kg/m3";
+        fill->Absorber.Thickness = 0.05;
+        fill->Absorber.FlowResistivity = 5000;
+    }
+    const QString path = folder + "/aperture.sxl";
+    EXPECT_EQ(WriteProjectFile(path, p, WriteOptionsFromProject(p, '.')), "");
+    return path;
+}
+
+QStringList PredictedBands(const QString& home, const QString& project) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kSettingsFileEnv, home + "/predict.ini");
+    env.insert(kUserDataEnv, home + "/predict-user");
+    env.insert(kSharedDataEnv, home + "/predict-shared");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {"predict", project});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QStringList bands;
+    const QJsonArray values =
+        QJsonDocument::fromJson(p.readAllStandardOutput()).object()["bands"].toArray();
+    for (const QJsonValue& v : values)
+        bands << QString::fromStdString(FormatGeneral(v.toDouble(), 15, '.'));
+    return bands;
+}
+
+} // namespace
+
+TEST(LeakReopen, ASealedApertureOpensSealedAfterTheSlitDialogWasConfirmed) {
+    TApplicationFirst app;
+    QWidget parent;
+    TCoreFixture f;
+    TCoreHost host(f);
+    ASSERT_EQ(OpenProjectFile(WallWithAperture(f.Env.Path()), f.S(), f.Inputs), "");
+    const QStringList open = Bands(f);
+
+    // The aperture sealed on both sides with 5 kg/m2.
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "aperturesealedradiogroup_0")->click();
+        for (const char* name : {"massoneedit", "masstwoedit"}) {
+            QLineEdit* mass = Find<QLineEdit>(d, name);
+            mass->selectAll();
+            QTest::keyClicks(mass, QStringLiteral("5"));
+        }
+        Find<QPushButton>(d, "ApertureOKbtn")->click();
+    });
+    EditLeak(TLeakDialogKind::Aperture, host, &parent, {});
+    ASSERT_TRUE(f.S().Project.LeakInputs.ApertureFill.Sealed);
+    const QStringList sealed = Bands(f);
+    ASSERT_NE(sealed, open) << "the seals change what the aperture lets through";
+
+    // OK in the slit dialog without a change: the aperture's seals stay.
+    WhenModal([](QWidget* d) { Find<QPushButton>(d, "SlitOKbtn")->click(); });
+    EditLeak(TLeakDialogKind::Slit, host, &parent, {});
+    EXPECT_EQ(Bands(f), sealed);
+
+    const QString saved = f.Env.Path() + "/saved.sxl";
+    ASSERT_EQ(SaveProjectFile(saved, f.S(), f.Inputs), "");
+    f.Start();
+    ASSERT_EQ(OpenProjectFile(saved, f.S(), f.Inputs), "");
+    EXPECT_TRUE(f.S().Project.LeakInputs.ApertureFill.Sealed);
+    EXPECT_DOUBLE_EQ(f.S().Project.LeakInputs.ApertureFill.Mass1, 5);
+    EXPECT_EQ(Bands(f), sealed) << "the project opens as it was saved";
+    EXPECT_EQ(PredictedBands(f.Env.Path(), saved), sealed);
+}
+
+// A file of an older release holds one seal for the leak and no fills: both kinds take it.
+TEST(LeakReopen, AFileWithoutFillsGivesBothKindsTheLeaksSeal) {
+    TCoreFixture f;
+    const QString path = WallWithAperture(f.Env.Path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    for (const char* fill : {"ApertureFill", "SlitFill"}) {
+        const QString open = QStringLiteral("<%1>").arg(QLatin1String(fill));
+        const QString close = QStringLiteral("</%1>").arg(QLatin1String(fill));
+        const qsizetype from = text.indexOf(open);
+        const qsizetype to = text.indexOf(close);
+        ASSERT_TRUE(from >= 0 && to > from) << fill;
+        text.remove(from, to + close.size() - from);
+    }
+    text.replace(QStringLiteral("<LeakSealed>0</LeakSealed>"),
+                 QStringLiteral("<LeakSealed>1</LeakSealed>"));
+    text.replace(QRegularExpression(QStringLiteral("<mass1>[^<]*</mass1>")),
+                 QStringLiteral("<mass1>4</mass1>"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_EQ(OpenProjectFile(path, f.S(), f.Inputs), "");
+    for (const TLeakFill& fill :
+         {f.S().Project.LeakInputs.ApertureFill, f.S().Project.LeakInputs.SlitFill}) {
+        EXPECT_TRUE(fill.Sealed);
+        EXPECT_DOUBLE_EQ(fill.Mass1, 4);
+    }
+}
