@@ -562,10 +562,12 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     LayerLabels(s, fx);
     ResonanceLabels(s, fx);
     DataLabels(s, fx);
-    // The status bar's mass is always in kg/m2, in imperial units too (as it has always been).
-    P.StatusPanels[2] = QCoreApplication::translate("Sorvo", "Mass ", "status bar") +
-                        Fixed(s, s.Project.PartitionDimensions.TotalSurfaceMass, 1) +
-                        QStringLiteral("kg/m2");
+    // The status bar's mass in the unit system's surface-mass unit, as the layer labels.
+    const TUnitSystem& units = s.Settings.Units;
+    P.StatusPanels[2] =
+        QCoreApplication::translate("Sorvo", "Mass ", "status bar") +
+        Fixed(s, s.Project.PartitionDimensions.TotalSurfaceMass * units.SurfaceMassFactor, 1) +
+        QString::fromStdString(units.SurfaceMassLabel).trimmed();
     P.StatusPanels[3] = s.Results.PanelSizeText;
     P.Captions[QStringLiteral("FloordeltaLn")] = Std(s.Engine.FloorRoof.ImpactImprovementText);
     P.Captions[QStringLiteral("LbFloorCover")] = s.Texts.TxtFloorCover;

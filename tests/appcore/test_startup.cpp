@@ -2,6 +2,7 @@
 #include "appstatefixture.h"
 #include "librarypickers.h"
 #include "liststore.h"
+#include "numtext.h"
 #include "xmllib.h"
 
 #include <QDir>
@@ -192,9 +193,13 @@ TEST(Startup, ImperialStartValues) {
     EXPECT_EQ(f.Inputs.EdStudToStud.toStdString(), "16");
     EXPECT_EQ(f.Inputs.EdCavity3Airgap.toStdString(), "0.5");
     ASSERT_TRUE(f.Calc());
-    // The status bar's mass stays in kg/m2, the layer labels go imperial.
-    EXPECT_TRUE(f.Effects.Presentation.StatusPanels.value(2).endsWith("kg/m2"));
+    // The status bar's mass follows the unit system as the layer labels do.
     EXPECT_TRUE(f.Effects.Presentation.Caption("LbSurfaceMass1").endsWith(" lb/ft2"));
+    const double mass = f.S().Project.PartitionDimensions.TotalSurfaceMass;
+    ASSERT_GT(mass, 0);
+    EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(2).toStdString(),
+              "Mass " + FormatFixed(mass * f.S().Settings.Units.SurfaceMassFactor, 15, 1, '.') +
+                  "lb/ft2");
 }
 
 TEST(Startup, NoLibraryFilesGiveTheBuiltInEntriesWithMessages) {
