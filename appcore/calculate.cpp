@@ -693,9 +693,11 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     if (!angle) SoundFieldToRandom(in, s, fx);
     SyncEngineInputs(s);
 
-    // 14. - 15.
+    // 14. - 15. Each model writes the bands it defines; the others start at 0, never at what
+    // the last calculation and its leak left (which the leak would combine again).
     res.HasResult = true;
     res.NoResultReason.clear();
+    res.ResultSpectrum = spectrum{};
     Part(KindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the
     // calculation as the leaf's own would.

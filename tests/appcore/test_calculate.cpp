@@ -5,6 +5,9 @@
 #include "porous.h"
 #include "ratings.h"
 
+#include <bit>
+#include <cstdint>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -120,6 +123,34 @@ TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     ASSERT_TRUE(f.Calc());
     EXPECT_FALSE(f.Effects.Presentation.Captions.contains("Apertureleakarealabel"));
     EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnLeak", true));
+}
+
+// Calculating the same input again gives the same bits in every band, shown or not: no
+// band keeps what the last calculation and its leak left.
+TEST(Calculation, TheSameInputGivesTheSameBitsWithALeak) {
+    const struct {
+        const char* Name;
+        int Tab;
+        int Page;
+    } kinds[] = {
+        {"single wall", PtWall, PagePanel1},       {"double wall", PtWall, PageFrame1},
+        {"facing only", PtWall, PageFacing},       {"glazing", PtGlazing, PagePanel1},
+        {"double ceiling", PtCeiling, PageFrame1},
+    };
+    for (const auto& k : kinds) {
+        TCoreFixture f;
+        ShowTab(f, k.Tab, k.Page);
+        f.S().Project.PartitionHasLeaks = true;
+        f.Inputs.apertureradiusedit = "20";
+        ASSERT_TRUE(f.Calc()) << k.Name;
+        const spectrum first = f.S().Results.ResultSpectrum;
+        for (int n = 0; n < 3; ++n) ASSERT_TRUE(f.Calc()) << k.Name;
+        const spectrum& again = f.S().Results.ResultSpectrum;
+        for (size_t b = 0; b < first.size(); ++b)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(again[b]),
+                      std::bit_cast<std::uint64_t>(first[b]))
+                << k.Name << ", band " << b << ": " << first[b] << " then " << again[b];
+    }
 }
 
 TEST(Calculation, SoundFieldOnlyForSinglePanelsAndSinglePanes) {
