@@ -78,6 +78,9 @@ struct TPresentation {
     bool ShowChart = false;         // the chart shows again (a result is on screen)
     bool HideChart = false;         // the chart is hidden until the next calculation
     bool RedrawPicture = false;     // the cross-section is drawn again
+    // The cross-section is blank until it is drawn again: the calculation stopped, and the
+    // construction it would show is not the one the fields hold.
+    bool BlankPicture = false;
 
     // The caption written last for `name`, or empty.
     QString Caption(const QString& name) const { return Captions.value(name); }

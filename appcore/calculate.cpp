@@ -753,8 +753,11 @@ bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
     const auto tabs = effects.Presentation.TabVisible;
     effects.Presentation = TPresentation{};
     effects.Presentation.TabVisible = tabs;
-    // The previous results belong to another construction than the one shown now.
+    // The previous results belong to another construction than the one shown now, and so do
+    // its drawing and description.
     HideResultNumbers(state, effects);
+    effects.Presentation.BlankPicture = true;
+    effects.Presentation.Captions[QStringLiteral("MmDescription")] = QString();
     effects.Message(TMessageKind::Error, failure);
     effects.Stopped = true;
     return false;

@@ -30,7 +30,16 @@ TPictureController::TPictureController(TAppState& state, TMainInputs& inputs,
     statusBar.addWidget(pointerStatus_);
     binding.Add(pointerStatus_);
     binding.AddEffectsPart([this](const TCalcEffects& fx) {
+        if (fx.Presentation.BlankPicture && !blank_) {
+            blank_ = true;
+            picture_.update();
+        }
         if (!fx.Presentation.RedrawPicture) return;
+        if (blank_) {
+            blank_ = false;
+            picture_.update();
+            return;
+        }
         TDrawingInput input = DrawingInputOf(state_, inputs_);
         input.PaintBackground = false;
         if (!drawn_ || !(drawn_->Input == input)) picture_.update();
@@ -51,6 +60,10 @@ void TPictureController::ApplyBackgroundColour() {
 }
 
 void TPictureController::Paint() {
+    if (blank_) {
+        QPainter(&picture_).fillRect(picture_.rect(), ColourOf(state_.Settings.BackgroundColour));
+        return;
+    }
     TDrawingInput input = DrawingInputOf(state_, inputs_);
     input.PaintBackground = false;
     const qreal ratio = picture_.devicePixelRatioF();
@@ -82,6 +95,8 @@ void TPictureController::DoubleClicked() {
 }
 
 void TPictureController::MouseDown(Qt::MouseButton button, QPointF position) {
+    // A blank drawing has no parts to choose.
+    if (blank_) return;
     const QPoint p = DrawingPointAt(pictureFit_, position);
     const std::optional<TPropertiesSelection> chosen = PictureMouseDown(
         state_.Results.Drawing, state_.Calc.PartitionType, state_.Settings.Flags.ExpertMode,

@@ -61,6 +61,8 @@ private:
     QColor colourDialogColour_ = Qt::black;
     TPictureFit pictureFit_; // how the last painting fitted the drawing into the window
     bool doubleClicked_ = false;
+    // Blank after a calculation that stopped, until the next one draws the construction.
+    bool blank_ = false;
     // The drawing as last painted: painted again only when what it shows or the window's size
     // changes.
     struct TDrawnPicture {
