@@ -64,9 +64,7 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
 
     openers.OpenCompositeCalculator = [form] {
         form->CTLCalculate();
-        form->show();
-        form->raise();
-        form->activateWindow();
+        form->ShowOverParent();
     };
     // An impact or rain level is no transmission loss: floors and roofs add nothing.
     openers.AddToCompositeCalculator = [form, &window] {

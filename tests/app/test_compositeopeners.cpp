@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 
 namespace sorvo::testing {
@@ -106,6 +107,28 @@ TEST_F(CompositeOpeners, TheCompositeButtonShowsTheCalculator) {
     Trigger("CompositeTLCalculator1");
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(parts.Composite.AnyLineUsed());
+}
+
+// The calculator opens over the middle of the main window, wherever that is, and stays
+// where the user put it while it is open.
+TEST_F(CompositeOpeners, TheCalculatorOpensCentredOnTheMainWindow) {
+    const QRect screen = f.W().screen()->availableGeometry();
+    for (const QPoint at : {screen.topLeft() + QPoint(10, 10), screen.topLeft() + QPoint(60, 40)}) {
+        form->close();
+        f.W().move(at);
+        QApplication::processEvents();
+        Trigger(at.x() == screen.left() + 10 ? "CompositeTLCalculator1"
+                                             : "AddtoCompositeTLCalculator1");
+        ASSERT_TRUE(form->isVisible());
+        const QRect placed = form->frameGeometry();
+        const QPoint offset = placed.center() - f.W().frameGeometry().center();
+        EXPECT_LE(std::abs(offset.x()), 1) << at.x() << "," << at.y();
+        EXPECT_LE(std::abs(offset.y()), 1) << at.x() << "," << at.y();
+    }
+    const QPoint moved = form->pos() + QPoint(15, 25);
+    form->move(moved);
+    Trigger("CompositeTLCalculator1");
+    EXPECT_EQ(form->pos(), moved) << "an open calculator is not moved";
 }
 
 } // namespace

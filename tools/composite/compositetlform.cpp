@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -368,6 +369,27 @@ void TCompositeTLForm::UpdateCommands() {
     enable({"Helpz1", "CtlHelpButton"}, static_cast<bool>(ShowHelp));
 }
 
+void TCompositeTLForm::ShowOverParent() {
+    // Opened over the middle of the main window, as the dialogs are, and kept on its screen;
+    // once open it stays where the user put it.
+    if (!isVisible() && parentWidget() != nullptr) {
+        const QWidget& owner = *parentWidget()->window();
+        QRect placed(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+        placed.moveCenter(owner.frameGeometry().center());
+        if (const QScreen* screen = owner.screen()) {
+            const QRect free = screen->availableGeometry();
+            placed.moveRight(std::min(placed.right(), free.right()));
+            placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+            placed.moveLeft(std::max(placed.left(), free.left()));
+            placed.moveTop(std::max(placed.top(), free.top()));
+        }
+        move(placed.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 int TCompositeTLForm::ShownPage() const {
     return ui_->PageControl2->currentIndex() == 1 ? PageOctaves : PageThirdOctaves;
 }
@@ -378,9 +400,7 @@ bool TCompositeTLForm::AddMainResult(const TAddResultInput& input, const spectru
     ShowPageForEntryMode();
     const auto showCalculator = [this] {
         CTLCalculate();
-        show();
-        raise();
-        activateWindow();
+        ShowOverParent();
     };
     const int line = calc_.CTLFindaFreeLine();
     if (line >= kCompositeLines) {

@@ -68,6 +68,8 @@ public:
                        const OctSpectrum& octaves);
     // Turns to the octave page in octave entry, the one-third-octave page otherwise.
     void ShowPageForEntryMode();
+    // Shows the calculator in front; when it was closed, centred on the main window first.
+    void ShowOverParent();
     int ShownPage() const;
     // The calculation's file (last opened or saved), empty when it has none.
     const QString& FileName() const { return saveName_; }
