@@ -269,7 +269,8 @@ void ReadRainFallParametersText(TRainParameters& rain, LegacyTextReader& in) {
 void ReadJoistText(TJoist& joist, LegacyTextReader& in) {
     in.NextLine();
     SetIfInRange(joist.Beam, in.ReadInt(), BeamTimber, BeamCustom);
-    joist.JoistName = in.ReadLine(); // keeps the blank after the beam kind
+    // Keeps the blank after the beam kind; no longer than a library entry's name.
+    joist.JoistName = CutToChars(in.ReadLine(), 45);
     joist.Density = in.ReadReal(1);
     joist.Modulus = in.ReadReal(0);
     joist.Eta = in.ReadReal(3);

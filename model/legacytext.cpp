@@ -158,7 +158,7 @@ std::string LegacyTextReader::Token() {
 double LegacyTextReader::ReadReal() {
     const std::string t = Token();
     if (auto v = TryParseFloat(t, '.')) return *v;
-    Fail("'" + Cp1252ToUtf8(t) + "' is not a valid number");
+    Fail("'" + ShortValue(Cp1252ToUtf8(t)) + "' is not a valid number");
 }
 
 namespace {
@@ -201,7 +201,7 @@ double LegacyTextReader::ReadReal(int decimals) {
             return *v;
         }
     }
-    Fail("'" + Cp1252ToUtf8(t) + "' is not a valid number");
+    Fail("'" + ShortValue(Cp1252ToUtf8(t)) + "' is not a valid number");
 }
 
 int LegacyTextReader::ReadInt() {
@@ -209,7 +209,7 @@ int LegacyTextReader::ReadInt() {
     try {
         return StrToIntStrict(t);
     } catch (const ConvertError&) {
-        Fail("'" + Cp1252ToUtf8(t) + "' is not a valid integer");
+        Fail("'" + ShortValue(Cp1252ToUtf8(t)) + "' is not a valid integer");
     }
 }
 
@@ -315,9 +315,11 @@ void WriteSoundAbsorptionText(const TSoundAbsorption& s, LegacyTextWriter& out) 
 }
 
 void ReadSoundAbsorptionText(TSoundAbsorption& s, LegacyTextReader& in) {
-    s.Text3 = in.ReadLine();
-    s.Text1 = in.ReadLine();
-    s.Text2 = in.ReadLine();
+    // Texts no window shows, kept to be written again: no longer than a description.
+    constexpr std::size_t kChars = 80;
+    s.Text3 = CutToChars(in.ReadLine(), kChars);
+    s.Text1 = CutToChars(in.ReadLine(), kChars);
+    s.Text2 = CutToChars(in.ReadLine(), kChars);
     const int kind = in.ReadInt();
     if (kind >= 0 && kind <= 2) s.Kind = static_cast<std::uint8_t>(kind);
     in.NextLine();

@@ -1,6 +1,7 @@
 #include "listfiles.h"
 
 #include "bands.h"
+#include "boundedtext.h"
 #include "constructionranges.h"
 #include "numeric.h"
 #include "numtext.h"
@@ -407,7 +408,7 @@ bool ParseListBoolean(std::string_view text) {
     if (EqualsNoCase(t, "True")) return true;
     if (EqualsNoCase(t, "False")) return false;
     if (const auto v = TryParseFloat(t, '.')) return *v != 0.0;
-    throw ConvertError("'" + std::string(text) + "' is not a valid boolean value");
+    throw ConvertError("'" + ShortValue(text) + "' is not a valid boolean value");
 }
 
 std::uint8_t ParseMatTypeName(std::string_view text) {

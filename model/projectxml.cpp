@@ -1,6 +1,7 @@
 // The project document as a whole and its header elements.
 #include "projectxml.h"
 
+#include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "projectxmlfields.h"
@@ -294,7 +295,7 @@ pugi::xml_node ChildAt(pugi::xml_node parent, int position, const char* expected
     try {
         return ChildElementAt(parent, position);
     } catch (const XmlIndexError&) {
-        throw XmlError(std::string("\"") + std::string(LocalName(parent)) + "\" has no element " +
+        throw XmlError(std::string("\"") + ShortValue(LocalName(parent)) + "\" has no element " +
                        FormatInt(position) + " (" + expected + " expected)");
     }
 }
@@ -345,7 +346,7 @@ std::string ProjectElementOf(const TRangeProblem& problem) {
 void ReadProjectDocument(const pugi::xml_document& doc, TProjectData& p) {
     const pugi::xml_node root = RootElement(doc);
     if (LocalName(root) != "SorvoConstruction")
-        throw XmlError("not a project document (its root element is \"" + std::string(root.name()) +
+        throw XmlError("not a project document (its root element is \"" + ShortValue(root.name()) +
                        "\")");
     const pugi::xml_node header = ChildAt(root, kRootHeader, "Header");
     ReadProgramDataXML(header, p);

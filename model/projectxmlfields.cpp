@@ -1,5 +1,6 @@
 #include "projectxmlfields.h"
 
+#include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
 
@@ -39,7 +40,7 @@ bool TextToBool(std::string_view text) {
     try {
         return StrToIntStrict(text) != 0;
     } catch (const ConvertError&) {
-        throw ConvertError("'" + std::string(text) + "' is not a valid boolean value");
+        throw ConvertError("'" + ShortValue(text) + "' is not a valid boolean value");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "xmllib.h"
 
+#include "boundedtext.h"
 #include "numtext.h"
 
 #include <QFile>
@@ -194,7 +195,7 @@ std::string ElementText(pugi::xml_node element) {
             text += c.value();
             break;
         case pugi::node_element:
-            throw XmlError("Element \"" + std::string(LocalName(element)) +
+            throw XmlError("Element \"" + ShortValue(LocalName(element)) +
                            "\" does not contain a single text node");
         default:
             break;

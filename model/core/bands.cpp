@@ -1,5 +1,6 @@
 #include "bands.h"
 
+#include "boundedtext.h"
 #include "numeric.h"
 
 #include <algorithm>
@@ -78,11 +79,11 @@ int StrToIntStrict(std::string_view s) {
         t.remove_prefix(1);
     }
     if (t.empty() || t.size() > 9)
-        throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
+        throw ConvertError("'" + ShortValue(s) + "' is not a valid integer value");
     int v = 0;
     for (char c : t) {
         if (c < '0' || c > '9')
-            throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
+            throw ConvertError("'" + ShortValue(s) + "' is not a valid integer value");
         v = v * 10 + (c - '0');
     }
     return neg ? -v : v;

@@ -1,5 +1,7 @@
 #include "boundedtext.h"
 
+#include "numtext.h"
+
 namespace sorvo {
 
 namespace {
@@ -24,6 +26,13 @@ std::size_t CharCount(std::string_view text) {
     for (unsigned char c : text)
         if (!IsContinuation(c)) ++chars;
     return chars;
+}
+
+std::string ShortValue(std::string_view text, std::size_t maxChars) {
+    const std::size_t chars = CharCount(text);
+    if (chars <= maxChars) return std::string(text);
+    return CutToChars(text, maxChars) + "\u2026 (" + FormatInt(static_cast<long long>(chars)) +
+           " characters)";
 }
 
 } // namespace sorvo

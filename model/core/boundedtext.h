@@ -14,6 +14,12 @@ std::string CutToChars(std::string_view text, std::size_t maxChars);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharCount(std::string_view text);
 
+// A value as a message quotes it: the text itself, or when it is longer than `maxChars`
+// characters its first ones, "…" and its length ("0.125125125… (10000124 characters)"), so
+// that one oversized value never makes an oversized message.
+inline constexpr std::size_t kQuotedChars = 40;
+std::string ShortValue(std::string_view text, std::size_t maxChars = kQuotedChars);
+
 template <std::size_t N> class BoundedText {
 public:
     static constexpr std::size_t MaxChars = N;

@@ -1,5 +1,6 @@
 #include "numtext.h"
 
+#include "boundedtext.h"
 #include "numeric.h"
 
 #include <charconv>
@@ -201,15 +202,22 @@ std::optional<double> TryParseFloat(std::string_view text, char sep) {
     return v;
 }
 
+std::string FormatFixedNonZero(double value, int precision, int decimals, char sep) {
+    std::string text = FormatFixed(value, precision, decimals, sep);
+    while (value != 0 && decimals < 15 && TryParseFloat(text, sep) == 0.0)
+        text = FormatFixed(value, precision, ++decimals, sep);
+    return text;
+}
+
 double ParseFloat(std::string_view text, char sep) {
     if (auto v = TryParseFloat(text, sep)) return *v;
-    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConvertError("'" + ShortValue(text) + "' is not a valid floating point value");
 }
 
 double ParseFloatAnySep(std::string_view text) {
     if (auto v = TryParseFloat(text, '.')) return *v;
     if (auto v = TryParseFloat(text, ',')) return *v;
-    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConvertError("'" + ShortValue(text) + "' is not a valid floating point value");
 }
 
 std::string FormatInt(long long value) {

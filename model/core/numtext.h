@@ -17,6 +17,10 @@ namespace sorvo {
 // A value with more integer digits than `precision` falls back to the general form.
 std::string FormatFixed(double value, int precision, int decimals, char sep);
 
+// Fixed notation with at least `decimals` decimals, and as many more (up to 15) as it takes
+// for a value that is not 0 never to read 0 ("0.02" rather than "0.0" for one decimal).
+std::string FormatFixedNonZero(double value, int precision, int decimals, char sep);
+
 // General form: at most `precision` significant digits, trailing zeros removed; fixed
 // notation when the integer digits fit the precision and |value| >= 1e-5, otherwise
 // scientific ("1.5E20", "1E-6").

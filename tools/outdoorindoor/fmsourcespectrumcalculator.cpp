@@ -1,6 +1,7 @@
 #include "fmsourcespectrumcalculator.h"
 
 #include "bandwindow.h"
+#include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "sourcespectra.h"
@@ -59,7 +60,8 @@ bool TFmSourceSpectrumcalculator::Compute(bool messageBox) {
     try {
         level = ParseFloat(text.toStdString(), sep_);
     } catch (const ConvertError&) {
-        const QString message = tr("'%1' is not a valid floating point value").arg(text);
+        const QString message = tr("'%1' is not a valid floating point value")
+                                    .arg(QString::fromStdString(ShortValue(text.toStdString())));
         ui_->LbLevelMessage->setText(message);
         if (messageBox) QMessageBox::warning(this, windowTitle(), message);
         return false;
