@@ -42,6 +42,10 @@ constexpr std::array<TRange, kQuantityCount> kRanges = {{
     {0, 1, "m", L::Thickness},      // CoverThickness
     {0, 0.5, "", L::None},          // PoissonsRatio
     {1, 1e9, "Hz·kg/m²", L::None},  // FcM: about 65000 ρ/c of the density and wave speed above
+    {1e-4, 1e6, "m²", L::None},     // ElementArea: a vent to a whole facade
+    {-50, 300, "dB", L::None},      // TransmissionLoss
+    {-50, 200, "dB", L::None},      // SoundLevel
+    {-50, 100, "dB", L::None},      // LevelDifference
 }};
 
 std::string WithUnit(double v, const char* unit, char sep) {
@@ -75,6 +79,10 @@ std::string OutOfRangeText(TQuantity q, double value, char sep) {
     if (r.Length != TRange::TLength::None && r.Min > 0 && value <= 0)
         return "must be greater than 0, not " + WithUnit(value, r.Unit, sep);
     return WithUnit(value, r.Unit, sep) + " is outside " + RangeText(q, sep);
+}
+
+bool ElementAreaAllowed(double area) {
+    return area == 0 || InRange(TQuantity::ElementArea, area);
 }
 
 double MaterialWaveSpeed(double youngsModulus, double density) {

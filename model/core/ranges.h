@@ -45,8 +45,12 @@ enum class TQuantity : std::uint8_t {
     CoverThickness,    // of a floor covering or its underlay
     PoissonsRatio,     // of a library material's sheet or core
     FcM,               // a sheet's critical frequency times its surface mass, as a dialog takes it
+    ElementArea,       // of a composite line or a facade element (0 leaves it out)
+    TransmissionLoss,  // a band of a composite line's or a facade element's R
+    SoundLevel,        // a band of the incident level in front of a facade
+    LevelDifference,   // a band of a facade shape level difference or of the shielding
 };
-inline constexpr int kQuantityCount = static_cast<int>(TQuantity::FcM) + 1;
+inline constexpr int kQuantityCount = static_cast<int>(TQuantity::LevelDifference) + 1;
 
 struct TRange {
     double Min = 0;
@@ -73,6 +77,11 @@ std::string RangeText(TQuantity q, char sep = '.');
 // "-1000 kg/m³ is outside 1 to 25000 kg/m³"; a thickness or size of 0 or less "must be
 // greater than 0, not 0 m".
 std::string OutOfRangeText(TQuantity q, double value, char sep = '.');
+
+// An area of a composite line or a facade element: 0 (the element is left out of the sums)
+// or within ElementArea. The composite calculator's areas are in the unit the user works in
+// (m2 or ft2), which its files do not record: the range bounds the number in either unit.
+bool ElementAreaAllowed(double area);
 
 // The wave speed of a material from its modulus and density; 0 when either is not positive
 // (the two are checked on their own first).

@@ -25,8 +25,16 @@ TEST(OutdoorFormInput, AreaAndVolumeAreExpressionsInTheDisplayUnits) {
     const struct {
         const char* Text;
         double Metric;
-    } cases[] = {{"2,5*4", 10.0}, {"2.5*4", 10.0}, {" 3.2 * (2.7 - 0.2) ", 8.0},
-                 {"", 1.0},       {"  ", 1.0},     {"-2", -2.0}};
+    } cases[] = {{"2,5*4", 10.0},
+                 {"2.5*4", 10.0},
+                 {" 3.2 * (2.7 - 0.2) ", 8.0},
+                 {"", 1.0},
+                 {"  ", 1.0},
+                 {"2,5*3,2", 8.0},
+                 {"1,5+1,5", 3.0},
+                 {"3,2*(2,7-0,2)", 8.0},
+                 {"min(4;6)", 4.0},
+                 {"2,5e1", 25.0}};
     for (const auto& t : cases) {
         TOutdoorIndoorCalculator c;
         TOutdoorFormInput in = Texts();
@@ -43,6 +51,85 @@ TEST(OutdoorFormInput, AreaAndVolumeAreExpressionsInTheDisplayUnits) {
     ASSERT_FALSE(ApplyFormInput(c, in, SetUnitSystem(1), '.'));
     EXPECT_NEAR(c.Model.Facade[0].Area, 100 / (3.2808 * 3.2808), 1e-12) << "square feet";
     EXPECT_NEAR(c.Model.TheRoom.Volume, 10.0, 1e-12) << "cubic feet";
+}
+
+// Every area and volume is one value in its range: an expression that gives several, or a
+// value the calculation cannot use, is refused with a message and changes nothing.
+TEST(OutdoorFormInput, AreasAndVolumesOutsideTheirRangesAreRefused) {
+    const struct {
+        const char* Area;
+        const char* Volume;
+        TOutdoorInputError::Where Field;
+        const char* Message;
+    } cases[] = {
+        {"1,2,3", "50", TOutdoorInputError::AreaField, "Unexpected value"},
+        {"1;2", "50", TOutdoorInputError::AreaField, "'1;2' gives more than one value."},
+        {"1,5;2", "50", TOutdoorInputError::AreaField, "gives more than one value"},
+        {"2,5*3.2", "50", TOutdoorInputError::AreaField, "Unexpected token"},
+        {"1e-320", "50", TOutdoorInputError::AreaField,
+         "The area: 9,99989E-321 m2 is outside 0,0001 to 1000000 m2."},
+        {"-2", "50", TOutdoorInputError::AreaField, "The area: -2 m2 is outside"},
+        {"1e7", "50", TOutdoorInputError::AreaField, "The area: 1E7 m2 is outside"},
+        {"10", "0,5", TOutdoorInputError::VolumeField,
+         "The room volume: 0,5 m3 is outside 1 to 100000 m3."},
+        {"10", "1e-320", TOutdoorInputError::VolumeField, "The room volume: 9,99989E-321 m3"},
+        {"10", "-50", TOutdoorInputError::VolumeField, "The room volume: -50 m3"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        const TOutdoorIndoorCalc before = c.Model;
+        TOutdoorFormInput in = Texts();
+        in.AreaText = QString::fromUtf8(t.Area);
+        in.VolumeText = QString::fromUtf8(t.Volume);
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), ',');
+        ASSERT_TRUE(error) << t.Area << " " << t.Volume;
+        EXPECT_EQ(error->Field, t.Field) << t.Area << " " << t.Volume;
+        EXPECT_TRUE(error->Message.contains(QString::fromUtf8(t.Message)))
+            << t.Area << " " << t.Volume << ": " << error->Message.toStdString();
+        EXPECT_EQ(c.Model, before) << t.Area << " " << t.Volume;
+    }
+    // An area of 0 leaves the element out; the range is shown in the unit typed.
+    TOutdoorIndoorCalculator c;
+    TOutdoorFormInput in = Texts();
+    in.AreaText = "0";
+    ASSERT_FALSE(ApplyFormInput(c, in, Metric(), '.'));
+    EXPECT_EQ(c.Model.Facade[0].Area, 0);
+    in.AreaText = "0.0001";
+    const std::optional<TOutdoorInputError> feet = ApplyFormInput(c, in, SetUnitSystem(1), '.');
+    ASSERT_TRUE(feet);
+    EXPECT_TRUE(feet->Message.startsWith("The area: 0.0001 ft2 is outside 0.00107636"))
+        << feet->Message.toStdString();
+}
+
+// A band value the calculation cannot use is refused, naming what it is and its band.
+TEST(OutdoorFormInput, BandValuesOutsideTheirRangesAreRefused) {
+    const struct {
+        TOutdoorInputRow Row;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {TOutdoorInputRow::Incident, "9999",
+         "The incident sound level at 250 Hz: 9999 dB is outside -50 to 200 dB."},
+        {TOutdoorInputRow::MinusR, "-1e308", "The sound reduction index at 250 Hz: 1E308 dB"},
+        {TOutdoorInputRow::MinusShape, "-500", "The facade shape level difference at 250 Hz"},
+        {TOutdoorInputRow::ReverberationTimes, "0",
+         "The reverberation time at 250 Hz: 0 s is outside 0.01 to 100 s."},
+        {TOutdoorInputRow::ReverberationTimes, "1e-320", "The reverberation time at 250 Hz"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        const TOutdoorIndoorCalc before = c.Model;
+        TOutdoorFormInput in = Texts();
+        in.Cells[t.Row][3] = QString::fromUtf8(t.Text); // 250 Hz
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), '.');
+        ASSERT_TRUE(error) << t.Text;
+        EXPECT_EQ(error->Field, TOutdoorInputError::Cell);
+        EXPECT_EQ(error->Row, t.Row);
+        EXPECT_EQ(error->Column, 3);
+        EXPECT_TRUE(error->Message.startsWith(QString::fromUtf8(t.Message)))
+            << t.Text << ": " << error->Message.toStdString();
+        EXPECT_EQ(c.Model, before) << t.Text;
+    }
 }
 
 TEST(OutdoorFormInput, OnlyEditedFieldsAndCellsComeBack) {

@@ -1,6 +1,6 @@
 #include "areaexpression.h"
 
-#include "bands.h"
+#include "boundedtext.h"
 
 #include <QCoreApplication>
 
@@ -10,26 +10,50 @@
 
 namespace sorvo {
 
+namespace {
+
+QString Quoted(const QString& text) {
+    return QString::fromStdString(ShortValue(text.toStdString()));
+}
+
+} // namespace
+
 TExpressionValue EvaluateFieldExpression(const QString& text) {
     TExpressionValue result;
     if (text.trimmed().isEmpty()) {
         result.Value = 1.0;
         return result;
     }
-    const std::string expression = CommaToPoint(text.toStdString());
+    // ';' separates arguments only where ',' is the decimal separator.
+    const bool comma = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
     try {
         mu::Parser parser;
-        parser.SetExpr(expression);
+        // The parser's number format is shared by every parser: set in full each time.
+        parser.SetArgSep(comma ? ';' : ',');
+        parser.SetDecSep(comma ? ',' : '.');
+        parser.SetThousandsSep(0);
+        parser.SetExpr(text.toStdString());
         const double v = parser.Eval();
+        if (parser.GetNumResults() != 1) {
+            result.Error = QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                                       "'%1' gives more than one value.")
+                               .arg(Quoted(text));
+            return result;
+        }
         if (!std::isfinite(v)) {
             result.Error =
                 QCoreApplication::translate("TFmIndoorOutDoorCalc", "'%1' has no finite value.")
-                    .arg(text);
+                    .arg(Quoted(text));
             return result;
         }
         result.Value = v;
     } catch (const mu::Parser::exception_type& e) {
-        result.Error = QString::fromStdString(e.GetMsg());
+        // The parser's message quotes the rest of the text from where it stopped.
+        std::string message = e.GetMsg();
+        const std::string& token = e.GetToken();
+        if (const size_t at = message.find(token); !token.empty() && at != std::string::npos)
+            message.replace(at, token.size(), ShortValue(token));
+        result.Error = QString::fromStdString(message);
     }
     return result;
 }

@@ -1,8 +1,10 @@
 #include "outdoorforminput.h"
 
 #include "areaexpression.h"
+#include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "ranges.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +30,51 @@ bool Negated(TOutdoorInputRow row) {
     return row == TOutdoorInputRow::MinusR || row == TOutdoorInputRow::MinusShape;
 }
 
+TQuantity RowQuantity(TOutdoorInputRow row) {
+    switch (row) {
+    case TOutdoorInputRow::Incident:
+        return TQuantity::SoundLevel;
+    case TOutdoorInputRow::MinusR:
+        return TQuantity::TransmissionLoss;
+    case TOutdoorInputRow::MinusShape:
+        return TQuantity::LevelDifference;
+    case TOutdoorInputRow::ReverberationTimes:
+        break;
+    }
+    return TQuantity::ReverberationTime;
+}
+
+QString RowName(TOutdoorInputRow row, int standard) {
+    switch (row) {
+    case TOutdoorInputRow::Incident:
+        return QCoreApplication::translate("TFmIndoorOutDoorCalc", "The incident sound level");
+    case TOutdoorInputRow::MinusR:
+        return QCoreApplication::translate("TFmIndoorOutDoorCalc", "The sound reduction index");
+    case TOutdoorInputRow::MinusShape:
+        return standard == StandardShielding
+                   ? QCoreApplication::translate("TFmIndoorOutDoorCalc", "The shielding")
+                   : QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                                 "The facade shape level difference");
+    case TOutdoorInputRow::ReverberationTimes:
+        break;
+    }
+    return QCoreApplication::translate("TFmIndoorOutDoorCalc", "The reverberation time");
+}
+
+QString Number(double v, char sep, int digits = 6) {
+    return QString::fromStdString(FormatGeneral(v, digits, sep));
+}
+
+// "<value> <unit> is outside <low> to <high> <unit>", the range shown in the unit the value
+// is shown in (`factor` times SI).
+QString OutsideText(double shown, TQuantity q, double factor, const QString& unit, char sep) {
+    const TRange& r = RangeOf(q);
+    const QString u = unit.isEmpty() ? QString() : QStringLiteral(" ") + unit;
+    return QCoreApplication::translate("TFmIndoorOutDoorCalc", "%1 is outside %2 to %3.")
+        .arg(Number(shown, sep) + u, Number(r.Min * factor, sep, 15),
+             Number(r.Max * factor, sep, 15) + u);
+}
+
 } // namespace
 
 std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
@@ -38,15 +85,35 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
     m.Title = input.Title;
     m.Comment = input.Comment;
     e.Description = input.Description;
+    const double areaFactor = units.MetreFactor * units.MetreFactor;
     if (input.AreaText) {
         const TExpressionValue v = EvaluateFieldExpression(*input.AreaText);
         if (!v.Value) return TOutdoorInputError{TOutdoorInputError::AreaField, {}, 0, v.Error};
-        e.Area = *v.Value / (units.MetreFactor * units.MetreFactor);
+        const double area = *v.Value / areaFactor;
+        // 0 leaves the element out; any other area lies in the range.
+        if (!ElementAreaAllowed(area))
+            return TOutdoorInputError{
+                TOutdoorInputError::AreaField,
+                {},
+                0,
+                QCoreApplication::translate("TFmIndoorOutDoorCalc", "The area: %1")
+                    .arg(OutsideText(*v.Value, TQuantity::ElementArea, areaFactor,
+                                     QString::fromStdString(units.AreaLabel).trimmed(), sep))};
+        e.Area = area;
     }
     if (input.VolumeText) {
         const TExpressionValue v = EvaluateFieldExpression(*input.VolumeText);
         if (!v.Value) return TOutdoorInputError{TOutdoorInputError::VolumeField, {}, 0, v.Error};
-        m.TheRoom.Volume = *v.Value / units.VolumeFactor;
+        const double volume = *v.Value / units.VolumeFactor;
+        if (!InRange(TQuantity::RoomVolume, volume))
+            return TOutdoorInputError{
+                TOutdoorInputError::VolumeField,
+                {},
+                0,
+                QCoreApplication::translate("TFmIndoorOutDoorCalc", "The room volume: %1")
+                    .arg(OutsideText(*v.Value, TQuantity::RoomVolume, units.VolumeFactor,
+                                     QString::fromStdString(units.VolumeLabel).trimmed(), sep))};
+        m.TheRoom.Volume = volume;
     }
     const TBandWindow w = calc.Window();
     for (const auto& [row, cells] : input.Cells) {
@@ -58,10 +125,22 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
                 const QString message =
                     QCoreApplication::translate("TFmIndoorOutDoorCalc",
                                                 "'%1' is not a valid floating point value")
-                        .arg(text);
+                        .arg(QString::fromStdString(ShortValue(text.toStdString())));
                 return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
             }
-            field[static_cast<size_t>(w.Slot(column))] = Negated(row) ? -*v : *v;
+            const double stored = Negated(row) ? -*v : *v;
+            const TQuantity q = RowQuantity(row);
+            if (!InRange(q, stored)) {
+                const int slot = w.Slot(column);
+                const QString message =
+                    QCoreApplication::translate("TFmIndoorOutDoorCalc", "%1 at %2 Hz: %3")
+                        .arg(RowName(row, m.Standard),
+                             QString::fromStdString(
+                                 FormatGeneral(SlotCentre(m.Bandwidth, slot), 5, sep)),
+                             OutsideText(stored, q, 1, QString::fromUtf8(RangeOf(q).Unit), sep));
+                return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
+            }
+            field[static_cast<size_t>(w.Slot(column))] = stored;
         }
     }
     calc.Model = std::move(m);
