@@ -1,5 +1,7 @@
 // The composite of the calculator's lines and the ratings of every line and of the composite.
 #include "compositecalculator.h"
+#include "compositeclipboard.h"
+#include "compositeview.h"
 #include "numeric.h"
 #include "ratings.h"
 
@@ -170,4 +172,17 @@ TEST(CompositeCalculation, AValueThatCannotBeRatedLeavesThePreviousResults) {
     EXPECT_EQ(c.Data().MainRating, before.MainRating);
     // The input stays for the user to correct.
     EXPECT_EQ(c.Data().ThirdOctaveTL[0][5], -5000);
+    // Nothing shows the previous totals beside the changed line.
+    EXPECT_FALSE(c.HasResult());
+    const TCompositeGridView grid = GridView(c, GridThirdOctave, '.', {});
+    for (size_t col = kAreaColumn; col < grid.Totals.size(); ++col)
+        EXPECT_EQ(grid.Totals[col], "") << col;
+    EXPECT_EQ(grid.Cells[0][23], "");
+    EXPECT_EQ(grid.Cells[0][kAreaColumn], "10.0") << "the line's own values stay";
+    EXPECT_EQ(RatingPanelView(c, PageThirdOctaves), (TRatingPanelView{"Rw ", "C ", "", ""}));
+    EXPECT_FALSE(ChartView(c, PageThirdOctaves, true, "Composite TL").Shown);
+    c.Edit().Data.ThirdOctaveTL[0][5] = 30;
+    c.CTLCalculate();
+    EXPECT_TRUE(c.HasResult());
+    EXPECT_NE(GridView(c, GridThirdOctave, '.', {}).Totals[23], "");
 }

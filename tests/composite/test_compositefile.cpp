@@ -109,15 +109,53 @@ TEST(CompositeFile, CurrentLayoutLineByLine) {
     EXPECT_EQ(lines[78], "  1  1  0  0  0  0  0  0  0  0  0  0  0  0");
 }
 
+// The writer keeps a blank between values whatever their width; the reader refuses values
+// that wide (no transmission loss is), naming the element and the band.
 TEST(CompositeFile, AValueOfSevenIntegerCharactersKeepsABlankBeforeIt) {
     TCompositeSnapshot s = Sample();
     s.Data.OctaveTL[0][1] = 1234567.5;
     s.Data.OctaveTL[0][2] = -123456.25;
     const std::vector<std::string> lines = SplitLines(WriteCompositeText(s, "a.cns"));
     EXPECT_EQ(lines[46].substr(25, 28), " 1234567.50000000000000000 -");
-    const TCompositeSnapshot back = Parse(Join(lines));
-    EXPECT_EQ(back.Data.OctaveTL[0][1], 1234567.5);
-    EXPECT_EQ(back.Data.OctaveTL[0][2], -123456.25);
+    const auto back = ParseCompositeText(Join(lines), EntryThirdOctaves, QStringLiteral("a.cns"));
+    EXPECT_FALSE(back);
+    EXPECT_EQ(back.Error, "a.cns: line 47: element 1 at 31.5 Hz: 1234567.5 dB is outside -50 to "
+                          "300 dB");
+}
+
+// Every area and band value of a damaged file is checked: the first one outside its range is
+// named by the line of the file, the element and the band, and nothing is read.
+TEST(CompositeFile, ValuesOutsideTheirRangesAreRefusedByLineElementAndBand) {
+    const std::string good = WriteCompositeText(Sample(), "calc.cns");
+    const struct {
+        int Line;   // 0-based line replaced
+        int Column; // the value of the line replaced, 0 for a line of one value
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {32, 0, "1e-320",
+         "calc.cns: line 33: element 2, area: 9.99988867182683E-321 is outside "
+         "0.0001 to 1000000"},
+        {31, 0, "2e6", "calc.cns: line 32: element 1, area: 2000000 is outside 0.0001 to 1000000"},
+        {47, 5, "-1e308",
+         "calc.cns: line 48: element 2 at 500 Hz: -1E308 dB is outside -50 to "
+         "300 dB"},
+        {63, 27, "9999",
+         "calc.cns: line 64: element 3 at 10000 Hz: 9999 dB is outside -50 to "
+         "300 dB"},
+    };
+    for (const auto& t : cases) {
+        std::vector<std::string> lines = SplitLines(good);
+        std::string& line = lines[static_cast<size_t>(t.Line)];
+        if (t.Column == 0 && line.size() <= 25)
+            line = t.Text;
+        else
+            line.replace(static_cast<size_t>(t.Column) * 25, 25, std::string(" ") + t.Text + " ");
+        const auto r =
+            ParseCompositeText(Join(lines), EntryThirdOctaves, QStringLiteral("calc.cns"));
+        EXPECT_FALSE(r) << t.Text;
+        EXPECT_EQ(r.Error, t.Message) << t.Text;
+    }
 }
 
 TEST(CompositeFile, SavedAndReopenedCalculationIsTheSame) {
@@ -219,10 +257,16 @@ TEST(CompositeFile, AFileThatCannotBeReadNamesTheFileAndTheLine) {
     };
     const Case cases[] = {
         {"a word for an area", 33, "lots", "calc.cns: line 34: 'lots' is not a valid number"},
-        {"a negative area", 32, "-2.5", "calc.cns: line 33: an area cannot be negative"},
+        {"a negative area", 32, "-2.5", "calc.cns: line 33: element 2: an area cannot be negative"},
         {"a bad version", 1, "x.0 13", "calc.cns: line 2: 'x' is not a valid integer value"},
         {"no entry mode", 14, "one", "calc.cns: line 15: 'one' is not a valid integer"},
     };
+    // A value of a million characters is quoted by its first few and its length.
+    std::vector<std::string> huge = SplitLines(good);
+    huge[33] = std::string(1000000, '7') + "x";
+    const auto r = ParseCompositeText(Join(huge), EntryThirdOctaves, QStringLiteral("calc.cns"));
+    EXPECT_EQ(r.Error, "calc.cns: line 34: '" + std::string(40, '7') +
+                           "\u2026 (1000001 characters)' is not a valid number");
     for (const Case& k : cases) {
         std::vector<std::string> lines = SplitLines(good);
         lines[static_cast<size_t>(k.line)] = k.text;

@@ -163,6 +163,46 @@ TEST(CompositeTyping, AnUnfinishedOrNegativeTextStoresNothingAndIsReportedOnce) 
     EXPECT_EQ(c.TypeCell(GridThirdOctave, 4, 1, "-3", kSep).Result, TCellEdit::Stored);
 }
 
+// Areas and band values are stored only within their ranges; the ends of a range are in it,
+// and an area of 0 leaves the line out of the sums.
+TEST(CompositeTyping, ValuesOutsideTheirRangesStoreNothing) {
+    const struct {
+        int Grid, Column;
+        const char* Text;
+        bool Stored;
+    } cases[] = {
+        {GridThirdOctave, 4, "300", true},
+        {GridThirdOctave, 4, "-50", true},
+        {GridThirdOctave, 4, "300.5", false},
+        {GridThirdOctave, 4, "-1e308", false},
+        {GridOctave, 8, "9999", false},
+        {GridOctave, 8, "-51", false},
+        {GridOctave, kAreaColumn, "0", true},
+        {GridOctave, kAreaColumn, "0.0001", true},
+        {GridOctave, kAreaColumn, "1e6", true},
+        {GridThirdOctave, kAreaColumn, "1e-320", false},
+        {GridThirdOctave, kAreaColumn, "0.00009", false},
+        {GridOctave, kAreaColumn, "1.5e6", false},
+    };
+    for (const auto& t : cases) {
+        TCompositeCalculator c;
+        c.TypeCell(t.Grid, t.Column, 3, "12", kSep);
+        c.CTLCalculate(); // the next keystroke begins a new edit of the cell
+        const TCompositeSnapshot before = c.Current();
+        const TCellEdit e = c.TypeCell(t.Grid, t.Column, 3, t.Text, kSep);
+        EXPECT_EQ(e.Result == TCellEdit::Stored, t.Stored) << t.Text;
+        if (t.Stored) continue;
+        EXPECT_EQ(c.Current().Data, before.Data) << t.Text;
+        const auto p = c.TakePendingProblem();
+        ASSERT_TRUE(p) << t.Text;
+        EXPECT_EQ(*p, (TCellProblem{TCellProblem::OutOfRange, t.Text, t.Grid, 2, t.Column}));
+    }
+    EXPECT_EQ(ColumnFrequency(GridThirdOctave, 2), 50);
+    EXPECT_EQ(ColumnFrequency(GridThirdOctave, 22), 5000);
+    EXPECT_EQ(ColumnFrequency(GridOctave, 2), 63);
+    EXPECT_EQ(ColumnFrequency(GridOctave, 8), 4000);
+}
+
 TEST(CompositeLines, ClearAllRemoveLineAndTheFreeLine) {
     TCompositeCalculator c;
     TypeLine(c, 0, "Wall", "20", "45");

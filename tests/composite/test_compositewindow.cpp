@@ -24,6 +24,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,81 @@ TEST_F(CompositeWindow, UnfinishedTextsAndLongNamesAreReportedOnce) {
     EXPECT_EQ(calc.Lines().Names[3], "Sliding door ");
     // The name is the same on both pages.
     EXPECT_EQ(Cell(GridThirdOctave, 3, kNameColumn), "Sliding door ");
+}
+
+// A value outside its range is refused with its element and band, whether typed or pasted,
+// and the cell shows what is stored again.
+TEST_F(CompositeWindow, ValuesOutsideTheirRangesAreRefusedNamingElementAndBand) {
+    FourElements();
+    const struct {
+        int Grid, Row, Column;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {GridThirdOctave, 1, 5, "-1e308",
+         "Element 2 at 100 Hz: '-1e308' is outside -50 to 300 dB."},
+        {GridThirdOctave, 0, 22, "9999", "Element 1 at 5000 Hz: '9999' is outside -50 to 300 dB."},
+        {GridOctave, 2, 4, "301", "Element 3 at 250 Hz: '301' is outside -50 to 300 dB."},
+        {GridThirdOctave, 3, kAreaColumn, "1e-320",
+         "Element 4: the area '1e-320' is outside 0.0001 to 1000000 m2."},
+        {GridOctave, 0, kAreaColumn, "2e6",
+         "Element 1: the area '2e6' is outside 0.0001 to 1000000 m2."},
+    };
+    for (const auto& t : cases) {
+        const TCompositeSnapshot before = calc.Current();
+        for (bool paste : {false, true}) {
+            messages.clear();
+            form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(t.Grid);
+            if (paste) {
+                QApplication::clipboard()->setText(QString::fromUtf8(t.Text));
+                form->Grid(t.Grid)->setFocus();
+                form->Grid(t.Grid)->setCurrentIndex(
+                    form->GridModel(t.Grid)->index(t.Row, t.Column));
+                Trigger("Pastez1");
+            } else {
+                Type(t.Grid, t.Row, t.Column, QString::fromUtf8(t.Text));
+                Enter();
+            }
+            ASSERT_FALSE(messages.isEmpty()) << t.Text << (paste ? " pasted" : " typed");
+            EXPECT_EQ(messages[0].toStdString(), t.Message) << (paste ? "pasted" : "typed");
+            EXPECT_EQ(calc.Data().Areas, before.Data.Areas) << t.Text;
+            EXPECT_EQ(calc.Data().ThirdOctaveTL, before.Data.ThirdOctaveTL) << t.Text;
+            EXPECT_EQ(calc.Data().OctaveTL[2][4], before.Data.OctaveTL[2][4]) << t.Text;
+            EXPECT_TRUE(calc.HasResult()) << t.Text;
+        }
+    }
+}
+
+// A calculation that fails hides the totals row, the lines' ratings, the rating panel and the
+// chart, as the main window hides its results; the next one that succeeds shows them again.
+TEST_F(CompositeWindow, AFailedCalculationShowsNoTotals) {
+    FourElements();
+    ASSERT_FALSE(Total(GridThirdOctave, 23).isEmpty());
+    ASSERT_TRUE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
+    calc.Edit().Data.ThirdOctaveTL[0][5] = -5000; // as a damaged history could hold: 10^500
+    EXPECT_FALSE(form->CTLCalculate());
+    ASSERT_EQ(messages.size(), 1);
+    for (int grid : {GridThirdOctave, GridOctave}) {
+        for (int c = kAreaColumn; c < GridColumnCount(grid); ++c)
+            EXPECT_EQ(Total(grid, c), QString()) << grid << ", column " << c;
+        for (int row = 0; row < 4; ++row)
+            for (int c = GridColumnCount(grid) - 2; c < GridColumnCount(grid); ++c)
+                EXPECT_EQ(Cell(grid, row, c), QString()) << grid << ", line " << row;
+    }
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("TxtSTC"))->text(), QStringLiteral("Rw "));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LbCtr"))->text(), QString());
+    EXPECT_FALSE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
+    QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
+    form->grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/composite-failed.png"));
+    // Nothing of the hidden results is copied either.
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    Trigger("CopyAll1");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+
+    calc.Edit().Data.ThirdOctaveTL[0][5] = 40;
+    EXPECT_TRUE(form->CTLCalculate());
+    EXPECT_FALSE(Total(GridThirdOctave, 23).isEmpty());
+    EXPECT_TRUE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
 }
 
 TEST_F(CompositeWindow, AnOctaveValueDisablesTheThirdOctavePage) {

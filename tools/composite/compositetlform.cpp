@@ -7,6 +7,8 @@
 #include "compositegridmodel.h"
 #include "compositeview.h"
 #include "numeric.h"
+#include "numtext.h"
+#include "ranges.h"
 #include "settingsstore.h"
 #include "ui_compositetlform.h"
 
@@ -254,9 +256,22 @@ void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QStri
 }
 
 QString TCompositeTLForm::ProblemText(const TCellProblem& problem) const {
-    const QString text = QString::fromStdString(problem.Text);
+    const QString text = QString::fromStdString(ShortValue(problem.Text));
     if (problem.Kind == TCellProblem::NegativeArea)
         return tr("An area cannot be negative: '%1'").arg(text);
+    if (problem.Kind == TCellProblem::OutOfRange) {
+        const TRange& r = RangeOf(CellQuantity(problem.Column));
+        const QString line = QString::fromStdString(FormatInt(problem.Line + 1));
+        const QString low = QString::fromStdString(FormatGeneral(r.Min, 15, sep_));
+        const QString high = QString::fromStdString(FormatGeneral(r.Max, 15, sep_));
+        if (problem.Column == kAreaColumn)
+            return tr("Element %1: the area '%2' is outside %3 to %4 %5.")
+                .arg(line, text, low, high, QString::fromStdString(units_.AreaLabel).trimmed());
+        const QString band = QString::fromStdString(
+            FormatGeneral(ColumnFrequency(problem.Grid, problem.Column), 5, sep_));
+        return tr("Element %1 at %2 Hz: '%3' is outside %4 to %5 dB.")
+            .arg(line, band, text, low, high);
+    }
     return tr("'%1' is not a valid floating point value").arg(text);
 }
 
@@ -351,6 +366,8 @@ void TCompositeTLForm::UpdatePlotAndTables() {
         ChartView(calc_, page, ui_->CTLCBAutoscale->isChecked(), Std(tr("Composite TL")));
     chart_->Plot(chart, chart.IsoAxisTitle ? tr("Sound Reduction Index(dB)")
                                            : tr("Transmission Loss(dB)"));
+    // After a calculation that failed the chart is hidden, as the totals are.
+    ui_->CompositeChart->setVisible(chart.Shown);
 }
 
 void TCompositeTLForm::UpdateCommands() {
@@ -662,13 +679,16 @@ void TCompositeTLForm::CopySpectrumClick() {
     std::optional<int> line;
     if (FocusedElementGrid() == grid && Grid(grid)->currentIndex().isValid())
         line = Grid(grid)->currentIndex().row();
+    // The composite's spectrum is copied only while it belongs to the lines.
+    if (!line && !calc_.HasResult()) return;
     QApplication::clipboard()->setText(
         QString::fromStdString(CopySpectrumText(calc_, page, line, sep_)));
 }
 
 void TCompositeTLForm::CopyAllClick() {
     CheckPendingProblem();
-    CTLCalculate();
+    // No totals are copied that belong to other lines than these.
+    if (!CTLCalculate()) return;
     const TCompositeCopyLabels labels{Std(tr("Element")), Std(tr("Area")), Std(tr("Total"))};
     QApplication::clipboard()->setText(
         QString::fromStdString(CopyAllText(calc_, ShownPage(), sep_, labels)));

@@ -14,6 +14,15 @@ int LastValueColumn(int grid) {
     return grid == GridOctave ? kLastCompositeOctave : kLastShownBand - 2;
 }
 
+TQuantity CellQuantity(int column) {
+    return column == kAreaColumn ? TQuantity::ElementArea : TQuantity::TransmissionLoss;
+}
+
+double ColumnFrequency(int grid, int column) {
+    if (grid == GridOctave) return OctaveCentres[static_cast<size_t>(column)];
+    return BandCentres[static_cast<size_t>(column + 2)];
+}
+
 bool TPasteResult::AnyNameCut() const {
     for (const TCellEdit& e : Edits)
         if (e.Result == TCellEdit::NameCut) return true;
@@ -31,7 +40,9 @@ TCompositeCalculator::TCompositeCalculator() {
 }
 
 void TCompositeCalculator::CTLCalculate() {
+    hasResult_ = false;
     CompositeCalculate(current_.Data, current_.Lines, standard_);
+    hasResult_ = true;
     undo_.CalculatedSinceEdit = true;
 }
 
@@ -114,7 +125,10 @@ void TCompositeCalculator::TogglePlotElements() {
 TCellEdit TCompositeCalculator::TypeCell(int grid, int column, int row, const std::string& text,
                                          char sep) {
     const int cell = CellId(grid, column, row);
-    if (cell != current_.Lines.LastEditedCell || undo_.CalculatedSinceEdit) CTLUndoSnapshot();
+    if (cell != current_.Lines.LastEditedCell || undo_.CalculatedSinceEdit) {
+        CTLUndoSnapshot();
+        editStart_ = current_;
+    }
     undo_.CalculatedSinceEdit = false;
     current_.Lines.LastEditedCell = cell;
     TCellEdit edit = EditCell(grid, column, row, text, sep);
@@ -122,6 +136,23 @@ TCellEdit TCompositeCalculator::TypeCell(int grid, int column, int row, const st
         pending_ = edit.Problem;
     else
         pending_.reset();
+    // A value out of range is no unfinished number: the cell goes back to what it held before
+    // this edit, not to what the keystrokes before stored ("99" of "9999").
+    if (edit.Result == TCellEdit::Refused && edit.Problem.Kind == TCellProblem::OutOfRange) {
+        const size_t i = static_cast<size_t>(edit.Problem.Line);
+        TCompositeTLData& d = current_.Data;
+        const TCompositeTLData& was = editStart_.Data;
+        if (column == kAreaColumn)
+            d.Areas[i] = was.Areas[i];
+        else if (grid == GridOctave)
+            d.OctaveTL[i][static_cast<size_t>(column)] =
+                was.OctaveTL[i][static_cast<size_t>(column)];
+        else
+            d.ThirdOctaveTL[i][static_cast<size_t>(column + 2)] =
+                was.ThirdOctaveTL[i][static_cast<size_t>(column + 2)];
+        d.EntryMode = was.EntryMode;
+        current_.Lines.LineUsed[i] = editStart_.Lines.LineUsed[i];
+    }
     return edit;
 }
 
@@ -168,13 +199,20 @@ TCellEdit TCompositeCalculator::EditCell(int grid, int column, int row, const st
         const std::optional<double> v = TryParseFloat(trimmed, sep);
         if (!v) {
             edit.Result = TCellEdit::Refused;
-            edit.Problem = {TCellProblem::NotANumber, text};
+            edit.Problem = {TCellProblem::NotANumber, text, grid, line, column};
             return edit;
         }
         value = *v;
         if (column == kAreaColumn && value < 0) {
             edit.Result = TCellEdit::Refused;
-            edit.Problem = {TCellProblem::NegativeArea, text};
+            edit.Problem = {TCellProblem::NegativeArea, text, grid, line, column};
+            return edit;
+        }
+        const bool allowed = column == kAreaColumn ? ElementAreaAllowed(value)
+                                                   : InRange(TQuantity::TransmissionLoss, value);
+        if (!allowed) {
+            edit.Result = TCellEdit::Refused;
+            edit.Problem = {TCellProblem::OutOfRange, text, grid, line, column};
             return edit;
         }
     }

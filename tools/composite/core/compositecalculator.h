@@ -9,6 +9,7 @@
 #include "compositedata.h"
 #include "compositeundostack.h"
 #include "projectrecords.h"
+#include "ranges.h"
 
 #include <optional>
 #include <string>
@@ -39,11 +40,21 @@ struct TCellProblem {
     enum TKind {
         NotANumber,   // "'<text>' is not a valid floating point value"
         NegativeArea, // an area below 0
+        OutOfRange,   // an area or band value outside its range (ranges.h)
     };
     TKind Kind = NotANumber;
     std::string Text; // as typed
+    // Where: the grid, the line (0..13) and the grid column (kAreaColumn or a value column).
+    int Grid = GridThirdOctave;
+    int Line = 0;
+    int Column = kAreaColumn;
     friend bool operator==(const TCellProblem&, const TCellProblem&) = default;
 };
+
+// The quantity of a grid column: ElementArea or TransmissionLoss.
+TQuantity CellQuantity(int column);
+// The nominal centre frequency in Hz of a value column of `grid`.
+double ColumnFrequency(int grid, int column);
 
 // What a typed or pasted cell text did.
 struct TCellEdit {
@@ -108,6 +119,9 @@ public:
     // Recomputes the total area, the composite and the ratings. Throws CalcError, leaving the
     // results as they were. Every calculation makes the next typed change a new undo step.
     void CTLCalculate();
+    // The last calculation completed: its totals and ratings belong to the lines as they
+    // are. False after one that failed (and before the first), when nothing may show them.
+    bool HasResult() const { return hasResult_; }
 
     // Undo and redo (at most ten steps each way). The caller recalculates in every case.
     void CTLUndoSnapshot();
@@ -130,7 +144,8 @@ public:
     // A text typed into a cell of an element grid (every keystroke). The first change of
     // another cell, or the first after a calculation, starts a new undo step. A valid text is
     // stored at once; one that is not (an unfinished "1e", "-", or a negative area) is kept
-    // as pending for PendingProblem and stores nothing.
+    // as pending for PendingProblem and stores nothing; one out of its range also puts the
+    // cell back as it was before its edit began.
     TCellEdit TypeCell(int grid, int column, int row, const std::string& text, char sep);
     // The problem of the text last typed into a cell, if it could not be stored; cleared by
     // taking it. The window asks when the user presses Enter, leaves the cell or calculates.
@@ -165,6 +180,8 @@ private:
     TCTLUndoStack undo_;
     TCompositeStandard standard_;
     std::optional<TCellProblem> pending_;
+    TCompositeSnapshot editStart_; // the lines when the edit of the typed cell began
+    bool hasResult_ = false;
 };
 
 } // namespace sorvo

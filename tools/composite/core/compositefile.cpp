@@ -2,6 +2,7 @@
 
 #include "numeric.h"
 #include "numtext.h"
+#include "ranges.h"
 #include "units.h"
 
 #include <QDir>
@@ -42,10 +43,28 @@ double ReadValue(LegacyTextReader& in) {
     return in.ReadReal(kRealDecimals);
 }
 
+std::string LineName(int i) {
+    return "element " + FormatInt(i + 1);
+}
+
 void ReadArea(TCompositeTLData& d, int i, LegacyTextReader& in) {
     const double area = ReadValue(in);
-    if (area < 0) in.Fail("an area cannot be negative");
+    if (area < 0) in.Fail(LineName(i) + ": an area cannot be negative");
+    // 0 leaves the line out; see ElementAreaAllowed for the unit.
+    if (!ElementAreaAllowed(area))
+        in.Fail(LineName(i) + ", area: " + FormatGeneral(area, 15, '.') + " is outside " +
+                FormatGeneral(RangeOf(TQuantity::ElementArea).Min, 15, '.') + " to " +
+                FormatGeneral(RangeOf(TQuantity::ElementArea).Max, 15, '.'));
     d.Areas[static_cast<size_t>(i)] = area;
+}
+
+// A band value of line i at the nominal frequency `hz`, within the range of a transmission loss.
+double ReadBandValue(LegacyTextReader& in, int i, double hz) {
+    const double v = ReadValue(in);
+    if (!InRange(TQuantity::TransmissionLoss, v))
+        in.Fail(LineName(i) + " at " + FormatGeneral(hz, 5, '.') +
+                " Hz: " + OutOfRangeText(TQuantity::TransmissionLoss, v));
+    return v;
 }
 
 bool ReadFlag(LegacyTextReader& in) {
@@ -65,13 +84,17 @@ void ReadCurrentSections(TCompositeSnapshot& c, LegacyTextReader& in) {
         in.NextLine();
     }
     in.NextLine(); // [1/1 Octaves]
-    for (auto& octaves : d.OctaveTL) {
-        for (int j = 0; j < kStoredOctaves; ++j) octaves[static_cast<size_t>(j)] = ReadValue(in);
+    for (int i = 0; i < kCompositeLines; ++i) {
+        for (int j = 0; j < kStoredOctaves; ++j)
+            d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                ReadBandValue(in, i, OctaveCentres[static_cast<size_t>(j)]);
         in.NextLine();
     }
     in.NextLine(); // [1/3 Octaves]
-    for (auto& bands : d.ThirdOctaveTL) {
-        for (double& v : bands) v = ReadValue(in);
+    for (int i = 0; i < kCompositeLines; ++i) {
+        for (int b = 0; b < kBandCount; ++b)
+            d.ThirdOctaveTL[static_cast<size_t>(i)][static_cast<size_t>(b)] =
+                ReadBandValue(in, i, BandCentres[static_cast<size_t>(b)]);
         in.NextLine();
     }
     in.NextLine(); // [Display information]
@@ -90,13 +113,15 @@ void ReadOlderSections(TCompositeSnapshot& c, LegacyTextReader& in) {
     for (int i = 0; i < kOldCompositeLines; ++i) ReadArea(d, i, in);
     for (int i = 0; i < kOldCompositeLines; ++i) {
         for (int j = 0; j < kStoredOctaves; ++j)
-            d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] = ReadValue(in);
+            d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                ReadBandValue(in, i, OctaveCentres[static_cast<size_t>(j)]);
         in.NextLine();
     }
     in.NextLine();
     for (int i = 0; i < kOldCompositeLines; ++i) {
-        for (double& v : d.ThirdOctaveTL[static_cast<size_t>(i)]) {
-            v = ReadValue(in);
+        for (int b = 0; b < kBandCount; ++b) {
+            d.ThirdOctaveTL[static_cast<size_t>(i)][static_cast<size_t>(b)] =
+                ReadBandValue(in, i, BandCentres[static_cast<size_t>(b)]);
             in.NextLine();
         }
     }

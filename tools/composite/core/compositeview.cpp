@@ -116,6 +116,13 @@ TCompositeGridView GridView(const TCompositeCalculator& calc, int grid, char sep
     v.Totals.assign(columns, std::string());
     v.Totals[kNameColumn] = labels.Total;
     FillEntry(v.Totals, d, grid, kCompositeIndex, d.TotalArea, true, sep);
+    if (!calc.HasResult()) {
+        // A calculation that failed: the lines show what they hold, nothing shows the
+        // totals or ratings of what they held before.
+        for (auto& row : v.Cells)
+            for (size_t c = columns - 2; c < columns; ++c) row[c].clear();
+        for (size_t c = kAreaColumn; c < columns; ++c) v.Totals[c].clear();
+    }
 
     if (grid == GridThirdOctave && d.EntryMode == EntryOctaves) {
         v.Enabled = false;
@@ -133,6 +140,11 @@ TRatingPanelView RatingPanelView(const TCompositeCalculator& calc, int page) {
     const size_t k = kCompositeIndex;
     const int range = calc.Standard().ISOcorrectionsFreqRange;
     TRatingPanelView v;
+    if (!calc.HasResult()) {
+        v.Main = main + " ";
+        v.Second = second;
+        return v;
+    }
     if (page == PageOctaves && !IsAstm(d)) {
         v.Main = main + " " + FormatInt(d.OctaveRw[k]);
         v.Second = second + " " + FormatInt(d.OctaveC[k]);
@@ -157,6 +169,7 @@ TCompositeChartView ChartView(const TCompositeCalculator& calc, int page, bool a
     const TCompositeTLData& d = calc.Data();
     const TCompositeTLLineInfo& l = calc.Lines();
     TCompositeChartView v;
+    v.Shown = calc.HasResult();
     v.IsoAxisTitle = !IsAstm(d);
     v.Composite.Title = compositeTitle;
     v.Composite.InLegend = true;

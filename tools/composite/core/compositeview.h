@@ -36,6 +36,7 @@ struct TCompositeGridLabels {
     std::string Total = "Total";
 };
 
+// After a calculation that failed the totals row and the lines' ratings are empty.
 TCompositeGridView GridView(const TCompositeCalculator& calc, int grid, char sep,
                             const TCompositeGridLabels& labels);
 
@@ -47,6 +48,7 @@ struct TRatingPanelView {
     std::string FreqRange; // the range text under ISO, else empty
     friend bool operator==(const TRatingPanelView&, const TRatingPanelView&) = default;
 };
+// After a calculation that failed: the rating names without values.
 TRatingPanelView RatingPanelView(const TCompositeCalculator& calc, int page);
 
 struct TCompositeSeriesView {
@@ -56,6 +58,8 @@ struct TCompositeSeriesView {
 };
 
 struct TCompositeChartView {
+    // False after a calculation that failed: the chart is hidden, as the totals are.
+    bool Shown = true;
     TCompositeSeriesView Composite;
     std::array<TCompositeSeriesView, kCompositeLines> Elements;
     // Labels of the frequency axis at their positions.
