@@ -1,4 +1,5 @@
 // The ".soz" file: its layout, the round trip and the files it refuses.
+#include "boundedtext.h"
 #include "legacytext.h"
 #include "outdoorindoorfile.h"
 
@@ -255,4 +256,87 @@ TEST(OutdoorFile, WritesThroughATemporaryFileAndReadsFromDisk) {
     EXPECT_FALSE(QFile::exists(blocked));
     const std::string missing = ReadOutdoorIndoorFile(dir.filePath("none.soz")).Error;
     EXPECT_NE(missing.find("none.soz: The file cannot be opened"), std::string::npos) << missing;
+}
+
+// Every value the calculation uses lies in its range: the first one outside it is named by
+// the file's line, what it is and its band, and nothing is read.
+TEST(OutdoorFile, ValuesOutsideTheirRangesAreRefusedByLineAndBand) {
+    const std::string good = OutdoorIndoorFileBytes(Filled());
+    const std::vector<std::string> lines = Lines(good);
+    const auto lineOf = [&lines](const std::string& section) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == section) return i + 1; // the values' line, 0-based
+        ADD_FAILURE() << section;
+        return size_t{0};
+    };
+    // The value at `slot` of a line of values `width` characters apart (the blank after each
+    // included), or the line's only value.
+    const auto withValue = [&](size_t line, size_t slot, const std::string& value,
+                               size_t width = 6) {
+        std::vector<std::string> l = lines;
+        if (width == 0)
+            l[line] = value;
+        else
+            l[line].replace(slot * width, width - 1,
+                            std::string(width - 1 - value.size(), ' ') + value);
+        std::string bytes;
+        for (const std::string& s : l) bytes += s + "\r\n";
+        return bytes;
+    };
+    const size_t incident = lineOf("[Incident Sound Level]");
+    const size_t area = lineOf("[Area]");
+    const size_t room = lineOf("[Room Parameters]");
+    const struct {
+        std::string Bytes;
+        std::string Message;
+    } cases[] = {
+        {withValue(incident, 10, "9999"),
+         "line " + std::to_string(incident + 1) +
+             ": the incident sound level at 200 Hz: 9999 dB is outside -50 to 200 dB"},
+        {withValue(incident + 2, 0, "0.0"), ""}, // the room level is the calculation's
+        {withValue(area, 0, "-1.00", 0), "line " + std::to_string(area + 1) +
+                                             ": element 1, area: -1 m² is outside 0.0001 to "
+                                             "1000000 m²"},
+        {withValue(area + 2, 24, "-1E99"),
+         "line " + std::to_string(area + 3) + ": element 1, R at 5000 Hz: -1E99 dB is outside"},
+        {withValue(room, 0, "0.500", 0), "line " + std::to_string(room + 1) +
+                                             ": the room volume: 0.5 m³ is outside 1 to 100000 m³"},
+        {withValue(room + 1, 12, "0.0", 7),
+         "line " + std::to_string(room + 2) +
+             ": the reverberation time at 315 Hz: 0 s is outside 0.01 to 100 s"},
+        {withValue(room + 1, 1, "0.0", 7), ""}, // a band neither window uses
+    };
+    for (const auto& t : cases) {
+        TFileRead<TOutdoorIndoorCalc> read = ParseOutdoorIndoorFile(t.Bytes, "test.soz");
+        if (t.Message.empty()) {
+            EXPECT_TRUE(read) << read.Error;
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.Error.rfind("test.soz: " + t.Message, 0), 0u) << read.Error;
+    }
+}
+
+// A file holds texts of any length; what is read is what the window and the report hold: a
+// title of 100 characters, a comment of 260 and an element's name of 80. A value of a million
+// characters is quoted by its first few.
+TEST(OutdoorFile, OversizedTextsAreCutAndOversizedValuesQuotedShort) {
+    TOutdoorIndoorCalc m = Filled();
+    m.Title = std::string(1000000, 't');
+    m.Facade[0].Description = std::string(100000, 'd');
+    std::string comment;
+    for (int i = 0; i < 200000; ++i) comment += "a line of the comment\r\n";
+    m.Comment = comment + std::string(1000000, 'c');
+    const TOutdoorIndoorCalc back = Parse(OutdoorIndoorFileBytes(m));
+    EXPECT_EQ(back.Title, std::string(100, 't'));
+    EXPECT_EQ(back.Facade[0].Description, std::string(80, 'd'));
+    EXPECT_LE(CharCount(back.Comment), 260u);
+    EXPECT_TRUE(back.Comment.starts_with("a line of the comment\r\na line")) << back.Comment;
+    EXPECT_NE(back.Comment.back(), '\r');
+
+    std::string bytes = OutdoorIndoorFileBytes(Filled());
+    bytes.replace(bytes.find("   8.75"), 7, std::string(1000000, '7') + "x");
+    const std::string error = ParseError(bytes);
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("(1000001 characters)"), std::string::npos) << error;
 }

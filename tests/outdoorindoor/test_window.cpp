@@ -124,13 +124,62 @@ TEST(OutdoorWindow, ACellThatIsNoNumberStopsAndKeepsTheWindowOpen) {
     EXPECT_EQ(w.Form->Calculator().Model.Lpinc[3], 70) << "closing keeps what the window shows";
 }
 
-TEST(OutdoorWindow, ACalculationThatCannotBeMadeSaysWhy) {
+namespace {
+
+// Every result the window shows: the room level and the element's share with their totals,
+// D2m,nT, the incident total and the chart's result curves.
+QStringList ShownResults(TCalcWindow& w) {
+    QStringList shown;
+    for (int row : {3, 4})
+        for (int c = 1; c <= w.Grid("SgCalc").TotalColumn(); ++c) shown << w.Cell("SgCalc", row, c);
+    for (int c = 1; c <= w.Grid("SgPath").Bands(); ++c) shown << w.Cell("SgPath", 3, c);
+    shown << w.Cell("SgLpinc", 0, w.Grid("SgLpinc").TotalColumn());
+    TOutdoorChart& chart = *w.Form->findChild<TOutdoorChart*>("ChartLp");
+    for (int series = 1; series < kOutdoorSeriesCount; ++series)
+        for (const QPointF& p : chart.Series(series).points()) shown << QString::number(p.y());
+    shown.removeAll(QString());
+    return shown;
+}
+
+} // namespace
+
+// A calculation that fails says why and shows no results of the input it had before.
+TEST(OutdoorWindow, ACalculationThatCannotBeMadeSaysWhyAndHidesTheResults) {
     TCalcWindow w;
-    w.TypeCell("SgCalc", 1, 3, "0");
+    ASSERT_TRUE(w.Form->CalcClick());
+    ASSERT_FALSE(ShownResults(w).isEmpty());
+    w.Type("LeArea", "0"); // the only element left out: no facade at all
     EXPECT_FALSE(w.Form->CalcClick());
     ASSERT_EQ(w.Messages.size(), 1);
-    EXPECT_EQ(w.Messages[0], "The reverberation time at 250 Hz must be greater than 0.");
-    EXPECT_EQ(w.Cell("SgCalc", 1, 3), "0");
+    EXPECT_EQ(w.Messages[0], "The total area of the facade elements must be greater than 0.");
+    EXPECT_EQ(ShownResults(w), QStringList());
+    // Switching elements calculates again and fails again: still nothing shown.
+    w.Tab(1);
+    EXPECT_EQ(ShownResults(w), QStringList());
+    w.Tab(0);
+    w.Type("LeArea", "10");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_FALSE(ShownResults(w).isEmpty());
+}
+
+// A pasted value the calculation cannot use is refused with its band, and the results of
+// the value it replaced are not shown beside it.
+TEST(OutdoorWindow, APastedLevelOutOfRangeIsRefusedAndHidesTheResults) {
+    TCalcWindow w;
+    ASSERT_TRUE(w.Form->CalcClick());
+    const TOutdoorIndoorCalc before = w.Form->Calculator().Model;
+    QApplication::clipboard()->setText("9999");
+    TOutdoorGridView& grid = w.Grid("SgLpinc");
+    grid.setFocus();
+    grid.setCurrentCell(0, 3);
+    w.Form->PasteClick();
+    EXPECT_FALSE(w.Form->CalcClick()); // F9
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_EQ(w.Messages[0],
+              "The incident sound level at 250 Hz: 9999 dB is outside -50 to 200 dB.");
+    EXPECT_EQ(w.Form->Calculator().Model, before) << "nothing is stored";
+    EXPECT_EQ(ShownResults(w), QStringList());
+    SaveArtefact(*w.Form, "outdoor-window-refused-level.png");
 }
 
 TEST(OutdoorWindow, TabsKeepEachElementsValues) {

@@ -73,7 +73,7 @@ QString CommentFromModel(const std::string& text) {
     return s;
 }
 
-constexpr int kCommentLimit = 260;
+constexpr int kCommentLimit = static_cast<int>(kOutdoorCommentChars);
 
 } // namespace
 
@@ -87,6 +87,9 @@ TFmIndoorOutDoorCalc::TFmIndoorOutDoorCalc(TOutdoorIndoorHost& host, QWidget* pa
     // Enter in a field or a grid presses no button (the first of them opens the source
     // spectrum calculator).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    // The texts hold what the file keeps of them.
+    ui_->EdTitle->setMaxLength(static_cast<int>(kOutdoorTitleChars));
+    ui_->LeDescription->setMaxLength(static_cast<int>(kFacadeDescriptionChars));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);
     auto* menu = new QMenuBar(this);
@@ -244,6 +247,9 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm() {
     const std::optional<TOutdoorInputError> error =
         ApplyFormInput(calc_, in, host_.Units(), host_.DecimalSeparator());
     if (!error) return true;
+    // The results belong to what the fields held before.
+    resultsCurrent_ = false;
+    HideResults();
     ShowMessage(error->Message);
     switch (error->Field) {
     case TOutdoorInputError::AreaField:
@@ -307,6 +313,8 @@ void TFmIndoorOutDoorCalc::PutDataOnForm() {
     ui_->SgCalc->FillRow(kRoomLevelRow, titles_.RoomLevel, t.RoomLevel.Bands, &t.RoomLevel.Total);
     ui_->ChartLp->Show(OutdoorChartData(calc_));
     FitTitleColumns();
+    // Results of another input than the one shown are never shown.
+    if (!resultsCurrent_) HideResults();
     UpdateReportCommands();
 }
 
@@ -334,6 +342,12 @@ void TFmIndoorOutDoorCalc::BlankResults() {
     ui_->ChartLp->ClearSeries(calc_.CurrentElement + 2);
 }
 
+void TFmIndoorOutDoorCalc::HideResults() {
+    BlankResults();
+    ui_->SgLpinc->FillCell(kIncidentRow, ui_->SgLpinc->TotalColumn(), QString());
+    for (int series = 1; series < kOutdoorSeriesCount; ++series) ui_->ChartLp->ClearSeries(series);
+}
+
 bool TFmIndoorOutDoorCalc::Recalculate(bool everyElement) {
     try {
         if (everyElement)
@@ -341,9 +355,12 @@ bool TFmIndoorOutDoorCalc::Recalculate(bool everyElement) {
         else
             calc_.Recalculate(host_.NoiseCriteria());
     } catch (const CalcError& e) {
+        resultsCurrent_ = false;
+        HideResults();
         ShowMessage(QString::fromUtf8(e.what()));
         return false;
     }
+    resultsCurrent_ = true;
     return true;
 }
 
@@ -411,7 +428,6 @@ bool TFmIndoorOutDoorCalc::OpenFile(const QString& path) {
     ChangeBandwidth();
     const bool calculated = Recalculate(true);
     PutDataOnForm();
-    if (!calculated) BlankResults();
     SetStatusFile(path);
     return calculated;
 }
@@ -506,9 +522,8 @@ void TFmIndoorOutDoorCalc::SettingsClick() {
         }
     }
     ChangeBandwidth();
-    const bool calculated = Recalculate(false);
+    Recalculate(false);
     PutDataOnForm();
-    if (!calculated) BlankResults();
 }
 
 void TFmIndoorOutDoorCalc::SourcesClick() {

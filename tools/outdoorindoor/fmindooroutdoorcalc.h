@@ -83,6 +83,8 @@ private:
     bool GetDataFromForm();
     void PutDataOnForm();
     void BlankResults();
+    // Every result on the form and the chart blank: after a calculation or input that failed.
+    void HideResults();
     // The calculation of every command; a failure shows its message and changes nothing.
     bool Recalculate(bool everyElement);
     void SetStatusFile(const QString& name);
@@ -99,6 +101,9 @@ private:
     TOutdoorRowTitles titles_;
     QString incidentTitle_; // the incident row's title, or the source spectrum's name
     QString fileName_;
+    // The model's results belong to what the form shows: false after a calculation or an
+    // input that failed, until the next calculation succeeds.
+    bool resultsCurrent_ = true;
     QLabel* statusLabel_ = nullptr;
     QMenu* miFile_ = nullptr;
     QMenu* miEdit_ = nullptr;

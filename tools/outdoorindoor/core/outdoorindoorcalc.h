@@ -7,6 +7,7 @@
 #include "projectrecords.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace sorvo {
@@ -14,6 +15,12 @@ namespace sorvo {
 inline constexpr int kFacadeElementCount = 8;
 // The window edits the first five; the others still count in every sum and in the file.
 inline constexpr int kEditableElementCount = 5;
+
+// The texts hold at most what the window and the report show: a one-line title, the
+// comment memo's 260 characters and an element's name.
+inline constexpr std::size_t kOutdoorTitleChars = 100;
+inline constexpr std::size_t kOutdoorCommentChars = 260;
+inline constexpr std::size_t kFacadeDescriptionChars = 80;
 
 enum OutdoorBandwidth : int { BandwidthOctave = 0, BandwidthThirdOctave = 1 };
 enum OutdoorStandard : int { StandardFacadeShape = 0, StandardShielding = 1 };

@@ -1,7 +1,10 @@
 #include "outdoorindoorfile.h"
 
+#include "bandwindow.h"
+#include "boundedtext.h"
 #include "legacytext.h"
 #include "numtext.h"
+#include "ranges.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,9 +78,12 @@ void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
     out.EndLine();
 }
 
-void ReadSpectrumLine(LegacyTextReader& in, spectrum& s) {
+// Returns the line the values stood on.
+int ReadSpectrumLine(LegacyTextReader& in, spectrum& s) {
     for (double& v : s) v = in.ReadReal(1);
+    const int line = in.Line();
     in.NextLine();
+    return line;
 }
 
 void ReadOctaveLine(LegacyTextReader& in, OctSpectrum& s) {
@@ -90,17 +96,28 @@ void SetIfIn(int& field, int value, int lo, int hi) {
     if (value >= lo && value <= hi) field = value;
 }
 
-void ReadElement(LegacyTextReader& in, TFacadeElement& e) {
+// Where the values the calculation uses stood, for the messages of the checks after reading.
+struct TReadLines {
+    int Incident = 0;
+    std::array<int, kFacadeElementCount> Area{};
+    std::array<int, kFacadeElementCount> R{};
+    std::array<int, kFacadeElementCount> Shape{};
+    int Volume = 0;
+    int ReverberationTimes = 0;
+};
+
+void ReadElement(LegacyTextReader& in, TFacadeElement& e, TReadLines& lines, size_t k) {
     in.NextLine();
-    e.Description = in.ReadLine();
+    e.Description = CutToChars(in.ReadLine(), kFacadeDescriptionChars);
     in.NextLine();
     e.Area = in.ReadReal(2);
+    lines.Area[k] = in.Line();
     in.NextLine();
     in.NextLine();
-    ReadSpectrumLine(in, e.R);
+    lines.R[k] = ReadSpectrumLine(in, e.R);
     ReadOctaveLine(in, e.Roct);
     in.NextLine();
-    ReadSpectrumLine(in, e.FacadeShapeLevelDifference);
+    lines.Shape[k] = ReadSpectrumLine(in, e.FacadeShapeLevelDifference);
     ReadOctaveLine(in, e.FacadeShapeLevelDifferenceOct);
     in.NextLine();
     const int design = in.ReadInt();
@@ -118,9 +135,9 @@ bool AtEnd(LegacyTextReader& in) {
     return in.Eof();
 }
 
-void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m) {
+void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m, TReadLines& lines) {
     in.NextLine();
-    m.Title = in.ReadLine();
+    m.Title = CutToChars(in.ReadLine(), kOutdoorTitleChars);
     std::string comment;
     bool ended = false;
     while (!in.Eof()) {
@@ -129,15 +146,19 @@ void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m) {
             ended = true;
             break;
         }
-        comment += line.empty() ? std::string(" ") : line;
+        // What the memo cannot hold is not kept (the section is still looked for).
+        if (comment.size() > 4 * kOutdoorCommentChars) continue;
+        comment += line.empty() ? std::string(" ") : CutToChars(line, kOutdoorCommentChars);
         comment += kEndOfLine;
     }
     if (!ended)
         throw LegacyTextError(std::string("not an outdoor-to-indoor file (no line \"") +
                               kIncidentSoundLevelSection + "\")");
     if (comment.size() >= 2) comment.resize(comment.size() - 2);
+    comment = CutToChars(comment, kOutdoorCommentChars);
+    if (!comment.empty() && comment.back() == '\r') comment.pop_back();
     m.Comment = comment;
-    ReadSpectrumLine(in, m.Lpinc);
+    lines.Incident = ReadSpectrumLine(in, m.Lpinc);
     ReadOctaveLine(in, m.LpincOct);
     in.NextLine();
     ReadSpectrumLine(in, m.Lprev);
@@ -145,8 +166,10 @@ void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m) {
     in.NextLine();
     ReadSpectrumLine(in, m.T);
     ReadOctaveLine(in, m.TOct);
-    for (TFacadeElement& e : m.Facade) ReadElement(in, e);
+    for (size_t k = 0; k < m.Facade.size(); ++k) ReadElement(in, m.Facade[k], lines, k);
     in.NextLine();
+    lines.Volume = in.Line();
+    lines.ReverberationTimes = lines.Volume + 1;
     ReadSimpleRoomText(m.TheRoom, in);
     // Older files end with the room.
     m.Bandwidth = BandwidthOctave;
@@ -166,6 +189,52 @@ void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m) {
                               " is neither 0 nor 1");
     m.Bandwidth = bandwidth;
     m.Standard = standard;
+}
+
+std::string Hz(int bandwidth, int slot) {
+    return FormatGeneral(SlotCentre(bandwidth, slot), 5, '.') + " Hz";
+}
+
+[[noreturn]] void Refuse(int line, const std::string& what) {
+    throw LegacyTextError("line " + FormatInt(line) + ": " + what);
+}
+
+// Every value the calculation uses lies in its range: the incident level, each element's
+// area, R and shape difference in every slot of either band window (2..24), the room's
+// volume, and its reverberation times in the slots of the file's own window (other slots
+// of older files hold 0, which the calculation refuses by name if ever they are used).
+void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
+    constexpr int kFirstSlot = 2;
+    constexpr int kLastSlot = 24;
+    const auto band = [&m](const spectrum& s, TQuantity q, int line, const std::string& what) {
+        for (int b = kFirstSlot; b <= kLastSlot; ++b) {
+            const double v = s[static_cast<size_t>(b)];
+            if (!InRange(q, v))
+                Refuse(line, what + " at " + Hz(m.Bandwidth, b) + ": " + OutOfRangeText(q, v));
+        }
+    };
+    band(m.Lpinc, TQuantity::SoundLevel, lines.Incident, "the incident sound level");
+    for (size_t k = 0; k < m.Facade.size(); ++k) {
+        const TFacadeElement& e = m.Facade[k];
+        const std::string name = "element " + FormatInt(static_cast<long long>(k) + 1);
+        if (!ElementAreaAllowed(e.Area))
+            Refuse(lines.Area[k],
+                   name + ", area: " + OutOfRangeText(TQuantity::ElementArea, e.Area));
+        band(e.R, TQuantity::TransmissionLoss, lines.R[k], name + ", R");
+        band(e.FacadeShapeLevelDifference, TQuantity::LevelDifference, lines.Shape[k],
+             name + (m.Standard == StandardShielding ? ", shielding" : ", shape difference"));
+    }
+    if (!InRange(TQuantity::RoomVolume, m.TheRoom.Volume))
+        Refuse(lines.Volume,
+               "the room volume: " + OutOfRangeText(TQuantity::RoomVolume, m.TheRoom.Volume));
+    const TBandWindow w = BandWindowFor(m.Bandwidth);
+    for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
+        const double t = m.TheRoom.ReverberationTimes[static_cast<size_t>(b)];
+        if (!InRange(TQuantity::ReverberationTime, t))
+            Refuse(lines.ReverberationTimes, "the reverberation time at " + Hz(m.Bandwidth, b) +
+                                                 ": " +
+                                                 OutOfRangeText(TQuantity::ReverberationTime, t));
+    }
 }
 
 } // namespace
@@ -205,7 +274,9 @@ TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
     TOutdoorIndoorCalc calc;
     try {
         LegacyTextReader in(bytes);
-        ReadCalc(in, calc);
+        TReadLines lines;
+        ReadCalc(in, calc, lines);
+        CheckRanges(calc, lines);
     } catch (const LegacyTextError& e) {
         result.Error = FileLabel(fileName) + ": " + e.what();
         return result;
