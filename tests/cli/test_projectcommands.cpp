@@ -1,41 +1,21 @@
 // sorvo-calc predict and report main side by side: both only read the settings, and both
 // refuse a construction the calculation has no result for, with the calculation's message.
-#include "filelocations.h"
+#include "clirunner.h"
 #include "project.h"
-#include "settingskeys.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
+using namespace sorvo::testing;
 
 namespace {
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out, Err;
-};
-
-TRun SorvoCalc(const QTemporaryDir& home, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home.path() + "/settings.ini");
-    env.insert(kUserDataEnv, home.path() + "/user");
-    env.insert(kSharedDataEnv, home.path() + "/shared");
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
-    TRun r;
-    if (!p.waitForFinished(120000)) {
-        ADD_FAILURE() << "sorvo-calc did not finish: " << args.join(' ').toStdString();
-        return r;
-    }
-    r.ExitCode = p.exitCode();
-    r.Out = p.readAllStandardOutput().toStdString();
-    r.Err = p.readAllStandardError().toStdString();
-    return r;
+TCalcOptions InHome(const QTemporaryDir& home) {
+    TCalcOptions options;
+    options.Home = home.path();
+    return options;
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -78,7 +58,7 @@ TEST(ProjectCommands, PredictAndReportLeaveTheSettingsFileAsItWas) {
         {"report", "main", wall, home.path() + "/wall.pdf"},
     };
     for (const QStringList& args : commands) {
-        const TRun r = SorvoCalc(home, args);
+        const TCalcRun r = RunCalc(args, InHome(home));
         EXPECT_EQ(r.ExitCode, 0) << args.join(' ').toStdString() << ": " << r.Err;
         EXPECT_EQ(FileBytes(settings), before) << args.join(' ').toStdString();
     }
@@ -89,12 +69,12 @@ TEST(ProjectCommands, ATripleRoofIsRefusedByPredictAndReportAlike) {
     const QString roof = TripleRoof(home);
     ASSERT_FALSE(roof.isEmpty());
     const std::string why = "Sorry triple constructions not working yet for rain noise\n";
-    const TRun predict = SorvoCalc(home, {"predict", roof});
+    const TCalcRun predict = RunCalc({"predict", roof}, InHome(home));
     EXPECT_EQ(predict.ExitCode, 2);
     EXPECT_TRUE(predict.Out.empty()) << predict.Out;
     EXPECT_EQ(predict.Err, "sorvo-calc predict: " + why);
     const QString pdf = home.path() + "/roof.pdf";
-    const TRun report = SorvoCalc(home, {"report", "main", roof, pdf});
+    const TCalcRun report = RunCalc({"report", "main", roof, pdf}, InHome(home));
     EXPECT_EQ(report.ExitCode, 2);
     EXPECT_EQ(report.Err, "sorvo-calc report: " + why);
     EXPECT_FALSE(QFile::exists(pdf)) << "no report without a result";

@@ -53,6 +53,10 @@ const std::vector<std::pair<std::string, TQuantity>>& QuantityNames() {
         {"CoverThickness", TQuantity::CoverThickness},
         {"PoissonsRatio", TQuantity::PoissonsRatio},
         {"FcM", TQuantity::FcM},
+        {"ElementArea", TQuantity::ElementArea},
+        {"TransmissionLoss", TQuantity::TransmissionLoss},
+        {"SoundLevel", TQuantity::SoundLevel},
+        {"LevelDifference", TQuantity::LevelDifference},
     };
     return names;
 }

@@ -1,7 +1,8 @@
 // A leak's seals through the dialogs, a save and an open: each kind of leak keeps its own
 // fill, and a project opens as it was saved (in the program and in sorvo-calc predict).
-#include "../appcore/coretestenv.h"
 #include "../settings/settingstestenv.h"
+#include "appstatefixture.h"
+#include "clirunner.h"
 #include "leakeditor.h"
 #include "numtext.h"
 #include "project.h"
@@ -10,10 +11,7 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -82,19 +80,11 @@ QString WallWithAperture(const QString& folder) {
 }
 
 QStringList PredictedBands(const QString& home, const QString& project) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsFileEnv, home + "/predict.ini");
-    env.insert(kUserDataEnv, home + "/predict-user");
-    env.insert(kSharedDataEnv, home + "/predict-shared");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), {"predict", project});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    TCalcOptions options;
+    options.Home = home;
+    const TCalcRun run = RunCalc({"predict", project}, options);
     QStringList bands;
-    const QJsonArray values =
-        QJsonDocument::fromJson(p.readAllStandardOutput()).object()["bands"].toArray();
-    for (const QJsonValue& v : values)
+    for (const QJsonValue& v : JsonLine(run)["bands"].toArray())
         bands << QString::fromStdString(FormatGeneral(v.toDouble(), 15, '.'));
     return bands;
 }
@@ -136,7 +126,7 @@ TEST(LeakReopen, ASealedApertureOpensSealedAfterTheSlitDialogWasConfirmed) {
     EXPECT_TRUE(f.S().Project.LeakInputs.ApertureFill.Sealed);
     EXPECT_DOUBLE_EQ(f.S().Project.LeakInputs.ApertureFill.Mass1, 5);
     EXPECT_EQ(Bands(f), sealed) << "the project opens as it was saved";
-    EXPECT_EQ(PredictedBands(f.Env.Path(), saved), sealed);
+    EXPECT_EQ(PredictedBands(f.Env.FilePath("predict"), saved), sealed);
 }
 
 // A file of an older release holds one seal for the leak and no fills: both kinds take it.
@@ -168,4 +158,21 @@ TEST(LeakReopen, AFileWithoutFillsGivesBothKindsTheLeaksSeal) {
         EXPECT_TRUE(fill.Sealed);
         EXPECT_DOUBLE_EQ(fill.Mass1, 4);
     }
+}
+
+// A file of an older format holds each kind's seal of its own: they open as the file holds
+// them, whatever seal the project open before left (a sealed aperture of 10 and 12 kg/m2
+// and an unsealed slit).
+TEST(LeakReopen, AnOlderFormatFileOpensWithItsOwnSeals) {
+    TCoreFixture f;
+    const QString sealed = WallWithAperture(f.Env.Path());
+    ASSERT_EQ(OpenProjectFile(sealed, f.S(), f.Inputs), "");
+    ASSERT_FALSE(f.S().Project.LeakInputs.LeakSealed);
+    ASSERT_EQ(OpenProjectFile(SORVO_TEST_DATA_DIR "/legacy/v6201.sor", f.S(), f.Inputs), "");
+    const TLeakageParameters& leak = f.S().Project.LeakInputs;
+    EXPECT_TRUE(leak.ApertureFill.Sealed);
+    EXPECT_DOUBLE_EQ(leak.ApertureFill.Mass1, 10);
+    EXPECT_DOUBLE_EQ(leak.ApertureFill.Mass2, 12);
+    EXPECT_FALSE(leak.SlitFill.Sealed);
+    EXPECT_DOUBLE_EQ(leak.SlitFill.Mass1, 0);
 }

@@ -4,6 +4,7 @@
 #include "boundedtext.h"
 #include "legacyproject.h"
 #include "liststore.h"
+#include "numeric.h"
 #include "numtext.h"
 #include "project.h"
 
@@ -76,9 +77,10 @@ TEST(OversizedValues, EveryReaderQuotesAFewCharactersOfAnOversizedValue) {
         Write(dir, "number.sxl",
               Replaced(project, "<radius>0.005</radius>", "<radius>" + huge + "</radius>"));
     ExpectShortQuote(ReadProjectFile(number, TProjectData{}).Error, "a project's number");
+    const std::string name(kHuge, 'R');
     const QString root = Write(dir, "root.sxl",
-                               Replaced(Replaced(project, "<SorvoConstruction ", "<" + huge + " "),
-                                        "</SorvoConstruction>", "</" + huge + ">"));
+                               Replaced(Replaced(project, "<SorvoConstruction ", "<" + name + " "),
+                                        "</SorvoConstruction>", "</" + name + ">"));
     ExpectShortQuote(ReadProjectFile(root, TProjectData{}).Error, "a project's root element");
 
     const QString legacy =

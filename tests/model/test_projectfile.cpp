@@ -336,7 +336,9 @@ TEST(ProjectFixtures, OlderReleaseFile) {
     }
     EXPECT_EQ(read.LayerRecords[1].Core.SkinT2Texture, 0) << "3 in the newer file";
     EXPECT_EQ(read.LeakInputs.ApertureFill.Absorber.Description, "kept fill");
-    EXPECT_EQ(read.LeakInputs.SlitFill.Mass1, 3);
+    // A file without fills gives both the leak's one seal.
+    EXPECT_EQ(read.LeakInputs.SlitFill.Mass1, read.LeakInputs.mass1);
+    EXPECT_EQ(read.LeakInputs.SlitFill.Sealed, read.LeakInputs.LeakSealed);
     EXPECT_EQ(read.ProjectJobInfo.Notes[9], "kept line");
     EXPECT_EQ(read.ProjectJobInfo.Notes[0], "Note line 1 \u2013 \"quoted\"");
 }

@@ -191,7 +191,7 @@ TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
-    const QString pdf = f.Dir.filePath(QStringLiteral("roof.pdf"));
+    const QString pdf = f.Env.FilePath(QStringLiteral("roof.pdf"));
     commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
         return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};
     };
@@ -202,7 +202,7 @@ TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand
         printer.setOutputFileName(pdf);
         return true;
     };
-    const QString project = f.Dir.filePath(QStringLiteral("roof.sxl"));
+    const QString project = f.Env.FilePath(QStringLiteral("roof.sxl"));
     f.W().AskFileName = [&](const TFileRequest&) { return project; };
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
