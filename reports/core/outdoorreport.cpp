@@ -185,7 +185,7 @@ private:
             const int decimals = display < 9 ? 1 : 0;
             c_.TextOut(x_ + 350, y,
                        QStringLiteral("[") +
-                           Text(FormatFixed(display, 14, decimals, in_.DecimalSeparator)) +
+                           Text(FormatFixedNonZero(display, 14, decimals, in_.DecimalSeparator)) +
                            QStringLiteral(" ") + Text(unit).trimmed() + QStringLiteral("]"));
         }
         const QString value =

@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -217,8 +221,7 @@ TEST_F(CompositeWindow, AFailedCalculationShowsNoTotals) {
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("TxtSTC"))->text(), QStringLiteral("Rw "));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LbCtr"))->text(), QString());
     EXPECT_FALSE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
-    QDir().mkpath(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts"));
-    form->grab().save(QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/composite-failed.png"));
+    EXPECT_TRUE(SaveArtefact(*form, "composite-failed.png", TPendingEvents::Process));
     // Nothing of the hidden results is copied either.
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
     Trigger("CopyAll1");
@@ -496,6 +499,16 @@ TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
     EXPECT_TRUE(chart.LegendShows(chart.ElementSeries(3)));
     EXPECT_FALSE(chart.LegendShows(chart.ElementSeries(4)));
     EXPECT_EQ(chart.LevelAxisMaximum(), 80);
+    // Every line in the legend is named as drawn, those hidden before they were used too.
+    QApplication::processEvents();
+    QStringList legend;
+    const std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisibleTo(nullptr))
+            legend << text->toPlainText();
+        for (QGraphicsItem* child : item->childItems()) collect(child);
+    };
+    collect(chart.CompositeSeries()->chart()->legend());
+    EXPECT_EQ(legend, (QStringList{"Composite TL", "Brick wall", "Window", "Door", "Vent"}));
 
     EXPECT_TRUE(SaveArtefact(*form, "composite-thirdoctave.png", TPendingEvents::Process));
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);

@@ -97,3 +97,20 @@ TEST(OutdoorFormTexts, ChartSeriesLegendAndAxis) {
     EXPECT_EQ(d.InLegend, (std::array<bool, 7>{true, true, true, true, true, false, false}));
     EXPECT_EQ(d.AxisMaximum, 100);
 }
+
+// A non-zero area or volume never reads 0: as many decimals as it takes, one at least.
+TEST(OutdoorFormTexts, ASmallAreaShowsItsDigits) {
+    const struct {
+        double Area;
+        const char* Text;
+    } cases[] = {{0.02, "0,02"}, {0.0001, "0,0001"}, {0.004, "0,004"}, {0.14, "0,1"},
+                 {10, "10,0"},   {12.34, "12,3"},    {0, "0,0"}};
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        c.Model.Facade[0].Area = t.Area;
+        EXPECT_EQ(OutdoorFormTexts(c, SetUnitSystem(0), ',').AreaText, t.Text) << t.Area;
+    }
+    TOutdoorIndoorCalculator c;
+    c.Model.Facade[0].Area = 0.002; // 0.0215 ft2
+    EXPECT_EQ(OutdoorFormTexts(c, SetUnitSystem(1), '.').AreaText, "0.02");
+}

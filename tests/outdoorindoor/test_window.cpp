@@ -9,7 +9,9 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -179,7 +182,7 @@ TEST(OutdoorWindow, APastedLevelOutOfRangeIsRefusedAndHidesTheResults) {
               "The incident sound level at 250 Hz: 9999 dB is outside -50 to 200 dB.");
     EXPECT_EQ(w.Form->Calculator().Model, before) << "nothing is stored";
     EXPECT_EQ(ShownResults(w), QStringList());
-    SaveArtefact(*w.Form, "outdoor-window-refused-level.png");
+    EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-window-refused-level.png", TPendingEvents::Process));
 }
 
 TEST(OutdoorWindow, TabsKeepEachElementsValues) {
@@ -364,6 +367,47 @@ TEST(OutdoorWindow, PicturesInBothBandwidths) {
     EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(22)->text(), "Overall dBA");
     EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-window-third-octave.png", TPendingEvents::Process));
     EXPECT_TRUE(w.Messages.isEmpty()) << w.Messages.join('\n').toStdString();
+}
+
+namespace {
+
+// The texts the chart's legend shows, as drawn.
+QStringList LegendTexts(TOutdoorChart& chart) {
+    QStringList texts;
+    const std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisibleTo(nullptr))
+            texts << text->toPlainText();
+        for (QGraphicsItem* child : item->childItems()) collect(child);
+    };
+    collect(chart.chart()->legend());
+    return texts;
+}
+
+} // namespace
+
+// Every element with an area is named in the legend, the first and those added later alike,
+// also when read from a file.
+TEST(OutdoorWindow, TheLegendNamesEveryElementShown) {
+    TCalcWindow w;
+    w.Form->resize(1000, 700);
+    ASSERT_TRUE(w.Form->CalcClick());
+    w.Tab(1);
+    w.Type("LeArea", "5");
+    w.TypeCell("SgPath", 0, 3, "-35");
+    ASSERT_TRUE(w.Form->CalcClick());
+    QApplication::processEvents();
+    TOutdoorChart& chart = *w.Form->findChild<TOutdoorChart*>("ChartLp");
+    const QStringList shown = {"Lp Incident", "Lp Total", "Lp Element1", "Lp Element2"};
+    EXPECT_EQ(LegendTexts(chart), shown);
+    EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-window-two-elements.png", TPendingEvents::Process));
+
+    QTemporaryDir dir;
+    ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("two.soz"), w.Form->Calculator().Model), "");
+    TCalcWindow reopened;
+    reopened.Form->resize(1000, 700);
+    ASSERT_TRUE(reopened.Form->OpenFile(dir.filePath("two.soz")));
+    QApplication::processEvents();
+    EXPECT_EQ(LegendTexts(*reopened.Form->findChild<TOutdoorChart*>("ChartLp")), shown);
 }
 
 TEST(OutdoorWindow, TabsAndSeriesAreNumberedElements) {

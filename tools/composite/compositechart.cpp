@@ -76,8 +76,16 @@ void TCompositeChart::Plot(const TCompositeChartView& data, const QString& level
         if (!(points.isEmpty() && series->count() == 0)) series->replace(points);
         const QString title = QString::fromStdString(v.Title);
         if (series->name() != title) series->setName(title);
-        for (QLegendMarker* marker : chart_->legend()->markers(series))
+        for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+            // A marker hidden when its name was laid out keeps an empty label once shown
+            // again: the name is set anew to lay it out at its width.
+            const bool shown = marker->isVisible();
             marker->setVisible(v.InLegend);
+            if (v.InLegend && !shown) {
+                series->setName(QString());
+                series->setName(title);
+            }
+        }
     };
     show(composite_, data.Composite);
     for (size_t i = 0; i < elements_.size(); ++i) show(elements_[i], data.Elements[i]);

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
 
@@ -18,6 +19,21 @@ namespace {
 const std::array<QColor, kOutdoorSeriesCount> kColours = {
     QColor(200, 30, 30), QColor(20, 20, 160), QColor(0, 140, 60),  QColor(220, 130, 0),
     QColor(130, 0, 160), QColor(0, 150, 170), QColor(120, 100, 40)};
+
+// Shows or hides the series' entry in the legend. A marker hidden when its name was laid out
+// keeps an empty label once shown again: its name is set anew to lay it out at its width.
+void ShowInLegend(QLegend& legend, QLineSeries& series, bool shown) {
+    for (QLegendMarker* m : legend.markers(&series)) {
+        if (shown && !m->isVisible()) {
+            m->setVisible(true);
+            const QString name = series.name();
+            series.setName(QString());
+            series.setName(name);
+        } else {
+            m->setVisible(shown);
+        }
+    }
+}
 
 } // namespace
 
@@ -89,8 +105,7 @@ void TOutdoorChart::Show(const TOutdoorChartData& data) {
             lowest = std::min(lowest, data.Series[s][i]);
         }
         series_[s]->replace(points);
-        const QList<QLegendMarker*> markers = chart()->legend()->markers(series_[s]);
-        for (QLegendMarker* m : markers) m->setVisible(data.InLegend[s]);
+        ShowInLegend(*chart()->legend(), *series_[s], data.InLegend[s]);
     }
     levelAxis_->setRange(10 * std::floor(lowest / 10), data.AxisMaximum);
 }

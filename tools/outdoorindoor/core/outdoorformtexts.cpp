@@ -65,9 +65,11 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     }
     t.RoomLevel = {BandCells(m.Lprev, w, 1, 0, sep), Fixed(r.LprevOverall, 1, sep)};
     t.Description = QString::fromStdString(e.Description);
+    // A small area (a vent of 0.02 m2) never reads 0.
     t.AreaText = QString::fromStdString(
-        FormatFixed(e.Area * units.MetreFactor * units.MetreFactor, 5, 1, sep));
-    t.VolumeText = QString::fromStdString(FormatFixed(room.Volume * units.VolumeFactor, 5, 1, sep));
+        FormatFixedNonZero(e.Area * units.MetreFactor * units.MetreFactor, 5, 1, sep));
+    t.VolumeText =
+        QString::fromStdString(FormatFixedNonZero(room.Volume * units.VolumeFactor, 5, 1, sep));
     return t;
 }
 
