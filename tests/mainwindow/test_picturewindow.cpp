@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -151,4 +153,44 @@ TEST(PictureWindow, PointerPositionInTheStatusBarAndAClickCalculates) {
     EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, 0.025);
     EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(),
               " Rw " + std::to_string(f.W().State().Results.Rating.RatingValue));
+}
+
+namespace {
+
+// The colours the picture window shows.
+QSet<QRgb> Colours(QWidget* picture) {
+    const QImage image = picture->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+} // namespace
+
+// After a calculation that stops the drawing shows no construction (the result numbers are
+// hidden too): the previous one is not the one the fields hold. The next calculation draws
+// the construction again.
+TEST(PictureWindow, AFailedCalculationLeavesTheDrawingBlank) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    QApplication::processEvents();
+    ASSERT_GT(Colours(Picture(f)).size(), 2) << "the start construction is drawn";
+    auto* description = f.C<QPlainTextEdit>("MmDescription");
+    ASSERT_FALSE(description->toPlainText().isEmpty());
+    auto* edit = f.C<QLineEdit>("EdThickness1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(f.Messages.size(), 1u);
+    QApplication::processEvents();
+    EXPECT_EQ(Colours(Picture(f)).size(), 1) << "nothing but the background";
+    EXPECT_TRUE(description->toPlainText().isEmpty());
+    f.Screenshot("mainwindow-failed-calculation.png");
+    edit->selectAll();
+    QTest::keyClicks(edit, "13");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_GT(Colours(Picture(f)).size(), 2) << "drawn again";
+    EXPECT_FALSE(description->toPlainText().isEmpty());
 }
