@@ -2822,6 +2822,46 @@ Sichtlinie</translation>
         <source>Sound Level (dB)</source>
         <translation>Schallpegel (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; ergibt mehr als einen Wert.</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>Der einfallende Schallpegel</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>Das Schalldämm-Maß</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>Die Abschirmung</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>Die Fassadenform-Pegeldifferenz</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>Die Nachhallzeit</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 liegt außerhalb von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>Die Fläche: %1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>Das Raumvolumen: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 bei %2 Hz: %3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ Sichtlinie</translation>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1: %2 mit %3 %4 ergibt eine Wellengeschwindigkeit von %5, außerhalb von %6 bis %7</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>Keine Beplankung hat ein Material: Es gibt nichts zu berechnen.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ Sichtlinie</translation>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 existiert bereits und ist ein anderes Projekt. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>Für diese Konstruktion gibt es keinen Bericht: %1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>In der Zwischenablage ist kein Text</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>Element %1: Die Fläche &apos;%2&apos; liegt außerhalb von %3 bis %4 %5.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>Element %1 bei %2 Hz: &apos;%3&apos; liegt außerhalb von %4 bis %5 dB.</translation>
     </message>
 </context>
 <context>

@@ -2822,6 +2822,46 @@ línea de visión</translation>
         <source>Sound Level (dB)</source>
         <translation>Nivel sonoro (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; da más de un valor.</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>El nivel sonoro incidente</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>El índice de reducción sonora</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>El apantallamiento</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>La diferencia de nivel por la forma de la fachada</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>El tiempo de reverberación</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 está fuera del intervalo de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>El área: %1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>El volumen de la sala: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 a %2 Hz: %3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ línea de visión</translation>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1: %2 con %3 %4 da una velocidad de onda de %5, fuera del intervalo de %6 a %7</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>Ningún revestimiento tiene material: no hay nada que calcular.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ línea de visión</translation>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 ya existe y es otro proyecto. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>No hay informe de esta construcción: %1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>No hay texto en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>Elemento %1: el área &apos;%2&apos; está fuera del intervalo de %3 a %4 %5.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>Elemento %1 a %2 Hz: &apos;%3&apos; está fuera del intervalo de %4 a %5 dB.</translation>
     </message>
 </context>
 <context>

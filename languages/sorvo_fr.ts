@@ -2822,6 +2822,46 @@ ligne de visée</translation>
         <source>Sound Level (dB)</source>
         <translation>Niveau sonore (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; donne plus d&apos;une valeur.</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>Le niveau sonore incident</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>L&apos;indice d&apos;affaiblissement acoustique</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>L&apos;effet d&apos;écran</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>La différence de niveau due à la forme de la façade</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>Le temps de réverbération</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 est en dehors de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>La surface : %1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>Le volume de la salle : %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 à %2 Hz : %3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ ligne de visée</translation>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1 : %2 avec %3 %4 donne une vitesse des ondes de %5, en dehors de %6 à %7</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>Aucun revêtement n&apos;a de matériau : il n&apos;y a rien à calculer.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ ligne de visée</translation>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 existe déjà et contient un autre projet. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>Il n&apos;y a pas de rapport pour cette construction : %1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>Élément %1 : la surface &apos;%2&apos; est en dehors de %3 à %4 %5.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>Élément %1 à %2 Hz : &apos;%3&apos; est en dehors de %4 à %5 dB.</translation>
     </message>
 </context>
 <context>

@@ -2822,6 +2822,46 @@ linii widzenia</translation>
         <source>Sound Level (dB)</source>
         <translation>Poziom dźwięku (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; daje więcej niż jedną wartość.</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>Poziom dźwięku padającego</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>Wskaźnik izolacyjności akustycznej</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>Ekranowanie</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>Różnica poziomów wynikająca z kształtu fasady</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>Czas pogłosu</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 jest poza zakresem od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>Powierzchnia: %1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>Objętość pomieszczenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 przy %2 Hz: %3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ linii widzenia</translation>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1: %2 przy %3 %4 daje prędkość fali %5, poza zakresem od %6 do %7</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>Żadna okładzina nie ma materiału: nie ma czego obliczać.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ linii widzenia</translation>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 już istnieje i zawiera inny projekt. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>Brak raportu dla tej konstrukcji: %1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>W schowku nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>Element %1: powierzchnia &apos;%2&apos; jest poza zakresem od %3 do %4 %5.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>Element %1 przy %2 Hz: &apos;%3&apos; jest poza zakresem od %4 do %5 dB.</translation>
     </message>
 </context>
 <context>

@@ -2822,6 +2822,46 @@ höjd</translation>
         <source>Sound Level (dB)</source>
         <translation>Ljudnivå (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; ger mer än ett värde.</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>Den infallande ljudnivån</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>Reduktionstalet</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>Skärmningen</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>Fasadformens nivåskillnad</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>Efterklangstiden</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 ligger utanför %2 till %3.</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>Arean: %1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>Rumsvolymen: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 vid %2 Hz: %3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ höjd</translation>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1: %2 med %3 %4 ger en våghastighet på %5, utanför %6 till %7</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>Ingen beklädnad har något material: det finns inget att beräkna.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ höjd</translation>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 finns redan och är ett annat projekt. Ersätta det?</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>Det finns ingen rapport för denna konstruktion: %1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Det finns ingen text i Urklipp</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>Element %1: arean &apos;%2&apos; ligger utanför %3 till %4 %5.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>Element %1 vid %2 Hz: &apos;%3&apos; ligger utanför %4 till %5 dB.</translation>
     </message>
 </context>
 <context>

@@ -2822,6 +2822,46 @@ line of sight</source>
         <source>Sound Level (dB)</source>
         <translation>聲級 (dB)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; gives more than one value.</source>
+        <translation>&apos;%1&apos; 產生多於一個數值。</translation>
+    </message>
+    <message>
+        <source>The incident sound level</source>
+        <translation>入射聲壓級</translation>
+    </message>
+    <message>
+        <source>The sound reduction index</source>
+        <translation>隔音量</translation>
+    </message>
+    <message>
+        <source>The shielding</source>
+        <translation>遮蔽</translation>
+    </message>
+    <message>
+        <source>The facade shape level difference</source>
+        <translation>立面形狀聲壓級差</translation>
+    </message>
+    <message>
+        <source>The reverberation time</source>
+        <translation>殘響時間</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3.</source>
+        <translation>%1 超出 %2 至 %3 的範圍。</translation>
+    </message>
+    <message>
+        <source>The area: %1</source>
+        <translation>面積：%1</translation>
+    </message>
+    <message>
+        <source>The room volume: %1</source>
+        <translation>房間體積：%1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 Hz: %3</source>
+        <translation>%1 於 %2 Hz：%3</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -3883,6 +3923,10 @@ line of sight</source>
         <source>%1: %2 with %3 %4 gives a wave speed of %5, outside %6 to %7</source>
         <translation>%1：%2 配合 %3 %4 得出的波速為 %5，超出 %6 至 %7 的範圍</translation>
     </message>
+    <message>
+        <source>No lining has a material: there is nothing to calculate.</source>
+        <translation>沒有任何襯板有材料：沒有可計算的內容。</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>
@@ -4100,6 +4144,10 @@ line of sight</source>
     <message>
         <source>%1 already exists and is another project. Replace it?</source>
         <translation>%1 已存在且為另一個專案。是否取代？</translation>
+    </message>
+    <message>
+        <source>There is no report of this construction: %1</source>
+        <translation>此構造沒有報告：%1</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4788,14 @@ All 14 rows contain data.</source>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>剪貼簿中沒有文字</translation>
+    </message>
+    <message>
+        <source>Element %1: the area &apos;%2&apos; is outside %3 to %4 %5.</source>
+        <translation>單元 %1：面積 &apos;%2&apos; 超出 %3 至 %4 %5 的範圍。</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
+        <translation>單元 %1 於 %2 Hz：&apos;%3&apos; 超出 %4 至 %5 dB 的範圍。</translation>
     </message>
 </context>
 <context>
