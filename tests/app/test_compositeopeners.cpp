@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <algorithm>
 
 namespace sorvo::testing {
 namespace {
@@ -113,17 +114,28 @@ TEST_F(CompositeOpeners, TheCompositeButtonShowsTheCalculator) {
 // where the user put it while it is open.
 TEST_F(CompositeOpeners, TheCalculatorOpensCentredOnTheMainWindow) {
     const QRect screen = f.W().screen()->availableGeometry();
-    for (const QPoint at : {screen.topLeft() + QPoint(10, 10), screen.topLeft() + QPoint(60, 40)}) {
+    // Two places of the main window from which the centred calculator stays on the screen.
+    QRect middle(QPoint(0, 0), f.W().frameGeometry().size());
+    middle.moveCenter(screen.center());
+    const QPoint first = middle.topLeft() + QPoint(-20, 5);
+    for (const QPoint at : {first, middle.topLeft() + QPoint(25, 10)}) {
         form->close();
         f.W().move(at);
         QApplication::processEvents();
-        Trigger(at.x() == screen.left() + 10 ? "CompositeTLCalculator1"
-                                             : "AddtoCompositeTLCalculator1");
+        Trigger(at == first ? "CompositeTLCalculator1" : "AddtoCompositeTLCalculator1");
         ASSERT_TRUE(form->isVisible());
+        // Centred on the main window, then moved as little as keeps it on the screen (the
+        // test screen is narrower than the calculator); a few pixels apart at most, as the
+        // calculator fits its texts once it is shown.
         const QRect placed = form->frameGeometry();
-        const QPoint offset = placed.center() - f.W().frameGeometry().center();
-        EXPECT_LE(std::abs(offset.x()), 1) << at.x() << "," << at.y();
-        EXPECT_LE(std::abs(offset.y()), 1) << at.x() << "," << at.y();
+        QRect centred(QPoint(0, 0), placed.size());
+        centred.moveCenter(f.W().frameGeometry().center());
+        const int left = std::clamp(centred.left(), screen.left(),
+                                    std::max(screen.left(), screen.right() + 1 - placed.width()));
+        const int top = std::clamp(centred.top(), screen.top(),
+                                   std::max(screen.top(), screen.bottom() + 1 - placed.height()));
+        EXPECT_LE(std::abs(placed.left() - left), 3) << at.x() << "," << at.y();
+        EXPECT_LE(std::abs(placed.top() - top), 3) << at.x() << "," << at.y();
     }
     const QPoint moved = form->pos() + QPoint(15, 25);
     form->move(moved);

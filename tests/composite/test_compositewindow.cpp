@@ -508,7 +508,18 @@ TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
         for (QGraphicsItem* child : item->childItems()) collect(child);
     };
     collect(chart.CompositeSeries()->chart()->legend());
-    EXPECT_EQ(legend, (QStringList{"Composite TL", "Brick wall", "Window", "Door", "Vent"}));
+    // The chart beside the grid is narrow: a name may be shortened to fit, never left blank.
+    const QStringList names{"Composite TL", "Brick wall", "Window", "Door", "Vent"};
+    ASSERT_EQ(legend.size(), names.size()) << legend.join('|').toStdString();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString shown = legend[i];
+        if (shown.endsWith(QChar(0x2026)))
+            shown.chop(1);
+        else if (shown.endsWith(QStringLiteral("...")))
+            shown.chop(3);
+        EXPECT_FALSE(shown.isEmpty()) << names[i].toStdString();
+        EXPECT_TRUE(names[i].startsWith(shown)) << legend[i].toStdString();
+    }
 
     EXPECT_TRUE(SaveArtefact(*form, "composite-thirdoctave.png", TPendingEvents::Process));
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);

@@ -158,8 +158,11 @@ TEST(PictureWindow, PointerPositionInTheStatusBarAndAClickCalculates) {
 namespace {
 
 // The colours the picture window shows.
+// The drawing alone: the listening boxes laid over it are widgets of their own.
 QSet<QRgb> Colours(QWidget* picture) {
-    const QImage image = picture->grab().toImage();
+    QImage image(picture->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    picture->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));

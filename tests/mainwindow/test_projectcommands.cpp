@@ -292,11 +292,18 @@ TEST_P(RoundTrip, AProjectSavedAndReopenedShowsTheSameFieldsAndResults) {
     QTest::qWait(20);
     reader.Screenshot(QStringLiteral("project-%1.png").arg(QString::fromLatin1(c.Name)));
 
-    // The command-line calculator predicts the saved file as the window shows it.
-    const QJsonObject p = Predict(path);
+    // The command-line calculator predicts the saved file as the window shows it; a
+    // construction the window gives no result for is refused there too, with the reason.
     const TAppState& s = reader.W().State();
+    if (!s.Results.HasResult) {
+        const TCalcRun refused = RunCalc({QStringLiteral("predict"), path});
+        EXPECT_EQ(refused.ExitCode, 2) << c.Name;
+        EXPECT_NE(refused.Err.find(s.Results.NoResultReason.toStdString()), std::string::npos)
+            << refused.Err;
+        return;
+    }
+    const QJsonObject p = Predict(path);
     EXPECT_EQ(p["ConstructionKind"].toInt(), s.Results.ConstructionKind);
-    if (!s.Results.HasResult) return;
     EXPECT_EQ(p["RatingValue"].toInt(), s.Results.Rating.RatingValue) << c.Name;
     const QJsonArray bands = p["bands"].toArray();
     ASSERT_EQ(bands.size(), 21);

@@ -32,7 +32,12 @@ public:
     void ReloadLibrary() override {}
     void RefillPickers() override {}
     void ResetConstruction() override {}
-    TResultSummary CurrentResult() const override { return {}; }
+    TResultSummary CurrentResult() const override {
+        TResultSummary r;
+        r.HasResult = Core.State->Results.HasResult;
+        r.NoResultReason = Core.State->Results.NoResultReason;
+        return r;
+    }
     void ApplySettings(const TAppSettings&) override {}
     void OpenSettingsPage(int) override {}
     void ShowUserMessage(const TUserMessage& message) override { Shown.push_back(message); }

@@ -388,8 +388,13 @@ void TCompositeTLForm::UpdateCommands() {
 
 void TCompositeTLForm::ShowOverParent() {
     // Opened over the middle of the main window, as the dialogs are, and kept on its screen;
-    // once open it stays where the user put it.
-    if (!isVisible() && parentWidget() != nullptr) {
+    // once open it stays where the user put it. It is placed once shown, as showing fits it
+    // to the language's texts and so may change its size.
+    const bool place = !isVisible() && parentWidget() != nullptr;
+    show();
+    if (place) {
+        if (QLayout* l = layout()) l->activate();
+        resize(size().expandedTo(minimumSizeHint()));
         const QWidget& owner = *parentWidget()->window();
         QRect placed(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
         placed.moveCenter(owner.frameGeometry().center());
@@ -402,7 +407,6 @@ void TCompositeTLForm::ShowOverParent() {
         }
         move(placed.topLeft());
     }
-    show();
     raise();
     activateWindow();
 }
