@@ -115,7 +115,22 @@ std::optional<QString> TSettingsStore::ReadString(const char* key) const {
     return v.toString();
 }
 
+std::optional<QSize> TSettingsStore::ReadSize(const char* key) const {
+    const auto s = Open();
+    const QString k = QString::fromLatin1(key);
+    if (!s->contains(k)) return std::nullopt;
+    const QVariant v = s->value(k);
+    if (v.typeId() != QMetaType::QSize) return std::nullopt;
+    const QSize size = v.toSize();
+    if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
+    return size;
+}
+
 void TSettingsStore::WriteBool(const char* key, bool value) const {
+    Open()->setValue(QString::fromLatin1(key), value);
+}
+
+void TSettingsStore::WriteSize(const char* key, const QSize& value) const {
     Open()->setValue(QString::fromLatin1(key), value);
 }
 

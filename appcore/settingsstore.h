@@ -17,6 +17,7 @@
 #include "regions.h"
 
 #include <QSettings>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -47,12 +48,15 @@ public:
     std::optional<bool> ReadBool(const char* key) const;
     std::optional<long long> ReadInt(const char* key) const;
     std::optional<QString> ReadString(const char* key) const;
+    // A window size: none when missing, not a size or not positive.
+    std::optional<QSize> ReadSize(const char* key) const;
 
     void WriteBool(const char* key, bool value) const;
     void WriteInt(const char* key, long long value) const;
     void WriteString(const char* key, const QString& value) const;
     // A value as it is, of the type it holds (a default written back).
     void WriteValue(const char* key, const QVariant& value) const;
+    void WriteSize(const char* key, const QSize& value) const;
 
     // --- Values with their own rule ---
     // "ShowMessageChangeRainType": a missing value, or one that is not a Boolean, counts as

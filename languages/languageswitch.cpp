@@ -36,6 +36,7 @@ TLanguageSwitch::~TLanguageSwitch() {
     if (QCoreApplication::instance() == nullptr) return;
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
     if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    if (helpTranslator_) QCoreApplication::removeTranslator(helpTranslator_.get());
 }
 
 QString LanguageCode(int index) {
@@ -62,10 +63,15 @@ bool TLanguageSwitch::Install(int index) {
     if (index < 0 || index >= LanguageCount || index == installed_) return false;
     if (QCoreApplication::instance() == nullptr) return false;
     std::unique_ptr<QTranslator> next;
+    std::unique_ptr<QTranslator> nextHelp;
     if (index != LanguageEnglish) {
         next = std::make_unique<QTranslator>();
         // Missing translations leave the texts English rather than failing the switch.
         if (!next->load(TranslationFile(index))) next.reset();
+        nextHelp = std::make_unique<QTranslator>();
+        if (!nextHelp->load(QStringLiteral("qt_help_") + LanguageCode(index),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            nextHelp.reset();
     }
     std::unique_ptr<QTranslator> nextQt;
     if (const QString qt = QtTranslationFile(index); !qt.isEmpty()) {
@@ -74,10 +80,13 @@ bool TLanguageSwitch::Install(int index) {
     }
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
     if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
+    if (helpTranslator_) QCoreApplication::removeTranslator(helpTranslator_.get());
     translator_ = std::move(next);
     qtTranslator_ = std::move(nextQt);
+    helpTranslator_ = std::move(nextHelp);
     // The program's own translations are asked first (the last installed is).
     if (qtTranslator_) QCoreApplication::installTranslator(qtTranslator_.get());
+    if (helpTranslator_) QCoreApplication::installTranslator(helpTranslator_.get());
     if (translator_) QCoreApplication::installTranslator(translator_.get());
     installed_ = index;
     return true;

@@ -37,6 +37,9 @@ public:
 private:
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTranslator> qtTranslator_;
+    // Qt's own texts in the help window's search (its button and hit count), where the
+    // system has them for the language.
+    std::unique_ptr<QTranslator> helpTranslator_;
     int installed_ = 0;
 };
 

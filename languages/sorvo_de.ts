@@ -1837,6 +1837,10 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ Sichtlinie</translation>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>es konnte nicht nach %1 kopiert werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>Die Hilfedatei wurde nicht gefunden:
+%1
+
+Sorvo arbeitet ohne seine Hilfe weiter.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>Die Hilfedatei %1 ist nicht verwendbar: %2
+
+Sorvo arbeitet ohne seine Hilfe weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Volltext&amp;suche</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Die Suche wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>Zurück zur vorigen Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>Weiter zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>Inhal&amp;t</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>Die Inhaltsseite der Anleitung</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ Sichtlinie</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -5552,6 +5644,17 @@ Kongresssaal                    1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>Seite wählen</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>Seiten zu „%1“:</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6149,6 +6252,25 @@ Kongresssaal                    1.5</translation>
     <message>
         <source>valley</source>
         <translation>Untergurt</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>sie ist keine Hilfesammlung</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>sie enthält die Anleitung von Sorvo nicht</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>ihre Inhaltsseite kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Seleccione su(s) región(es):</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ línea de visión</translation>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>no se pudo copiar en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>No se encontró el archivo de ayuda:
+%1
+
+Sorvo continúa sin su ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>El archivo de ayuda %1 no se puede usar: %2
+
+Sorvo continúa sin su ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Ayuda de Sorvo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Índic&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Bú&amp;squeda</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Preparando la búsqueda…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>Volver a la página anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Ade&amp;lante</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>Ir a la página siguiente</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>Con&amp;tenido</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>La página de contenido de la guía</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ línea de visión</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
@@ -5552,6 +5644,17 @@ Sala de congresos               1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>Elegir una página</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>Páginas sobre «%1»:</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6149,6 +6252,25 @@ Sala de congresos               1.5</translation>
     <message>
         <source>valley</source>
         <translation>valle</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Ayuda de Sorvo</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>no es una colección de ayuda</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>no contiene la guía de Sorvo</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>no se puede leer su página de contenido</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Veuillez choisir votre ou vos régions :</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ ligne de visée</translation>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>il n&apos;a pas pu être copié vers %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>Le fichier d&apos;aide est introuvable :
+%1
+
+Sorvo continue sans son aide.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>Le fichier d&apos;aide %1 est inutilisable : %2
+
+Sorvo continue sans son aide.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Aide de Sorvo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>R&amp;echerche</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Préparation de la recherche…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>Revenir à la page précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>Aller à la page suivante</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>So&amp;mmaire</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>La page de sommaire du guide</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ ligne de visée</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -5552,6 +5644,17 @@ Salle de congrès                1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>Choisir une page</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>Pages sur « %1 » :</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6149,6 +6252,25 @@ Salle de congrès                1.5</translation>
     <message>
         <source>valley</source>
         <translation>creux</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Aide de Sorvo</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>ce n&apos;est pas une collection d&apos;aide</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>il ne contient pas le guide de Sorvo</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>sa page de sommaire est illisible</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Wybierz swój region (regiony):</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ linii widzenia</translation>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>nie udało się go skopiować do %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>nie udało się utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>Nie znaleziono pliku pomocy:
+%1
+
+Sorvo działa dalej bez pomocy.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>Nie można użyć pliku pomocy %1: %2
+
+Sorvo działa dalej bez pomocy.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Pomoc programu Sorvo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Indeks</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Szukaj:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Przygotowywanie wyszukiwania…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Nawigacja</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>Wróć do poprzedniej strony</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>Przejdź do następnej strony</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>Spis &amp;treści</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>Strona ze spisem treści przewodnika</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ linii widzenia</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
     </message>
 </context>
 <context>
@@ -5551,6 +5643,17 @@ Sala kongresowa                 1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>Wybierz stronę</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>Strony o „%1”:</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6148,6 +6251,25 @@ Sala kongresowa                 1.5</translation>
     <message>
         <source>valley</source>
         <translation>dolina</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Pomoc programu Sorvo</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>nie jest to zbiór pomocy</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>nie zawiera przewodnika programu Sorvo</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>nie można odczytać jej strony ze spisem treści</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Välj din(a) region(er):</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ höjd</translation>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>den kunde inte kopieras till %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>mappen %1 kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>Hjälpfilen hittades inte:
+%1
+
+Sorvo fortsätter utan sin hjälp.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>Hjälpfilen %1 kan inte användas: %2
+
+Sorvo fortsätter utan sin hjälp.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innehåll</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Leta efter:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Sökningen förbereds…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigering</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Bakåt</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>Tillbaka till föregående sida</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Framåt</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>Vidare till nästa sida</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>Inne&amp;håll</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>Guidens innehållssida</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ höjd</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
     </message>
 </context>
 <context>
@@ -5551,6 +5643,17 @@ Kongresshall                    1.5</translation>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>Välj en sida</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>Sidor om ”%1”:</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6148,6 +6251,25 @@ Kongresshall                    1.5</translation>
     <message>
         <source>valley</source>
         <translation>dal</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo hjälp</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>den är ingen hjälpsamling</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>den innehåller inte Sorvos guide</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>dess innehållssida kan inte läsas</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Please select your region(s):</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>TCompositeReportCommands</name>
@@ -4055,6 +4059,90 @@ line of sight</source>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>it could not be copied to %1 (%2)</source>
+        <translation>無法複製到 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1
+
+Sorvo goes on without its help.</source>
+        <translation>找不到說明檔：
+%1
+
+Sorvo 將在沒有說明的情況下繼續執行。</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be used: %2
+
+Sorvo goes on without its help.</source>
+        <translation>無法使用說明檔 %1：%2
+
+Sorvo 將在沒有說明的情況下繼續執行。</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo 說明</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目錄(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>尋找(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>搜尋(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>正在準備搜尋…</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>上一頁(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation>回到上一頁</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>下一頁(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation>前往下一頁</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents</source>
+        <translation>目錄(&amp;T)</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s contents page</source>
+        <translation>使用指南的目錄頁</translation>
+    </message>
+</context>
+<context>
     <name>TLeaksPage</name>
     <message>
         <source>Select aperture calculation model</source>
@@ -4566,6 +4654,10 @@ line of sight</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -5549,6 +5641,17 @@ Convention Hall             1.5</source>
     </message>
 </context>
 <context>
+    <name>sorvo::THelpWindow</name>
+    <message>
+        <source>Choose a Page</source>
+        <translation>選擇頁面</translation>
+    </message>
+    <message>
+        <source>Pages about &quot;%1&quot;:</source>
+        <translation>關於「%1」的頁面：</translation>
+    </message>
+</context>
+<context>
     <name>sorvo::TListeningController</name>
     <message>
         <source>left click to hear the source, right click for properties</source>
@@ -6146,6 +6249,25 @@ Convention Hall             1.5</source>
     <message>
         <source>valley</source>
         <translation>波谷</translation>
+    </message>
+</context>
+<context>
+    <name>sorvo::TProgramHelp</name>
+    <message>
+        <source>Sorvo Help</source>
+        <translation>Sorvo 說明</translation>
+    </message>
+    <message>
+        <source>it is not a help collection</source>
+        <translation>這不是說明集合檔</translation>
+    </message>
+    <message>
+        <source>it does not hold Sorvo&apos;s guide</source>
+        <translation>其中沒有 Sorvo 的使用指南</translation>
+    </message>
+    <message>
+        <source>its contents page cannot be read</source>
+        <translation>無法讀取其目錄頁</translation>
     </message>
 </context>
 <context>

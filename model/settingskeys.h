@@ -48,6 +48,8 @@ inline constexpr std::array<const char*, 5> RecentFiles = {"File1", "File2", "Fi
                                                            "File5"};
 inline constexpr const char* ShowMessageChangeRainType = "ShowMessageChangeRainType";
 inline constexpr const char* ShowMessageCompositeTLCloseForm = "ShowMessageCompositeTLCloseForm";
+// The help window's size (width and height), kept when it is hidden.
+inline constexpr const char* HelpWindowSize = "HelpWindowSize";
 
 // Library list locations (user lists, factory reference copies, backups).
 inline constexpr const char* FileLocationUserMaterials = "FileLocationUserMaterials";

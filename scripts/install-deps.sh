@@ -7,7 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
+    qt6-documentation-tools libqt6help6 libqt6sql6-sqlite qt6-translations-l10n
+    qt6-qpa-plugins libqt6svg6
     libpugixml-dev libmuparser-dev libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth pulseaudio pulseaudio-utils

@@ -1,0 +1,256 @@
+// The table of help topics and the finding of the help collection, without a window.
+#include "helpcollection.h"
+#include "helptopics.h"
+#include "units.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sorvo;
+
+namespace {
+
+QString Topic(const THelpFocus& focus, int partition = PtWall) {
+    return HelpTopicForFocus(focus, partition);
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(HelpTopics, TheWindowsHelpContextsOpenTheirPages) {
+    const struct {
+        int context;
+        const char* topic;
+    } cases[] = {
+        {1, "about.html"},
+        {2, "contact.html"},
+        {125, "dialog-material.html"},
+        {130, "dialog-profile.html"},
+        {1440, "dialog-joist.html"},
+        {240, "dialog-panel-dimensions.html"},
+        {1250, "dialog-panel-dimensions.html#size"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpContextTopic(c.context).value_or("none").toStdString(), c.topic) << c.context;
+    for (int unknown : {0, 3, 126, 9999}) EXPECT_FALSE(HelpContextTopic(unknown)) << unknown;
+
+    // The windows that carry a context open its page.
+    EXPECT_EQ(WindowHelpTopic("TAboutBox", PtWall).toStdString(), "about.html");
+    EXPECT_EQ(WindowHelpTopic("FmMaterial", PtWall).toStdString(), "dialog-material.html");
+    EXPECT_EQ(WindowHelpTopic("FmJoistDialog", PtWall).toStdString(), "dialog-joist.html");
+    EXPECT_EQ(Topic({{"FmPanelDimensions", {"TxtLength", "GroupBox1"}}}).toStdString(),
+              "dialog-panel-dimensions.html#size");
+    EXPECT_EQ(Topic({{"FmPanelDimensions", {"EdRoomVolume", "GroupBox2"}}}).toStdString(),
+              "dialog-panel-dimensions.html");
+}
+
+TEST(HelpTopics, UrlsOfTopicsAndBack) {
+    const QUrl page = HelpTopicUrl("wall.html");
+    EXPECT_EQ(page.toString().toStdString(), "qthelp://fernholdvale.sorvo.70/doc/pages/wall.html");
+    const QUrl anchored = HelpTopicUrl("settings.html#units");
+    EXPECT_EQ(anchored.toString().toStdString(),
+              "qthelp://fernholdvale.sorvo.70/doc/pages/settings.html#units");
+    EXPECT_EQ(HelpTopicOfUrl(anchored).value_or("none").toStdString(), "settings.html#units");
+    EXPECT_EQ(HelpTopicOfUrl(page).value_or("none").toStdString(), "wall.html");
+    // Outside the guide's pages: another namespace, the style sheet, the web.
+    for (const char* other :
+         {"qthelp://other.namespace/doc/pages/wall.html",
+          "qthelp://fernholdvale.sorvo.70/doc/style.css", "https://example.org/pages/wall.html"})
+        EXPECT_FALSE(HelpTopicOfUrl(QUrl(other))) << other;
+}
+
+TEST(HelpTopics, TheMainWindowOpensThePageOrPanelAroundTheFocus) {
+    const struct {
+        QStringList widgets; // from the focused one outwards
+        int partition;
+        const char* topic;
+    } cases[] = {
+        // The partition tabs and the side panels without a narrower topic: the partition.
+        {{"TsPartitionType", "centralwidget"}, PtWall, "wall.html"},
+        {{"TsPartitionType", "centralwidget"}, PtCeiling, "ceiling.html"},
+        {{"TsPartitionType", "centralwidget"}, PtFloor, "floor.html"},
+        {{"TsPartitionType", "centralwidget"}, PtRoof, "roof.html"},
+        {{"TsPartitionType", "centralwidget"}, PtGlazing, "glazing.html"},
+        {{"SeIncidentAngle", "PnIncAngle", "GbCalcSettings", "SidePanels"}, PtFloor, "floor.html"},
+        // The construction's pages.
+        {{"EdThickness1", "TsOuter", "PcPanel1Layer", "Panel_1_Page", "PcConstruction",
+          "ConstructionPanel"},
+         PtWall,
+         "panels-and-layers.html"},
+        {{"EdFrame1Airgap", "GbCavityParameters", "FramePage", "PcConstruction",
+          "ConstructionPanel"},
+         PtCeiling,
+         "frames-and-cavities.html"},
+        {{"DoubleGlazingPage", "PcConstruction", "ConstructionPanel"}, PtGlazing, "glazing.html"},
+        // The side panels with a topic of their own.
+        {{"apertureradiusedit", "Aperturegroupbox", "Aperturepage", "Leakpagecontrol", "PnLeak",
+          "SidePanels"},
+         PtWall,
+         "leaks.html"},
+        {{"RainRateEdit", "GbRain", "PnRain", "SidePanels"}, PtRoof, "rain-noise.html"},
+        // The results, and the listening boxes inside them.
+        {{"OctTable", "ResultsPanel", "centralwidget"}, PtWall, "results.html"},
+        {{"BbListenToSource", "audio_ShowSourcesBox", "ResultsPanel"}, PtWall, "listening.html"},
+        {{"PictureWindow", "Panel1", "centralwidget"}, PtWall, "section-drawing.html"},
+        // Nothing narrower: the main window's page.
+        {{"ToolBar1"}, PtWall, "main-window.html"},
+        {{}, PtFloor, "main-window.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Topic({{"TForm1", c.widgets}}, c.partition).toStdString(), c.topic)
+            << c.widgets.join('/').toStdString() << " " << c.partition;
+    // Focus on the facing page makes the partition "facing only".
+    EXPECT_EQ(PartitionHelpTopic(PtFacingOnly).toStdString(), "frames-and-cavities.html");
+}
+
+TEST(HelpTopics, AWindowWithoutALineTakesItsOwnersTopic) {
+    // A message box or a file dialog over the composite calculator.
+    EXPECT_EQ(
+        Topic({{"", {"qt_msgbox_label"}}, {"TCompositeTLForm", {}}, {"TForm1", {}}}).toStdString(),
+        "composite.html");
+    // A widget of another window with the same name as one of the main window's is not it.
+    EXPECT_EQ(Topic({{"TFmIndoorOutDoorCalc", {"ResultsPanel"}}}).toStdString(),
+              "outdoor-indoor.html");
+    // Nothing known at all: the contents.
+    EXPECT_EQ(Topic({{"QFileDialog", {"lookInCombo"}}}).toStdString(), "index.html");
+    EXPECT_EQ(Topic({}).toStdString(), "index.html");
+}
+
+TEST(HelpTopics, EveryLineOfTheTableIsOneOfTheGuidesPages) {
+    // The pages the guide has, by name; a topic elsewhere would open nothing.
+    const std::set<std::string> pages = {"index.html",
+                                         "getting-started.html",
+                                         "main-window.html",
+                                         "wall.html",
+                                         "ceiling.html",
+                                         "floor.html",
+                                         "roof.html",
+                                         "glazing.html",
+                                         "panels-and-layers.html",
+                                         "frames-and-cavities.html",
+                                         "leaks.html",
+                                         "results.html",
+                                         "section-drawing.html",
+                                         "listening.html",
+                                         "rain-noise.html",
+                                         "dialog-material.html",
+                                         "dialog-part-grid.html",
+                                         "dialog-profile.html",
+                                         "dialog-absorber.html",
+                                         "dialog-joist.html",
+                                         "dialog-panel-dimensions.html",
+                                         "dialog-floor-covering.html",
+                                         "dialog-texture.html",
+                                         "materials-editor.html",
+                                         "materials-lists.html",
+                                         "regions.html",
+                                         "settings.html",
+                                         "flanking.html",
+                                         "composite.html",
+                                         "outdoor-indoor.html",
+                                         "outdoor-facade-factors.html",
+                                         "outdoor-source-spectrum.html",
+                                         "outdoor-reverberation.html",
+                                         "outdoor-settings.html",
+                                         "datasheet-export.html",
+                                         "reports.html",
+                                         "ratings.html",
+                                         "about.html",
+                                         "contact.html"};
+    std::set<std::pair<std::string, std::string>> lines;
+    for (const THelpTarget& t : HelpTargets()) {
+        EXPECT_TRUE(lines.insert({t.Window, t.Widget}).second)
+            << "twice: " << t.Window << "/" << t.Widget;
+        for (int partition = PtWall; partition <= PtFacingOnly; ++partition) {
+            const QString topic = HelpTargetTopic(t, partition);
+            EXPECT_TRUE(pages.count(topic.section('#', 0, 0).toStdString()))
+                << t.Window << "/" << t.Widget << " -> " << topic.toStdString();
+        }
+    }
+}
+
+TEST(HelpCollection, TheProgramLooksBesideItselfThenInTheBuildTree) {
+    const QStringList found = HelpCollectionCandidates("/opt/sorvo/bin", QString());
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].toStdString(), "/opt/sorvo/bin/sorvo.qhc");
+    EXPECT_EQ(found[1].toStdString(), "/opt/sorvo/help/sorvo.qhc");
+    // The environment's file alone, when set.
+    EXPECT_EQ(HelpCollectionCandidates("/opt/sorvo/bin", "/tmp/other.qhc"),
+              QStringList{"/tmp/other.qhc"});
+
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("b.qhc"), "x");
+    const QStringList candidates = {dir.filePath("a.qhc"), dir.filePath("b.qhc")};
+    EXPECT_EQ(FindHelpCollection(candidates).value_or("none"), dir.filePath("b.qhc"));
+    EXPECT_FALSE(FindHelpCollection({dir.filePath("a.qhc"), dir.path()}));
+}
+
+TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("build");
+    const QString work = dir.filePath("work");
+    QDir().mkpath(source);
+    WriteFile(source + "/guide.qhc", "collection 1");
+    WriteFile(source + "/guide.qch", "pages 1");
+    const QStringList files = {source + "/guide.qhc", source + "/guide.qch"};
+
+    THelpCopy copy = CopyHelpFiles(files, work, "guide.qhc");
+    ASSERT_TRUE(copy.Reason.isEmpty()) << copy.Reason.toStdString();
+    EXPECT_EQ(copy.Files, (QStringList{work + "/guide.qhc", work + "/guide.qch"}));
+    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 1");
+
+    // The search index made from the copy stays while the guide is the same...
+    QDir().mkpath(work + "/.guide/fts");
+    WriteFile(work + "/.guide/fts/index", "index");
+    copy = CopyHelpFiles(files, work, "guide.qhc");
+    ASSERT_TRUE(copy.Reason.isEmpty());
+    EXPECT_TRUE(QFile::exists(work + "/.guide/fts/index"));
+
+    // ...and goes with a new guide, which replaces the copy.
+    WriteFile(source + "/guide.qch", "pages 2, longer");
+    copy = CopyHelpFiles(files, work, "guide.qhc");
+    ASSERT_TRUE(copy.Reason.isEmpty());
+    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 2, longer");
+    EXPECT_FALSE(QFile::exists(work + "/.guide"));
+    // Same size, other time: new too.
+    WriteFile(source + "/guide.qhc", "collection 2");
+    QFile touched(source + "/guide.qhc");
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                        QFileDevice::FileModificationTime);
+    touched.close();
+    copy = CopyHelpFiles(files, work, "guide.qhc");
+    EXPECT_EQ(ReadFile(work + "/guide.qhc"), "collection 2");
+}
+
+TEST(HelpCollection, ACopyThatFailsNamesTheFileAndKeepsThePreviousCopy) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("guide.qhc"), "collection");
+    // The working folder's place is taken by a file.
+    WriteFile(dir.filePath("work"), "not a folder");
+    const THelpCopy copy =
+        CopyHelpFiles({dir.filePath("guide.qhc")}, dir.filePath("work"), "guide.qhc");
+    EXPECT_EQ(copy.FailedFile, dir.filePath("guide.qhc"));
+    EXPECT_FALSE(copy.Reason.isEmpty());
+    EXPECT_EQ(ReadFile(dir.filePath("work")), "not a folder");
+
+    const QString message = HelpDamagedMessage(copy.FailedFile, copy.Reason);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dir.filePath("guide.qhc"))));
+    const QString missing = HelpNotFoundMessage({"/a/sorvo.qhc", "/b/sorvo.qhc"});
+    EXPECT_TRUE(missing.contains("/a/sorvo.qhc") && missing.contains("/b/sorvo.qhc"));
+}

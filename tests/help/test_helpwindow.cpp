@@ -1,0 +1,233 @@
+// The help window: one for the run, its pages with back and forward, its size kept; and a
+// help that cannot be found or read, which says so and opens nothing.
+#include "changelanguage.h"
+#include "helpcollection.h"
+#include "helptestenv.h"
+#include "languageswitch.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHelpSearchEngine>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+
+using namespace sorvo;
+using namespace sorvo::testing;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+QAction* Action(THelpWindow& w, const char* name) {
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(HelpWindow, ShowsTheTopicInOneWindowForTheRun) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowTopic("getting-started.html")) << f.Messages.join('\n').toStdString();
+    THelpWindow* first = f.Help->Window();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle().toStdString(), "Sorvo Help");
+    EXPECT_EQ(f.Shown().toStdString(), "getting-started.html");
+    EXPECT_FALSE(f.Browser().documentTitle().isEmpty());
+    EXPECT_FALSE(f.Browser().toPlainText().isEmpty());
+
+    // The next topic comes up in the same window, at its anchor.
+    ASSERT_TRUE(f.Help->ShowContents());
+    EXPECT_EQ(f.Help->Window(), first);
+    EXPECT_EQ(f.Shown().toStdString(), "index.html");
+    EXPECT_TRUE(f.Messages.isEmpty());
+}
+
+TEST(HelpWindow, LinksBackAndForwardWalkThePages) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    THelpWindow& w = f.Window();
+    QAction* back = Action(w, "BackAction");
+    QAction* forward = Action(w, "ForwardAction");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    // The first link of the contents page, taken from the keyboard as a user can.
+    f.Browser().setFocus();
+    QTest::keyClick(&f.Browser(), Qt::Key_Tab);
+    ASSERT_TRUE(f.Browser().textCursor().hasSelection());
+    QTest::keyClick(&f.Browser(), Qt::Key_Return);
+    const QString linked = f.Shown();
+    EXPECT_NE(linked.toStdString(), "index.html");
+    EXPECT_TRUE(back->isEnabled());
+
+    back->trigger();
+    EXPECT_EQ(f.Shown().toStdString(), "index.html");
+    EXPECT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(f.Shown(), linked);
+
+    // Contents goes home from anywhere.
+    ASSERT_TRUE(f.Help->ShowTopic("getting-started.html"));
+    Action(w, "ContentsAction")->trigger();
+    EXPECT_EQ(f.Shown().toStdString(), "index.html");
+}
+
+TEST(HelpWindow, KeepsItsSizeForTheNextRun) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    f.Window().resize(620, 460);
+    f.Window().close();
+    const std::optional<QSize> kept = TSettingsStore{}.ReadSize(keys::HelpWindowSize);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, QSize(620, 460));
+
+    f.Make();
+    ASSERT_TRUE(f.Help->ShowContents());
+    EXPECT_EQ(f.Window().size(), QSize(620, 460));
+
+    // The program ends with the window open: its size is kept too.
+    f.Window().resize(640, 480);
+    f.Make();
+    ASSERT_TRUE(f.Help->ShowContents());
+    EXPECT_EQ(f.Window().size(), QSize(640, 480));
+
+    // A stored value that is no size gives the window its own size.
+    TSettingsStore{}.WriteString(keys::HelpWindowSize, "wide");
+    f.Make();
+    ASSERT_TRUE(f.Help->ShowContents());
+    EXPECT_GE(f.Window().width(), 400);
+    EXPECT_GE(f.Window().height(), 300);
+}
+
+TEST(HelpWindow, CanBeUsedWhileAModalDialogWaits) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowTopic("getting-started.html"));
+    QDialog dialog;
+    dialog.setObjectName("SomeDialog");
+    bool back = false;
+    QTimer::singleShot(0, [&] {
+        // F1 in the dialog shows a page over it; a click on Back in the help window goes
+        // through, as it would not in a window the dialog blocks.
+        f.Help->ShowContents();
+        QToolBar* bar = f.Window().findChild<QToolBar*>("HelpToolBar");
+        QWidget* button = bar->widgetForAction(Action(f.Window(), "BackAction"));
+        const QPoint at = button->mapTo(&f.Window(), button->rect().center());
+        QTest::mouseClick(f.Window().windowHandle(), Qt::LeftButton, {}, at);
+        back = f.Shown() == QLatin1String("getting-started.html");
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(back);
+}
+
+TEST(HelpWindow, FollowsTheLanguage) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    TLanguageSwitch language;
+    ASSERT_TRUE(language.Install(LanguageGerman));
+    language.Deliver();
+    const QString german = f.Window().windowTitle();
+    const QString index = f.Window().findChild<QTabWidget*>("NavigationTabs")->tabText(1);
+    ASSERT_TRUE(language.Install(LanguageEnglish));
+    language.Deliver();
+    EXPECT_NE(german.toStdString(), "Sorvo Help");
+    EXPECT_NE(index.toStdString(), "&Index");
+    EXPECT_EQ(f.Window().windowTitle().toStdString(), "Sorvo Help");
+}
+
+// A help that cannot be used says which file, opens no window, and is tried again next time.
+TEST(HelpFaults, AMissingCollectionNamesWhereItWasLookedFor) {
+    QTemporaryDir dir;
+    const QStringList candidates = {dir.filePath("bin/sorvo.qhc"), dir.filePath("help/sorvo.qhc")};
+    THelpFixture f(candidates);
+    EXPECT_FALSE(f.Help->ShowContents());
+    EXPECT_FALSE(f.Help->ShowTopic("wall.html"));
+    ASSERT_EQ(f.Messages.size(), 2);
+    for (const QString& c : candidates)
+        EXPECT_TRUE(f.Messages[0].contains(QDir::toNativeSeparators(c))) << c.toStdString();
+    EXPECT_EQ(f.Help->Window(), nullptr);
+    EXPECT_EQ(f.Help->Engine(), nullptr);
+
+    // The guide put in place later is found at the next request.
+    QDir().mkpath(dir.filePath("help"));
+    ASSERT_TRUE(QFile::copy(BuiltCollection(), dir.filePath("help/sorvo.qhc")));
+    ASSERT_TRUE(QFile::copy(QFileInfo(BuiltCollection()).path() + "/sorvo.qch",
+                            dir.filePath("help/sorvo.qch")));
+    EXPECT_TRUE(f.Help->ShowTopic("getting-started.html"));
+    EXPECT_EQ(f.Shown().toStdString(), "getting-started.html");
+    EXPECT_EQ(f.Messages.size(), 2);
+}
+
+TEST(HelpFaults, ADamagedCollectionOrPagesFileIsNamed) {
+    QTemporaryDir dir;
+    const QString built = QFileInfo(BuiltCollection()).path();
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> make;
+        const char* named; // the file the message names
+    } cases[] = {
+        {"collection not a collection",
+         [](const QString& d) { WriteFile(d + "/sorvo.qhc", "not a help collection"); },
+         "sorvo.qhc"},
+        {"collection empty", [](const QString& d) { WriteFile(d + "/sorvo.qhc", ""); },
+         "sorvo.qhc"},
+        {"pages file missing",
+         [&](const QString& d) { QFile::copy(built + "/sorvo.qhc", d + "/sorvo.qhc"); },
+         "sorvo.qch"},
+        {"pages file damaged",
+         [&](const QString& d) {
+             QFile::copy(built + "/sorvo.qhc", d + "/sorvo.qhc");
+             WriteFile(d + "/sorvo.qch", QByteArray(4096, 'x'));
+         },
+         "sorvo.qch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        c.make(folder);
+        THelpFixture f({folder + "/sorvo.qhc"});
+        EXPECT_FALSE(f.Help->ShowContents());
+        ASSERT_EQ(f.Messages.size(), 1);
+        EXPECT_TRUE(f.Messages[0].contains(QDir::toNativeSeparators(folder + "/" + c.named)))
+            << f.Messages[0].toStdString();
+        EXPECT_EQ(f.Help->Window(), nullptr);
+    }
+}
+
+// Pictures of the window for a look (build/test-artefacts/help/), at the screen's size: the
+// contents, the getting-started page and a dialog's topic.
+TEST(HelpWindow, PicturesForALook) {
+    THelpFixture f;
+    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/help");
+    QDir().mkpath(dir);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QString suffix = QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height());
+    for (const char* topic : {"index.html", "getting-started.html", "dialog-material.html"}) {
+        ASSERT_TRUE(f.Help->ShowTopic(QString::fromLatin1(topic)));
+        QTest::qWait(200);
+        EXPECT_TRUE(f.Window().grab().save(dir + QLatin1Char('/') +
+                                           QString::fromLatin1(topic).section('.', 0, 0) + suffix));
+    }
+    // The search tab with a search done.
+    ASSERT_TRUE(WaitForSearchIndex(f.Window()));
+    auto* tabs = f.Window().findChild<QTabWidget*>("NavigationTabs");
+    tabs->setCurrentWidget(f.Window().findChild<QWidget*>("SearchTab"));
+    QHelpSearchEngine* search = f.Help->Engine()->searchEngine();
+    QSignalSpy done(search, &QHelpSearchEngine::searchingFinished);
+    search->search("composite");
+    ASSERT_TRUE(done.wait(30000));
+    QTest::qWait(200);
+    EXPECT_TRUE(f.Window().grab().save(dir + "/search" + suffix));
+}
