@@ -36,6 +36,7 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
         window.ReapplyLanguage();
     };
     form->ShowAbout = [&window] { window.AboutBox().exec(); };
+    if (openers.ShowHelp) form->ShowHelp = [form, show = openers.ShowHelp] { show(form); };
     if (openers.OpenSettings)
         form->OpenSettings = [&window](int page) {
             window.OpenSettingsPage(page == 3 ? SettingsPageCalculation : page);

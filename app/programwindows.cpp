@@ -2,6 +2,7 @@
 
 #include "compositeopeners.h"
 #include "datasheetexportopener.h"
+#include "helpopeners.h"
 #include "leakeditor.h"
 #include "leakpicture.h"
 #include "libraryopeners.h"
@@ -26,6 +27,11 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     // Each part of the program adds its openers under its heading; an opener left unset
     // leaves its controls disabled.
 
+    // Help: the Help commands and F1 everywhere; the windows below get its opener for their
+    // Help buttons.
+    AddHelpOpeners(window, openers);
+    const auto showHelp = openers.ShowHelp;
+
     // The library's dialogs.
     openers.ChooseRegions = [&window](QWidget* parent) { return ChooseRegions(window, parent); };
     openers.OpenRegionSettings = [&window](QWidget* parent) { OpenRegionSettings(window, parent); };
@@ -36,6 +42,7 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     // Property dialogs.
     auto properties = std::make_shared<TPropertiesCommands>(window, &window);
     properties->PickTexture = openers.PickLayerTexture;
+    properties->ShowHelp = showHelp;
     openers.EditMaterial = [properties](int layer) { properties->Material(layer + 1); };
     openers.EditProfile = [properties](int layer) { properties->Profile(layer + 1); };
     openers.EditFacingAbsorber = [properties] { properties->FacingAbsorber(); };
@@ -60,11 +67,11 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     };
     openers.OpenSettings = [settings](int page) { settings->OpenCode(page); };
     const auto leakSettings = [settings] { settings->Open(TSettingsPageId::Leaks); };
-    openers.EditAperture = [&window, leakSettings] {
-        EditLeak(TLeakDialogKind::Aperture, window, &window, leakSettings);
+    openers.EditAperture = [&window, leakSettings, showHelp] {
+        EditLeak(TLeakDialogKind::Aperture, window, &window, leakSettings, showHelp);
     };
-    openers.EditSlit = [&window, leakSettings] {
-        EditLeak(TLeakDialogKind::Slit, window, &window, leakSettings);
+    openers.EditSlit = [&window, leakSettings, showHelp] {
+        EditLeak(TLeakDialogKind::Slit, window, &window, leakSettings, showHelp);
     };
     // The leak picture: one window for the run, made at the first opening; each calculation
     // with a leak draws the leak into it while it is shown.
@@ -82,7 +89,7 @@ TWindowOpeners MakeWindowOpeners(TForm1& window, TProgramParts& parts) {
     // Calculators.
     AddCompositeOpeners(window, parts.Composite, openers);
     openers.OpenOutdoorIndoorCalculator =
-        OutdoorIndoorOpener(window, &window, OutdoorReportHook(window));
+        OutdoorIndoorOpener(window, &window, OutdoorReportHook(window), showHelp);
     // Reports and export.
     openers.ExportDatasheet = DatasheetExportOpener(window, &window);
     AddMainReportOpeners(openers, window);

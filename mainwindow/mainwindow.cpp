@@ -203,6 +203,10 @@ void TForm1::ConnectCommands() {
         connect(a, &QAction::triggered, this, [this] { Calculate(); });
     for (QAction* a : {ui_->HelpAboutSORVO1, ui_->SbAbout})
         connect(a, &QAction::triggered, this, [this] { AboutBox().exec(); });
+    for (QAction* a : {ui_->Help2, ui_->SbHelp})
+        connect(a, &QAction::triggered, this, [this] {
+            if (openers_.ShowHelpContents) openers_.ShowHelpContents();
+        });
     auto& pages = ui_->ConstructionPanel->Form();
     const std::pair<QObject*, std::function<void()> TWindowOpeners::*> commands[] = {
         {ui_->MiEditor, &TWindowOpeners::OpenMaterialsEditor},
@@ -274,6 +278,9 @@ void TForm1::SetOpeners(TWindowOpeners openers) {
     enable(ui_->SbSetPartition, static_cast<bool>(openers_.EditPanelDimensions));
     for (QObject* c : {ui_->Settings1, ui_->SbSettings})
         enable(c, static_cast<bool>(openers_.OpenSettings));
+    for (QObject* c : {ui_->Help2, ui_->SbHelp})
+        enable(c, static_cast<bool>(openers_.ShowHelpContents));
+    if (about_) EnableAboutHelp();
     construction_->EnableOpeners();
     sidePanels_->EnableOpeners();
 }
@@ -391,11 +398,17 @@ TAboutBox& TForm1::AboutBox() {
         about_->CopyrightText = [this] { return State().ReportTexts.CopyrightText; };
         if (auto* ok = about_->findChild<QPushButton*>(QStringLiteral("OKBtn")))
             ok->setText(s.Texts.TxtOK);
-        // There is no help file to open yet.
-        if (auto* help = about_->findChild<QPushButton*>(QStringLiteral("BitBtn2")))
-            help->setEnabled(false);
+        connect(about_.get(), &TAboutBox::HelpRequested, this, [this] {
+            if (openers_.ShowHelp) openers_.ShowHelp(about_.get());
+        });
+        EnableAboutHelp();
     }
     return *about_;
+}
+
+void TForm1::EnableAboutHelp() {
+    if (auto* help = about_->findChild<QPushButton*>(QStringLiteral("BitBtn2")))
+        help->setEnabled(static_cast<bool>(openers_.ShowHelp));
 }
 
 // --- Calculation and the controllers' services ------------------------------------------

@@ -125,6 +125,8 @@ private:
     void FormCreate();
     void FormShow();
     void ConnectCommands();
+    // The About window's Help button: enabled while the help opener is set.
+    void EnableAboutHelp();
     void ApplyLayoutForScreen();
     void ApplyLanguageToWindow();
     // The forms' texts in the language installed, then what the program wrote into them.

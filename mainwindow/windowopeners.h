@@ -21,6 +21,8 @@
 
 class QWidget;
 
+class QWidget;
+
 namespace sorvo {
 
 struct TWindowOpeners {
@@ -86,6 +88,12 @@ struct TWindowOpeners {
     std::function<void()> MakePdf;         // the toolbar's PDF button
     std::function<void()> SaveAndPdf;      // File > Save and PDF
     std::function<void()> ExportDatasheet; // the toolbar's datasheet export
+
+    // --- Help ---
+    // The Help menu's Help and the toolbar's Help: the guide's contents.
+    std::function<void()> ShowHelpContents;
+    // A window's own topic: the About window's Help button.
+    std::function<void(QWidget* window)> ShowHelp;
 };
 
 } // namespace sorvo

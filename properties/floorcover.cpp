@@ -24,6 +24,11 @@ TFmFloorCover::TFmFloorCover(const std::vector<TFloorCoverEntry>& list, const TD
     ui_->BbPaste->setText(T.TxtPaste);
     ui_->BbSave->setText(T.TxtSave);
     ui_->BbHelp->setText(T.TxtHelp);
+    // The Help button opens the table's topic of the help.
+    ui_->BbHelp->setEnabled(static_cast<bool>(env.ShowHelp));
+    connect(ui_->BbHelp, &QPushButton::clicked, this, [this, show = env.ShowHelp] {
+        if (show) show(this);
+    });
     ui_->BbClose->setText(T.TxtClose);
     QMenu* edit = menu_->addMenu(tr("Edit"));
     edit->addAction(T.TxtPaste, this, [this] { PasteClicked(); });

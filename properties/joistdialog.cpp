@@ -30,6 +30,11 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, const TJoistContext& context
     ui_->OKBtn->setText(T.TxtOK);
     ui_->CancelBtn->setText(T.TxtCancel);
     ui_->HelpBtn->setText(T.TxtHelp);
+    // The Help button opens the dialog's topic of the help.
+    ui_->HelpBtn->setEnabled(static_cast<bool>(env.ShowHelp));
+    connect(ui_->HelpBtn, &QPushButton::clicked, this, [this] {
+        if (env_.ShowHelp) env_.ShowHelp(this);
+    });
 
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return FieldLeft(field); },

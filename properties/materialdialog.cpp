@@ -15,6 +15,11 @@ TFmMaterial::TFmMaterial(const TLayerRecord& layer, bool glazing,
     : QDialog(parent), ui_(std::make_unique<Ui::TFmMaterial>()), layer_(layer), cores_(cores),
       env_(env), form_(layer, glazing, env.Units, env.Sep, stiffness) {
     ui_->setupUi(this);
+    // The Help button opens the dialog's topic of the help.
+    ui_->HelpBtn->setEnabled(static_cast<bool>(env.ShowHelp));
+    connect(ui_->HelpBtn, &QPushButton::clicked, this, [this] {
+        if (env_.ShowHelp) env_.ShowHelp(this);
+    });
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },
         [this](const QString& text) { Prompts.Message(this, text); }, this);

@@ -17,6 +17,11 @@ TFmProfile::TFmProfile(const TLayerRecord& layer, bool useLamWindle,
     ui_->OKBtn->setText(T.TxtOK);
     ui_->CancelBtn->setText(T.TxtCancel);
     ui_->BbCalculate->setText(T.TxtCalculate);
+    // The Help button opens the dialog's topic of the help.
+    ui_->HelpBtn->setEnabled(static_cast<bool>(env.ShowHelp));
+    connect(ui_->HelpBtn, &QPushButton::clicked, this, [this] {
+        if (env_.ShowHelp) env_.ShowHelp(this);
+    });
     ui_->RbFlat->setText(T.TxtFlat);
     ui_->RbCorrugations->setText(T.TxtCorrugations);
     ui_->RbTrapezoidal->setText(T.TxtTrapezoidal);

@@ -21,6 +21,12 @@ constexpr int kZGirtCeilingFrame = 5;
 TPropertiesCommands::TPropertiesCommands(TMainHost& host, QWidget* parent)
     : host_(host), parent_(parent) {}
 
+TDialogEnv TPropertiesCommands::Env() const {
+    TDialogEnv env = DialogEnv(host_.Session());
+    env.ShowHelp = ShowHelp;
+    return env;
+}
+
 void TPropertiesCommands::Apply(const TCalcEffects& effects) {
     host_.ApplyEdit(effects);
 }
@@ -32,7 +38,7 @@ void TPropertiesCommands::Material(int layer) {
     const bool glazing = host_.Output().Results.ConstructionKind == KindGlazing;
     const auto edited =
         TFmMaterial::Edit(parent_, doc.Project().LayerRecords[static_cast<size_t>(layer - 1)],
-                          glazing, s.Lists.CoresTable, DialogEnv(s), stiffness_);
+                          glazing, s.Lists.CoresTable, Env(), stiffness_);
     if (!edited) {
         host_.Recalculate();
         return;
@@ -48,7 +54,7 @@ void TPropertiesCommands::Profile(int layer) {
     TConstructionDoc& doc = host_.Document();
     const auto edited =
         TFmProfile::Edit(parent_, doc.Project().LayerRecords[static_cast<size_t>(layer - 1)],
-                         s.Settings.UseLamWindle, s.Lists.ProfilesTable, DialogEnv(s));
+                         s.Settings.UseLamWindle, s.Lists.ProfilesTable, Env());
     if (!edited) {
         host_.Recalculate();
         return;
@@ -69,8 +75,8 @@ void TPropertiesCommands::Part(const TPropertiesSelection& selection) {
     const TCalcRecords& calc = host_.Output().Calc;
     const TPartContext context =
         PartContextOf(doc.Page().PartitionType, selection, calc.FrameTypeText, calc.FrameType2Text);
-    const auto edited = TFmProperties::Edit(parent_, *part, context, s.Lists.MaterialsTable,
-                                            DialogEnv(s), PickTexture);
+    const auto edited =
+        TFmProperties::Edit(parent_, *part, context, s.Lists.MaterialsTable, Env(), PickTexture);
     if (!edited) {
         host_.Recalculate();
         return;
@@ -99,7 +105,7 @@ void TPropertiesCommands::FacingAbsorber() {
     TSession& s = host_.Session();
     TConstructionDoc& doc = host_.Document();
     const auto edited = TFmAbsorberProperties::Edit(parent_, doc.Project().FacingRecord.Absorber,
-                                                    estimator_, DialogEnv(s));
+                                                    estimator_, Env());
     // Only Close calculates.
     if (!edited) return;
     TCalcEffects fx;
@@ -112,8 +118,7 @@ void TPropertiesCommands::Joist() {
     TConstructionDoc& doc = host_.Document();
     const TJoistContext context{doc.Page().CeilingFrameChosen,
                                 doc.Inputs().RgCeilingFrame == kZGirtCeilingFrame};
-    const auto edited =
-        TFmJoistDialog::Edit(parent_, doc.Project().Joists[0], context, DialogEnv(s));
+    const auto edited = TFmJoistDialog::Edit(parent_, doc.Project().Joists[0], context, Env());
     if (!edited) {
         host_.Recalculate();
         return;
@@ -131,7 +136,7 @@ void TPropertiesCommands::PanelDimensions() {
     TSession& s = host_.Session();
     TConstructionDoc& doc = host_.Document();
     const auto edited = TFmPanelDimensions::Edit(parent_, doc.Project().PartitionDimensions,
-                                                 doc.Project().ReceivingRoom, DialogEnv(s));
+                                                 doc.Project().ReceivingRoom, Env());
     if (!edited) {
         host_.Recalculate();
         return;
@@ -144,7 +149,7 @@ void TPropertiesCommands::PanelDimensions() {
 
 void TPropertiesCommands::FloorCoverTable(const QString& path) {
     TSession& s = host_.Session();
-    const auto saved = TFmFloorCover::Edit(parent_, s.Lists.FloorCoverings, DialogEnv(s), path);
+    const auto saved = TFmFloorCover::Edit(parent_, s.Lists.FloorCoverings, Env(), path);
     if (!saved) return;
     s.Lists.FloorCoverings = *saved;
     ++s.Lists.Generation;

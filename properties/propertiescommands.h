@@ -5,12 +5,15 @@
 // the close box change nothing.
 #pragma once
 
+#include "dialogenv.h"
 #include "dialogprompts.h"
 #include "drawinggeometry.h"
 #include "facingabsorberform.h"
 #include "mainhost.h"
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -37,9 +40,12 @@ public:
     // The part properties grid's texture picker (the program's, TWindowOpeners::PickLayerTexture);
     // unset, the grid's texture cell picks nothing.
     TDialogPrompts::TTexturePicker PickTexture;
+    // Opens the help at a dialog's topic (the dialogs' Help buttons); unset, they are disabled.
+    std::function<void(QWidget* window)> ShowHelp;
 
 private:
     void Apply(const TCalcEffects& effects);
+    TDialogEnv Env() const;
 
     TMainHost& host_;
     QWidget* parent_;

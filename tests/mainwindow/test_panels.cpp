@@ -327,7 +327,7 @@ TEST(AboutWindow, ADoubleClickOnThePictureSwitchesTheExpertPanels) {
         Press(about, "OKBtn");
     });
     f.C<QAction>("HelpAboutSORVO1")->trigger();
-    EXPECT_FALSE(help) << "no help file to open";
+    EXPECT_FALSE(help) << "no help opener given";
     EXPECT_TRUE(f.W().State().Settings.Flags.ExpertMode);
     // Shown at the next calculation.
     EXPECT_FALSE(f.C<QWidget>("PnData")->isVisible());

@@ -25,6 +25,7 @@ TApertureform::TApertureform(const TLeakageParameters& leak, TLeakDialogContext 
     c.Absorber = ui_->CBApertureabsorber;
     c.Ok = ui_->ApertureOKbtn;
     c.Cancel = ui_->ApertureCancelbtn;
+    c.Help = ui_->BbHelp;
     binding_ =
         new TLeakDialogBinding(*this, TLeakDialogKind::Aperture, c, leak, std::move(context));
 }

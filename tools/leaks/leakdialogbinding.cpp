@@ -28,6 +28,10 @@ TLeakDialogBinding::TLeakDialogBinding(QDialog& dialog, TLeakDialogKind kind,
             [this](int index) { absorberPicked_ = index; });
     connect(c_.Ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(c_.Cancel, &QPushButton::clicked, &dialog_, &QDialog::reject);
+    c_.Help->setEnabled(static_cast<bool>(context_.ShowHelp));
+    connect(c_.Help, &QPushButton::clicked, this, [this] {
+        if (context_.ShowHelp) context_.ShowHelp(&dialog_);
+    });
     c_.SettingsButton->setEnabled(static_cast<bool>(context_.OpenLeakSettings));
     connect(c_.SettingsButton, &QToolButton::clicked, this, [this] { SettingsClicked(); });
 }

@@ -41,6 +41,8 @@ struct TLeakDialogContext {
     std::function<TLeakageParameters()> OpenLeakSettings;
     // Says why OK could not take the values; a warning box when not set.
     std::function<void(QWidget* parent, const QString& text)> ShowMessage;
+    // Opens the help at the dialog's topic (the Help button; disabled when not set).
+    std::function<void(QWidget* window)> ShowHelp;
 };
 
 struct TLeakDialogControls {
@@ -58,6 +60,7 @@ struct TLeakDialogControls {
     QComboBox* Absorber = nullptr;
     QPushButton* Ok = nullptr;
     QPushButton* Cancel = nullptr;
+    QPushButton* Help = nullptr;
 };
 
 class TLeakDialogBinding : public QObject {

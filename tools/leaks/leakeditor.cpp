@@ -7,7 +7,8 @@
 namespace sorvo {
 
 void EditLeak(TLeakDialogKind kind, TMainHost& host, QWidget* parent,
-              const std::function<void()>& openLeakSettings) {
+              const std::function<void()>& openLeakSettings,
+              const std::function<void(QWidget* window)>& showHelp) {
     const TSession& s = host.Session();
     TLeakDialogContext c;
     c.Absorbers = s.Lists.AbsorptionTable;
@@ -20,6 +21,7 @@ void EditLeak(TLeakDialogKind kind, TMainHost& host, QWidget* parent,
             return host.Document().Project().LeakInputs;
         };
     }
+    c.ShowHelp = showHelp;
     const TLeakageParameters leak = host.Document().Project().LeakInputs;
     const std::optional<TLeakageParameters> edited =
         kind == TLeakDialogKind::Aperture ? TApertureform::Edit(parent, leak, std::move(c))

@@ -12,8 +12,10 @@ class QWidget;
 namespace sorvo {
 
 // Shows the dialog of `kind` modally. `openLeakSettings` shows the settings dialog on its
-// Leaks page (the dialog's settings button; disabled when empty).
+// Leaks page (the dialog's settings button; disabled when empty); `showHelp` opens the help
+// at the dialog's topic (its Help button; disabled when empty).
 void EditLeak(TLeakDialogKind kind, TMainHost& host, QWidget* parent,
-              const std::function<void()>& openLeakSettings);
+              const std::function<void()>& openLeakSettings,
+              const std::function<void(QWidget* window)>& showHelp = {});
 
 } // namespace sorvo

@@ -24,6 +24,7 @@ TSlitform::TSlitform(const TLeakageParameters& leak, TLeakDialogContext context,
     c.Absorber = ui_->CBSlitabsorber;
     c.Ok = ui_->SlitOKbtn;
     c.Cancel = ui_->SlitCancelbtn;
+    c.Help = ui_->BbHelp;
     binding_ = new TLeakDialogBinding(*this, TLeakDialogKind::Slit, c, leak, std::move(context));
 }
 

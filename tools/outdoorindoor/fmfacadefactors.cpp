@@ -38,6 +38,14 @@ TFmFacadeFactors::TFmFacadeFactors(QWidget* parent)
 
 TFmFacadeFactors::~TFmFacadeFactors() = default;
 
+void TFmFacadeFactors::SetShowHelp(std::function<void(QWidget* window)> show) {
+    ui_->BbHelp->setEnabled(static_cast<bool>(show));
+    disconnect(ui_->BbHelp, &QPushButton::clicked, this, nullptr);
+    if (show)
+        connect(ui_->BbHelp, &QPushButton::clicked, this,
+                [this, show = std::move(show)] { show(this); });
+}
+
 void TFmFacadeFactors::changeEvent(QEvent* event) {
     // Hidden between showings; the next showing writes the looked-up value again.
     if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);

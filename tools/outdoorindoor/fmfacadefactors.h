@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,9 @@ class TFmFacadeFactors : public QDialog {
 public:
     explicit TFmFacadeFactors(QWidget* parent = nullptr);
     ~TFmFacadeFactors() override;
+
+    // The Help button opens the help at the dialog's topic; disabled until this is given.
+    void SetShowHelp(std::function<void(QWidget* window)> show);
 
     // Shows the dialog on `element`'s codes. OK gives the choice with its looked-up value;
     // Cancel and the close box give nothing. `estimatedText` is the label's text before " = ".

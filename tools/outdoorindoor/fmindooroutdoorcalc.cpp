@@ -177,6 +177,14 @@ void TFmIndoorOutDoorCalc::ConnectCommands() {
     both(ui_->BbRT, nullptr, [this] { RTClick(); });
     both(ui_->BbClose, nullptr, [this] { accept(); });
     both(ui_->BbCancel, nullptr, [this] { reject(); });
+    // The Help buttons of the window and of its two dialogs with one.
+    if (host_.CanShowHelp()) {
+        const auto show = [this](QWidget* window) { host_.ShowHelp(window); };
+        ui_->BbHelp->setEnabled(true);
+        both(ui_->BbHelp, nullptr, [this, show] { show(this); });
+        facadeDialog_->SetShowHelp(show);
+        sourceDialog_->SetShowHelp(show);
+    }
     both(nullptr, ui_->MiExit, [this] { close(); });
     connect(ui_->TsElements, &QTabBar::currentChanged, this, [this](int n) { SelectElement(n); });
     for (QLineEdit* edit : {ui_->LeArea, ui_->LeDescription, ui_->LeVolume})

@@ -30,6 +30,14 @@ TFmSourceSpectrumcalculator::TFmSourceSpectrumcalculator(QWidget* parent)
 
 TFmSourceSpectrumcalculator::~TFmSourceSpectrumcalculator() = default;
 
+void TFmSourceSpectrumcalculator::SetShowHelp(std::function<void(QWidget* window)> show) {
+    ui_->BbHelp->setEnabled(static_cast<bool>(show));
+    disconnect(ui_->BbHelp, &QPushButton::clicked, this, nullptr);
+    if (show)
+        connect(ui_->BbHelp, &QPushButton::clicked, this,
+                [this, show = std::move(show)] { show(this); });
+}
+
 void TFmSourceSpectrumcalculator::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(this);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,9 @@ class TFmSourceSpectrumcalculator : public QDialog {
 public:
     explicit TFmSourceSpectrumcalculator(QWidget* parent = nullptr);
     ~TFmSourceSpectrumcalculator() override;
+
+    // The Help button opens the help at the dialog's topic; disabled until this is given.
+    void SetShowHelp(std::function<void(QWidget* window)> show);
 
     // Shows the dialog for the bandwidth; Close gives the computed row, Cancel and the close
     // box nothing. The level and the spectrum chosen last are kept between showings.

@@ -31,6 +31,12 @@ public:
 
     // The program's outdoor-to-indoor report; unset, Print and Print Preview are disabled.
     TOutdoorReportHook ReportHook;
+    bool CanShowHelp() const override { return static_cast<bool>(HelpHook); }
+    void ShowHelp(QWidget* window) override {
+        if (HelpHook) HelpHook(window);
+    }
+    // The program's help; unset, the Help buttons are disabled.
+    std::function<void(QWidget* window)> HelpHook;
 
 private:
     TMainHost& host_;

@@ -32,6 +32,9 @@ public:
     // The report of a calculation (saved as `fileName`, empty when never saved): the print
     // commands stay disabled while this says no.
     virtual bool CanReport() const { return false; }
+    // The help at a window's topic (the Help buttons): disabled while this says no.
+    virtual bool CanShowHelp() const { return false; }
+    virtual void ShowHelp(QWidget* window) { (void)window; }
     virtual void Report(QWidget* parent, const TOutdoorIndoorCalculator& calc,
                         const QString& fileName, bool preview) {
         (void)parent;

@@ -22,9 +22,11 @@ struct TOutdoorIndoorRun {
 } // namespace
 
 std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent,
-                                          TOutdoorReportHook report) {
+                                          TOutdoorReportHook report,
+                                          std::function<void(QWidget* window)> help) {
     auto run = std::make_shared<TOutdoorIndoorRun>(host);
     run->Host.ReportHook = std::move(report);
+    run->Host.HelpHook = std::move(help);
     return [run, parent] {
         if (!run->Window) run->Window = new TFmIndoorOutDoorCalc(run->Host, parent);
         run->Window->exec();

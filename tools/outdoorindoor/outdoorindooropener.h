@@ -13,8 +13,10 @@ namespace sorvo {
 
 class TMainHost;
 
-// `report` makes the calculator's report (unset: its print commands are disabled).
+// `report` makes the calculator's report (unset: its print commands are disabled); `help`
+// opens the help at a window's topic (unset: the Help buttons are disabled).
 std::function<void()> OutdoorIndoorOpener(TMainHost& host, QWidget* parent,
-                                          TOutdoorReportHook report = {});
+                                          TOutdoorReportHook report = {},
+                                          std::function<void(QWidget* window)> help = {});
 
 } // namespace sorvo
