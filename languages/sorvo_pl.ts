@@ -4107,7 +4107,7 @@ Sorvo działa dalej bez pomocy.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Wyszukiwanie</translation>
+        <translation>&amp;Szukaj</translation>
     </message>
     <message>
         <source>Preparing the search…</source>

@@ -2,15 +2,15 @@
 // and working folder, and the messages collected instead of shown.
 #pragma once
 
-#include "../mainwindow/testapp.h"
 #include "helpbrowser.h"
 #include "helptopics.h"
 #include "helpwindow.h"
 #include "programhelp.h"
 #include "settingskeys.h"
+#include "tempenvironment.h"
+#include "testapp.h"
 
 #include <QHelpEngine>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,22 +23,18 @@ inline QString BuiltCollection() {
 }
 
 struct THelpFixture {
-    QTemporaryDir Dir;
+    TTempEnvironment Env{TTempEnvironment::SettingsOnly};
     QStringList Messages;
     std::unique_ptr<TProgramHelp> Help;
 
     explicit THelpFixture(const QStringList& candidates = {BuiltCollection()}) {
         TestApp();
-        qputenv(kSettingsFileEnv, (Dir.path() + "/settings.ini").toLocal8Bit());
         Make(candidates);
     }
-    ~THelpFixture() {
-        Help.reset();
-        qunsetenv(kSettingsFileEnv);
-    }
+    ~THelpFixture() { Help.reset(); }
     // A new help for the run, as the next start of the program makes it.
     void Make(const QStringList& candidates = {BuiltCollection()}) {
-        Help = std::make_unique<TProgramHelp>(candidates, Dir.path() + "/work", TSettingsStore{});
+        Help = std::make_unique<TProgramHelp>(candidates, Env.FilePath("work"), TSettingsStore{});
         Help->ShowMessage = [this](const QString& text) { Messages << text; };
     }
     THelpWindow& Window() { return *Help->Window(); }

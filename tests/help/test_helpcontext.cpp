@@ -2,9 +2,9 @@
 // the page or panel around the focus, and every window's Help button (and F1 in it) opens the
 // window's own topic, over modal dialogs too. A help that cannot be found changes nothing of
 // the project.
-#include "../mainwindow/mainwindowenv.h"
 #include "helpcollection.h"
 #include "helptestenv.h"
+#include "mainwindowenv.h"
 #include "programwindows.h"
 #include "projectcontroller.h"
 #include "units.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpContentItem>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpSearchEngine>
 #include <QScreen>
 #include <QSignalSpy>
@@ -81,6 +84,26 @@ TEST(HelpWindow, LinksBackAndForwardWalkThePages) {
     ASSERT_TRUE(f.Help->ShowTopic("getting-started.html"));
     Action(w, "ContentsAction")->trigger();
     EXPECT_EQ(f.Shown().toStdString(), "index.html");
+}
+
+TEST(HelpWindow, TheContentsFollowThePageShown) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    QHelpContentModel* model = f.Help->Engine()->contentModel();
+    QHelpContentWidget* contents = f.Help->Engine()->contentWidget();
+    // The contents are made in the background; the page shown before is marked then.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model->rowCount() > 0 && !model->isCreatingContents(); }, 10000));
+    const auto marked = [&] {
+        QHelpContentItem* item = model->contentItemAt(contents->currentIndex());
+        return item != nullptr ? HelpTopicOfUrl(item->url()).value_or("").toStdString()
+                               : std::string("none");
+    };
+    EXPECT_EQ(marked(), "index.html");
+    for (const char* topic : {"getting-started.html", "settings.html#units"}) {
+        ASSERT_TRUE(f.Help->ShowTopic(QString::fromLatin1(topic)));
+        EXPECT_EQ(marked(), QString::fromLatin1(topic).section('#', 0, 0).toStdString());
+    }
 }
 
 TEST(HelpWindow, KeepsItsSizeForTheNextRun) {
@@ -207,20 +230,18 @@ TEST(HelpFaults, ADamagedCollectionOrPagesFileIsNamed) {
 }
 
 // Pictures of the window for a look (build/test-artefacts/help/), at the screen's size: the
-// contents, the getting-started page and a dialog's topic.
+// contents, the getting-started page, a dialog's topic and a search.
 TEST(HelpWindow, PicturesForALook) {
     THelpFixture f;
-    const QString dir = QStringLiteral(SORVO_BINARY_DIR "/test-artefacts/help");
-    QDir().mkpath(dir);
+    ArtefactDir(QStringLiteral("help"));
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const QString suffix = QStringLiteral("-%1x%2.png").arg(screen.width()).arg(screen.height());
     for (const char* topic : {"index.html", "getting-started.html", "dialog-material.html"}) {
         ASSERT_TRUE(f.Help->ShowTopic(QString::fromLatin1(topic)));
         QTest::qWait(200);
-        EXPECT_TRUE(f.Window().grab().save(dir + QLatin1Char('/') +
-                                           QString::fromLatin1(topic).section('.', 0, 0) + suffix));
+        EXPECT_TRUE(SaveArtefact(f.Window(),
+                                 "help/" + QString::fromLatin1(topic).section('.', 0, 0) + suffix));
     }
-    // The search tab with a search done.
     ASSERT_TRUE(WaitForSearchIndex(f.Window()));
     auto* tabs = f.Window().findChild<QTabWidget*>("NavigationTabs");
     tabs->setCurrentWidget(f.Window().findChild<QWidget*>("SearchTab"));
@@ -229,5 +250,5 @@ TEST(HelpWindow, PicturesForALook) {
     search->search("composite");
     ASSERT_TRUE(done.wait(30000));
     QTest::qWait(200);
-    EXPECT_TRUE(f.Window().grab().save(dir + "/search" + suffix));
+    EXPECT_TRUE(SaveArtefact(f.Window(), "help/search" + suffix));
 }

@@ -36,7 +36,7 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
     ui_->SearchLayout->addWidget(search->resultWidget(), 1);
     ui_->HelpSplitter->setStretchFactor(0, 0);
     ui_->HelpSplitter->setStretchFactor(1, 1);
-    ui_->HelpSplitter->setSizes({260, 740});
+    ui_->HelpSplitter->setSizes({250, 850});
 
     ui_->BackAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     ui_->ForwardAction->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
@@ -53,17 +53,17 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
     connect(browser, &QTextBrowser::forwardAvailable, ui_->ForwardAction, &QAction::setEnabled);
     // The contents, open at their first level, follow the page shown whichever way it was
     // reached; they are made in the background, possibly after the first page is up.
-    const auto follow = [contents, browser] {
-        QUrl page = browser->source();
+    const auto follow = [contents](QUrl page) {
         page.setFragment(QString());
         const QModelIndex at = contents->indexOf(page);
         if (at.isValid()) contents->setCurrentIndex(at);
     };
     connect(browser, &QTextBrowser::sourceChanged, this, follow);
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [contents, follow] {
-        contents->expandToDepth(0);
-        follow();
-    });
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
+            [contents, browser, follow] {
+                contents->expandToDepth(0);
+                follow(browser->source());
+            });
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowUrl);
     connect(index, &QHelpIndexWidget::documentActivated, this,

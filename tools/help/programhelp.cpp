@@ -21,7 +21,7 @@ namespace sorvo {
 namespace {
 
 // The help window's size when none was kept, and the smallest kept size it takes.
-constexpr QSize kDefaultSize(1000, 700);
+constexpr QSize kDefaultSize(1100, 760);
 constexpr QSize kSmallestSize(400, 300);
 
 const QWidget* ShownPage(const QTabWidget& tabs) {
