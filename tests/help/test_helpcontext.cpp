@@ -2,6 +2,8 @@
 // the page or panel around the focus, and every window's Help button (and F1 in it) opens the
 // window's own topic, over modal dialogs too. A help that cannot be found changes nothing of
 // the project.
+#include "dialogenv.h"
+#include "floorcover.h"
 #include "helpcollection.h"
 #include "helptestenv.h"
 #include "mainwindowenv.h"
@@ -276,6 +278,19 @@ TEST(HelpInTheProgram, TheCompositeCalculatorsHelpButtonMenuAndF1) {
     CheckWindow(p, *form, nullptr, "CtlHelpButton", "composite.html");
     CheckWindow(p, *form, nullptr, "Helpz1", "composite.html");
     form->close();
+}
+
+// The floor covering table is not reachable from the main window yet; as the properties
+// commands make it, its Help button and F1 open its topic.
+TEST(HelpInTheProgram, TheFloorCoveringTablesHelpButtonAndF1OpenItsTopic) {
+    TProgram p;
+    ASSERT_TRUE(p.Started);
+    TDialogEnv env = DialogEnv(p.W().Session());
+    env.ShowHelp = [help = p.Help](QWidget* window) { help->ShowWindowHelp(window); };
+    TFmFloorCover table({}, env, QString(), &p.W());
+    table.show();
+    CheckWindow(p, table, nullptr, "BbHelp", "dialog-floor-covering.html");
+    EXPECT_TRUE(p.HelpMessages.isEmpty());
 }
 
 TEST(HelpInTheProgram, TheDatasheetExportsHelpButtonStaysDisabled) {

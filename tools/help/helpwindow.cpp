@@ -21,7 +21,7 @@
 namespace sorvo {
 
 THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), ui_(std::make_unique<Ui::THelpWindow>()) {
+    : QMainWindow(parent), engine_(engine), ui_(std::make_unique<::Ui::THelpWindow>()) {
     ui_->setupUi(this);
     // Closing the main window ends the program even while the help is open.
     setAttribute(Qt::WA_QuitOnClose, false);

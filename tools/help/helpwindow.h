@@ -13,6 +13,7 @@
 
 class QHelpEngine;
 
+// The form is outside the program's namespace (its texts keep the context "THelpWindow").
 namespace Ui {
 class THelpWindow;
 }
@@ -49,7 +50,7 @@ private:
     void Search();
 
     QHelpEngine& engine_;
-    std::unique_ptr<Ui::THelpWindow> ui_;
+    std::unique_ptr<::Ui::THelpWindow> ui_;
     bool searchReady_ = false;
 };
 
