@@ -52,7 +52,9 @@ bool TReportCommands::MayReplace(QWidget* parent, const QString& file,
 }
 
 bool TReportCommands::AskReplace(QWidget* parent, const QString& title, const QString& question) {
-    return QMessageBox::question(parent, title, question) == QMessageBox::Yes;
+    // Yes replaces another project's or calculation's file: Enter keeps it.
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sorvo

@@ -56,7 +56,7 @@ protected:
     // Before a save for the PDF writes `file`: false when the file belongs to another
     // project or calculation than `current` and the user keeps it.
     bool MayReplace(QWidget* parent, const QString& file, const QString& current) const;
-    // The question box ConfirmOverwrite shows: Yes replaces.
+    // The question box ConfirmOverwrite shows: Yes replaces, No (and Enter) keeps the file.
     static bool AskReplace(QWidget* parent, const QString& title, const QString& question);
 
 private:

@@ -3,10 +3,16 @@
 #include "appstatefixture.h"
 #include "mainreportcommands.h"
 #include "reportfixtures.h"
+#include "testapp.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -213,4 +219,31 @@ TEST(MainReportCommands, AFailedPdfIsReportedWithItsName) {
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_EQ(host.Shown[0].Kind, TMessageKind::Error);
     EXPECT_TRUE(host.Shown[0].Text.contains(QStringLiteral("x.pdf")));
+}
+
+namespace {
+// The question asked before Save and PDF replaces another project's file, as the commands ask it.
+struct TReplaceQuestion : TReportCommands {
+    using TReportCommands::AskReplace;
+};
+} // namespace
+
+// Enter on the question keeps the other project's file: only Yes replaces it.
+TEST(MainReportCommands, EnterKeepsTheFileOfAnotherProject) {
+    TestApp();
+    for (const auto& [key, replaces] : {std::pair{Qt::Key_Return, false}, {Qt::Key_Y, true}}) {
+        QTimer::singleShot(0, [key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                      box->button(QMessageBox::No));
+            if (key == Qt::Key_Y)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(TReplaceQuestion::AskReplace(nullptr, QStringLiteral("Sorvo"),
+                                               QStringLiteral("Replace it?")),
+                  replaces);
+    }
 }
