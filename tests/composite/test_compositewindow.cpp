@@ -208,6 +208,9 @@ TEST_F(CompositeWindow, AFailedCalculationShowsNoTotals) {
     FourElements();
     ASSERT_FALSE(Total(GridThirdOctave, 23).isEmpty());
     ASSERT_TRUE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
+    auto* panel = form->findChild<QWidget*>(QStringLiteral("STCPanel"));
+    QApplication::processEvents();
+    const QSize panelSize = panel->size();
     calc.Edit().Data.ThirdOctaveTL[0][5] = -5000; // as a damaged history could hold: 10^500
     EXPECT_FALSE(form->CTLCalculate());
     ASSERT_EQ(messages.size(), 1);
@@ -222,6 +225,7 @@ TEST_F(CompositeWindow, AFailedCalculationShowsNoTotals) {
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LbCtr"))->text(), QString());
     EXPECT_FALSE(form->findChild<QChartView*>(QStringLiteral("CompositeChart"))->isVisible());
     EXPECT_TRUE(SaveArtefact(*form, "composite-failed.png", TPendingEvents::Process));
+    EXPECT_EQ(panel->size(), panelSize) << "the rating panel keeps its size";
     // Nothing of the hidden results is copied either.
     QApplication::clipboard()->setText(QStringLiteral("unchanged"));
     Trigger("CopyAll1");

@@ -76,6 +76,11 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
 
     SetUpGrids();
     chart_ = new TCompositeChart(ui_->CompositeChart);
+    // A hidden chart (after a calculation that failed) keeps its room: the rating panel above
+    // it keeps its size.
+    QSizePolicy chartPolicy = ui_->CompositeChart->sizePolicy();
+    chartPolicy.setRetainSizeWhenHidden(true);
+    ui_->CompositeChart->setSizePolicy(chartPolicy);
     connect(chart_, &TCompositeChart::clicked, this, [this] { TogglePlotClick(); });
     connect(ui_->CTLCBAutoscale, &QCheckBox::clicked, this, [this] { CTLCalculate(); });
     connect(ui_->PageControl2, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
