@@ -178,14 +178,14 @@ void SoundFieldToRandom(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     fx.Presentation.Indices[QStringLiteral("RgSoundField")] = 0;
     if (in.RgSoundField != 0) {
         in.RgSoundField = 0;
-        RgSoundFieldClick(in, s, fx);
+        RgSoundFieldClick(in, s.Project, fx);
     }
 }
 
 // --- The branches ---------------------------------------------------------------------
 
 void CalcSinglePanel(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     // Panel 1 is the panel that exists, whichever page shows it.
     TPanelRecord& panel = s.Calc.PanelRecords[0];
     SetTotalSurfaceMass(s, panel.Mass);
@@ -194,7 +194,7 @@ void CalcSinglePanel(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 }
 
 void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     LeafResults(s, 1);
     TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
     SetTotalSurfaceMass(s, DoublePanelMass(dp));
@@ -205,7 +205,7 @@ void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 }
 
 void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     LeafResults(s, 1);
     TDoublePanelRecord& dp = s.Calc.DoublePanels[1];
     SetTotalSurfaceMass(s, DoublePanelMass(dp));
@@ -218,14 +218,14 @@ void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 }
 
 void CalcTripleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     LeafResults(s, 2);
     CalcTriplePanelTL(s.Calc.TriplePanels[1], s.Results.ResultSpectrum, s.Engine);
     SetTotalSurfaceMass(s, TriplePanelMass(s.Calc.TriplePanels[1]));
 }
 
 void CalcTripleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     CalcTriplePanelTL(s.Calc.TriplePanels[2], s.Results.ResultSpectrum, s.Engine);
     LeafResults(s, 2);
     CalcTriplePanelImprovement(s.Calc.TriplePanels[2], s.Engine.BridgeSpectra[0], s.Engine);
@@ -233,7 +233,7 @@ void CalcTripleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 }
 
 void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    GuiForWalls(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     spectrum& r = s.Results.ResultSpectrum;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b) r[static_cast<size_t>(b)] = 0;
     ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
@@ -244,8 +244,8 @@ void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 
 void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    GuiForWalls(in, s, fx);
-    HideTripleGlazing(in, s, fx);
+    GuiForWalls(in, s.Session, s.Project, s.Output, fx);
+    HideTripleGlazing(in, s.Project, fx);
     const QString warning = QStringLiteral("LbGlazingWarning");
     P.Captions[warning] = QString();
     P.Captions[QStringLiteral("LbGlazingGap1")] = QString();
@@ -325,7 +325,7 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     TCalcRecords& c = s.Calc;
     const int kind = s.Results.ConstructionKind;
-    GuiForFloor(s, fx);
+    GuiForFloor(s.Session, s.Project, s.Output, fx);
     auto& layers = s.Project.LayerRecords;
     if (LayerKind(layers[0]) != MatType::Isotropic || LayerKind(layers[2]) != MatType::Isotropic)
         fx.Message(TMessageKind::Warning,
@@ -397,8 +397,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TCalcRecords& c = s.Calc;
     const TUnitSystem& u = s.Settings.Units;
     const int kind = s.Results.ConstructionKind;
-    GuiForRoof(s, fx);
-    SetRainArrangement(s, fx);
+    GuiForRoof(s.Session, s.Project, s.Output, fx);
+    SetRainArrangement(s.Texts, s.Project, fx);
     TRainParameters& rain = s.Project.RainParameters;
     switch (rain.RainOutPut) {
     case RainOutputIntensity:
@@ -602,7 +602,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     CheckLayerThicknesses(in, s.Settings, s.Calc, before, fx);
     CheckInputData(in, s.Session, s.Doc, s.Calc, before, fx);
     CheckFieldRanges(in, s.Settings, s.Doc, s.Output, before, fx);
-    SetPartitionType(in, s, fx);
+    SetPartitionType(in, s.Project, s.Page, fx);
     c.PartitionType = s.Page.PartitionType;
 
     // 3.
@@ -635,8 +635,9 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 
     // 7.
     for (int i = 0; i < 2; ++i)
-        if (p.Joists[static_cast<size_t>(i)].LinkToAirgap) CoordinateJoistDepth(i, in, s, fx);
-    CoordCeilingVariables(in, s, fx);
+        if (p.Joists[static_cast<size_t>(i)].LinkToAirgap)
+            CoordinateJoistDepth(i, in, s.Settings, s.Project, s.Calc, fx);
+    CoordCeilingVariables(in, s.Settings, s.Doc, s.Calc, fx);
 
     // 8. The second frame and the third panel exist only with a second panel.
     const bool panel2 = c.LayerSheetCounts[2] != 0 || c.LayerSheetCounts[3] != 0;
@@ -685,7 +686,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
                         p.CavityRecords[0], p.CavityRecords[1]);
 
     // 12. - 13.
-    HideTripleGlazing(in, s, fx);
+    HideTripleGlazing(in, s.Project, fx);
     const bool angle = res.ConstructionKind == KindSinglePanel ||
                        (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
     P.Visible[QStringLiteral("RgSoundField")] = true;
@@ -755,7 +756,7 @@ bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
     effects.Presentation.TabVisible = tabs;
     // The previous results belong to another construction than the one shown now, and so do
     // its drawing and description.
-    HideResultNumbers(state, effects);
+    HideResultNumbers(state.Results, effects);
     effects.Presentation.BlankPicture = true;
     effects.Presentation.Captions[QStringLiteral("MmDescription")] = QString();
     effects.Message(TMessageKind::Error, failure);

@@ -645,8 +645,8 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     }
 }
 
-void SetPartitionType(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    TPageState& ps = state.Page;
+void SetPartitionType(TMainInputs& in, const TProjectData& project, TPageState& ps,
+                      TCalcEffects& fx) {
     auto showPage = [&](int page) {
         in.PcConstruction = page;
         fx.Presentation.Indices[QStringLiteral("PcConstruction")] = page;
@@ -654,8 +654,8 @@ void SetPartitionType(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     if (in.PcConstruction == PageGlazing && in.TsPartitionType != PtGlazing)
         showPage(ps.SavedConstructionPage);
     if (in.PcConstruction != PageGlazing && in.TsPartitionType == PtGlazing &&
-        state.Project.ProgramState.ConstructionTab != PageGlazing)
-        ps.SavedConstructionPage = state.Project.ProgramState.ConstructionTab;
+        project.ProgramState.ConstructionTab != PageGlazing)
+        ps.SavedConstructionPage = project.ProgramState.ConstructionTab;
     if (in.TsPartitionType >= PtWall && in.TsPartitionType <= PtRoof) {
         ps.PartitionType = static_cast<std::uint8_t>(in.TsPartitionType);
     } else if (in.TsPartitionType == PtGlazing) {
@@ -665,11 +665,12 @@ void SetPartitionType(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
     if (in.PcConstruction == PageFacing) ps.PartitionType = PtFacingOnly;
 }
 
-void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+void CoordinateJoistDepth(int index, TMainInputs& in, const TAppSettings& settings,
+                          const TProjectData& project, TCalcRecords& calc, TCalcEffects& fx) {
     if (index != 0 && index != 1) return;
-    const double lf = LF(state);
-    const char sep = Sep(state);
-    const auto& cav = state.Project.CavityRecords[static_cast<size_t>(index)];
+    const double lf = LF(settings);
+    const char sep = Sep(settings);
+    const auto& cav = project.CavityRecords[static_cast<size_t>(index)];
     const QString gapField =
         index == 0 ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap");
     const double depth = FieldLength(in, gapField, lf, sep) - FrameElementDepth(cav.Connection);
@@ -679,22 +680,24 @@ void CoordinateJoistDepth(int index, TMainInputs& in, TAppState& state, TCalcEff
     RewriteFieldFromRecord(in, fx, field, GeneralText(depth * lf, 4, sep), depth);
     if (index == 0) {
         // A roof has one joist: only index 0 sets the roof's joist depth.
-        state.Calc.JoistDepths[0] = depth;
-        state.Calc.RoofJoistDepth = depth;
+        calc.JoistDepths[0] = depth;
+        calc.RoofJoistDepth = depth;
     } else {
-        state.Calc.JoistDepths[1] = depth;
+        calc.JoistDepths[1] = depth;
     }
 }
 
-void CoordCeilingVariables(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    const std::uint8_t type = state.Page.PartitionType;
-    if ((type == PtCeiling || type == PtFloor) && state.Project.Joists[0].LinkToAirgap)
+void CoordCeilingVariables(TMainInputs& in, const TAppSettings& settings,
+                           const TConstructionDoc& doc, const TCalcRecords& calc,
+                           TCalcEffects& fx) {
+    const std::uint8_t type = doc.Page().PartitionType;
+    if ((type == PtCeiling || type == PtFloor) && doc.Project().Joists[0].LinkToAirgap)
         RewriteFieldFromRecord(in, fx, QStringLiteral("EdFloorJoistDepth"),
-                               GeneralText(state.Calc.JoistDepths[0] * LF(state), 4, Sep(state)),
-                               state.Calc.JoistDepths[0]);
+                               GeneralText(calc.JoistDepths[0] * LF(settings), 4, Sep(settings)),
+                               calc.JoistDepths[0]);
 }
 
-void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+void HideTripleGlazing(const TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
     static const QStringList pane2 = {QStringLiteral("EdThickness8"),
                                       QStringLiteral("BbGlazingProps2"),
                                       QStringLiteral("EdCavity2Airgap"),
@@ -714,7 +717,7 @@ void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx
         QStringLiteral("Label46"),         QStringLiteral("Label47"),
         QStringLiteral("LbfoGB")};
     if (in.TsGlazing < 0 || in.TsGlazing > 2) return;
-    state.Project.ProgramState.GlazingType = static_cast<std::uint8_t>(in.TsGlazing);
+    project.ProgramState.GlazingType = static_cast<std::uint8_t>(in.TsGlazing);
     for (const QString& name : pane2) fx.Presentation.Visible[name] = in.TsGlazing >= 1;
     for (const QString& name : pane3) fx.Presentation.Visible[name] = in.TsGlazing == 2;
 }
@@ -722,8 +725,8 @@ void HideTripleGlazing(const TMainInputs& in, TAppState& state, TCalcEffects& fx
 namespace {
 
 // The leak panel shows for airborne results of a construction with a leak.
-void SetLeakControls(const TAppState& state, TCalcEffects& fx, bool airborne) {
-    const bool leaks = airborne && state.Project.PartitionHasLeaks;
+void SetLeakControls(const TProjectData& project, TCalcEffects& fx, bool airborne) {
+    const bool leaks = airborne && project.PartitionHasLeaks;
     fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
     fx.Presentation.Visible[QStringLiteral("PnLeak")] = leaks;
     // Floors and roofs take no leak: their switches cannot turn one on unseen.
@@ -734,56 +737,60 @@ void SetLeakControls(const TAppState& state, TCalcEffects& fx, bool airborne) {
 
 } // namespace
 
-void GuiForWalls(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+void GuiForWalls(const TMainInputs& in, TSession& session, const TProjectData& project,
+                 TCalcOutput& output, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    TChartTexts& chart = state.Results.Chart;
-    chart.LeftAxisTitle = state.Texts.TxtTransmissionLossDB;
-    chart.SeriesTitles[0] = state.Texts.TxtTransmissionLossDB;
-    if (state.Project.SoundFieldSettings.TypeOfSoundField == 1)
+    TChartTexts& chart = output.Results.Chart;
+    chart.LeftAxisTitle = session.Texts.TxtTransmissionLossDB;
+    chart.SeriesTitles[0] = session.Texts.TxtTransmissionLossDB;
+    if (project.SoundFieldSettings.TypeOfSoundField == 1)
         chart.SeriesTitles[0] +=
             QStringLiteral(" @") + IntText(in.SeIncidentAngle) + QStringLiteral("°");
     P.ChartTextsChanged = true;
-    state.Calc.ResultSymbol = state.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
-    SetLeakControls(state, fx, true);
-    state.ReportTexts.ReportTitle = state.Texts.TxtSoundInsulationPrediction;
+    output.Calc.ResultSymbol =
+        session.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
+    SetLeakControls(project, fx, true);
+    session.ReportTexts.ReportTitle = session.Texts.TxtSoundInsulationPrediction;
     P.Visible[QStringLiteral("ISORainLabel")] = false;
 }
 
-void GuiForFloor(TAppState& state, TCalcEffects& fx) {
-    TChartTexts& chart = state.Results.Chart;
-    chart.LeftAxisTitle = state.Texts.TxtNormalisedImpactSoundPressureLevelDB;
-    chart.SeriesTitles[0] = state.Texts.TxtNormalisedImpactSoundPressureLevelDB;
+void GuiForFloor(TSession& session, const TProjectData& project, TCalcOutput& output,
+                 TCalcEffects& fx) {
+    TChartTexts& chart = output.Results.Chart;
+    chart.LeftAxisTitle = session.Texts.TxtNormalisedImpactSoundPressureLevelDB;
+    chart.SeriesTitles[0] = session.Texts.TxtNormalisedImpactSoundPressureLevelDB;
     fx.Presentation.ChartTextsChanged = true;
-    state.Calc.ResultSymbol = QStringLiteral("Ln");
-    SetLeakControls(state, fx, false);
-    state.ReportTexts.ReportTitle = state.Texts.TxtImpactSoundPrediction;
+    output.Calc.ResultSymbol = QStringLiteral("Ln");
+    SetLeakControls(project, fx, false);
+    session.ReportTexts.ReportTitle = session.Texts.TxtImpactSoundPrediction;
     fx.Presentation.Visible[QStringLiteral("ISORainLabel")] = false;
 }
 
-void GuiForRoof(TAppState& state, TCalcEffects& fx) {
-    TChartTexts& chart = state.Results.Chart;
-    chart.LeftAxisTitle = state.Texts.TxtRainLevelTitle;
-    chart.SeriesTitles[0] = state.Texts.TxtRainLevelTitle;
+void GuiForRoof(TSession& session, const TProjectData& project, TCalcOutput& output,
+                TCalcEffects& fx) {
+    TChartTexts& chart = output.Results.Chart;
+    chart.LeftAxisTitle = session.Texts.TxtRainLevelTitle;
+    chart.SeriesTitles[0] = session.Texts.TxtRainLevelTitle;
     fx.Presentation.ChartTextsChanged = true;
-    state.Calc.ResultSymbol.clear();
-    SetLeakControls(state, fx, false);
-    state.ReportTexts.ReportTitle = state.Texts.TxtRainfallNoisePrediction;
+    output.Calc.ResultSymbol.clear();
+    SetLeakControls(project, fx, false);
+    session.ReportTexts.ReportTitle = session.Texts.TxtRainfallNoisePrediction;
     fx.Presentation.Visible[QStringLiteral("ISORainLabel")] =
-        state.Project.RainParameters.TypeOfRain == RainLaboratory;
+        project.RainParameters.TypeOfRain == RainLaboratory;
 }
 
-void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
+void SetRainArrangement(const TUiTexts& texts, const TProjectData& project, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    switch (state.Project.RainParameters.TypeOfRain) {
+    switch (project.RainParameters.TypeOfRain) {
     case RainNatural:
-        P.Captions[QStringLiteral("RainTypeLabel")] = state.Texts.TxtNaturalRain;
+        P.Captions[QStringLiteral("RainTypeLabel")] = texts.TxtNaturalRain;
         for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
             P.Visible[QString::fromLatin1(name)] = true;
         P.Visible[QStringLiteral("ISORainRateRadioGroup")] = false;
         P.Visible[QStringLiteral("LBISORainArea")] = false;
         break;
     case RainLaboratory:
-        P.Captions[QStringLiteral("RainTypeLabel")] = state.Texts.TxtLaboratoryRainfallISO14018;
+        P.Captions[QStringLiteral("RainTypeLabel")] = texts.TxtLaboratoryRainfallISO14018;
         for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
             P.Visible[QString::fromLatin1(name)] = false;
         P.Visible[QStringLiteral("LBISORainArea")] = true;
@@ -794,34 +801,36 @@ void SetRainArrangement(const TAppState& state, TCalcEffects& fx) {
     }
 }
 
-void InputParameterChange(const TAppState& state, TCalcEffects& fx) {
-    HideResultNumbers(state, fx);
+void InputParameterChange(const TCalcResults& results, TCalcEffects& fx) {
+    HideResultNumbers(results, fx);
 }
 
-void TsPartitionTypeClick(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    SetPartitionType(in, state, fx);
-    const auto& u = state.Settings.Units;
-    const char sep = Sep(state);
+void TsPartitionTypeClick(TMainInputs& in, const TAppSettings& settings,
+                          const TProjectData& project, TPageState& page, TCalcEffects& fx) {
+    SetPartitionType(in, project, page, fx);
+    const auto& u = settings.Units;
+    const char sep = Sep(settings);
     const int decimals = std::max(0, u.DisplayDecimals - 1);
-    RewriteField(
-        in, fx, QStringLiteral("EdFrame1Airgap"),
-        FaithfulFixedText(state.Project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
-    RewriteField(
-        in, fx, QStringLiteral("EdFrame2Airgap"),
-        FaithfulFixedText(state.Project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
+    RewriteField(in, fx, QStringLiteral("EdFrame1Airgap"),
+                 FaithfulFixedText(project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
+    RewriteField(in, fx, QStringLiteral("EdFrame2Airgap"),
+                 FaithfulFixedText(project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
 }
 
-void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
-    const std::uint8_t type = state.Page.PartitionType;
+void CeilingTypeClick(const TMainInputs& in, const TUiTexts& texts, TConstructionDoc& doc,
+                      TCalcEffects& fx) {
+    TProjectData& project = doc.Project();
+    TPageState& page = doc.Page();
+    const std::uint8_t type = page.PartitionType;
     auto& P = fx.Presentation;
     if (type == PtCeiling || type == PtFloor || type == PtRoof) {
-        state.Project.Joists[0].LinkToAirgap = in.CheckBoxLinktoAirGap;
-        state.Project.Joists[1].LinkToAirgap = in.CbLinkToAirgap2;
+        project.Joists[0].LinkToAirgap = in.CheckBoxLinktoAirGap;
+        project.Joists[1].LinkToAirgap = in.CbLinkToAirgap2;
         if (in.RgCeilingFrame >= 0 && in.RgCeilingFrame < kCeilingFrameItems) {
-            state.Page.CeilingFrameChosen = true;
-            state.Project.RainParameters.RainHasCeiling = true;
-            const bool free0 = !state.Project.Joists[0].LinkToAirgap;
-            const bool free1 = !state.Project.Joists[1].LinkToAirgap;
+            page.CeilingFrameChosen = true;
+            project.RainParameters.RainHasCeiling = true;
+            const bool free0 = !project.Joists[0].LinkToAirgap;
+            const bool free1 = !project.Joists[1].LinkToAirgap;
             for (const char* name : {"FloorJoistDepthLabel", "EdFloorJoistDepth", "Label45"})
                 P.Enabled[QString::fromLatin1(name)] = free0;
             for (const char* name : {"LbFloorJoistDepth2", "EdFloorJoistDepth2", "Label7"})
@@ -829,37 +838,38 @@ void CeilingTypeClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx)
         }
     }
     if (in.RgCeilingFrame == 5) {
-        if (state.Page.ZGirtNoticeArmed) {
-            state.Page.ZGirtNoticeArmed = false;
-            fx.Message(TMessageKind::Plain, state.Texts.TxtZGirtJoistSelected);
+        if (page.ZGirtNoticeArmed) {
+            page.ZGirtNoticeArmed = false;
+            fx.Message(TMessageKind::Plain, texts.TxtZGirtJoistSelected);
         }
     } else {
-        state.Page.ZGirtNoticeArmed = true;
+        page.ZGirtNoticeArmed = true;
     }
 }
 
-void RgSoundFieldClick(const TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+void RgSoundFieldClick(const TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
     if (in.RgSoundField != 0 && in.RgSoundField != 1) return;
-    state.Project.SoundFieldSettings.TypeOfSoundField = in.RgSoundField == 1 ? 1 : 0;
+    project.SoundFieldSettings.TypeOfSoundField = in.RgSoundField == 1 ? 1 : 0;
     fx.Presentation.Colours[QStringLiteral("STCPanel")] =
         in.RgSoundField == 1 ? kColourTeal : kColourMaroon;
 }
 
-void PcConstructionChanging(const TMainInputs& in, TAppState& state) {
-    state.Page.PreviousConstructionPage = in.PcConstruction;
+void PcConstructionChanging(const TMainInputs& in, TPageState& page) {
+    page.PreviousConstructionPage = in.PcConstruction;
 }
 
-void PcConstructionChange(TMainInputs& in, TAppState& state, TCalcEffects& fx) {
+void PcConstructionChange(TMainInputs& in, const TAppSettings& settings,
+                          const TProjectData& project, TPageState& page, TCalcEffects& fx) {
     int tab = -1;
     if (in.PcConstruction == PageGlazing)
         tab = PtGlazing;
-    else if (state.Page.PreviousConstructionPage == PageGlazing)
+    else if (page.PreviousConstructionPage == PageGlazing)
         tab = PtWall;
     if (tab >= 0 && tab != in.TsPartitionType) {
         // Switching the tab does what the user's click on it does.
         in.TsPartitionType = tab;
         fx.Presentation.Indices[QStringLiteral("TsPartitionType")] = tab;
-        TsPartitionTypeClick(in, state, fx);
+        TsPartitionTypeClick(in, settings, project, page, fx);
     }
 }
 

@@ -61,24 +61,32 @@ void CheckFieldRanges(TMainInputs& inputs, const TAppSettings& settings, TConstr
                       TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& effects);
 
 // PartitionType from the tab set and the construction page; may switch the page.
-void SetPartitionType(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void SetPartitionType(TMainInputs& inputs, const TProjectData& project, TPageState& page,
+                      TCalcEffects& effects);
 
 // The joist depth that follows the air gap of cavity 0 (index 0) or 1 (index 1): the gap less
 // the element depth of the cavity's frame; written into the joist depth field.
-void CoordinateJoistDepth(int index, TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void CoordinateJoistDepth(int index, TMainInputs& inputs, const TAppSettings& settings,
+                          const TProjectData& project, TCalcRecords& calc, TCalcEffects& effects);
 // A linked ceiling or floor shows joist 1's depth in whole display units.
-void CoordCeilingVariables(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void CoordCeilingVariables(TMainInputs& inputs, const TAppSettings& settings,
+                           const TConstructionDoc& doc, const TCalcRecords& calc,
+                           TCalcEffects& effects);
 
 // GlazingType and the pane controls from the glazing tab.
-void HideTripleGlazing(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void HideTripleGlazing(const TMainInputs& inputs, TProjectData& project, TCalcEffects& effects);
 
-// Captions and enabling for airborne, impact and rain results.
-void GuiForWalls(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
-void GuiForFloor(TAppState& state, TCalcEffects& effects);
-void GuiForRoof(TAppState& state, TCalcEffects& effects);
+// Captions and enabling for airborne, impact and rain results: the chart texts and the
+// result symbol of the output, the report title of the session.
+void GuiForWalls(const TMainInputs& inputs, TSession& session, const TProjectData& project,
+                 TCalcOutput& output, TCalcEffects& effects);
+void GuiForFloor(TSession& session, const TProjectData& project, TCalcOutput& output,
+                 TCalcEffects& effects);
+void GuiForRoof(TSession& session, const TProjectData& project, TCalcOutput& output,
+                TCalcEffects& effects);
 
 // The rain panel laid out for the rain type.
-void SetRainArrangement(const TAppState& state, TCalcEffects& effects);
+void SetRainArrangement(const TUiTexts& texts, const TProjectData& project, TCalcEffects& effects);
 
 // Which construction page shows which panel: pages 0 and 1 panel 0, page 2 panel 1, pages 3
 // and 4 panel 2; -1 for the glazing and porous material pages.
@@ -87,16 +95,19 @@ int PanelNumber(int page);
 // --- Input handlers (the window calls Calculate after each) -----------------------------
 
 // A number field being edited: the results are hidden until the next calculation.
-void InputParameterChange(const TAppState& state, TCalcEffects& effects);
+void InputParameterChange(const TCalcResults& results, TCalcEffects& effects);
 // The partition tab set was clicked: the partition type and the two frame air gaps.
-void TsPartitionTypeClick(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void TsPartitionTypeClick(TMainInputs& inputs, const TAppSettings& settings,
+                          const TProjectData& project, TPageState& page, TCalcEffects& effects);
 // A ceiling frame or link box was clicked: the joist links, the rain ceiling, the depth
 // fields and the Z-girt notice.
-void CeilingTypeClick(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void CeilingTypeClick(const TMainInputs& inputs, const TUiTexts& texts, TConstructionDoc& doc,
+                      TCalcEffects& effects);
 // The sound field group was clicked.
-void RgSoundFieldClick(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void RgSoundFieldClick(const TMainInputs& inputs, TProjectData& project, TCalcEffects& effects);
 // The construction page is about to change / has changed (the glazing page follows the tab).
-void PcConstructionChanging(const TMainInputs& inputs, TAppState& state);
-void PcConstructionChange(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void PcConstructionChanging(const TMainInputs& inputs, TPageState& page);
+void PcConstructionChange(TMainInputs& inputs, const TAppSettings& settings,
+                          const TProjectData& project, TPageState& page, TCalcEffects& effects);
 
 } // namespace sorvo

@@ -85,7 +85,7 @@ void SelectFloorCovering(const TAppState& s, TMainInputs& in) {
 void SelectPartitionTab(int tab, TAppState& s, TMainInputs& in) {
     in.TsPartitionType = tab;
     TCalcEffects ignored;
-    SetPartitionType(in, s, ignored);
+    SetPartitionType(in, s.Project, s.Page, ignored);
 }
 
 } // namespace
@@ -225,7 +225,7 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
             // The joist depth goes into its own field only, never into the stud spacing.
             in.EdFloorJoistDepth = Fixed(s, j.Depth, 6, 0);
             TCalcEffects ignored;
-            CoordCeilingVariables(in, s, ignored);
+            CoordCeilingVariables(in, s.Settings, s.Doc, s.Calc, ignored);
             in.CheckBoxLinktoAirGap = false;
         } else {
             in.CheckBoxLinktoAirGap = true;

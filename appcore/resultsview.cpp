@@ -442,10 +442,10 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
     }
 }
 
-void HideResultNumbers(const TAppState& s, TCalcEffects& fx) {
+void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
     PresentNoResultNumbers(fx);
     fx.Presentation.Captions[QStringLiteral("TxtSTC")] =
-        s.Results.Rating.RatingName + QStringLiteral(" ");
+        results.Rating.RatingName + QStringLiteral(" ");
 }
 
 void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {

@@ -28,7 +28,7 @@ void SetEvaluationCriteria(TAppState& state, TCalcEffects& effects);
 // Every result number of the window hidden at once (the rating, its terms, the octave and
 // third-octave values, the chart) while they may not belong to what the window shows: a
 // number being edited, a calculation that stopped. The next calculation shows them all again.
-void HideResultNumbers(const TAppState& state, TCalcEffects& effects);
+void HideResultNumbers(const TCalcResults& results, TCalcEffects& effects);
 
 // The octave table and the two third-octave tables from the results and the rating state.
 void WriteToStringGrid(TAppState& state, TCalcEffects& effects);

@@ -173,7 +173,7 @@ void ChangeRainType(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     SetRainFallParameters(s, in);
     RewriteField(in, fx, QStringLiteral("RainRateEdit"), in.RainRateEdit);
     fx.Presentation.Indices[QStringLiteral("ISORainRateRadioGroup")] = in.ISORainRateRadioGroup;
-    SetRainArrangement(s, fx);
+    SetRainArrangement(s.Texts, s.Project, fx);
 }
 
 } // namespace sorvo

@@ -107,7 +107,7 @@ void BM_Recalculate(benchmark::State& bench) {
     inputs.PcConstruction = place.Page;
     inputs.TsGlazing = 1;
     TCalcEffects effects;
-    TsPartitionTypeClick(inputs, *state, effects);
+    TsPartitionTypeClick(inputs, state->Settings, state->Project, state->Page, effects);
     for (auto _ : bench) {
         if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
         benchmark::DoNotOptimize(state->Results.ResultSpectrum);
@@ -132,7 +132,7 @@ void BM_ChartData(benchmark::State& bench) {
     inputs.PcConstruction = place.Page;
     inputs.TsGlazing = 1;
     TCalcEffects effects;
-    TsPartitionTypeClick(inputs, *state, effects);
+    TsPartitionTypeClick(inputs, state->Settings, state->Project, state->Page, effects);
     if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
     for (auto _ : bench) benchmark::DoNotOptimize(PlotResults(*state, inputs));
 }

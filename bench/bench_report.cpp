@@ -43,7 +43,7 @@ struct TReportBench {
         Inputs = StartInputs(*State);
         Inputs.PcConstruction = PageFrame1;
         TCalcEffects effects;
-        TsPartitionTypeClick(Inputs, *State, effects);
+        TsPartitionTypeClick(Inputs, State->Settings, State->Project, State->Page, effects);
         Calculate(*State, Inputs, effects);
         Chart = PlotResults(*State, Inputs);
     }

@@ -75,8 +75,9 @@ std::array<QLineEdit*, 21> TConstructionController::NumberEdits() const {
 
 void TConstructionController::Connect() {
     connect(&partitionTabs_, &QTabBar::currentChanged, this, [this] {
-        services_.RunInputHandler(
-            [this](TCalcEffects& fx) { TsPartitionTypeClick(inputs_, state_, fx); });
+        services_.RunInputHandler([this](TCalcEffects& fx) {
+            TsPartitionTypeClick(inputs_, state_.Settings, state_.Project, state_.Page, fx);
+        });
     });
     connect(pages_.PcConstruction, &QTabWidget::currentChanged, this,
             [this](int page) { PcConstructionChange(page); });
@@ -86,7 +87,7 @@ void TConstructionController::Connect() {
                 [this] { services_.Calculate(); });
     auto ceiling = [this] {
         services_.RunInputHandler(
-            [this](TCalcEffects& fx) { CeilingTypeClick(inputs_, state_, fx); });
+            [this](TCalcEffects& fx) { CeilingTypeClick(inputs_, state_.Texts, state_.Doc, fx); });
     };
     for (const char* g : {"RgCeilingFrame", "RgCeilingFrame2"})
         connect(binding_.Group(QString::fromLatin1(g)), &QButtonGroup::idClicked, this, ceiling);
@@ -94,7 +95,7 @@ void TConstructionController::Connect() {
     connect(pages_.CbLinkToAirgap2, &QCheckBox::clicked, this, ceiling);
     connect(binding_.Group(QStringLiteral("RgSoundField")), &QButtonGroup::idClicked, this, [this] {
         services_.RunInputHandler(
-            [this](TCalcEffects& fx) { RgSoundFieldClick(inputs_, state_, fx); });
+            [this](TCalcEffects& fx) { RgSoundFieldClick(inputs_, state_.Project, fx); });
     });
     connect(pages_.CbFacingMaterial, &QCheckBox::clicked, this, [this] { services_.Calculate(); });
     connect(pickers_.get(), &TLibraryPickers::Chosen, this,
@@ -284,8 +285,9 @@ void TConstructionController::ApplyPageEffects(const TCalcEffects& fx) {
 void TConstructionController::PcConstructionChange(int page) {
     state_.Page.PreviousConstructionPage = lastConstructionPage_;
     lastConstructionPage_ = page;
-    services_.RunInputHandler(
-        [this](TCalcEffects& fx) { sorvo::PcConstructionChange(inputs_, state_, fx); });
+    services_.RunInputHandler([this](TCalcEffects& fx) {
+        sorvo::PcConstructionChange(inputs_, state_.Settings, state_.Project, state_.Page, fx);
+    });
 }
 
 void TConstructionController::UpdateComboBoxes() {

@@ -24,7 +24,7 @@ void TNumberFieldWatch::Edited() {
     if (services_.Busy()) return;
     resultsHidden_ = true;
     TCalcEffects fx;
-    InputParameterChange(state_, fx);
+    InputParameterChange(state_.Results, fx);
     services_.ApplyEffects(fx);
 }
 

@@ -17,7 +17,7 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     f.Inputs.TsPartitionType = tab;
     f.Inputs.PcConstruction = page;
     TCalcEffects fx;
-    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+    TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
 }
 
 QString Cap(const TCoreFixture& f, const char* name) {
@@ -157,7 +157,7 @@ TEST(Calculation, SoundFieldOnlyForSinglePanelsAndSinglePanes) {
     TCoreFixture f;
     f.Inputs.RgSoundField = 1;
     TCalcEffects fx;
-    RgSoundFieldClick(f.Inputs, f.S(), fx);
+    RgSoundFieldClick(f.Inputs, f.S().Project, fx);
     EXPECT_EQ(fx.Presentation.Colours.value("STCPanel"), kColourTeal);
     ASSERT_TRUE(f.Calc());
     EXPECT_TRUE(f.Effects.Presentation.Enabled.value("RgSoundField"));
@@ -222,7 +222,7 @@ TEST(Calculation, EditingAFieldHidesTheResults) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
     TCalcEffects fx;
-    InputParameterChange(f.S(), fx);
+    InputParameterChange(f.S().Results, fx);
     EXPECT_EQ(fx.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
     // Every result number goes: the octave values (the band labels stay), the third-octave
     // values and the rating's terms.

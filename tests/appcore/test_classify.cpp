@@ -88,7 +88,7 @@ TEST(PartitionType, TabAndPageDecideIt) {
     auto run = [&](int tab, int page) {
         f.Inputs.TsPartitionType = tab;
         f.Inputs.PcConstruction = page;
-        SetPartitionType(f.Inputs, f.S(), fx);
+        SetPartitionType(f.Inputs, f.S().Project, f.S().Page, fx);
         return std::pair<int, int>(f.S().Page.PartitionType, f.Inputs.PcConstruction);
     };
     EXPECT_EQ(run(PtCeiling, PagePanel2), std::make_pair(int(PtCeiling), int(PagePanel2)));

@@ -184,7 +184,7 @@ TEST(ClipboardTexts, NothingToCopyOfATripleRoof) {
     f.Inputs.Panel2InnerLayer = 1;
     f.Inputs.Panel3InnerLayer = 1;
     f.Inputs.PcConstruction = PageFrame2;
-    TsPartitionTypeClick(f.Inputs, f.S(), f.Effects);
+    TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, f.Effects);
     f.Calc();
     ASSERT_EQ(f.S().Results.ConstructionKind, KindTripleRoof);
     EXPECT_FALSE(HasResultToCopy(f.S()));

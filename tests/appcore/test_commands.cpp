@@ -151,7 +151,7 @@ TEST(JoistLabel, AFloorNamesTheKindOfItsJoists) {
     f.Inputs.TsPartitionType = PtFloor;
     f.Inputs.PcConstruction = PageFrame1;
     TCalcEffects fx;
-    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+    TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.Effects.Presentation.Caption("LbFloorBeamType1"),
               f.S().Texts.TxtTimberJoists + " ");

@@ -123,7 +123,7 @@ struct TFramed : TCoreFixture {
         Inputs.Panel2InnerLayer = 1;
         Inputs.EdStudToStud = "600";
         TCalcEffects fx;
-        TsPartitionTypeClick(Inputs, S(), fx);
+        TsPartitionTypeClick(Inputs, S().Settings, S().Project, S().Page, fx);
         // A free joist depth keeps floors and roofs on their own depth field.
         S().Project.Joists[0].LinkToAirgap = false;
         Inputs.EdFloorJoistDepth = "200";
@@ -221,7 +221,7 @@ TEST(Dispatch, EveryConstructionKindGivesAResult) {
             f.Inputs.TsPartitionType = tab;
             f.Inputs.PcConstruction = page;
             TCalcEffects fx;
-            TsPartitionTypeClick(f.Inputs, f.S(), fx);
+            TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
             ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
             const int kind = f.S().Results.ConstructionKind;
             EXPECT_EQ(f.S().Results.HasResult, kind != KindTripleRoof) << kind;

@@ -218,7 +218,7 @@ TEST(Comparisons, SingleAngleSTCComparisonRatesTheDiffuseResult) {
     f.S().Settings.Criteria = true;
     f.Inputs.RgSoundField = 1;
     TCalcEffects fx;
-    RgSoundFieldClick(f.Inputs, f.S(), fx);
+    RgSoundFieldClick(f.Inputs, f.S().Project, fx);
     ASSERT_TRUE(f.Calc());
     ASSERT_EQ(f.S().Results.Rating.RatingKind, RatingSTC);
     SetComparison(f.S(), 1, "a");
@@ -233,7 +233,7 @@ TEST(ResultGrid, ATripleRoofPresentsNoResult) {
     f.Inputs.Panel2InnerLayer = 1;
     f.Inputs.Panel3InnerLayer = 1;
     TCalcEffects fx;
-    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+    TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.ConstructionKind, KindTripleRoof);
     EXPECT_FALSE(f.S().Results.HasResult);

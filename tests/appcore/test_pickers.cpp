@@ -516,7 +516,7 @@ TEST(Pickers, CoveringsAreOfferedOnAHeavyBaseFloorOnly) {
         base.YoungsModulus = c.Modulus;
         f.S().Lists.MaterialsTable.push_back(base);
         f.Inputs.TsPartitionType = PtFloor;
-        TsPartitionTypeClick(f.Inputs, f.S(), f.Effects);
+        TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, f.Effects);
         ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 6));
         ASSERT_TRUE(f.Choose(TPicker::flooringlist, 1));
         ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();

@@ -73,7 +73,7 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     f.Inputs.TsPartitionType = tab;
     f.Inputs.PcConstruction = page;
     TCalcEffects fx;
-    TsPartitionTypeClick(f.Inputs, f.S(), fx);
+    TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
 }
 
 std::string ReadAll(const QString& path) {

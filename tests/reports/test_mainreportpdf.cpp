@@ -40,7 +40,7 @@ struct TCalculated {
         in.TsPartitionType = k.Tab;
         in.PcConstruction = k.Page;
         in.TsGlazing = k.Glazing;
-        TsPartitionTypeClick(in, Core.S(), Core.Effects);
+        TsPartitionTypeClick(in, Core.S().Settings, Core.S().Project, Core.S().Page, Core.Effects);
         EXPECT_TRUE(Core.Calc()) << k.Name;
         if (k.Leak) {
             SbSetLeakage1Click(in, Core.S(), Core.Effects);

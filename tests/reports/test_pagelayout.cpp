@@ -113,7 +113,7 @@ struct TMainPage {
         in.TsPartitionType = k.Tab;
         in.PcConstruction = k.Page;
         if (k.Glazing >= 0) in.TsGlazing = k.Glazing;
-        TsPartitionTypeClick(in, Core.S(), Core.Effects);
+        TsPartitionTypeClick(in, Core.S().Settings, Core.S().Project, Core.S().Page, Core.Effects);
         if (k.Cavity != nullptr) {
             const QString mm = QString::fromLatin1(k.Cavity);
             (k.Glazing >= 0 ? in.EdCavity2Airgap : in.EdFrame1Airgap) = mm;
@@ -136,7 +136,7 @@ struct TMainPage {
         if (k.SingleAngle) {
             in.RgSoundField = 1;
             in.SeIncidentAngle = 45;
-            RgSoundFieldClick(in, Core.S(), Core.Effects);
+            RgSoundFieldClick(in, Core.S().Project, Core.Effects);
         }
         EXPECT_TRUE(Core.Calc()) << k.Name;
         if (k.Leak) {

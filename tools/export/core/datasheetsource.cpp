@@ -52,7 +52,7 @@ bool CalculateAsCeiling(TSession& session, const TConstructionDoc& doc, const TC
     TMainInputs& inputs = ceilingDoc.Inputs();
     TCalcEffects fx;
     inputs.TsPartitionType = PtCeiling;
-    TsPartitionTypeClick(inputs, state, fx);
+    TsPartitionTypeClick(inputs, state.Settings, state.Project, state.Page, fx);
     if (!Calculate(state, inputs, fx)) {
         error = fx.Messages.empty() ? QString() : fx.Messages.back().Text;
         return false;
