@@ -92,6 +92,27 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     C[QStringLiteral("Slitpanelarealabel")] = panelArea;
 }
 
+// A layer's critical frequency (or another property) as its label shows it. A layer slot
+// without sheets (or any of the six behind a glazing or a facing) takes no part in the
+// construction and may hold values its property cannot be taken of: its label shows no
+// number. A layer with sheets that fails stops the
+// calculation and names the layer.
+template <class F> QString LayerFrequencyText(const TAppState& s, int i, F frequency) {
+    const TLayerRecord& layer = s.Project.LayerRecords[static_cast<size_t>(i)];
+    try {
+        return Fixed(s, frequency(layer), 0);
+    } catch (const CalcError& e) {
+        const std::uint8_t type = s.Page.PartitionType;
+        if (layer.NumberOfLinings > 0 && type != PtGlazing && type != PtFacingOnly)
+            throw CalcError(QCoreApplication::translate("TForm1", "Layer %1 (%2)")
+                                .arg(i + 1)
+                                .arg(QString::fromStdString(layer.Name.str()))
+                                .toStdString() +
+                            ": " + e.what());
+        return QStringLiteral("-");
+    }
+}
+
 void LayerLabels(TAppState& s, TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
     const TUnitSystem& u = s.Settings.Units;
@@ -102,11 +123,11 @@ void LayerLabels(TAppState& s, TCalcEffects& fx) {
         QString fc;
         if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
             kind == MatType::Corrugated)
-            fc = s.Texts.TxtCriticalFreq + Fixed(s, CriticalFrequencyStiff(layer), 0) +
+            fc = s.Texts.TxtCriticalFreq + LayerFrequencyText(s, i, CriticalFrequencyStiff) +
                  QStringLiteral(" Hz") + QStringLiteral(" ,") +
-                 Fixed(s, CriticalFrequencySoft(layer), 0) + QStringLiteral(" Hz");
+                 LayerFrequencyText(s, i, CriticalFrequencySoft) + QStringLiteral(" Hz");
         else
-            fc = s.Texts.TxtCriticalFreq + Fixed(s, CriticalFrequency(layer), 0) +
+            fc = s.Texts.TxtCriticalFreq + LayerFrequencyText(s, i, CriticalFrequency) +
                  QStringLiteral(" Hz");
         C[QStringLiteral("Lbfc") + n] = fc;
         C[QStringLiteral("LbSurfaceMass") + n] =
@@ -114,8 +135,7 @@ void LayerLabels(TAppState& s, TCalcEffects& fx) {
             Std(u.SurfaceMassLabel);
     }
     C[QStringLiteral("Lbfs")] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
-                                Fixed(s, ShearFrequency(s.Project.LayerRecords[0]), 0) +
-                                QStringLiteral(" Hz");
+                                LayerFrequencyText(s, 0, ShearFrequency) + QStringLiteral(" Hz");
 }
 
 void ResonanceLabels(TAppState& s, TCalcEffects& fx) {
@@ -137,12 +157,13 @@ void ResonanceLabels(TAppState& s, TCalcEffects& fx) {
 
 void DataLabels(TAppState& s, TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
-    const auto& L = s.Project.LayerRecords;
     const char* names[] = {"Lbfc1Data", "Lbfc2Data", "Lbfc3Data"};
     for (size_t k = 0; k < 3; ++k)
         C[QString::fromLatin1(names[k])] =
             s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(static_cast<long long>(k + 1)) +
-            QStringLiteral(" =") + Fixed(s, CriticalFrequency(L[2 * k]), 0) + QStringLiteral(" Hz");
+            QStringLiteral(" =") +
+            LayerFrequencyText(s, static_cast<int>(2 * k), CriticalFrequency) +
+            QStringLiteral(" Hz");
     C[QStringLiteral("Lbfl1")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
                                  Fixed(s, s.Calc.TriplePanels[1].LimitFreq1, 0) +
                                  QStringLiteral(" Hz");
@@ -448,6 +469,36 @@ void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
         results.Rating.RatingName + QStringLiteral(" ");
 }
 
+// A band of a shown reference spectrum typed outside its range is emptied, with a message
+// that names it: the spectrum is drawn where it has values and is not rated.
+void CheckReferenceBands(TMainInputs& in, const TAppState& s, TCalcEffects& fx) {
+    const char sep = Sep(s);
+    for (int ref = 1; ref <= 2; ++ref) {
+        const bool shown =
+            ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
+        if (!shown) continue;
+        auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
+        for (int row = 1; row <= kShownBandCount; ++row) {
+            QString& cell = column[static_cast<size_t>(row - 1)];
+            double v = 0;
+            if (!TryPlainRead(cell, sep, v) || InRange(TQuantity::ReferenceLevel, v)) continue;
+            const TRange& r = RangeOf(TQuantity::ReferenceLevel);
+            const QString field =
+                QCoreApplication::translate("TForm1", "Reference %1, %2 Hz")
+                    .arg(ref)
+                    .arg(GeneralText(BandCentres[static_cast<size_t>(row + 3)], 7, sep));
+            fx.Message(TMessageKind::Plain,
+                       OutsideRangeText(field, MeasureText(v, QStringLiteral("dB"), sep),
+                                        GeneralText(r.Min, 7, sep),
+                                        MeasureText(r.Max, QStringLiteral("dB"), sep)) +
+                           QStringLiteral(". ") +
+                           QCoreApplication::translate("TForm1", "The band has been emptied."));
+            cell.clear();
+            fx.Presentation.SgThirdOctTable.Set(ref == 1 ? 4 : 5, row, QString());
+        }
+    }
+}
+
 void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TChartTexts& chart = s.Results.Chart;
     const TRatingState& r = s.Results.Rating;
@@ -580,6 +631,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     else
         ThirdsToOctavesLevel(s.Results.ResultSpectrum, s.Results.ResultOctaves);
     WriteToStringGrid(s, fx);
+    CheckReferenceBands(in, s, fx);
     SetUpReferenceSpectra(in, s, fx);
     P.ShowChart = true;
     RefreshDrawingAndDescription(in, s, fx);

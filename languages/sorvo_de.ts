@@ -3931,6 +3931,18 @@ Sichtlinie</translation>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>Keine Beplankung hat ein Material: Es gibt nichts zu berechnen.</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>Lage %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>Referenz %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>Das Band wurde geleert.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

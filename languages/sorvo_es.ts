@@ -3931,6 +3931,18 @@ línea de visión</translation>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>Ningún revestimiento tiene material: no hay nada que calcular.</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>Capa %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>Referencia %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>La banda se ha vaciado.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

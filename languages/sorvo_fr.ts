@@ -3931,6 +3931,18 @@ ligne de visée</translation>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>Aucun revêtement n&apos;a de matériau : il n&apos;y a rien à calculer.</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>Couche %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>Référence %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>La bande a été vidée.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

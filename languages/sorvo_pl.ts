@@ -3931,6 +3931,18 @@ linii widzenia</translation>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>Żadna okładzina nie ma materiału: nie ma czego obliczać.</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>Warstwa %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>Odniesienie %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>Pasmo zostało wyczyszczone.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -3931,6 +3931,18 @@ höjd</translation>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>Ingen beklädnad har något material: det finns inget att beräkna.</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>Skikt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>Referens %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>Bandet har tömts.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -3931,6 +3931,18 @@ line of sight</source>
         <source>No lining has a material: there is nothing to calculate.</source>
         <translation>沒有任何襯板有材料：沒有可計算的內容。</translation>
     </message>
+    <message>
+        <source>Layer %1 (%2)</source>
+        <translation>第 %1 層 (%2)</translation>
+    </message>
+    <message>
+        <source>Reference %1, %2 Hz</source>
+        <translation>參考 %1，%2 Hz</translation>
+    </message>
+    <message>
+        <source>The band has been emptied.</source>
+        <translation>此頻帶已清空。</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -28,11 +28,17 @@ std::string BoolWord(bool b) {
 
 inline constexpr int kLastFrameCode = 19;
 
-// fc*m of a layer read from a file. A slot never filled holds zeros; it reads with fc*m 0
-// rather than failing the open, and a model that uses it reports the fault.
+// fc*m of a layer read from a file. A slot never filled holds zeros, and a slot the
+// construction does not use may hold values fc*m cannot be taken of (a modulus so small the
+// quotient overflows): it reads with fc*m 0 rather than failing the open. A layer the
+// construction uses has its density and modulus checked against their ranges after reading.
 double LayerFcM(double density, double E) {
     if (density <= 0 || E <= 0) return 0;
-    return CalcFcM(density, E);
+    try {
+        return CalcFcM(density, E);
+    } catch (const CalcError&) {
+        return 0;
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@ constexpr std::array<TRange, kQuantityCount> kRanges = {{
     {-50, 300, "dB", L::None},      // TransmissionLoss
     {-50, 200, "dB", L::None},      // SoundLevel
     {-50, 100, "dB", L::None},      // LevelDifference
+    {-50, 300, "dB", L::None},      // ReferenceLevel
 }};
 
 std::string WithUnit(double v, const char* unit, char sep) {

@@ -49,8 +49,9 @@ enum class TQuantity : std::uint8_t {
     TransmissionLoss,  // a band of a composite line's or a facade element's R
     SoundLevel,        // a band of the incident level in front of a facade
     LevelDifference,   // a band of a facade shape level difference or of the shielding
+    ReferenceLevel,    // a band of a reference spectrum beside the result (R, Ln or a level)
 };
-inline constexpr int kQuantityCount = static_cast<int>(TQuantity::LevelDifference) + 1;
+inline constexpr int kQuantityCount = static_cast<int>(TQuantity::ReferenceLevel) + 1;
 
 struct TRange {
     double Min = 0;

@@ -251,3 +251,38 @@ TEST(ResultGrid, ATripleRoofPresentsNoResult) {
     EXPECT_TRUE(P.HideChart);
     EXPECT_FALSE(P.ShowChart);
 }
+
+TEST(ReferenceColumns, ABandOutsideItsRangeIsEmptiedWithAMessageThatNamesIt) {
+    // A value no spectrum can hold, typed or read from a project, once failed the whole
+    // calculation with a bare "Invalid floating point operation" when it was rated.
+    TCoreFixture f;
+    f.Inputs.CBRefSpect = true;
+    f.Inputs.RefColumn1.fill(QStringLiteral("40"));
+    f.Inputs.RefColumn1[2] = QStringLiteral("1e308"); // 80 Hz
+    f.Inputs.RefColumn1[6] = QStringLiteral("-51");   // 200 Hz
+    f.Inputs.RefColumn1[7] = QStringLiteral("300");   // 250 Hz: the range's end is inside
+    ASSERT_TRUE(f.Calc()) << f.Effects.Messages.back().Text.toStdString();
+    QStringList texts;
+    for (const TUserMessage& m : f.Effects.Messages) texts << m.Text;
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "Reference 1, 80 Hz: 1E308 dB is outside -50 to 300 dB. The band has been emptied.")))
+        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "Reference 1, 200 Hz: -51 dB is outside -50 to 300 dB. The band has been emptied.")))
+        << texts.join('\n').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("Reference 1")).size(), 2);
+    // The cells are emptied in the inputs and in the table; the spectrum has gaps there and
+    // is drawn where it has values, but not rated.
+    EXPECT_EQ(f.Inputs.RefColumn1[2], QString());
+    EXPECT_TRUE(f.Effects.Presentation.SgThirdOctTable.Written(4, 3));
+    EXPECT_EQ(f.Effects.Presentation.SgThirdOctTable.Text(4, 3), QString());
+    const spectrum& ref = f.S().Project.ReferenceSpectrum1;
+    EXPECT_EQ(ref[6], kNoSpectrumValue);
+    EXPECT_EQ(ref[10], kNoSpectrumValue);
+    EXPECT_EQ(ref[11], 300);
+    EXPECT_EQ(f.Effects.Presentation.SgThirdOctTable.Text(4, 22), QString());
+    // The next calculation finds nothing to say.
+    ASSERT_TRUE(f.Calc());
+    for (const TUserMessage& m : f.Effects.Messages)
+        EXPECT_FALSE(m.Text.contains(QStringLiteral("Reference"))) << m.Text.toStdString();
+}

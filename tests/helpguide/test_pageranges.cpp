@@ -57,6 +57,7 @@ const std::vector<std::pair<std::string, TQuantity>>& QuantityNames() {
         {"TransmissionLoss", TQuantity::TransmissionLoss},
         {"SoundLevel", TQuantity::SoundLevel},
         {"LevelDifference", TQuantity::LevelDifference},
+        {"ReferenceLevel", TQuantity::ReferenceLevel},
     };
     return names;
 }

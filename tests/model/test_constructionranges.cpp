@@ -149,6 +149,11 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
              p.LayerRecords[GlazingPane2].Density = 0;
              p.CavityRecords[4].D = -1;
          }},
+        {"a modulus so small that fc*m overflows, in a pane of a wall", K::Wall,
+         [](auto& p) {
+             p.LayerRecords[GlazingPane1].Density = 7800;
+             p.LayerRecords[GlazingPane1].YoungsModulus = 1e-320;
+         }},
         {"the second joist of a double floor", K::Floor, [](auto& p) { p.Joists[1] = TJoist{}; }},
         {"the width of a Z girt", K::Floor, [](auto& p) { p.Joists[0].Width = 0; }},
         {"the angle of a diffuse field", K::Wall,
