@@ -117,11 +117,17 @@ void DrawPageChart(TReportCanvas& c, const TPageBox& box, const TPageChart& data
     const int plotBottom = box.Bottom - 30 - static_cast<int>(rows.size()) * kLegendRow -
                            titleHeight - textHeight - 40;
     if (plotRight <= plotLeft || plotBottom <= plotTop) return;
+    // A point far outside the axes (a typed spectrum may hold any value) is drawn a few
+    // plot sizes away, where the clip hides it, rather than overflow the page's coordinates.
+    auto fraction = [](double v, double from, double to) {
+        const double f = (v - from) / (to - from);
+        return std::isnan(f) ? 0.0 : std::clamp(f, -10.0, 10.0);
+    };
     auto px = [&](double x) {
-        return plotLeft + RoundInt((x - left) / (right - left) * (plotRight - plotLeft));
+        return plotLeft + RoundInt(fraction(x, left, right) * (plotRight - plotLeft));
     };
     auto py = [&](double y) {
-        return plotBottom - RoundInt((y - lo) / (hi - lo) * (plotBottom - plotTop));
+        return plotBottom - RoundInt(fraction(y, lo, hi) * (plotBottom - plotTop));
     };
 
     // Grid and axis labels.

@@ -12,13 +12,14 @@
 #include "triplepanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sorvo {
 
 namespace {
 
 int Mm(double metres) {
-    return RoundInt(1000.0 * metres);
+    return SectionMm(metres);
 }
 
 bool Installed(const TCavityRecord& cavity) {
@@ -26,6 +27,15 @@ bool Installed(const TCavityRecord& cavity) {
 }
 
 } // namespace
+
+int PageRound(double v) {
+    constexpr double kReach = 1e7;
+    return std::isnan(v) ? 0 : RoundInt(std::clamp(v, -kReach, kReach));
+}
+
+int SectionMm(double metres) {
+    return PageRound(1000.0 * metres);
+}
 
 TPageBox SectionClipBox(int x, int letterLift) {
     // Left of the notes (with a gap), above the construction text's heading.
@@ -42,20 +52,20 @@ TReportSection::TReportSection(TReportCanvas& canvas, const TReportConstruction&
 // The texts over the pieces stand where the breaks put them; a piece moves back by the breaks
 // before it.
 int TReportSection::PX(double x) const {
-    if (!alongX_) return RoundInt(x_.OriginX + x_.ScaleX * x);
+    if (!alongX_) return PageRound(x_.OriginX + x_.ScaleX * x);
     if (pass_ == TPass::Texts) x = BrokenCoordinate(breaks_, x);
-    return RoundInt(x_.OriginX + x_.ScaleX * x) + pageShift_;
+    return PageRound(x_.OriginX + x_.ScaleX * x) + pageShift_;
 }
 int TReportSection::PY(double y) const {
-    if (alongX_) return RoundInt(x_.OriginY + x_.ScaleY * y);
+    if (alongX_) return PageRound(x_.OriginY + x_.ScaleY * y);
     if (pass_ == TPass::Texts) y = BrokenCoordinate(breaks_, y);
-    return RoundInt(x_.OriginY + x_.ScaleY * y) + pageShift_;
+    return PageRound(x_.OriginY + x_.ScaleY * y) + pageShift_;
 }
 int TReportSection::KX(double a) const {
-    return RoundInt(x_.ScaleX * a);
+    return PageRound(x_.ScaleX * a);
 }
 int TReportSection::KY(double a) const {
-    return RoundInt(x_.ScaleY * a);
+    return PageRound(x_.ScaleY * a);
 }
 
 const TLayerRecord& TReportSection::Layer(int n) const {
@@ -132,8 +142,8 @@ void TReportSection::FillContext() {
     x.TripleGap1MM = Mm(r.TriplePanels[0].Cavity0.D);
     x.TripleGap2MM = Mm(r.TriplePanels[0].Cavity1.D);
     x.Cavity2MM = Mm(r.CavityRecords[1].D);
-    x.HorizontalDepthMM = RoundInt(1000.0 * DoublePanelThickness(r.DoublePanels[1]) -
-                                   1000.0 * r.FrameAirgap + x.AirgapMM);
+    x.HorizontalDepthMM = PageRound(1000.0 * DoublePanelThickness(r.DoublePanels[1]) -
+                                    1000.0 * r.FrameAirgap + x.AirgapMM);
     x.JoistDepthMM = Mm(r.FloorJoistDepth - r.FrameAirgap) + x.AirgapMM;
     x.JoistDepth2MM = Mm(r.FloorJoistDepth2);
     x.JoistWidthMM = Mm(r.Joists[0].Width);
@@ -456,7 +466,7 @@ void TReportSection::DrawDoublePanelH() {
     if (Installed(in_.CavityRecords[0]))
         DrawCavityAbsorberH(0, 10, k.YPos + k.AirgapMM / 4, k.AbsorberMM[0]);
     for (int r = 0; r <= 1; ++r) {
-        const int xr = RoundInt(500.0 * sp * r);
+        const int xr = PageRound(500.0 * sp * r);
         switch (code) {
         case 0:
         case 1:
@@ -471,7 +481,7 @@ void TReportSection::DrawDoublePanelH() {
             DrawJoistWithRailH(xr + 10, k.YPos, Wj, J);
             break;
         case 7: {
-            const int j = (RoundInt(1000.0 * FrameElementDepth(7)) - 20) / 2;
+            const int j = (PageRound(1000.0 * FrameElementDepth(7)) - 20) / 2;
             DrawJoistH(xr + 12, k.YPos, J, Wj);
             DrawJoistH(xr + 12, k.YPos + G - j, j, Wj);
             break;
@@ -480,7 +490,7 @@ void TReportSection::DrawDoublePanelH() {
             DrawRubberClipJoistH(xr + 12, k.YPos, G, Wj, J);
             break;
         case 17:
-            DrawZGirtH(r * RoundInt(500.0 * sp) + 12, k.YPos, G);
+            DrawZGirtH(r * PageRound(500.0 * sp) + 12, k.YPos, G);
             break;
         default:
             break;
@@ -507,8 +517,8 @@ void TReportSection::TripleHorizontal() {
     k.UnderlayMM = 0;
     k.YPos = k.ProfileDepth + 1;
     if (in_.Layout == LayoutTripleFloor) DrawFloorCovering(0, 0, k.YPos);
-    k.HorizontalDepthMM = RoundInt(1000.0 * TriplePanelThickness(in_.TriplePanels[1]) -
-                                   1000.0 * in_.FrameAirgap + k.AirgapMM);
+    k.HorizontalDepthMM = PageRound(1000.0 * TriplePanelThickness(in_.TriplePanels[1]) -
+                                    1000.0 * in_.FrameAirgap + k.AirgapMM);
     DrawDoublePanelH();
     k.YPos =
         (T(0) + T(1) + T(2) + T(3) + Mm(in_.TriplePanels[1].Cavity0.D)) / 2 + k.ProfileDepth + 1;
@@ -531,7 +541,7 @@ void TReportSection::DrawThirdPanelH() {
     DimensionInnerH(k.YPos, k.Cavity2MM);
     const bool heavyBase = IsHeavyBasePanel(in_.LayerRecords[0], in_.LayerRecords[1]);
     for (int r = 0; r <= 1; ++r) {
-        const int xr = RoundInt(500.0 * sp * r);
+        const int xr = PageRound(500.0 * sp * r);
         switch (code) {
         case 0:
             if (!heavyBase) DrawJoistH(xr + h0 + 12, k.YPos, J2, Wj);
@@ -555,7 +565,7 @@ void TReportSection::DrawThirdPanelH() {
             DrawRubberClipJoistH(xr + h0 + 12, k.YPos, G2, Wj, J2);
             break;
         case 17:
-            DrawZGirtH(r * RoundInt(500.0 * sp) + h0 + 12, k.YPos, G2);
+            DrawZGirtH(r * PageRound(500.0 * sp) + h0 + 12, k.YPos, G2);
             break;
         default:
             break;

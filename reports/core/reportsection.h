@@ -79,6 +79,13 @@ struct TBreakBay {
 // Rows kept at each end of a bay and beside what it keeps (more where its label needs them),
 // model millimetres.
 inline constexpr double kBreakMargin = 15;
+
+// A coordinate or length of the section rounded to whole page units. A record the
+// construction does not use may hold any finite value: beyond ten million units (far outside
+// every page) a value is held there rather than overflow; a value that is not a number is 0.
+int PageRound(double v);
+// A model length in metres as whole millimetres of the section, held as PageRound holds it.
+int SectionMm(double metres);
 // Breaks that take `removal` millimetres out of the bays, shared among their open parts as
 // evenly as those allow (what a bay keeps whole stays, unless there is no other way), each
 // from the middle of its part; in order along the section. None when nothing has to go;

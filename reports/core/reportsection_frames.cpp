@@ -35,7 +35,7 @@ void TReportSection::DrawFoldedWebStud(int x, int y, int w) {
     const int X0 = PX(x);
     const int Y0 = PY(y);
     const int Wp = KX(w);
-    const int r = std::min(RoundInt(x_.ScaleY * w / 2.0), KY(50));
+    const int r = std::min(PageRound(x_.ScaleY * w / 2.0), KY(50));
     const int l = KX(7);
     const int m = KX(5 * w / 14);
     const int F = Wp - 2 * m - 1;

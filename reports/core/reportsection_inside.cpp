@@ -276,7 +276,7 @@ void TReportSection::DrawInside(const TPageBox& box) {
     // the breaks before it.
     const double scale = alongX ? x_.ScaleX : x_.ScaleY;
     const double origin = alongX ? kSectionOriginX : kSectionOriginY;
-    auto page = [&](double broken) { return RoundInt(origin + scale * broken); };
+    auto page = [&](double broken) { return PageRound(origin + scale * broken); };
     double shifted = 0;
     for (size_t i = 0; i <= breaks_.size(); ++i) {
         TPageBox piece = box;
@@ -297,7 +297,7 @@ void TReportSection::DrawInside(const TPageBox& box) {
         TReportSection pass(shapes, in_, leak_, units_, sep_, x_.PageDepthUnit);
         pass.pass_ = TPass::Piece;
         pass.alongX_ = alongX;
-        pass.pageShift_ = -RoundInt(scale * shifted);
+        pass.pageShift_ = -PageRound(scale * shifted);
         pass.DrawConstruction();
     }
 
@@ -325,8 +325,8 @@ void TReportSection::DrawInside(const TPageBox& box) {
             std::vector<QPoint> points;
             for (const QPointF& p : mark)
                 points.emplace_back(
-                    alongX ? page(p.x()) : RoundInt(kSectionOriginX + x_.ScaleX * p.y()),
-                    alongX ? RoundInt(kSectionOriginY + x_.ScaleY * p.y()) : page(p.x()));
+                    alongX ? page(p.x()) : PageRound(kSectionOriginX + x_.ScaleX * p.y()),
+                    alongX ? PageRound(kSectionOriginY + x_.ScaleY * p.y()) : page(p.x()));
             c_.Polyline(points);
         }
         shifted += b.Shift();

@@ -12,7 +12,7 @@ namespace sorvo {
 namespace {
 
 int StripMm(double metres) {
-    return std::clamp(RoundInt(1000.0 * metres), 1, 600);
+    return std::clamp(PageRound(1000.0 * metres), 1, 600);
 }
 
 bool IsSandwich(MatType kind) {
@@ -100,7 +100,7 @@ void TReportSection::DrawFloorCovering(int a, int u, int y) {
     x_.HorizontalStart = 1;
     c_.Pen.Colour = kPageBlack;
     const double right = 1.5 * x_.PageDepthUnit;
-    PageHatchedRect({PX(1), PY(y), PX(right), RoundInt(x_.OriginY + x_.ScaleY * (y + a / 2) + 1)},
+    PageHatchedRect({PX(1), PY(y), PX(right), PageRound(x_.OriginY + x_.ScaleY * (y + a / 2) + 1)},
                     cover.Colour, cover.Texture, kPageBlack);
     HatchedRect(1, y + a / 2 - 1, right, y + a + u / 2, cover.UnderlayColour, cover.UnderlayTexture,
                 kPageBlack);
@@ -247,7 +247,7 @@ void TReportSection::DrawLeakSymbolV(int x, int y) {
     c_.Pen.Colour = kPageRed;
     const int cx = PX(x);
     const int cy = PY(y);
-    const int e = 8 * RoundInt(x_.ScaleX);
+    const int e = 8 * PageRound(x_.ScaleX);
     for (int k = 1; k <= 7; ++k)
         c_.Arc({cx - k * e, cy - k * e, cx + k * e, cy + k * e}, QPoint(cx + k * e, cy + k * e),
                QPoint(cx + k * e, cy));
@@ -258,7 +258,7 @@ void TReportSection::DrawLeakSymbolH(int x, int y) {
     c_.Pen.Colour = kPageRed;
     const int cx = PX(x);
     const int cy = PY(y);
-    const int e = RoundInt(8 * x_.ScaleY);
+    const int e = PageRound(8 * x_.ScaleY);
     for (int k = 1; k <= 7; ++k)
         c_.Arc({cx - k * e, cy - k * e, cx + k * e, cy + k * e}, QPoint(cx, cy + k * e),
                QPoint(cx + k * e, cy + k * e));

@@ -14,11 +14,11 @@ constexpr int kProfileRun = 312;
 
 void TReportSection::ProfileHalfDimensions(const TLayerRecord& layer) {
     const TProfileEntry& p = layer.Profile;
-    x_.HalfRibW = RoundInt(1000.0 * p.RibW / 2.0);
-    x_.HalfRibH = RoundInt(1000.0 * p.RibH / 2.0);
-    x_.HalfRibL = RoundInt(1000.0 * p.RibL / 2.0);
-    x_.HalfRibV = RoundInt(1000.0 * p.RibV / 2.0);
-    x_.QuarterRibH = RoundInt(1000.0 * p.RibH / 4.0);
+    x_.HalfRibW = SectionMm(p.RibW / 2.0);
+    x_.HalfRibH = SectionMm(p.RibH / 2.0);
+    x_.HalfRibL = SectionMm(p.RibL / 2.0);
+    x_.HalfRibV = SectionMm(p.RibV / 2.0);
+    x_.QuarterRibH = SectionMm(p.RibH / 4.0);
 }
 
 void TReportSection::DrawTrapezoidalV(int n, int x, int L, int H, int W, int V, int s) {

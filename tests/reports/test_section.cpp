@@ -587,3 +587,30 @@ TEST(ReportSection, EveryPieceOfABrokenSectionBeginsInThePagesDrawingState) {
     shown.Section.DrawInside(SectionClipBox(180, 0));
     EXPECT_NE(shown.Canvas.FindText(QStringLiteral("900 mm ")), nullptr);
 }
+
+TEST(ReportSection, RecordsTheConstructionDoesNotUseMayHoldAnyFiniteValue) {
+    // A project keeps what it holds in the parts its construction does not use (a covering
+    // on a wall, side B of a one-sided sandwich, the profile of a flat sheet): before, a
+    // value there beyond the integer range stopped the report with a bare "Invalid floating
+    // point operation" although the construction calculated.
+    for (std::uint8_t layout : {std::uint8_t(LayoutSingleWall), std::uint8_t(LayoutSingleFloor),
+                                std::uint8_t(LayoutDoubleWall), std::uint8_t(LayoutDoubleFloor),
+                                std::uint8_t(LayoutTripleWall), std::uint8_t(LayoutFacing)})
+        for (double odd : {1e300, -1e308, 1e-320}) {
+            TReportConstruction c = Wall();
+            c.Layout = layout;
+            c.FloorCovering.Thickness = odd;
+            c.FacingRecord.Absorber.Thickness = odd;
+            c.LayerRecords[1].Core.SkinT2 = odd;
+            c.LayerRecords[3].Core.T = odd;
+            c.LayerRecords[0].Profile.RibV = odd;
+            c.LayerRecords[0].Profile.RibL = odd;
+            c.Joists[0].Width = odd;
+            TSectionRun run(c);
+            EXPECT_NO_THROW(run.Section.DrawConstruction()) << int(layout) << " " << odd;
+        }
+    // A length beyond any page is held far outside it rather than overflow.
+    EXPECT_EQ(SectionMm(1e300), 10000000);
+    EXPECT_EQ(SectionMm(-1e308), -10000000);
+    EXPECT_EQ(SectionMm(0.0125), 12);
+}
