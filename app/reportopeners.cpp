@@ -38,7 +38,10 @@ TMainReportWindow MainReportWindowOf(TForm1& window) {
         // A save that failed leaves the project under its old name.
         return !chosen.isEmpty() && window.Project().ProjectName() == chosen ? chosen : QString();
     };
-    w.Chart = [&window] { return PlotResults(window.State(), window.Inputs()); };
+    w.Chart = [&window] {
+        return PlotResults(window.State().Session, window.State().Project, window.State().Output,
+                           window.Inputs());
+    };
     return w;
 }
 

@@ -665,7 +665,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // Without a material (an empty library) there is nothing to calculate: no result rather
     // than a rating of nothing.
     if (!HasMaterial(s, res.ConstructionKind)) {
-        PresentNoMaterial(s, fx);
+        PresentNoMaterial(s.Results, fx);
         return;
     }
 

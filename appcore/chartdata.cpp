@@ -55,8 +55,8 @@ void AddBands(TChartSeriesData& series, const spectrum& s) {
 }
 
 // The rating contour or the noise-criterion curve of the rating kind.
-void AddContour(const TAppState& state, TChartSeriesData& series) {
-    const TRatingState& r = state.Results.Rating;
+void AddContour(const TCalcResults& results, TChartSeriesData& series) {
+    const TRatingState& r = results.Rating;
     const int first = ClampInt(r.ContourFirstBand, 1, kChartPositions);
     const int last = ClampInt(r.ContourLastBand, 1, kChartPositions);
     auto contour = [&](auto value) {
@@ -136,13 +136,14 @@ TChartChoices ChartChoicesOf(const TMainInputs& in) {
     return c;
 }
 
-double ChartLowerLimit(const TAppState& s, const TChartChoices& c) {
-    const std::uint8_t type = s.Calc.PartitionType;
-    if (!s.Project.PartitionHasLeaks || type == PtFloor || type == PtRoof) return 0;
+double ChartLowerLimit(const TProjectData& project, const TCalcRecords& calc,
+                       const TChartChoices& c) {
+    const std::uint8_t type = calc.PartitionType;
+    if (!project.PartitionHasLeaks || type == PtFloor || type == PtRoof) return 0;
     if (!c.PlotLeakTL && !c.SlitLeakOnly) return 0;
     double m = 0;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
-        m = std::min(m, s.Project.LeakInputs.LeakTL[static_cast<size_t>(b)]);
+        m = std::min(m, project.LeakInputs.LeakTL[static_cast<size_t>(b)]);
     // Never below -45 dB, so the "no value" points at -50 stay out of view.
     if (m <= -45) return -45;
     if (m < 0) return m - 5;
@@ -156,9 +157,10 @@ double ChartUpperLimit(double largest, bool autoscale) {
     return 60;
 }
 
-TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
+TChartData ChartDataOf(const TSession& s, const TProjectData& project, const TCalcOutput& output,
+                       const TChartChoices& c) {
     TChartData d;
-    const TChartTexts& texts = s.Results.Chart;
+    const TChartTexts& texts = output.Results.Chart;
     for (size_t k = 0; k < kChartSeriesCount; ++k) {
         d.Series[k].Title = texts.SeriesTitles[k];
         d.Series[k].InLegend = texts.InLegend[k];
@@ -169,12 +171,12 @@ TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
         d.FrequencyLabels.push_back(
             {double(3 * j + 2), FixedText(BandCentres[BandOf(3 * j + 2)], 0, '.')});
 
-    const std::uint8_t type = s.Calc.PartitionType;
+    const std::uint8_t type = output.Calc.PartitionType;
     const bool wallOrCeiling = type == PtWall || type == PtCeiling;
     const bool leafPage =
         wallOrCeiling && (c.ConstructionPage == PagePanel2 || c.ConstructionPage == PagePanel3);
     const bool leakShown =
-        s.Project.PartitionHasLeaks && c.PlotLeakTL && type != PtFloor && type != PtRoof;
+        project.PartitionHasLeaks && c.PlotLeakTL && type != PtFloor && type != PtRoof;
     auto& series = d.Series;
     // The result keeps its legend entry, also when the single-angle result is drawn instead.
     series[SeriesResult].InLegend = true;
@@ -184,33 +186,33 @@ TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
             c.ConstructionPage == PagePanel2 ? s.Texts.TxtPanel2 : s.Texts.TxtPanel3;
     series[SeriesLeak].InLegend = leakShown;
     series[SeriesFlanking].InLegend = s.Settings.ShowFlanking;
-    if (!s.Results.HasResult) {
+    if (!output.Results.HasResult) {
         d.LeftAxisMax = ChartUpperLimit(0, c.Autoscale);
         return d;
     }
 
-    const int kind = s.Results.ConstructionKind;
+    const int kind = output.Results.ConstructionKind;
     if (s.Settings.ShowFlanking && kind != KindSingleFloor && kind != KindSingleRoof)
         for (int p = 1; p <= kChartPositions; ++p)
             series[SeriesFlanking].Points.push_back(
                 {double(p), FlankingLimit(s.Settings.MainFlankingPath, int(BandOf(p)))});
-    const bool angle = s.Project.SoundFieldSettings.TypeOfSoundField == 1;
+    const bool angle = project.SoundFieldSettings.TypeOfSoundField == 1;
     if (angle)
-        AddBands(series[SeriesAngleResult], s.Engine.AngleResult.Spectrum());
+        AddBands(series[SeriesAngleResult], output.Engine.AngleResult.Spectrum());
     else
-        AddBands(series[SeriesResult], s.Results.ResultSpectrum);
-    AddBands(series[SeriesComparison1], s.Results.ComparisonSpectrum1);
-    AddBands(series[SeriesReference1], s.Project.ReferenceSpectrum1);
-    AddBands(series[SeriesReference2], s.Project.ReferenceSpectrum2);
-    AddBands(series[SeriesComparison2], s.Results.ComparisonSpectrum2);
-    if (leafPage) AddBands(series[SeriesLeaf], s.Results.LeafResultSpectrum);
-    if (leakShown) AddBands(series[SeriesLeak], s.Project.LeakInputs.LeakTL);
+        AddBands(series[SeriesResult], output.Results.ResultSpectrum);
+    AddBands(series[SeriesComparison1], output.Results.ComparisonSpectrum1);
+    AddBands(series[SeriesReference1], project.ReferenceSpectrum1);
+    AddBands(series[SeriesReference2], project.ReferenceSpectrum2);
+    AddBands(series[SeriesComparison2], output.Results.ComparisonSpectrum2);
+    if (leafPage) AddBands(series[SeriesLeaf], output.Results.LeafResultSpectrum);
+    if (leakShown) AddBands(series[SeriesLeak], project.LeakInputs.LeakTL);
     // In expert mode the single-angle result is always drawn (once).
     if (s.Settings.Flags.ExpertMode && !angle)
-        AddBands(series[SeriesAngleResult], s.Engine.AngleResult.Spectrum());
-    AddContour(s, series[SeriesContour]);
+        AddBands(series[SeriesAngleResult], output.Engine.AngleResult.Spectrum());
+    AddContour(output.Results, series[SeriesContour]);
 
-    d.LeftAxisMin = ChartLowerLimit(s, c);
+    d.LeftAxisMin = ChartLowerLimit(project, output.Calc, c);
     double largest = -std::numeric_limits<double>::infinity();
     for (const TChartSeriesData& one : series)
         for (const TPlotPoint& p : one.Points) largest = std::max(largest, p.Y);
@@ -218,9 +220,10 @@ TChartData ChartDataOf(const TAppState& s, const TChartChoices& c) {
     return d;
 }
 
-TChartData PlotResults(TAppState& s, const TMainInputs& in) {
-    TChartData d = ChartDataOf(s, ChartChoicesOf(in));
-    TChartTexts& texts = s.Results.Chart;
+TChartData PlotResults(const TSession& s, const TProjectData& project, TCalcOutput& output,
+                       const TMainInputs& in) {
+    TChartData d = ChartDataOf(s, project, output, ChartChoicesOf(in));
+    TChartTexts& texts = output.Results.Chart;
     for (size_t k = 0; k < kChartSeriesCount; ++k) {
         texts.SeriesTitles[k] = d.Series[k].Title;
         texts.InLegend[k] = d.Series[k].InLegend;

@@ -98,18 +98,21 @@ struct TChartChoices {
 TChartChoices ChartChoicesOf(const TMainInputs& inputs);
 
 // The chart of the last calculation; empty series when it presented no result.
-TChartData ChartDataOf(const TAppState& state, const TChartChoices& choices);
+TChartData ChartDataOf(const TSession& session, const TProjectData& project,
+                       const TCalcOutput& output, const TChartChoices& choices);
 
 // The lower limit of the level axis: 0, or below the leak's own transmission loss when it is
 // plotted (5 dB below its minimum, never below -45 dB).
-double ChartLowerLimit(const TAppState& state, const TChartChoices& choices);
+double ChartLowerLimit(const TProjectData& project, const TCalcRecords& calc,
+                       const TChartChoices& choices);
 // The upper limit of the level axis from the largest plotted value: 60, 80 or 110 with
 // autoscale, else 80.
 double ChartUpperLimit(double largestValue, bool autoscale);
 
 // PlotResults: the chart data of the last calculation. The titles and legend flags it decides
-// (the leaf, leak and flanking series) are kept in the state's chart texts.
-TChartData PlotResults(TAppState& state, const TMainInputs& inputs);
+// (the leaf, leak and flanking series) are kept in the output's chart texts.
+TChartData PlotResults(const TSession& session, const TProjectData& project, TCalcOutput& output,
+                       const TMainInputs& inputs);
 
 // The text a click on a point shows: its value with one decimal.
 QString ChartPointText(double value, char decimalSeparator);

@@ -39,10 +39,10 @@ QString CiRangeSuffix(int range) {
 // The rating line and the adaptation terms of the rating the last calculation made: OITC
 // with STC and C, Ctr with Rw for walls, ceilings and glazing; CI with Ln,w for floors;
 // nothing else.
-QString RatingLines(const TAppState& s) {
-    const TRatingState& r = s.Results.Rating;
+QString RatingLines(const TAppSettings& s, const TCalcOutput& output) {
+    const TRatingState& r = output.Results.Rating;
     QString text = Line(r.RatingName, IntText(r.RatingValue));
-    const std::uint8_t type = s.Calc.PartitionType;
+    const std::uint8_t type = output.Calc.PartitionType;
     if (type == PtWall || type == PtCeiling || type == PtGlazing) {
         if (r.RatingKind == RatingSTC) {
             text += Line(QStringLiteral("OITC"), IntText(r.RatingOITC));
@@ -52,49 +52,51 @@ QString RatingLines(const TAppState& s) {
             text += Line(QStringLiteral("Ctr") + range, IntText(r.RatingCtr));
         }
     } else if (type == PtFloor && r.RatingKind == RatingLnw) {
-        text += Line(QStringLiteral("CI") + CiRangeSuffix(s.Settings.CiRange),
-                     IntText(RoundInt(r.RatingCI)));
+        text +=
+            Line(QStringLiteral("CI") + CiRangeSuffix(s.CiRange), IntText(RoundInt(r.RatingCI)));
     }
     return text;
 }
 
-QString Level(const TAppState& s, double value, int decimals) {
-    return FixedText(value, decimals, s.Settings.DecimalSeparator, 7);
+QString Level(const TAppSettings& s, double value, int decimals) {
+    return FixedText(value, decimals, s.DecimalSeparator, 7);
 }
 
 } // namespace
 
-bool HasResultToCopy(const TAppState& s) {
-    return s.Results.HasResult;
+bool HasResultToCopy(const TCalcResults& results) {
+    return results.HasResult;
 }
 
 QString NoResultToCopyMessage() {
     return QCoreApplication::translate("TForm1", "There is no result to copy.");
 }
 
-QString ThirdOctaveCopyText(const TAppState& s, const QString& description) {
-    const char sep = s.Settings.DecimalSeparator;
+QString ThirdOctaveCopyText(const TAppSettings& s, const TCalcOutput& output,
+                            const QString& description) {
+    const char sep = s.DecimalSeparator;
     QString text = description + kLineEnd;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
         const size_t i = static_cast<size_t>(b);
-        text += Line(GeneralText(BandCentres[i], 4, sep), Level(s, s.Results.ResultSpectrum[i], 1));
+        text += Line(GeneralText(BandCentres[i], 4, sep),
+                     Level(s, output.Results.ResultSpectrum[i], 1));
     }
-    return text + RatingLines(s);
+    return text + RatingLines(s, output);
 }
 
-QString OctaveCopyText(const TAppState& s) {
-    const char sep = s.Settings.DecimalSeparator;
+QString OctaveCopyText(const TAppSettings& s, const TCalcOutput& output) {
+    const char sep = s.DecimalSeparator;
     QString text;
     for (size_t i = 2; i <= 8; ++i)
-        text +=
-            Line(GeneralText(OctaveCentres[i], 4, sep), Level(s, s.Results.ResultOctaves[i], 0));
-    return text + RatingLines(s);
+        text += Line(GeneralText(OctaveCentres[i], 4, sep),
+                     Level(s, output.Results.ResultOctaves[i], 0));
+    return text + RatingLines(s, output);
 }
 
-QString BastianCopyText(const TAppState& s) {
+QString BastianCopyText(const TAppSettings& s, const TCalcResults& results) {
     QString text;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
-        text += Level(s, s.Results.ResultSpectrum[static_cast<size_t>(b)], 1) + kTab;
+        text += Level(s, results.ResultSpectrum[static_cast<size_t>(b)], 1) + kTab;
     return text;
 }
 

@@ -14,18 +14,19 @@
 namespace sorvo {
 
 // Whether the last calculation left a result to copy (a triple roof presents none).
-bool HasResultToCopy(const TAppState& state);
+bool HasResultToCopy(const TCalcResults& results);
 // The message of a copy that has no result to take.
 QString NoResultToCopyMessage();
 
 // The description line, then 21 lines "frequency TAB level" (50 Hz to 5 kHz, one decimal),
 // the rating line and the adaptation terms of the rating.
-QString ThirdOctaveCopyText(const TAppState& state, const QString& description);
+QString ThirdOctaveCopyText(const TAppSettings& settings, const TCalcOutput& output,
+                            const QString& description);
 // 7 lines "frequency TAB level" (63 Hz to 4 kHz, no decimals), the rating line and the
 // adaptation terms.
-QString OctaveCopyText(const TAppState& state);
+QString OctaveCopyText(const TAppSettings& settings, const TCalcOutput& output);
 // 21 levels (50 Hz to 5 kHz, one decimal), each followed by a TAB; no line end.
-QString BastianCopyText(const TAppState& state);
+QString BastianCopyText(const TAppSettings& settings, const TCalcResults& results);
 
 // The rows top to bottom of the cells from column `left` to `right`: cells joined by TAB,
 // each row ending in CR LF. Empty for an empty rectangle.

@@ -75,7 +75,7 @@ void CopyLayerFields(const TLayerRecord& a, TLayerRecord& b) {
     CopyMaterialFields(b, a, kLayerCopyFields);
 }
 
-void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& in, TAppState& state) {
+void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& in, TProjectData& project) {
     if (from < 0 || from > 2 || to < 0 || to > 2 || from == to) return;
     const int outer = *OuterSheets(in, from);
     const int inner = *InnerSheets(in, from);
@@ -85,7 +85,7 @@ void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& in, TAppState&
         const auto a = static_cast<size_t>(2 * from + i);
         const auto b = static_cast<size_t>(2 * to + i);
         in.EdThickness[b] = in.EdThickness[a];
-        CopyLayerFields(state.Project.LayerRecords[a], state.Project.LayerRecords[b]);
+        CopyLayerFields(project.LayerRecords[a], project.LayerRecords[b]);
     }
 }
 

@@ -42,7 +42,7 @@ bool IsReferenceCell(int column, int row);
 // layer records field by field (not the core's name, the Poisson's ratios, the region flags
 // nor the sheet count). The pickers and the profile label are the window's. The caller
 // calculates afterwards.
-void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& inputs, TAppState& state);
+void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& inputs, TProjectData& project);
 // The layer record fields the copy carries.
 void CopyLayerFields(const TLayerRecord& source, TLayerRecord& target);
 

@@ -14,34 +14,35 @@ std::array<QString, 5> PartitionTabCaptions() {
             QCoreApplication::translate("TForm1", "     Glazing     ")};
 }
 
-TDrawingInput DrawingInputOf(const TAppState& s, const TMainInputs& in) {
+TDrawingInput DrawingInputOf(const TAppSettings& settings, const TProjectData& p,
+                             const TCalcOutput& output, const TMainInputs& in) {
     TDrawingInput d;
-    const TProjectData& p = s.Project;
     d.LayerRecords = p.LayerRecords;
     d.CavityRecords = p.CavityRecords;
     d.FacingRecord = p.FacingRecord;
-    d.PanelRecords = s.Calc.PanelRecords;
-    d.DoublePanels = s.Calc.DoublePanels;
-    d.TriplePanels = s.Calc.TriplePanels;
+    d.PanelRecords = output.Calc.PanelRecords;
+    d.DoublePanels = output.Calc.DoublePanels;
+    d.TriplePanels = output.Calc.TriplePanels;
     d.Joists = p.Joists;
     d.FloorCovering = p.FloorCovering;
     d.TypeOfRain = p.RainParameters.TypeOfRain;
-    d.NaturalRainRate = s.Engine.FloorRoof.NaturalRainState.RainfallRate;
-    d.LaboratoryRainRate = s.Engine.FloorRoof.ISORainState.RainfallRate;
-    d.RainSeed = s.Results.RainSeed;
+    d.NaturalRainRate = output.Engine.FloorRoof.NaturalRainState.RainfallRate;
+    d.LaboratoryRainRate = output.Engine.FloorRoof.ISORainState.RainfallRate;
+    d.RainSeed = output.Results.RainSeed;
     d.SoundFieldSettings = p.SoundFieldSettings;
     d.PartitionHasLeaks = p.PartitionHasLeaks;
     d.GlazingType = p.ProgramState.GlazingType;
     d.ConstructionPage = in.PcConstruction;
-    d.PartitionType = s.Calc.PartitionType;
-    d.PreviousLayout = s.Results.Drawing.ConstructionLayout;
-    d.Units = s.Settings.Units;
-    d.DecimalSeparator = s.Settings.DecimalSeparator;
-    d.BackgroundColour = s.Settings.BackgroundColour;
+    d.PartitionType = output.Calc.PartitionType;
+    d.PreviousLayout = output.Results.Drawing.ConstructionLayout;
+    d.Units = settings.Units;
+    d.DecimalSeparator = settings.DecimalSeparator;
+    d.BackgroundColour = settings.BackgroundColour;
     return d;
 }
 
-QString DescriptionOf(const TAppState& s, const TMainInputs& in) {
+QString DescriptionOf(const TSession& s, const TProjectData& project, const TCalcOutput& output,
+                      const TMainInputs& in) {
     TDescriptionTexts texts;
     texts.PartitionTabs = PartitionTabCaptions();
     texts.FrameTypeItems = in.RgFrameTypeItems;
@@ -55,15 +56,15 @@ QString DescriptionOf(const TAppState& s, const TMainInputs& in) {
     choices.Frame2TypeItem = in.RgFrame2Type;
     choices.CeilingFrameItem = in.RgCeilingFrame;
     choices.CeilingFrame2Item = in.RgCeilingFrame2;
-    choices.PanelCountIndex = s.Calc.PanelCountIndex;
-    choices.ConstructionKind = static_cast<std::uint8_t>(s.Results.ConstructionKind);
-    choices.FloorCoveringText = QString::fromStdString(s.Project.FloorCovering.Description);
+    choices.PanelCountIndex = output.Calc.PanelCountIndex;
+    choices.ConstructionKind = static_cast<std::uint8_t>(output.Results.ConstructionKind);
+    choices.FloorCoveringText = QString::fromStdString(project.FloorCovering.Description);
     choices.GlazingThickness1 = in.EdThickness[6];
     choices.GlazingThickness2 = in.EdThickness[7];
     choices.GlazingThickness3 = in.EdThickness[8];
     choices.GlazingGap1 = in.EdCavity2Airgap;
     choices.GlazingGap2 = in.EdCavity3Airgap;
-    return GenerateDescription(DrawingInputOf(s, in), choices, texts);
+    return GenerateDescription(DrawingInputOf(s.Settings, project, output, in), choices, texts);
 }
 
 } // namespace sorvo

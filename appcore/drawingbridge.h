@@ -16,9 +16,11 @@ namespace sorvo {
 std::array<QString, 5> PartitionTabCaptions();
 
 // What the drawing reads.
-TDrawingInput DrawingInputOf(const TAppState& state, const TMainInputs& inputs);
+TDrawingInput DrawingInputOf(const TAppSettings& settings, const TProjectData& project,
+                             const TCalcOutput& output, const TMainInputs& inputs);
 
 // The description of the construction with the window's current texts.
-QString DescriptionOf(const TAppState& state, const TMainInputs& inputs);
+QString DescriptionOf(const TSession& session, const TProjectData& project,
+                      const TCalcOutput& output, const TMainInputs& inputs);
 
 } // namespace sorvo

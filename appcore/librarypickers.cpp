@@ -110,9 +110,9 @@ bool SlotCustom(const TWorkingLists& L, TLibraryList list, int i) {
     return false;
 }
 
-void RewriteLayerThickness(TAppState& s, TMainInputs& in, int layer, int precision,
-                           TCalcEffects& fx) {
-    const double t = LayerThickness(s.Project.LayerRecords[static_cast<size_t>(layer)]);
+void RewriteLayerThickness(const TAppSettings& s, const TProjectData& project, TMainInputs& in,
+                           int layer, int precision, TCalcEffects& fx) {
+    const double t = LayerThickness(project.LayerRecords[static_cast<size_t>(layer)]);
     RewriteFieldFromRecord(in, fx, LayerThicknessField(layer),
                            GeneralText(t * LF(s), precision, Sep(s)), t);
 }
@@ -121,17 +121,17 @@ QString AbsorberField(int cavity) {
     return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
 }
 
-void SetLiningKinds(TAppState& s) {
-    auto& kinds = s.Page.LiningKinds[0];
-    kinds[0] = LiningKindOf(s.Project.LayerRecords[Panel1Inner].Name.str());
-    kinds[1] = LiningKindOf(s.Project.LayerRecords[Panel2Inner].Name.str());
+void SetLiningKinds(TConstructionDoc& doc) {
+    auto& kinds = doc.Page().LiningKinds[0];
+    kinds[0] = LiningKindOf(doc.Project().LayerRecords[Panel1Inner].Name.str());
+    kinds[1] = LiningKindOf(doc.Project().LayerRecords[Panel2Inner].Name.str());
 }
 
 // --- Choosing one item ---------------------------------------------------------------------
 
 // The edit functions write the document's input texts; the caller's snapshot is those texts.
-template <class Edit> void EditDocument(TAppState& s, TMainInputs& in, Edit edit) {
-    TMainInputs& docInputs = s.Doc.Inputs();
+template <class Edit> void EditDocument(TConstructionDoc& doc, TMainInputs& in, Edit edit) {
+    TMainInputs& docInputs = doc.Inputs();
     if (&docInputs == &in) {
         edit();
         return;
@@ -141,46 +141,50 @@ template <class Edit> void EditDocument(TAppState& s, TMainInputs& in, Edit edit
     in = docInputs;
 }
 
-void ChooseMaterial(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
+void ChooseMaterial(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int layer, int slot,
+                    TCalcEffects& fx) {
     const auto& table = s.Lists.MaterialsTable;
     // An entry without a name stands for the one before it.
     const int chosen =
         table[static_cast<size_t>(slot)].Name.str().empty() && slot > 0 ? slot - 1 : slot;
-    EditDocument(s, in, [&] {
-        ApplyLibraryMaterial(s.Doc, s.Session, layer, table[static_cast<size_t>(chosen)], fx);
+    EditDocument(doc, in, [&] {
+        ApplyLibraryMaterial(doc, s, layer, table[static_cast<size_t>(chosen)], fx);
     });
     // The second panel's inner lining takes its kind from the slot chosen, named or not.
     if (layer == Panel2Inner)
-        s.Page.LiningKinds[0][1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
+        doc.Page().LiningKinds[0][1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
 }
 
-void ChooseGlazing(TAppState& s, TMainInputs& in, int layer, int slot, TCalcEffects& fx) {
-    EditDocument(s, in, [&] {
-        ApplyLibraryMaterial(s.Doc, s.Session, layer,
-                             s.Lists.GlazingTable[static_cast<size_t>(slot)], fx);
+void ChooseGlazing(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int layer, int slot,
+                   TCalcEffects& fx) {
+    EditDocument(doc, in, [&] {
+        ApplyLibraryMaterial(doc, s, layer, s.Lists.GlazingTable[static_cast<size_t>(slot)], fx);
     });
 }
 
-void ChooseCavityAbsorber(TAppState& s, TMainInputs& in, int cavity, int slot, TCalcEffects& fx) {
+void ChooseCavityAbsorber(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int cavity,
+                          int slot, TCalcEffects& fx) {
     const auto& table = s.Lists.AbsorptionTable;
     const int chosen =
         table[static_cast<size_t>(slot)].Description.str().empty() && slot > 0 ? slot - 1 : slot;
-    EditDocument(s, in, [&] {
-        ApplyCavityAbsorber(s.Doc, s.Session, cavity, table[static_cast<size_t>(chosen)], fx);
+    EditDocument(doc, in, [&] {
+        ApplyCavityAbsorber(doc, s, cavity, table[static_cast<size_t>(chosen)], fx);
     });
 }
 
-void ChooseFacingAbsorber(TAppState& s, TMainInputs& in, int slot, TCalcEffects& fx) {
-    EditDocument(s, in, [&] {
-        ApplyFacing(s.Doc, s.Session, s.Lists.AbsorptionTable[static_cast<size_t>(slot)], fx);
+void ChooseFacingAbsorber(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int slot,
+                          TCalcEffects& fx) {
+    EditDocument(doc, in, [&] {
+        ApplyFacing(doc, s, s.Lists.AbsorptionTable[static_cast<size_t>(slot)], fx);
     });
 }
 
-void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot, TCalcEffects& fx) {
+void ChooseFloorCovering(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int slot,
+                         TCalcEffects& fx) {
     const TFloorCoverEntry& entry = s.Lists.FloorCoverings[static_cast<size_t>(slot)];
     // The covering's look and table; what the list entry says of its build stays the
     // construction's.
-    TFloorCoverEntry cover = s.Project.FloorCovering;
+    TFloorCoverEntry cover = doc.Project().FloorCovering;
     cover.Description = entry.Description;
     cover.Thickness = entry.Thickness;
     cover.UnderLayThickness = entry.UnderLayThickness;
@@ -189,7 +193,7 @@ void ChooseFloorCovering(TAppState& s, TMainInputs& in, int slot, TCalcEffects& 
     cover.Texture = entry.Texture;
     cover.UnderlayTexture = entry.UnderlayTexture;
     cover.ImpactSoundReduction = entry.ImpactSoundReduction;
-    EditDocument(s, in, [&] { ApplyFloorCoverTable(s.Doc, s.Session, cover, slot, fx); });
+    EditDocument(doc, in, [&] { ApplyFloorCoverTable(doc, s, cover, slot, fx); });
 }
 
 } // namespace
@@ -266,8 +270,7 @@ QString BuiltInText(const TWorkingLists& lists, TLibraryList list) {
     return ListSize(lists, list) > 0 ? Text(SlotName(lists, list, 0)) : QString();
 }
 
-QString ConstructionEntryText(const TAppState& s, TPicker picker) {
-    const TProjectData& p = s.Project;
+QString ConstructionEntryText(const TProjectData& p, TPicker picker) {
     switch (picker) {
     case TPicker::CBAbsorber1:
         return Text(p.CavityRecords[0].Absorber.Description.str());
@@ -282,14 +285,15 @@ QString ConstructionEntryText(const TAppState& s, TPicker picker) {
     }
 }
 
-int SlotOfConstruction(const TAppState& s, TPicker picker, int current) {
+int SlotOfConstruction(const TWorkingLists& lists, const TProjectData& project, TPicker picker,
+                       int current) {
     const TLibraryList list = PickerList(picker);
-    const int n = OfferedCount(s.Lists, list);
-    const std::string name = ConstructionEntryText(s, picker).toStdString();
-    if (PickerOffers(s.Lists, picker, current) && SlotName(s.Lists, list, current) == name)
+    const int n = OfferedCount(lists, list);
+    const std::string name = ConstructionEntryText(project, picker).toStdString();
+    if (PickerOffers(lists, picker, current) && SlotName(lists, list, current) == name)
         return current;
     for (int i = 0; i < n; ++i)
-        if (PickerOffers(s.Lists, picker, i) && SlotName(s.Lists, list, i) == name) return i;
+        if (PickerOffers(lists, picker, i) && SlotName(lists, list, i) == name) return i;
     return kOwnEntry;
 }
 
@@ -307,39 +311,41 @@ std::uint8_t LiningKindOf(std::string_view materialName) {
     return materialName == kMembraneName ? kMembraneLiningKind : 1;
 }
 
-bool ChoosePickerItem(TAppState& s, TMainInputs& in, TPicker picker, int slot,
-                      std::uint64_t generation, TCalcEffects& fx) {
+bool ChoosePickerItem(const TSession& s, TConstructionDoc& doc, TMainInputs& in, TPicker picker,
+                      int slot, std::uint64_t generation, TCalcEffects& fx) {
     const TLibraryList list = PickerList(picker);
     if (generation != s.Lists.Generation) return false;
     if (!PickerOffers(s.Lists, picker, slot)) return false;
     switch (picker) {
     case TPicker::CBAbsorber1:
-        ChooseCavityAbsorber(s, in, 0, slot, fx);
+        ChooseCavityAbsorber(s, doc, in, 0, slot, fx);
         break;
     case TPicker::CbAbsorber2:
-        ChooseCavityAbsorber(s, in, 1, slot, fx);
+        ChooseCavityAbsorber(s, doc, in, 1, slot, fx);
         break;
     case TPicker::CbFacingMaterialNew:
-        ChooseFacingAbsorber(s, in, slot, fx);
+        ChooseFacingAbsorber(s, doc, in, slot, fx);
         break;
     case TPicker::flooringlist:
-        ChooseFloorCovering(s, in, slot, fx);
+        ChooseFloorCovering(s, doc, in, slot, fx);
         break;
     default:
         if (list == TLibraryList::Glazing)
-            ChooseGlazing(s, in, PickerLayer(picker), slot, fx);
+            ChooseGlazing(s, doc, in, PickerLayer(picker), slot, fx);
         else
-            ChooseMaterial(s, in, PickerLayer(picker), slot, fx);
+            ChooseMaterial(s, doc, in, PickerLayer(picker), slot, fx);
         break;
     }
     return true;
 }
 
-void UpdateComboBoxes(TAppState& s, TMainInputs& in, TCalcEffects& fx) {
-    UseFirstLibraryEntries(s);
-    const auto& layers = s.Project.LayerRecords;
+void UpdateComboBoxes(const TAppSettings& settings, TWorkingLists& lists, TConstructionDoc& doc,
+                      TEngineContext& engine, TMainInputs& in, TCalcEffects& fx) {
+    TProjectData& project = doc.Project();
+    UseFirstLibraryEntries(lists, project, engine);
+    const auto& layers = project.LayerRecords;
     for (int k = 0; k < kStoredLayerCount; ++k)
-        RewriteLayerThickness(s, in, k, k < GlazingPane1 ? 3 : 4, fx);
+        RewriteLayerThickness(settings, project, in, k, k < GlazingPane1 ? 3 : 4, fx);
     // The first four linings follow the material's kind; panel 3's fields keep their state.
     for (int k = Panel1Outer; k <= Panel2Outer; ++k)
         ShowThicknessFieldEnabled(k, layers[static_cast<size_t>(k)].Sort, fx);
@@ -349,17 +355,17 @@ void UpdateComboBoxes(TAppState& s, TMainInputs& in, TCalcEffects& fx) {
     }
     for (int k = GlazingPane1; k <= GlazingPane3; ++k)
         ShowThicknessFieldEnabled(k, layers[static_cast<size_t>(k)].Sort, fx);
-    SetLiningKinds(s);
-    auto& cav = s.Project.CavityRecords;
+    SetLiningKinds(doc);
+    auto& cav = project.CavityRecords;
     // The absorber thickness fields keep what they show: the next calculation reads the
     // thickness from them, as it reads the cavity depths.
     for (int k : {0, 1}) {
         const TAbsorptionEntry& a = cav[static_cast<size_t>(k)].Absorber;
         fx.Presentation.Visible[AbsorberField(k)] = a.FlowResistivity > kInstalledFlowResistivity;
     }
-    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial,
-                                  s.Project.FacingRecord.Absorber);
-    in.flooringlist = OfferedCount(s.Lists, TLibraryList::FloorCoverings) > 0 ? 0 : kOwnEntry;
+    SetPorousMaterialFromAbsorber(engine.Porous.FacingPorousMaterial,
+                                  project.FacingRecord.Absorber);
+    in.flooringlist = OfferedCount(lists, TLibraryList::FloorCoverings) > 0 ? 0 : kOwnEntry;
 }
 
 std::vector<TChartPoint> DeltaLnChartPoints(const spectrum& dL) {

@@ -85,11 +85,12 @@ int FirstFacingSlot(const TWorkingLists& lists);
 QString BuiltInText(const TWorkingLists& lists, TLibraryList list);
 
 // The name of the entry the construction holds in the picker's target.
-QString ConstructionEntryText(const TAppState& state, TPicker picker);
+QString ConstructionEntryText(const TProjectData& project, TPicker picker);
 // The offered slot whose name is the construction's entry's name: `current` when it is such a
 // slot (so a choice among entries of the same name stays), else the first; kOwnEntry when no
 // slot has that name.
-int SlotOfConstruction(const TAppState& state, TPicker picker, int current = kOwnEntry);
+int SlotOfConstruction(const TWorkingLists& lists, const TProjectData& project, TPicker picker,
+                       int current = kOwnEntry);
 
 // The library fields of a material into a layer: name, density, loss factor, thickness,
 // modulus, fc*m recomputed from density and modulus (the entry's when they leave it
@@ -108,15 +109,16 @@ std::uint8_t LiningKindOf(std::string_view materialName);
 // which labels, fields and messages follow. The construction's own item, no item (-1), a slot
 // the picker does not offer or items of older lists change nothing; the caller recalculates in
 // every case. Returns whether an entry was assigned.
-bool ChoosePickerItem(TAppState& state, TMainInputs& inputs, TPicker picker, int slot,
-                      std::uint64_t generation, TCalcEffects& effects);
+bool ChoosePickerItem(const TSession& session, TConstructionDoc& doc, TMainInputs& inputs,
+                      TPicker picker, int slot, std::uint64_t generation, TCalcEffects& effects);
 
 // After a load: the construction takes the first entry of every list (layers, panes, cavity
 // and facing absorbers (the facing the first its picker offers), floor covering; the glazing gaps
 // an empty absorber). The layers' thickness fields show the new materials' thicknesses; the enabled
 // thickness fields, the kind labels, the lining kinds and the absorber fields' visibility follow.
 // The absorber thickness fields keep their text (the cavities keep the typed thickness).
-void UpdateComboBoxes(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
+void UpdateComboBoxes(const TAppSettings& settings, TWorkingLists& lists, TConstructionDoc& doc,
+                      TEngineContext& engine, TMainInputs& inputs, TCalcEffects& effects);
 
 // The points of the floor covering's improvement chart, sorted by x (bottom axis 0..21):
 // eight labelled points at x = 3i + 2 for the octave bands 63 Hz .. 8 kHz, and one unlabelled

@@ -99,18 +99,19 @@ TProjectWriteOptions WriteOptions(const TAppSettings& settings) {
 
 } // namespace
 
-QString SaveProjectFile(const QString& path, const TAppState& s, const TMainInputs& in) {
-    TProjectData project = s.Project;
-    ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
-    return QString::fromStdString(WriteProjectFile(path, project, WriteOptions(s.Settings)));
+QString SaveProjectFile(const QString& path, const TAppSettings& settings,
+                        const TProjectData& shown, const TMainInputs& in) {
+    TProjectData project = shown;
+    ReferenceSpectraFromColumns(in, settings.DecimalSeparator, project);
+    return QString::fromStdString(WriteProjectFile(path, project, WriteOptions(settings)));
 }
 
 // --- Unsaved changes ----------------------------------------------------------------------
 
-QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
-                           const TJobHeaderTexts& header) {
-    TProjectData project = s.Project;
-    ReferenceSpectraFromColumns(in, s.Settings.DecimalSeparator, project);
+QString ProjectFingerprint(const TAppSettings& settings, const TProjectData& shown,
+                           const TMainInputs& in, const TJobHeaderTexts& header) {
+    TProjectData project = shown;
+    ReferenceSpectraFromColumns(in, settings.DecimalSeparator, project);
     // The header page as a save takes it; the date, stamped by every save (and by a cancelled
     // one), is no change of the user's.
     GetHeader(header, project.ProjectJobInfo, QDate(), QLocale::c());
@@ -119,7 +120,7 @@ QString ProjectFingerprint(const TAppState& s, const TMainInputs& in,
     project.ProgramState.ResultsTab = 0;
     // The file records the language of the run that wrote it; a language switch changes
     // nothing of the project.
-    TProjectWriteOptions options = WriteOptions(s.Settings);
+    TProjectWriteOptions options = WriteOptions(settings);
     options.LanguageIndex = 0;
     QString text = QString::fromStdString(BuildProjectXml(project, options));
     for (const QString& field : in.EdThickness) text += QLatin1Char('\n') + field;
@@ -159,7 +160,7 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     s.Calc = TCalcRecords{};
     s.Page = TPageState{};
     s.Page.CeilingFrameChosen = ceilingFrameChosen;
-    InitStartValues(s);
+    InitStartValues(s.Settings, s.Lists, s.Project, s.Output);
 
     // What the settings dialog decides stays as it was set.
     p.PartitionDimensions.EdgeDamping = before.PartitionDimensions.EdgeDamping;
@@ -168,9 +169,9 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     p.RainParameters.RainOutPut = before.RainParameters.RainOutPut;
     p.RainParameters.RainAreaKind = before.RainParameters.RainAreaKind;
     p.RainParameters.RainArea = before.RainParameters.RainArea;
-    ClearComparisons(s);
+    ClearComparisons(s.Results);
 
-    in = StartInputs(s);
+    in = StartInputs(s.Settings, s.Texts, s.Project, s.Output);
     // The window's own choices that are not the construction.
     in.PcResults = shown.PcResults;
     in.RgEvaluationStandard = shown.RgEvaluationStandard;

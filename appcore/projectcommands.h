@@ -69,7 +69,8 @@ void ReferenceSpectraFromColumns(const TMainInputs& inputs, char sep, TProjectDa
 // Writes the construction (as the last calculation left it, with the reference columns as
 // they are shown) as a project document to `path`, through a temporary file. Empty on
 // success, else the message that names the file; the state is not changed.
-QString SaveProjectFile(const QString& path, const TAppState& state, const TMainInputs& inputs);
+QString SaveProjectFile(const QString& path, const TAppSettings& settings,
+                        const TProjectData& project, const TMainInputs& inputs);
 
 // --- Unsaved changes ------------------------------------------------------------------
 
@@ -77,8 +78,8 @@ QString SaveProjectFile(const QString& path, const TAppState& state, const TMain
 // page and the reference columns as shown, the results page left out) and the texts of the
 // number fields, typed but not yet calculated ones included. Two equal texts mean nothing a
 // save keeps has changed.
-QString ProjectFingerprint(const TAppState& state, const TMainInputs& inputs,
-                           const TJobHeaderTexts& header);
+QString ProjectFingerprint(const TAppSettings& settings, const TProjectData& project,
+                           const TMainInputs& inputs, const TJobHeaderTexts& header);
 
 // The question asked before unsaved changes would be lost: "Save changes to wall.sxl?".
 QString SaveChangesQuestion(const QString& projectName);

@@ -24,14 +24,14 @@ namespace {
 
 // A project's lengths in their fields' formats, with more digits where those would change
 // the length the project holds.
-QString General(const TAppState& s, double metres, int p) {
+QString General(const TAppSettings& s, double metres, int p) {
     return FaithfulGeneralText(metres * LF(s), p, Sep(s));
 }
-QString Fixed(const TAppState& s, double metres, int precision, int decimals) {
+QString Fixed(const TAppSettings& s, double metres, int precision, int decimals) {
     return FaithfulFixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
 }
-int ShownDecimals(const TAppState& s) {
-    return s.Settings.Units.DisplayDecimals - 1;
+int ShownDecimals(const TAppSettings& s) {
+    return s.Units.DisplayDecimals - 1;
 }
 
 int SheetCount(int n, int lowest) {
@@ -49,9 +49,9 @@ void SetSheetCounts(const TProjectData& p, TMainInputs& in) {
 }
 
 // The cavity absorber's porous model, installed flag and thickness field.
-void SetCavityAbsorber(TAppState& s, size_t k) {
-    TAbsorptionEntry& a = s.Project.CavityRecords[k].Absorber;
-    SetPorousMaterialFromAbsorber(s.Engine.Porous.PorousMaterials[k], a);
+void SetCavityAbsorber(TProjectData& project, TEngineContext& engine, size_t k) {
+    TAbsorptionEntry& a = project.CavityRecords[k].Absorber;
+    SetPorousMaterialFromAbsorber(engine.Porous.PorousMaterials[k], a);
     a.Installed = a.FlowResistivity > 150;
 }
 
@@ -62,17 +62,17 @@ void SetFrameGroups(const TProjectData& p, TMainInputs& in) {
     if (auto item = CeilingFrameItem(p.CavityRecords[1].Connection)) in.RgCeilingFrame2 = *item;
 }
 
-void SetReferenceColumns(const TAppState& s, TMainInputs& in) {
+void SetReferenceColumns(const TAppSettings& s, const TProjectData& project, TMainInputs& in) {
     for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
-        in.RefColumn1[b] = ReferenceCellText(s.Project.ReferenceSpectrum1[b + 4], 4, Sep(s));
-        in.RefColumn2[b] = ReferenceCellText(s.Project.ReferenceSpectrum2[b + 4], 4, Sep(s));
+        in.RefColumn1[b] = ReferenceCellText(project.ReferenceSpectrum1[b + 4], 4, Sep(s));
+        in.RefColumn2[b] = ReferenceCellText(project.ReferenceSpectrum2[b + 4], 4, Sep(s));
     }
 }
 
 // The floor-covering picker selects the project's covering, or its extra item.
-void SelectFloorCovering(const TAppState& s, TMainInputs& in) {
-    const auto& list = s.Lists.FloorCoverings;
-    const std::string& name = s.Project.FloorCovering.Description.str();
+void SelectFloorCovering(const TWorkingLists& lists, const TProjectData& project, TMainInputs& in) {
+    const auto& list = lists.FloorCoverings;
+    const std::string& name = project.FloorCovering.Description.str();
     in.flooringlist = static_cast<int>(list.size());
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].Description.str() == name) {
@@ -82,10 +82,10 @@ void SelectFloorCovering(const TAppState& s, TMainInputs& in) {
 }
 
 // The partition tab and the partition type it gives, as the tab's click would.
-void SelectPartitionTab(int tab, TAppState& s, TMainInputs& in) {
+void SelectPartitionTab(int tab, const TProjectData& project, TPageState& page, TMainInputs& in) {
     in.TsPartitionType = tab;
     TCalcEffects ignored;
-    SetPartitionType(in, s.Project, s.Page, ignored);
+    SetPartitionType(in, project, page, ignored);
 }
 
 } // namespace
@@ -102,11 +102,12 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     in.CBRefSpect = p.ShowReferenceSpectrum;
     in.CBRef2Spect = p.ShowReferenceSpectrum2;
     if (ps.GlazingType <= 2) in.TsGlazing = ps.GlazingType;
-    if (ps.ConstructionType <= PtGlazing) SelectPartitionTab(ps.ConstructionType, s, in);
+    if (ps.ConstructionType <= PtGlazing)
+        SelectPartitionTab(ps.ConstructionType, s.Project, s.Page, in);
 
     // Leak, rain and sound field.
-    SetLeakData(s, in);
-    SetRainFallParameters(s, in);
+    SetLeakData(s.Settings, s.Project, in);
+    SetRainFallParameters(s.Settings, s.Texts, s.Project, s.Engine, in);
     // Clamped before it is rounded: any angle a file holds fits the field.
     const double degrees = p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi;
     if (!std::isnan(degrees)) in.SeIncidentAngle = RoundInt(std::clamp(degrees, 0.0, 90.0));
@@ -115,7 +116,7 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     // Linings.
     const auto& L = p.LayerRecords;
     for (size_t k = 0; k < kStoredLayerCount; ++k)
-        in.EdThickness[k] = General(s, LayerThickness(L[k]), k < 6 ? 3 : 4);
+        in.EdThickness[k] = General(s.Settings, LayerThickness(L[k]), k < 6 ? 3 : 4);
     SetSheetCounts(p, in);
 
     // The two frame cavities, their fields in every partition type.
@@ -123,33 +124,33 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     const bool ceilingFormats =
         p.ProgramState.ConstructionType >= PtCeiling && p.ProgramState.ConstructionType <= PtRoof;
     if (ceilingFormats) {
-        in.EdFrame1Airgap = Fixed(s, cav[0].D, 5, ShownDecimals(s));
-        in.EdStudToStud = Fixed(s, cav[0].StudSpacing, 5, ShownDecimals(s));
+        in.EdFrame1Airgap = Fixed(s.Settings, cav[0].D, 5, ShownDecimals(s.Settings));
+        in.EdStudToStud = Fixed(s.Settings, cav[0].StudSpacing, 5, ShownDecimals(s.Settings));
     } else {
-        in.EdFrame1Airgap = General(s, cav[0].D, 3);
-        in.EdStudToStud = General(s, cav[0].StudSpacing, 3);
+        in.EdFrame1Airgap = General(s.Settings, cav[0].D, 3);
+        in.EdStudToStud = General(s.Settings, cav[0].StudSpacing, 3);
     }
-    in.EdFrame2Airgap = Fixed(s, cav[1].D, 5, ShownDecimals(s));
-    in.EdStudToStud2 = Fixed(s, cav[1].StudSpacing, 5, ShownDecimals(s));
+    in.EdFrame2Airgap = Fixed(s.Settings, cav[1].D, 5, ShownDecimals(s.Settings));
+    in.EdStudToStud2 = Fixed(s.Settings, cav[1].StudSpacing, 5, ShownDecimals(s.Settings));
     in.LeResistance = FixedText(cav[0].Resistance, 0, Sep(s));
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, Sep(s));
-    SetCavityAbsorber(s, 0);
-    SetCavityAbsorber(s, 1);
-    in.EdAbsorptionThickness0 = General(s, cav[0].Absorber.Thickness, 3);
-    in.EdAbsorptionThickness1 = Fixed(s, cav[1].Absorber.Thickness, 4, 0);
+    SetCavityAbsorber(s.Project, s.Engine, 0);
+    SetCavityAbsorber(s.Project, s.Engine, 1);
+    in.EdAbsorptionThickness0 = General(s.Settings, cav[0].Absorber.Thickness, 3);
+    in.EdAbsorptionThickness1 = Fixed(s.Settings, cav[1].Absorber.Thickness, 4, 0);
     SetFrameGroups(p, in);
-    in.EdCavity2Airgap = Fixed(s, cav[4].D, 5, ShownDecimals(s));
-    in.EdCavity3Airgap = Fixed(s, cav[5].D, 5, ShownDecimals(s));
+    in.EdCavity2Airgap = Fixed(s.Settings, cav[4].D, 5, ShownDecimals(s.Settings));
+    in.EdCavity3Airgap = Fixed(s.Settings, cav[5].D, 5, ShownDecimals(s.Settings));
 
     // Facing, joists, covering and references.
     in.CbFacingMaterial = p.FacingRecord.Applied;
     SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
-    in.EdFloorJoistDepth = Fixed(s, p.Joists[0].Depth, 5, 0);
-    in.EdFloorJoistDepth2 = Fixed(s, p.Joists[1].Depth, 5, 0);
+    in.EdFloorJoistDepth = Fixed(s.Settings, p.Joists[0].Depth, 5, 0);
+    in.EdFloorJoistDepth2 = Fixed(s.Settings, p.Joists[1].Depth, 5, 0);
     in.CheckBoxLinktoAirGap = p.Joists[0].LinkToAirgap;
     in.CbLinkToAirgap2 = p.Joists[1].LinkToAirgap;
-    SelectFloorCovering(s, in);
-    SetReferenceColumns(s, in);
+    SelectFloorCovering(s.Lists, s.Project, in);
+    SetReferenceColumns(s.Settings, s.Project, in);
 }
 
 void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainInputs& in) {
@@ -159,20 +160,20 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     const int dd = s.Settings.Units.DisplayDecimals;
     const auto& L = p.LayerRecords;
 
-    in.EdThickness[0] = General(s, LayerThickness(L[0]), 3);
-    in.EdThickness[1] = General(s, LayerThickness(L[1]), 3);
-    in.EdThickness[2] = General(s, LayerThickness(L[2]), 3);
-    in.EdThickness[3] = Fixed(s, LayerThickness(L[3]), 4, dd);
-    in.EdThickness[6] = Fixed(s, L[6].thickness, 4, dd);
-    in.EdThickness[7] = Fixed(s, L[7].thickness, 4, dd);
-    if (V >= 6300) in.EdThickness[8] = Fixed(s, L[8].thickness, 4, dd);
+    in.EdThickness[0] = General(s.Settings, LayerThickness(L[0]), 3);
+    in.EdThickness[1] = General(s.Settings, LayerThickness(L[1]), 3);
+    in.EdThickness[2] = General(s.Settings, LayerThickness(L[2]), 3);
+    in.EdThickness[3] = Fixed(s.Settings, LayerThickness(L[3]), 4, dd);
+    in.EdThickness[6] = Fixed(s.Settings, L[6].thickness, 4, dd);
+    in.EdThickness[7] = Fixed(s.Settings, L[7].thickness, 4, dd);
+    if (V >= 6300) in.EdThickness[8] = Fixed(s.Settings, L[8].thickness, 4, dd);
     in.Panel1Outerlayer = SheetCount(L[0].NumberOfLinings, 1);
     in.Panel1InnerLayer = SheetCount(L[1].NumberOfLinings, 0);
     in.Panel2InnerLayer = SheetCount(L[2].NumberOfLinings, 0);
     in.Panel2OuterLayer = SheetCount(L[3].NumberOfLinings, 0);
 
-    SetCavityAbsorber(s, 0);
-    in.EdAbsorptionThickness0 = Fixed(s, p.CavityRecords[0].Absorber.Thickness, 4, 0);
+    SetCavityAbsorber(s.Project, s.Engine, 0);
+    in.EdAbsorptionThickness0 = Fixed(s.Settings, p.CavityRecords[0].Absorber.Thickness, 4, 0);
     SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
     in.CbFacingMaterial = p.FacingRecord.Applied;
 
@@ -184,19 +185,19 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
                                  legacy.DoubleCavities[k].LiningKind2};
     }
     const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
-    in.EdFrame1Airgap = Fixed(s, wall.D, 4, dd);
-    in.EdCavity2Airgap = Fixed(s, wall.D, 4, dd);
-    in.EdStudToStud = Fixed(s, wall.StudSpacing, 4, 0);
+    in.EdFrame1Airgap = Fixed(s.Settings, wall.D, 4, dd);
+    in.EdCavity2Airgap = Fixed(s.Settings, wall.D, 4, dd);
+    in.EdStudToStud = Fixed(s.Settings, wall.StudSpacing, 4, 0);
     if (wall.Connection != 0 && wall.Connection != 13)
         if (auto item = WallFrameItem(wall.Connection)) in.RgFrameType = *item;
     if (legacy.ObsoleteCavityDepths) {
-        in.EdCavity2Airgap = Fixed(s, (*legacy.ObsoleteCavityDepths)[0], 4, dd);
-        in.EdCavity3Airgap = Fixed(s, (*legacy.ObsoleteCavityDepths)[1], 4, dd);
+        in.EdCavity2Airgap = Fixed(s.Settings, (*legacy.ObsoleteCavityDepths)[0], 4, dd);
+        in.EdCavity3Airgap = Fixed(s.Settings, (*legacy.ObsoleteCavityDepths)[1], 4, dd);
     }
     const TCavityRecord& ceiling = legacy.DoubleCavities[1].Cavity;
     auto ceilingFields = [&] {
-        in.EdFrame1Airgap = Fixed(s, ceiling.D, 4, 0);
-        in.EdStudToStud = Fixed(s, ceiling.StudSpacing, 4, 0);
+        in.EdFrame1Airgap = Fixed(s.Settings, ceiling.D, 4, 0);
+        in.EdStudToStud = Fixed(s.Settings, ceiling.StudSpacing, 4, 0);
     };
     ceilingFields();
     if (ceiling.Connection == 0)
@@ -204,8 +205,8 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     else if (auto item = CeilingFrameItem(ceiling.Connection))
         in.RgCeilingFrame = *item;
 
-    SelectFloorCovering(s, in);
-    SetReferenceColumns(s, in);
+    SelectFloorCovering(s.Lists, s.Project, in);
+    SetReferenceColumns(s.Settings, s.Project, in);
     in.CBRefSpect = p.ShowReferenceSpectrum;
     in.CBRef2Spect = p.ShowReferenceSpectrum2;
     const TProgramState& ps = p.ProgramState;
@@ -213,9 +214,9 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
         ps.ConstructionTab >= 0 && ps.ConstructionTab <= PageFacing ? ps.ConstructionTab : 0;
     in.PcResults = ps.ResultsTab >= 0 && ps.ResultsTab < kResultsPageCount ? ps.ResultsTab : 0;
 
-    SetLeakData(s, in);
+    SetLeakData(s.Settings, s.Project, in);
     if (V > 6200) {
-        SetRainFallParameters(s, in);
+        SetRainFallParameters(s.Settings, s.Texts, s.Project, s.Engine, in);
         ceilingFields();
     }
     if (V > 6100 && V < 6400 && legacy.SolidJoistCeiling) in.RgCeilingFrame = 0;
@@ -223,7 +224,7 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
         const TJoist& j = p.Joists[0];
         if (!j.LinkToAirgap) {
             // The joist depth goes into its own field only, never into the stud spacing.
-            in.EdFloorJoistDepth = Fixed(s, j.Depth, 6, 0);
+            in.EdFloorJoistDepth = Fixed(s.Settings, j.Depth, 6, 0);
             TCalcEffects ignored;
             CoordCeilingVariables(in, s.Settings, s.Doc, s.Calc, ignored);
             in.CheckBoxLinktoAirGap = false;

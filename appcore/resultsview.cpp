@@ -44,10 +44,10 @@ const char* kFreqRangeTexts[] = {"100-3150", " 50-5000", " 50-3150", "100-5000",
 const char* kCiRangeTexts[] = {"100-2500", "50-2500"};
 
 // The DnT correction 10 log10(0.32 V / (H L)); none without a room volume or element size.
-bool DnTCorrectionOf(const TAppState& s, double& correction) {
-    const double V = s.Project.ReceivingRoom.Volume;
-    const double H = s.Project.PartitionDimensions.Height;
-    const double L = s.Project.PartitionDimensions.Length;
+bool DnTCorrectionOf(const TProjectData& project, double& correction) {
+    const double V = project.ReceivingRoom.Volume;
+    const double H = project.PartitionDimensions.Height;
+    const double L = project.PartitionDimensions.Length;
     if (!(V > 0 && H > 0 && L > 0)) return false;
     correction = 10.0 * CheckedLog10(0.32 * V / H / L);
     return true;
@@ -185,7 +185,7 @@ void PresentNoResultNumbers(TCalcEffects& fx) {
     P.HideChart = true;
 }
 
-void PresentNoResult(TAppState& s, TCalcEffects& fx) {
+void PresentNoResult(TCalcResults& results, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     PresentNoResultNumbers(fx);
     for (const char* n : {"TxtSTC", "LbFreqRange"}) P.Captions[QString::fromLatin1(n)] = QString();
@@ -193,17 +193,18 @@ void PresentNoResult(TAppState& s, TCalcEffects& fx) {
         P.SgThirdOctTable.Set(0, row, QString());
         P.ThirdOctaveTable2.Set(0, row, QString());
     }
-    s.Results.Chart.InLegend[1] = false;
+    results.Chart.InLegend[1] = false;
     P.ChartTextsChanged = true;
 }
 
 // The drawing's state (its layout code and the construction's overall thickness) and the
 // description; the window paints the drawing from the same input.
 void RefreshDrawingAndDescription(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    s.Results.Drawing = LayoutSection(DrawingInputOf(s, in));
+    s.Results.Drawing = LayoutSection(DrawingInputOf(s.Settings, s.Project, s.Output, in));
     s.Project.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
     s.Engine.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
-    fx.Presentation.Captions[QStringLiteral("MmDescription")] = DescriptionOf(s, in);
+    fx.Presentation.Captions[QStringLiteral("MmDescription")] =
+        DescriptionOf(s.Session, s.Project, s.Output, in);
     fx.Presentation.RedrawPicture = true;
 }
 
@@ -249,14 +250,15 @@ TSpectrumRating RateSpectrum(const spectrum& r, int kind, int freqRange, int ciR
     return out;
 }
 
-void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
-    TRatingState& r = s.Results.Rating;
-    TChartTexts& chart = s.Results.Chart;
+void SetEvaluationCriteria(TSession& s, const TProjectData& project, TCalcOutput& output,
+                           TCalcEffects& fx) {
+    TRatingState& r = output.Results.Rating;
+    TChartTexts& chart = output.Results.Chart;
     auto& C = fx.Presentation.Captions;
-    const spectrum& R = s.Results.ResultSpectrum;
+    const spectrum& R = output.Results.ResultSpectrum;
     // The single-angle rating takes the single-angle result, which carries no leak.
     const spectrum& rated =
-        s.Project.SoundFieldSettings.TypeOfSoundField == 1 ? s.Engine.AngleResult.Spectrum() : R;
+        project.SoundFieldSettings.TypeOfSoundField == 1 ? output.Engine.AngleResult.Spectrum() : R;
     chart.InLegend[1] = true;
     fx.Presentation.ChartTextsChanged = true;
     r.RatingName = RatingNameOf(r.RatingKind);
@@ -290,7 +292,7 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
         r.RatedFreqRange = range;
         QString dntw;
         QString dnta;
-        r.DnTDefined = DnTCorrectionOf(s, r.DnTCorrection);
+        r.DnTDefined = DnTCorrectionOf(project, r.DnTCorrection);
         if (r.DnTDefined) {
             const TDnTARating a = RateAWeightedReductions(R, r.DnTCorrection);
             r.DnTAPink = a.DnTAPink;
@@ -336,8 +338,8 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
     case RatingNC:
     case RatingPNC:
     case RatingNR: {
-        ThirdsToOctavesLevel(R, s.Results.ResultOctaves);
-        const OctSpectrum& oct = s.Results.ResultOctaves;
+        ThirdsToOctavesLevel(R, output.Results.ResultOctaves);
+        const OctSpectrum& oct = output.Results.ResultOctaves;
         TCriterionRating c;
         if (r.RatingKind == RatingNC) {
             c = RateNC(oct);
@@ -367,9 +369,9 @@ void SetEvaluationCriteria(TAppState& s, TCalcEffects& fx) {
         s.Settings.ISOcorrectionsFreqRange = 2;
 }
 
-QString DeviationText(const TAppState& s, int b) {
-    const TRatingState& r = s.Results.Rating;
-    const double v = s.Results.ResultSpectrum[static_cast<size_t>(b)];
+QString DeviationText(const TCalcResults& results, int b) {
+    const TRatingState& r = results.Rating;
+    const double v = results.ResultSpectrum[static_cast<size_t>(b)];
     const size_t i = static_cast<size_t>(b);
     switch (r.RatingKind) {
     case RatingSTC:
@@ -386,14 +388,16 @@ QString DeviationText(const TAppState& s, int b) {
     }
 }
 
-void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
+void WriteToStringGrid(const TAppSettings& s, const TProjectData& project,
+                       const TCalcOutput& output, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    const TRatingState& r = s.Results.Rating;
-    const spectrum& R = s.Results.ResultSpectrum;
+    const TRatingState& r = output.Results.Rating;
+    const spectrum& R = output.Results.ResultSpectrum;
     for (int col = 0; col < kOctTableColumns; ++col) {
         P.OctTable.Set(col, 0, QString::fromLatin1(OctaveLabels[static_cast<size_t>(col + 2)]));
         P.OctTable.Set(
-            col, 1, FixedText(s.Results.ResultOctaves[static_cast<size_t>(col + 2)], 0, Sep(s), 4));
+            col, 1,
+            FixedText(output.Results.ResultOctaves[static_cast<size_t>(col + 2)], 0, Sep(s), 4));
     }
     TGridCells& G = P.SgThirdOctTable;
     TGridCells& G2 = P.ThirdOctaveTable2;
@@ -411,8 +415,8 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         break;
     case RatingALevel:
         // The rain level's own symbol (Li, Lw, Lp), else L.
-        heading =
-            s.Results.RainLevelPrefix.isEmpty() ? QStringLiteral("L") : s.Results.RainLevelPrefix;
+        heading = output.Results.RainLevelPrefix.isEmpty() ? QStringLiteral("L")
+                                                           : output.Results.RainLevelPrefix;
         break;
     default:
         heading = r.RatingName;
@@ -434,16 +438,16 @@ void WriteToStringGrid(TAppState& s, TCalcEffects& fx) {
         G.Set(0, row, QString());
         G.Set(1, row, QString());
     }
-    const bool angle = s.Project.SoundFieldSettings.TypeOfSoundField == 1;
+    const bool angle = project.SoundFieldSettings.TypeOfSoundField == 1;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
         const int row = b - 3;
         const QString centre = FixedText(BandCentres[static_cast<size_t>(b)], 0, Sep(s), 4);
         const QString value = FixedText(R[static_cast<size_t>(b)], 0, Sep(s), 3);
-        const QString dev = DeviationText(s, b);
+        const QString dev = DeviationText(output.Results, b);
         G.Set(0, row, centre);
         G.Set(1, row, value);
         G.Set(2, row, dev);
-        G.Set(3, row, angle ? FixedText(s.Engine.AngleResult[b], 0, Sep(s), 3) : QString());
+        G.Set(3, row, angle ? FixedText(output.Engine.AngleResult[b], 0, Sep(s), 3) : QString());
         G2.Set(0, row, centre);
         G2.Set(1, row, value);
         G2.Set(2, row, dev);
@@ -499,15 +503,16 @@ void CheckReferenceBands(TMainInputs& in, const TAppState& s, TCalcEffects& fx) 
     }
 }
 
-void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    TChartTexts& chart = s.Results.Chart;
-    const TRatingState& r = s.Results.Rating;
+void SetUpReferenceSpectra(const TMainInputs& in, const TAppSettings& s, TProjectData& project,
+                           TCalcResults& results, TCalcEffects& fx) {
+    TChartTexts& chart = results.Chart;
+    const TRatingState& r = results.Rating;
     TGridCells& G = fx.Presentation.SgThirdOctTable;
     fx.Presentation.ChartTextsChanged = true;
     for (int ref = 1; ref <= 2; ++ref) {
         const bool shown =
-            ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
-        spectrum& S = ref == 1 ? s.Project.ReferenceSpectrum1 : s.Project.ReferenceSpectrum2;
+            ref == 1 ? project.ShowReferenceSpectrum : project.ShowReferenceSpectrum2;
+        spectrum& S = ref == 1 ? project.ReferenceSpectrum1 : project.ReferenceSpectrum2;
         const auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
         const int col = ref == 1 ? 4 : 5;
         const size_t series = ref == 1 ? 3 : 4;
@@ -536,7 +541,7 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
             continue;
         }
         const TSpectrumRating rating =
-            RateSpectrum(S, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange);
+            RateSpectrum(S, r.RatingKind, s.ISOcorrectionsFreqRange, s.CiRange);
         if (r.RatingKind == RatingRw) {
             G.Set(col, 24, Int(rating.C));
             G.Set(col, 25, Int(rating.Ctr));
@@ -549,40 +554,38 @@ void SetUpReferenceSpectra(const TMainInputs& in, TAppState& s, TCalcEffects& fx
     }
 }
 
-void SetComparison(TAppState& s, int which, const QString& name) {
+void SetComparison(const TAppSettings& s, TCalcResults& results, int which, const QString& name) {
     if (which != 1 && which != 2) return;
-    spectrum& copy = which == 1 ? s.Results.ComparisonSpectrum1 : s.Results.ComparisonSpectrum2;
+    spectrum& copy = which == 1 ? results.ComparisonSpectrum1 : results.ComparisonSpectrum2;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
-        copy[static_cast<size_t>(b)] = s.Results.ResultSpectrum[static_cast<size_t>(b)];
-    const TRatingState& r = s.Results.Rating;
+        copy[static_cast<size_t>(b)] = results.ResultSpectrum[static_cast<size_t>(b)];
+    const TRatingState& r = results.Rating;
     // The frozen copy is rated on its own; the rating state stays the calculation's.
     int value = r.RatingValue;
     if (r.RatingKind >= RatingSTC && r.RatingKind <= RatingLnw)
-        value =
-            RateSpectrum(copy, r.RatingKind, s.Settings.ISOcorrectionsFreqRange, s.Settings.CiRange)
-                .Value;
+        value = RateSpectrum(copy, r.RatingKind, s.ISOcorrectionsFreqRange, s.CiRange).Value;
     QString title = name;
     if (title.isEmpty())
         title = which == 1 ? QCoreApplication::translate("TForm1", "comparison 1")
                            : QCoreApplication::translate("TForm1", "comparison 2");
     const size_t series = which == 1 ? 2 : 6;
-    s.Results.Chart.SeriesTitles[series] =
+    results.Chart.SeriesTitles[series] =
         title + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") + Int(value);
-    s.Results.Chart.InLegend[series] = true;
+    results.Chart.InLegend[series] = true;
 }
 
-void ClearComparisons(TAppState& s) {
-    ClearShownBands(s.Results.ComparisonSpectrum1);
-    ClearShownBands(s.Results.ComparisonSpectrum2);
-    s.Results.Chart.InLegend[2] = false;
-    s.Results.Chart.InLegend[6] = false;
+void ClearComparisons(TCalcResults& results) {
+    ClearShownBands(results.ComparisonSpectrum1);
+    ClearShownBands(results.ComparisonSpectrum2);
+    results.Chart.InLegend[2] = false;
+    results.Chart.InLegend[6] = false;
 }
 
-void PresentNoMaterial(TAppState& s, TCalcEffects& fx) {
-    s.Results.HasResult = false;
-    s.Results.NoResultReason = QCoreApplication::translate(
+void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
+    results.HasResult = false;
+    results.NoResultReason = QCoreApplication::translate(
         "TForm1", "No lining has a material: there is nothing to calculate.");
-    PresentNoResult(s, fx);
+    PresentNoResult(results, fx);
     // The figures of the layers and the drawing have nothing to show either.
     auto& C = fx.Presentation.Captions;
     for (int i = 1; i <= 6; ++i) {
@@ -597,7 +600,7 @@ void PresentNoMaterial(TAppState& s, TCalcEffects& fx) {
 void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     if (!s.Results.HasResult) {
-        PresentNoResult(s, fx);
+        PresentNoResult(s.Results, fx);
     } else {
         CheckSpectrumFinite(s.Results.ResultSpectrum);
         try {
@@ -607,7 +610,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() + ": " +
                             e.what());
         }
-        SetEvaluationCriteria(s, fx);
+        SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);
     }
     LayerLabels(s, fx);
@@ -630,9 +633,9 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         ThirdsToOctavesTL(s.Results.ResultSpectrum, s.Results.ResultOctaves);
     else
         ThirdsToOctavesLevel(s.Results.ResultSpectrum, s.Results.ResultOctaves);
-    WriteToStringGrid(s, fx);
+    WriteToStringGrid(s.Settings, s.Project, s.Output, fx);
     CheckReferenceBands(in, s, fx);
-    SetUpReferenceSpectra(in, s, fx);
+    SetUpReferenceSpectra(in, s.Settings, s.Project, s.Results, fx);
     P.ShowChart = true;
     RefreshDrawingAndDescription(in, s, fx);
 }

@@ -20,10 +20,13 @@ extern const spectrum LnwReferenceCurve;
 void RefreshResults(TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
 // A construction without any material (an empty library): no result and no figures, rather
 // than the ratings of nothing.
-void PresentNoMaterial(TAppState& state, TCalcEffects& effects);
+void PresentNoMaterial(TCalcResults& results, TCalcEffects& effects);
 
 // Rates ResultSpectrum by RatingKind into the rating state and writes the rating panel.
-void SetEvaluationCriteria(TAppState& state, TCalcEffects& effects);
+// In the Swedish region a C and Ctr range of 50-2500 Hz serves one rating, then the settings go
+// back to 50-3150 Hz.
+void SetEvaluationCriteria(TSession& session, const TProjectData& project, TCalcOutput& output,
+                           TCalcEffects& effects);
 
 // Every result number of the window hidden at once (the rating, its terms, the octave and
 // third-octave values, the chart) while they may not belong to what the window shows: a
@@ -31,13 +34,15 @@ void SetEvaluationCriteria(TAppState& state, TCalcEffects& effects);
 void HideResultNumbers(const TCalcResults& results, TCalcEffects& effects);
 
 // The octave table and the two third-octave tables from the results and the rating state.
-void WriteToStringGrid(TAppState& state, TCalcEffects& effects);
+void WriteToStringGrid(const TAppSettings& settings, const TProjectData& project,
+                       const TCalcOutput& output, TCalcEffects& effects);
 // The reference columns as spectra, rated with the current rating kind; their chart titles.
-void SetUpReferenceSpectra(const TMainInputs& inputs, TAppState& state, TCalcEffects& effects);
+void SetUpReferenceSpectra(const TMainInputs& inputs, const TAppSettings& settings,
+                           TProjectData& project, TCalcResults& results, TCalcEffects& effects);
 
 // The deviation shown in the table for band b (4..24) by rating kind; empty for the noise
 // criteria.
-QString DeviationText(const TAppState& state, int band);
+QString DeviationText(const TCalcResults& results, int band);
 
 // The single-number rating of a spectrum by a rating kind, as the reference columns and the
 // comparisons rate it (never the rating state). `c`, `ctr` and `ci` receive the adaptation
@@ -53,8 +58,9 @@ TSpectrumRating RateSpectrum(const spectrum& s, int ratingKind, int freqRange, i
 // Freezes the current result as comparison 1 or 2 (which = 1 or 2) under `name` (empty gives
 // "comparison 1" / "comparison 2"); its chart title carries the rating of the frozen copy.
 // The rating state is not changed. The caller recalculates.
-void SetComparison(TAppState& state, int which, const QString& name);
+void SetComparison(const TAppSettings& settings, TCalcResults& results, int which,
+                   const QString& name);
 // Both comparisons back to "no value" and out of the chart legend.
-void ClearComparisons(TAppState& state);
+void ClearComparisons(TCalcResults& results);
 
 } // namespace sorvo

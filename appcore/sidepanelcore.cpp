@@ -14,33 +14,32 @@ namespace sorvo {
 namespace {
 
 // Sheet count times thickness as entered, summed over the linings first..last, in metres.
-double LiningsDepth(const TAppState& s, int first, int last) {
-    const TCalcRecords& c = s.Calc;
+double LiningsDepth(const TAppSettings& settings, const TCalcRecords& c, int first, int last) {
     double sum = 0;
     for (int i = first; i <= last; ++i)
         sum +=
             c.LayerSheetCounts[static_cast<size_t>(i)] * c.LayerThicknesses[static_cast<size_t>(i)];
-    return sum / LF(s);
+    return sum / LF(settings);
 }
 
 // The two panes of the glazing (one sheet each) and the gap between them.
-double GlazingDepth(const TAppState& s) {
-    const TCalcRecords& c = s.Calc;
-    return (c.LayerThicknesses[GlazingPane1] + c.LayerThicknesses[GlazingPane2]) / LF(s) +
-           s.Project.CavityRecords[4].D;
+double GlazingDepth(const TAppSettings& settings, const TProjectData& project,
+                    const TCalcRecords& c) {
+    return (c.LayerThicknesses[GlazingPane1] + c.LayerThicknesses[GlazingPane2]) / LF(settings) +
+           project.CavityRecords[4].D;
 }
 
-double FacingDepth(const TAppState& s) {
-    return s.Project.FacingRecord.Absorber.Thickness;
+double FacingDepth(const TProjectData& project) {
+    return project.FacingRecord.Absorber.Thickness;
 }
 
 // Writes the proposal (if any) into the field, then makes sure the field holds a depth
 // greater than zero. `lenient`: an unreadable text takes the fallback as well, instead of
 // stopping with the conversion error.
 void ProposeDepth(const QString& field, std::optional<double> proposal, TMainInputs& in,
-                  const TAppState& s, TCalcEffects& fx, bool lenient) {
+                  const TAppSettings& s, TCalcEffects& fx, bool lenient) {
     if (proposal) RewriteField(in, fx, field, LeakLengthText(s, *proposal));
-    const QString unit = QString::fromStdString(s.Settings.Units.ThicknessUnitText);
+    const QString unit = QString::fromStdString(s.Units.ThicknessUnitText);
     QString problem;
     try {
         const double depth = PlainRead(*FieldByName(in, field), Sep(s));
@@ -59,7 +58,7 @@ void ProposeDepth(const QString& field, std::optional<double> proposal, TMainInp
 
 } // namespace
 
-QString LeakLengthText(const TAppState& s, double metres) {
+QString LeakLengthText(const TAppSettings& s, double metres) {
     const double shown = metres * LF(s);
     const QString fixed = FixedText(shown, 2, Sep(s), 7);
     double back = 0;
@@ -68,94 +67,104 @@ QString LeakLengthText(const TAppState& s, double metres) {
     return fixed;
 }
 
-std::optional<double> ApertureDepthProposal(const TAppState& s) {
-    switch (s.Results.ConstructionKind) {
+std::optional<double> ApertureDepthProposal(const TAppSettings& s, const TProjectData& project,
+                                            const TCalcOutput& output) {
+    const TCalcRecords& c = output.Calc;
+    switch (output.Results.ConstructionKind) {
     case KindSinglePanel:
-        return LiningsDepth(s, 0, 1);
+        return LiningsDepth(s, c, 0, 1);
     case KindDoubleWall:
-        return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[0].Cavity.D;
+        return LiningsDepth(s, c, 0, 3) + c.DoublePanels[0].Cavity.D;
     case KindDoubleCeiling:
-        return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[1].Cavity.D;
+        return LiningsDepth(s, c, 0, 3) + c.DoublePanels[1].Cavity.D;
     case KindGlazing:
-        return GlazingDepth(s);
+        return GlazingDepth(s, project, c);
     case KindFacingOnly:
-        return FacingDepth(s);
+        return FacingDepth(project);
     default:
         return std::nullopt;
     }
 }
 
-std::optional<double> SlitDepthProposal(const TAppState& s) {
-    switch (s.Page.PartitionType) {
+std::optional<double> SlitDepthProposal(const TAppSettings& s, const TConstructionDoc& doc,
+                                        const TCalcRecords& c) {
+    switch (doc.Page().PartitionType) {
     case PtWall:
-        return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[0].Cavity.D;
+        return LiningsDepth(s, c, 0, 3) + c.DoublePanels[0].Cavity.D;
     case PtCeiling:
-        return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[1].Cavity.D;
+        return LiningsDepth(s, c, 0, 3) + c.DoublePanels[1].Cavity.D;
     case PtGlazing:
-        return GlazingDepth(s);
+        return GlazingDepth(s, doc.Project(), c);
     case PtFacingOnly:
-        return FacingDepth(s);
+        return FacingDepth(doc.Project());
     default:
         return std::nullopt;
     }
 }
 
-std::optional<double> LeakSwitchDepthProposal(const TAppState& s) {
-    switch (s.Results.ConstructionKind) {
+std::optional<double> LeakSwitchDepthProposal(const TAppSettings& s, const TProjectData& project,
+                                              const TCalcOutput& output) {
+    const TCalcRecords& c = output.Calc;
+    switch (output.Results.ConstructionKind) {
     case KindSinglePanel:
         // The panel the leak goes through, as the calculation built it.
-        return PanelThickness(s.Calc.PanelRecords[0]);
+        return PanelThickness(c.PanelRecords[0]);
     case KindDoubleWall:
-        return DoublePanelThickness(s.Calc.DoublePanels[0]);
+        return DoublePanelThickness(c.DoublePanels[0]);
     case KindDoubleCeiling:
-        return LiningsDepth(s, 0, 3) + s.Calc.DoublePanels[1].Cavity.D;
+        return LiningsDepth(s, c, 0, 3) + c.DoublePanels[1].Cavity.D;
     case KindGlazing:
-        return GlazingDepth(s);
+        return GlazingDepth(s, project, c);
     case KindFacingOnly:
-        return FacingDepth(s);
+        return FacingDepth(project);
     default:
         return std::nullopt;
     }
 }
 
-void AperturedepthbuttonClick(TMainInputs& in, const TAppState& s, TCalcEffects& fx) {
-    ProposeDepth(QStringLiteral("aperturedepthedit"), ApertureDepthProposal(s), in, s, fx, false);
+void AperturedepthbuttonClick(TMainInputs& in, const TAppSettings& s, const TProjectData& project,
+                              const TCalcOutput& output, TCalcEffects& fx) {
+    ProposeDepth(QStringLiteral("aperturedepthedit"), ApertureDepthProposal(s, project, output), in,
+                 s, fx, false);
 }
 
-void SlitdepthbuttonClick(TMainInputs& in, const TAppState& s, TCalcEffects& fx) {
-    ProposeDepth(QStringLiteral("LeLeakDepth"), SlitDepthProposal(s), in, s, fx, false);
+void SlitdepthbuttonClick(TMainInputs& in, const TAppSettings& s, const TConstructionDoc& doc,
+                          const TCalcRecords& calc, TCalcEffects& fx) {
+    ProposeDepth(QStringLiteral("LeLeakDepth"), SlitDepthProposal(s, doc, calc), in, s, fx, false);
 }
 
-void SbSetLeakage1Click(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    s.Project.PartitionHasLeaks = !s.Project.PartitionHasLeaks;
-    ProposeDepth(QStringLiteral("aperturedepthedit"), LeakSwitchDepthProposal(s), in, s, fx, true);
+void SbSetLeakage1Click(TMainInputs& in, const TAppSettings& s, TProjectData& project,
+                        const TCalcOutput& output, TCalcEffects& fx) {
+    project.PartitionHasLeaks = !project.PartitionHasLeaks;
+    ProposeDepth(QStringLiteral("aperturedepthedit"), LeakSwitchDepthProposal(s, project, output),
+                 in, s, fx, true);
     // The slit's length is the element's length, shown in the display unit like its other
     // dimensions (the field is read back in that unit).
     RewriteField(in, fx, QStringLiteral("LeLeakLength"),
-                 LeakLengthText(s, s.Project.PartitionDimensions.Length));
+                 LeakLengthText(s, project.PartitionDimensions.Length));
     RewriteField(in, fx, QStringLiteral("LeLeakDepth"), in.aperturedepthedit);
-    ShowLeakPanel(s, fx);
+    ShowLeakPanel(project, fx);
 }
 
-void LeakpagecontrolChange(TMainInputs& in, TAppState& s) {
+void LeakpagecontrolChange(TMainInputs& in, TProjectData& project) {
     if (in.Leakpagecontrol == LeakAperture || in.Leakpagecontrol == LeakSlit)
-        s.Project.LeakInputs.LeakType = static_cast<std::uint8_t>(in.Leakpagecontrol);
+        project.LeakInputs.LeakType = static_cast<std::uint8_t>(in.Leakpagecontrol);
 }
 
-void ShowLeakPanel(const TAppState& s, TCalcEffects& fx) {
-    const bool on = s.Project.PartitionHasLeaks;
+void ShowLeakPanel(const TProjectData& project, TCalcEffects& fx) {
+    const bool on = project.PartitionHasLeaks;
     fx.Presentation.Visible[QStringLiteral("PnLeak")] = on;
     fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = on;
 }
 
-TRainPromptTexts RainPromptTexts(const TAppState& s) {
+TRainPromptTexts RainPromptTexts(const TSession& s, const TProjectData& project) {
     const TUiTexts& T = s.Texts;
     TRainPromptTexts t;
-    if (s.Project.RainParameters.TypeOfRain == RainNatural) {
+    if (project.RainParameters.TypeOfRain == RainNatural) {
         const double metre = s.Settings.Units.MetreFactor;
         t.Question = T.TxtChangeToLaboratoryRainQuestion;
         t.Explanation = T.TxtLaboratoryRainDropsNote +
-                        FixedText(kLaboratoryRainArea * metre * metre, 2, Sep(s), 5) +
+                        FixedText(kLaboratoryRainArea * metre * metre, 2, Sep(s.Settings), 5) +
                         QString::fromStdString(s.Settings.Units.AreaLabel) + QStringLiteral(".");
     } else {
         // Every other rain type changes to natural rain.
@@ -167,13 +176,14 @@ TRainPromptTexts RainPromptTexts(const TAppState& s) {
     return t;
 }
 
-void ChangeRainType(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    TRainParameters& rain = s.Project.RainParameters;
+void ChangeRainType(TMainInputs& in, const TAppSettings& settings, TUiTexts& texts,
+                    TProjectData& project, TEngineContext& engine, TCalcEffects& fx) {
+    TRainParameters& rain = project.RainParameters;
     rain.TypeOfRain = rain.TypeOfRain == RainNatural ? RainLaboratory : RainNatural;
-    SetRainFallParameters(s, in);
+    SetRainFallParameters(settings, texts, project, engine, in);
     RewriteField(in, fx, QStringLiteral("RainRateEdit"), in.RainRateEdit);
     fx.Presentation.Indices[QStringLiteral("ISORainRateRadioGroup")] = in.ISORainRateRadioGroup;
-    SetRainArrangement(s.Texts, s.Project, fx);
+    SetRainArrangement(texts, project, fx);
 }
 
 } // namespace sorvo

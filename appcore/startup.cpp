@@ -93,7 +93,7 @@ template <class Entry> struct TKindRead {
 // that cannot be read gives no entries and is reported by its path, the entry and the
 // element; the other file of the kind is still read. Neither file is ever written here.
 template <class Entry, class Reader>
-TKindRead<Entry> ReadKind(const TAppState& s, ListKind kind, const QString& userFile,
+TKindRead<Entry> ReadKind(const TRegionState& regions, ListKind kind, const QString& userFile,
                           const QString& factoryFile, int capacity, Reader read,
                           QStringList& messages) {
     TKindRead<Entry> out;
@@ -115,7 +115,9 @@ TKindRead<Entry> ReadKind(const TAppState& s, ListKind kind, const QString& user
             [&] {
                 return read(
                     factoryFile, left,
-                    [&s](const Entry& e) { return OfferedInSelectedRegions(s.Regions, e.Region); },
+                    [&regions](const Entry& e) {
+                        return OfferedInSelectedRegions(regions, e.Region);
+                    },
                     TRangeRule::RefuseFile);
             },
             messages);
@@ -204,9 +206,8 @@ TMaterialEntry BuiltInMaterial(const TLayerRecord& blank) {
     return m;
 }
 
-QString LengthGeneral(const TAppState& s, double metres, int precision) {
-    return GeneralText(metres * s.Settings.Units.LengthFactor, precision,
-                       s.Settings.DecimalSeparator);
+QString LengthGeneral(const TAppSettings& s, double metres, int precision) {
+    return GeneralText(metres * s.Units.LengthFactor, precision, s.DecimalSeparator);
 }
 
 // The legend's names of the comparisons, references, leak and flanking curves.
@@ -261,10 +262,8 @@ TWindowLayout WindowLayoutForScreen(QSize screen) {
     return l;
 }
 
-void LoadXMLFiles(TAppState& s, QStringList& messages,
-                  const std::function<void(double)>& progress) {
-    const TFileLocations& f = s.Files;
-    TWorkingLists& L = s.Lists;
+void LoadXMLFiles(const TFileLocations& f, const TRegionState& regions, TWorkingLists& L,
+                  QStringList& messages, const std::function<void(double)>& progress) {
     TWorkingLists::TBuiltIn& builtIn = L.BuiltIn;
     const TTemplateEntries& templates = DefaultEntries();
     constexpr int kKinds = 6;
@@ -280,25 +279,25 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     };
     auto asRead = [](auto& e) { return e; };
 
-    CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Materials, f.UserMaterialsFile,
+    CommitKind(ReadKind<TMaterialEntry>(regions, ListKind::Materials, f.UserMaterialsFile,
                                         f.LibraryMaterialsFile, kMaterialsTableCapacity,
                                         &ReadMaterialsListFile, messages),
                L.MaterialsTable, builtIn.Materials, MaterialToLayer(BuiltInMaterial(L.BlankLayer)),
                "No Insulation files have been found", asMaterial, messages);
     step();
-    CommitKind(ReadKind<TProfileEntry>(s, ListKind::Profiles, f.UserProfileFile,
+    CommitKind(ReadKind<TProfileEntry>(regions, ListKind::Profiles, f.UserProfileFile,
                                        f.LibraryProfileFile, kProfilesTableCapacity,
                                        &ReadProfilesListFile, messages),
                L.ProfilesTable, builtIn.Profiles, templates.ProfileTemplate,
                "No Profile files have been found", asRead, messages);
     step();
-    CommitKind(ReadKind<TMaterialEntry>(s, ListKind::Glazing, f.UserGlazingFile,
+    CommitKind(ReadKind<TMaterialEntry>(regions, ListKind::Glazing, f.UserGlazingFile,
                                         f.LibraryGlazingFile, kGlazingTableCapacity,
                                         &ReadGlazingListFile, messages),
                L.GlazingTable, builtIn.Glazing, BuiltInMaterial(L.BlankLayer),
                "No Glazing files have been found", asGlazing, messages);
     step();
-    CommitKind(ReadKind<TFloorCoverEntry>(s, ListKind::FloorCovers, f.UserFlooringFile,
+    CommitKind(ReadKind<TFloorCoverEntry>(regions, ListKind::FloorCovers, f.UserFlooringFile,
                                           f.LibraryFlooringFile, kFloorCoveringsCapacity,
                                           &ReadFloorCoverListFile, messages),
                L.FloorCoverings, builtIn.FloorCoverings, templates.FloorCoverTemplate,
@@ -308,7 +307,7 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     builtInAbsorber.Thickness = 0.001;
     builtInAbsorber.FlowResistivity = 1.0;
     builtInAbsorber.Density = 1.0;
-    CommitKind(ReadKind<TAbsorptionEntry>(s, ListKind::Absorption, f.UserAbsorptionFile,
+    CommitKind(ReadKind<TAbsorptionEntry>(regions, ListKind::Absorption, f.UserAbsorptionFile,
                                           f.LibraryAbsorptionFile, kAbsorptionTableCapacity,
                                           &ReadAbsorptionListFile, messages),
                L.AbsorptionTable, builtIn.Absorbers, builtInAbsorber,
@@ -331,9 +330,8 @@ void LoadXMLFiles(TAppState& s, QStringList& messages,
     ++L.Generation;
 }
 
-void UseFirstLibraryEntries(TAppState& s) {
-    TWorkingLists& L = s.Lists;
-    auto& layers = s.Project.LayerRecords;
+void UseFirstLibraryEntries(TWorkingLists& L, TProjectData& project, TEngineContext& engine) {
+    auto& layers = project.LayerRecords;
     if (!L.MaterialsTable.empty()) {
         for (int k = 0; k <= Panel3Outer; ++k) {
             TLayerRecord& layer = layers[static_cast<size_t>(k)];
@@ -346,8 +344,8 @@ void UseFirstLibraryEntries(TAppState& s) {
     if (!L.GlazingTable.empty())
         for (int k = GlazingPane1; k <= GlazingPane3; ++k)
             EntryToLayer(layers[static_cast<size_t>(k)], L.GlazingTable.front(), 1);
-    auto& cav = s.Project.CavityRecords;
-    auto& porous = s.Engine.Porous.PorousMaterials;
+    auto& cav = project.CavityRecords;
+    auto& porous = engine.Porous.PorousMaterials;
     if (!L.AbsorptionTable.empty()) {
         const TAbsorptionEntry& first = L.AbsorptionTable.front();
         for (size_t k = 0; k < 4; ++k) {
@@ -362,7 +360,7 @@ void UseFirstLibraryEntries(TAppState& s) {
         // The facing takes the first absorber its picker offers (no empty cavity).
         const TAbsorptionEntry& firstFacing =
             L.AbsorptionTable[static_cast<size_t>(FirstFacingSlot(L))];
-        TAbsorptionEntry& facing = s.Project.FacingRecord.Absorber;
+        TAbsorptionEntry& facing = project.FacingRecord.Absorber;
         facing.Description = firstFacing.Description;
         facing.Density = firstFacing.Density;
         facing.FlowResistivity = firstFacing.FlowResistivity;
@@ -380,7 +378,7 @@ void UseFirstLibraryEntries(TAppState& s) {
     }
     if (!L.FloorCoverings.empty()) {
         const TFloorCoverEntry& first = L.FloorCoverings.front();
-        TFloorCoverEntry& cover = s.Project.FloorCovering;
+        TFloorCoverEntry& cover = project.FloorCovering;
         cover.Description = first.Description;
         cover.Thickness = first.Thickness;
         cover.UnderLayThickness = first.UnderLayThickness;
@@ -388,8 +386,8 @@ void UseFirstLibraryEntries(TAppState& s) {
     }
 }
 
-void InitStartValues(TAppState& s) {
-    TProjectData& p = s.Project;
+void InitStartValues(const TAppSettings& settings, TWorkingLists& lists, TProjectData& p,
+                     TCalcOutput& output) {
     TPartitionRecord& d = p.PartitionDimensions;
     d.Height = 2.7;
     d.Length = 4.0;
@@ -414,15 +412,16 @@ void InitStartValues(TAppState& s) {
     // in the four construction cavities, an empty gap in the two glazing gaps.
     auto& cav = p.CavityRecords;
     for (TCavityRecord& c : cav) InitCavityRecord(c);
-    const TUnitDefaults def = UnitDefaults(s.Settings.Units.System);
+    const TUnitDefaults def = UnitDefaults(settings.Units.System);
     for (size_t k = 0; k < 4; ++k) cav[k].D = def.CavityDepth;
     cav[4].D = def.GlazingGap1;
     cav[5].D = def.GlazingGap2;
-    UseFirstLibraryEntries(s);
+    UseFirstLibraryEntries(lists, p, output.Engine);
     cav[0].Absorber.Installed = cav[0].Absorber.FlowResistivity > 150;
-    SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
+    SetPorousMaterialFromAbsorber(output.Engine.Porous.FacingPorousMaterial,
+                                  p.FacingRecord.Absorber);
 
-    TCalcRecords& c = s.Calc;
+    TCalcRecords& c = output.Calc;
     for (size_t k = 0; k < 3; ++k)
         MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
     for (auto& dp : c.DoublePanels)
@@ -430,11 +429,11 @@ void InitStartValues(TAppState& s) {
 
     ClearShownBands(p.ReferenceSpectrum1);
     ClearShownBands(p.ReferenceSpectrum2);
-    ClearShownBands(s.Results.ComparisonSpectrum1);
-    ClearShownBands(s.Results.ComparisonSpectrum2);
+    ClearShownBands(output.Results.ComparisonSpectrum1);
+    ClearShownBands(output.Results.ComparisonSpectrum2);
 
     const TAbsorptionEntry firstAbsorber =
-        s.Lists.AbsorptionTable.empty() ? TAbsorptionEntry{} : s.Lists.AbsorptionTable.front();
+        lists.AbsorptionTable.empty() ? TAbsorptionEntry{} : lists.AbsorptionTable.front();
     InitLeakageParameters(p.LeakInputs, 0.05, 0.0001, 4.7, 0.05, 0.0001, firstAbsorber);
 
     InitRainParameters(p.RainParameters);
@@ -484,16 +483,17 @@ void InitAppState(TAppState& s, const TSettingsStore& settings, const TPlatformI
 
     s.Results.RainSeed = options.RainSeed;
     if (options.InstallFactoryLibrary) messages << InstallFactoryLibrary(s.Files).Messages;
-    LoadXMLFiles(s, libraryMessages != nullptr ? *libraryMessages : messages);
-    InitStartValues(s);
+    LoadXMLFiles(s.Files, s.Regions, s.Lists,
+                 libraryMessages != nullptr ? *libraryMessages : messages);
+    InitStartValues(s.Settings, s.Lists, s.Project, s.Output);
 }
 
-void ApplyLanguage(TAppState& s) {
+void ApplyLanguage(TSession& s, const TProjectData& project, TCalcResults& results) {
     TLanguageInputs in;
     in.Criteria = s.Settings.Criteria;
-    in.RainOutPut = s.Project.RainParameters.RainOutPut;
+    in.RainOutPut = project.RainParameters.RainOutPut;
     in.Units = s.Settings.Units;
-    ChangeLanguage(s.Settings.LanguageIndex, in, s.Texts, s.ReportTexts, s.Session.Language);
+    ChangeLanguage(s.Settings.LanguageIndex, in, s.Texts, s.ReportTexts, s.Language);
     // The outdoor total is labelled by the noise criterion in force, not always as dBA.
     switch (s.Settings.NoiseCriteria) {
     case RatingNC:
@@ -509,15 +509,15 @@ void ApplyLanguage(TAppState& s) {
         break;
     }
     FillRegionNames(s.Texts, s.Regions.RegionNames);
-    s.Results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
-    s.Results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
-    s.Results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
-    ChartSeriesNames(s.Results.Chart);
+    results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
+    results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
+    results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
+    ChartSeriesNames(results.Chart);
 }
 
-void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {
-    const auto& layers = s.Project.LayerRecords;
-    const auto& cav = s.Project.CavityRecords;
+void RefreshDimensionEdits(const TAppSettings& s, const TProjectData& project, TMainInputs& in) {
+    const auto& layers = project.LayerRecords;
+    const auto& cav = project.CavityRecords;
     // Each field shows its record rounded and stands for the record's own value.
     auto show = [&](const QString& field, double metres, int digits) {
         WriteFieldFromRecord(in, field, LengthGeneral(s, metres, digits), metres);
@@ -534,10 +534,10 @@ void RefreshDimensionEdits(const TAppState& s, TMainInputs& in) {
     show(QStringLiteral("EdStudToStud2"), cav[1].StudSpacing, 4);
 }
 
-void SetLeakData(TAppState& s, TMainInputs& in) {
-    TLeakageParameters& leak = s.Project.LeakInputs;
-    const double lf = s.Settings.Units.LengthFactor;
-    const char sep = s.Settings.DecimalSeparator;
+void SetLeakData(const TAppSettings& settings, const TProjectData& project, TMainInputs& in) {
+    const TLeakageParameters& leak = project.LeakInputs;
+    const double lf = settings.Units.LengthFactor;
+    const char sep = settings.DecimalSeparator;
     in.apertureradiusedit = FaithfulFixedText(leak.radius * lf, 3, sep, 5);
     in.aperturedepthedit = FaithfulFixedText(leak.aperturedepth * lf, 2, sep, 5);
     in.LeLeakDepth = FaithfulFixedText(leak.slitdepth * lf, 2, sep, 5);
@@ -550,39 +550,41 @@ void SetLeakData(TAppState& s, TMainInputs& in) {
     // without fills gives both the leak's one seal as it is read.)
 }
 
-void SetRainFallParameters(TAppState& s, TMainInputs& in) {
-    TRainParameters& rain = s.Project.RainParameters;
-    const TUnitSystem& u = s.Settings.Units;
+void SetRainFallParameters(const TAppSettings& settings, TUiTexts& texts,
+                           const TProjectData& project, TEngineContext& engine, TMainInputs& in) {
+    const TRainParameters& rain = project.RainParameters;
+    const TUnitSystem& u = settings.Units;
     if (rain.ISORainIntensity >= 0 && rain.ISORainIntensity < kISORainIntensityCount)
         in.ISORainRateRadioGroup = rain.ISORainIntensity;
     in.RainRateEdit =
-        FixedText(rain.RainfallRate * u.RainRateFactor, 1, s.Settings.DecimalSeparator, 14);
+        FixedText(rain.RainfallRate * u.RainRateFactor, 1, settings.DecimalSeparator, 14);
     switch (rain.RainOutPut) {
     case 0:
-        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundIntensityLevelDB;
+        texts.TxtRainLevelTitle = texts.TxtSoundIntensityLevelDB;
         break;
     case 1:
-        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelInputDB;
+        texts.TxtRainLevelTitle = texts.TxtSoundPowerLevelInputDB;
         break;
     case 2:
-        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPowerLevelOutputDB;
+        texts.TxtRainLevelTitle = texts.TxtSoundPowerLevelOutputDB;
         break;
     case 3:
-        s.Texts.TxtRainLevelTitle = s.Texts.TxtSoundPressureLevelLprevDB;
+        texts.TxtRainLevelTitle = texts.TxtSoundPressureLevelLprevDB;
         break;
     default:
         break;
     }
-    s.Engine.FloorRoof.NaturalRainState.RainfallRate = rain.RainfallRate * u.RainRateFactor;
-    SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
+    engine.FloorRoof.NaturalRainState.RainfallRate = rain.RainfallRate * u.RainRateFactor;
+    SetISORainIntensity(engine.FloorRoof.ISORainState, rain.ISORainIntensity);
 }
 
-TMainInputs StartInputs(TAppState& s) {
+TMainInputs StartInputs(const TAppSettings& settings, TUiTexts& texts, const TProjectData& project,
+                        TCalcOutput& output) {
     TMainInputs in;
-    const TUnitSystem& u = s.Settings.Units;
-    const char sep = s.Settings.DecimalSeparator;
-    const auto& cav = s.Project.CavityRecords;
-    RefreshDimensionEdits(s, in);
+    const TUnitSystem& u = settings.Units;
+    const char sep = settings.DecimalSeparator;
+    const auto& cav = project.CavityRecords;
+    RefreshDimensionEdits(settings, project, in);
     const TUnitDefaults def = UnitDefaults(u.System);
     const struct {
         const char* Field;
@@ -597,24 +599,24 @@ TMainInputs StartInputs(TAppState& s) {
         {"EdAbsorptionThickness1", 0.075, 3},
     };
     for (const auto& f : starts)
-        WriteFieldFromRecord(in, QString::fromLatin1(f.Field), LengthGeneral(s, f.Metres, f.Digits),
-                             f.Metres);
+        WriteFieldFromRecord(in, QString::fromLatin1(f.Field),
+                             LengthGeneral(settings, f.Metres, f.Digits), f.Metres);
     in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
-    SetLeakData(s, in);
-    in.EdFloorJoistDepth = LengthFixedText(s.Project.Joists[0].Depth * u.LengthFactor, 0, sep);
-    in.EdFloorJoistDepth2 = LengthFixedText(s.Project.Joists[1].Depth * u.LengthFactor, 0, sep);
-    SetRainFallParameters(s, in);
-    in.CheckBoxLinktoAirGap = s.Project.Joists[0].LinkToAirgap;
-    in.CbLinkToAirgap2 = s.Project.Joists[1].LinkToAirgap;
+    SetLeakData(settings, project, in);
+    in.EdFloorJoistDepth = LengthFixedText(project.Joists[0].Depth * u.LengthFactor, 0, sep);
+    in.EdFloorJoistDepth2 = LengthFixedText(project.Joists[1].Depth * u.LengthFactor, 0, sep);
+    SetRainFallParameters(settings, texts, project, output.Engine, in);
+    in.CheckBoxLinktoAirGap = project.Joists[0].LinkToAirgap;
+    in.CbLinkToAirgap2 = project.Joists[1].LinkToAirgap;
     in.RgFrameTypeItems = WallFrameCaptions();
     in.RgFrame2TypeItems = WallFrameCaptions();
     in.SeIncidentAngle = 45;
-    in.RgEvaluationStandard = s.Results.Rating.RatingKind == RatingSTC ? 1 : 0;
-    in.CbFlankingLimit = s.Settings.ShowFlanking;
+    in.RgEvaluationStandard = output.Results.Rating.RatingKind == RatingSTC ? 1 : 0;
+    in.CbFlankingLimit = settings.ShowFlanking;
     for (size_t b = 0; b < in.RefColumn1.size(); ++b) {
-        in.RefColumn1[b] = ReferenceCellText(s.Project.ReferenceSpectrum1[b + 4], 15, sep);
-        in.RefColumn2[b] = ReferenceCellText(s.Project.ReferenceSpectrum2[b + 4], 15, sep);
+        in.RefColumn1[b] = ReferenceCellText(project.ReferenceSpectrum1[b + 4], 15, sep);
+        in.RefColumn2[b] = ReferenceCellText(project.ReferenceSpectrum2[b + 4], 15, sep);
     }
     return in;
 }

@@ -69,19 +69,20 @@ inline constexpr int kFloorCoveringsCapacity = 1501;
 // unless a file of it failed. The cores come from the shared list only, without a filter.
 // `progress`, when set, hears the fraction of the kinds done after each kind. The pickers
 // must be refilled after it (UpdateComboBoxes): the lists' Generation changes.
-void LoadXMLFiles(TAppState& state, QStringList& messages,
-                  const std::function<void(double)>& progress = {});
+void LoadXMLFiles(const TFileLocations& files, const TRegionState& regions, TWorkingLists& lists,
+                  QStringList& messages, const std::function<void(double)>& progress = {});
 // The construction takes the first entry of every list: the six linings, the three glazing
 // panes, the cavity absorbers, the facing absorber (the first its picker offers) and the
 // floor covering.
-void UseFirstLibraryEntries(TAppState& state);
+void UseFirstLibraryEntries(TWorkingLists& lists, TProjectData& project, TEngineContext& engine);
 
 // --- Start values ---------------------------------------------------------------------
 
 // The start values of the construction model: element size, joists, receiving room,
 // cavities with the first absorber, panel and double records, leak, rain and the joists'
 // link to the air gap.
-void InitStartValues(TAppState& state);
+void InitStartValues(const TAppSettings& settings, TWorkingLists& lists, TProjectData& project,
+                     TCalcOutput& output);
 
 struct TStartOptions {
     bool WriteMissingSettings = true; // the program writes defaults back; sorvo-calc does not
@@ -103,17 +104,21 @@ void InitAppState(TAppState& state, const TSettingsStore& settings, const TPlatf
                   QStringList* libraryMessages = nullptr);
 
 // The interface language of the settings applied to the program's texts.
-void ApplyLanguage(TAppState& state);
+void ApplyLanguage(TSession& session, const TProjectData& project, TCalcResults& results);
 
 // --- Controls -------------------------------------------------------------------------
 
 // The main dimension fields from the records in the current unit.
-void RefreshDimensionEdits(const TAppState& state, TMainInputs& inputs);
+void RefreshDimensionEdits(const TAppSettings& settings, const TProjectData& project,
+                           TMainInputs& inputs);
 // The leak fields from the leak record; the fills keep their own seals.
-void SetLeakData(TAppState& state, TMainInputs& inputs);
+void SetLeakData(const TAppSettings& settings, const TProjectData& project, TMainInputs& inputs);
 // The rain record into the rain panel and the rain models' states.
-void SetRainFallParameters(TAppState& state, TMainInputs& inputs);
+void SetRainFallParameters(const TAppSettings& settings, TUiTexts& texts,
+                           const TProjectData& project, TEngineContext& engine,
+                           TMainInputs& inputs);
 // The controls' values when the window is first shown.
-TMainInputs StartInputs(TAppState& state);
+TMainInputs StartInputs(const TAppSettings& settings, TUiTexts& texts, const TProjectData& project,
+                        TCalcOutput& output);
 
 } // namespace sorvo

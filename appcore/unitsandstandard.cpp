@@ -61,9 +61,9 @@ QString SwitchedText(double value, int digits, char sep) {
 
 } // namespace
 
-QMap<QString, QString> UnitLabelCaptions(const TAppState& s) {
+QMap<QString, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts) {
     QMap<QString, QString> captions;
-    const TUnitSystem& u = s.Settings.Units;
+    const TUnitSystem& u = settings.Units;
     const QString unit = QString::fromStdString(u.ThicknessLabel);
     for (const char* name : {"LBThicknessUnitsP1",
                              "LbThicknessUnitsP2",
@@ -92,19 +92,20 @@ QMap<QString, QString> UnitLabelCaptions(const TAppState& s) {
         captions.insert(QString::fromLatin1(name), unit);
     captions.insert(QStringLiteral("Rainratelabel"), QString::fromStdString(u.RainRateLabel));
     captions.insert(QStringLiteral("LbAbsorberThickness"),
-                    s.Texts.TxtThickness + QString::fromStdString(u.ThicknessUnitText));
+                    texts.TxtThickness + QString::fromStdString(u.ThicknessUnitText));
     return captions;
 }
 
-void ChangeUnits(TAppState& s, TMainInputs& in, std::uint8_t units, TCalcEffects& fx) {
+void ChangeUnits(TAppSettings& settings, const TUiTexts& texts, TMainInputs& in, std::uint8_t units,
+                 TCalcEffects& fx) {
     if (units != static_cast<std::uint8_t>(Units::mm) &&
         units != static_cast<std::uint8_t>(Units::inches))
         return;
-    const TUnitSystem old = s.Settings.Units;
-    s.Settings.UnitsOfMeasurement = units;
-    s.Settings.Units = SetUnitSystem(units, old);
-    const TUnitSystem& now = s.Settings.Units;
-    const char sep = s.Settings.DecimalSeparator;
+    const TUnitSystem old = settings.Units;
+    settings.UnitsOfMeasurement = units;
+    settings.Units = SetUnitSystem(units, old);
+    const TUnitSystem& now = settings.Units;
+    const char sep = settings.DecimalSeparator;
 
     for (const TSwitchedField& f : kSwitchedFields) {
         const QString name = QString::fromLatin1(f.Name);
@@ -124,17 +125,17 @@ void ChangeUnits(TAppState& s, TMainInputs& in, std::uint8_t units, TCalcEffects
                                SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep), si);
     }
 
-    const QMap<QString, QString> captions = UnitLabelCaptions(s);
+    const QMap<QString, QString> captions = UnitLabelCaptions(settings, texts);
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
         fx.Presentation.Captions[it.key()] = it.value();
 }
 
-void ChangeEvaluationCriteria(TAppState& s) {
-    TRatingState& r = s.Results.Rating;
-    TChartTexts& chart = s.Results.Chart;
+void ChangeEvaluationCriteria(TSession& s, const TPageState& page, TCalcResults& results) {
+    TRatingState& r = results.Rating;
+    TChartTexts& chart = results.Chart;
     const bool astm = s.Settings.Criteria;
     const bool english = s.Settings.LanguageIndex == 0;
-    switch (s.Page.PartitionType) {
+    switch (page.PartitionType) {
     case PtWall:
     case PtCeiling:
     case PtGlazing:
@@ -165,10 +166,11 @@ void ChangeEvaluationCriteria(TAppState& s) {
     }
 }
 
-void RgEvaluationStandardClick(int item, TAppState& s) {
+void RgEvaluationStandardClick(int item, TSession& s, const TPageState& page,
+                               TCalcResults& results) {
     if (item == 0) s.Settings.Criteria = false;
     if (item == 1) s.Settings.Criteria = true;
-    ChangeEvaluationCriteria(s);
+    ChangeEvaluationCriteria(s, page, results);
 }
 
 } // namespace sorvo

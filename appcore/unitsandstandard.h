@@ -16,7 +16,7 @@ namespace sorvo {
 // The unit labels of the window in the current unit system: the thickness unit beside the
 // linings, cavities, glazing, leak dimensions and joist depths, the absorber thickness label
 // and the rain-rate unit.
-QMap<QString, QString> UnitLabelCaptions(const TAppState& state);
+QMap<QString, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts);
 
 // Switches the unit system to `units` (0 mm, 1 inches; another value changes nothing). Every
 // length field the user can type (linings, cavity and glazing gaps, absorbers, stud
@@ -26,17 +26,19 @@ QMap<QString, QString> UnitLabelCaptions(const TAppState& state);
 // positive length never shows as 0. A field whose text is not a number keeps its text. The
 // records are not touched (they are in SI units); the labels are relabelled and the fields
 // rewritten through `effects`.
-void ChangeUnits(TAppState& state, TMainInputs& inputs, std::uint8_t units, TCalcEffects& effects);
+void ChangeUnits(TAppSettings& settings, const TUiTexts& texts, TMainInputs& inputs,
+                 std::uint8_t units, TCalcEffects& effects);
 
 // The evaluation standard applied by partition type: on walls, ceilings and glazing STC or
 // Rw, on floors IIC or Ln,w (rating kind, name, chart titles and, in English, the
 // transmission-loss text); on a roof the rain rating steps on (A-weighted level, NC, PNC,
 // NR, and round); on the porous material page nothing. The caller then calculates and
 // stores "Criteria".
-void ChangeEvaluationCriteria(TAppState& state);
+void ChangeEvaluationCriteria(TSession& session, const TPageState& page, TCalcResults& results);
 
 // The item chosen in RgEvaluationStandard: 0 ISO, 1 ASTM; another item leaves the standard.
 // Then ChangeEvaluationCriteria.
-void RgEvaluationStandardClick(int item, TAppState& state);
+void RgEvaluationStandardClick(int item, TSession& session, const TPageState& page,
+                               TCalcResults& results);
 
 } // namespace sorvo

@@ -63,11 +63,11 @@ void BM_LanguageSwitchEveryWindow(benchmark::State& bench) {
     std::uint8_t next = LanguageGerman;
     for (auto _ : bench) {
         state.Settings.LanguageIndex = next;
-        ApplyLanguage(state);
+        ApplyLanguage(state.Session, state.Project, state.Results);
         next = next == LanguageGerman ? LanguageChinese : LanguageGerman;
     }
     state.Settings.LanguageIndex = LanguageEnglish;
-    ApplyLanguage(state);
+    ApplyLanguage(state.Session, state.Project, state.Results);
 }
 BENCHMARK(BM_LanguageSwitchEveryWindow)->Unit(benchmark::kMillisecond);
 

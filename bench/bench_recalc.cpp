@@ -99,9 +99,9 @@ void BM_Recalculate(benchmark::State& bench) {
     TSystemPlatformInfo platform;
     QStringList messages;
     InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
-    ApplyLanguage(*state);
+    ApplyLanguage(state->Session, state->Project, state->Results);
     TMainInputs& inputs = core->Doc().Inputs();
-    inputs = StartInputs(*state);
+    inputs = StartInputs(state->Settings, state->Texts, state->Project, state->Output);
     const TKindPlace place = kPlaces[bench.range(0)];
     inputs.TsPartitionType = place.Tab;
     inputs.PcConstruction = place.Page;
@@ -124,9 +124,9 @@ void BM_ChartData(benchmark::State& bench) {
     TSystemPlatformInfo platform;
     QStringList messages;
     InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
-    ApplyLanguage(*state);
+    ApplyLanguage(state->Session, state->Project, state->Results);
     TMainInputs& inputs = core->Doc().Inputs();
-    inputs = StartInputs(*state);
+    inputs = StartInputs(state->Settings, state->Texts, state->Project, state->Output);
     const TKindPlace place = kPlaces[bench.range(0)];
     inputs.TsPartitionType = place.Tab;
     inputs.PcConstruction = place.Page;
@@ -134,7 +134,9 @@ void BM_ChartData(benchmark::State& bench) {
     TCalcEffects effects;
     TsPartitionTypeClick(inputs, state->Settings, state->Project, state->Page, effects);
     if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
-    for (auto _ : bench) benchmark::DoNotOptimize(PlotResults(*state, inputs));
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(
+            PlotResults(state->Session, state->Project, state->Output, inputs));
 }
 BENCHMARK(BM_ChartData)->DenseRange(0, kConstructionKindCount - 1)->Unit(benchmark::kMicrosecond);
 

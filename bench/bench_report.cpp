@@ -39,13 +39,13 @@ struct TReportBench {
         TSystemPlatformInfo platform;
         QStringList messages;
         InitAppState(*State, TSettingsStore(), platform, TStartOptions{}, messages);
-        ApplyLanguage(*State);
-        Inputs = StartInputs(*State);
+        ApplyLanguage(State->Session, State->Project, State->Results);
+        Inputs = StartInputs(State->Settings, State->Texts, State->Project, State->Output);
         Inputs.PcConstruction = PageFrame1;
         TCalcEffects effects;
         TsPartitionTypeClick(Inputs, State->Settings, State->Project, State->Page, effects);
         Calculate(*State, Inputs, effects);
-        Chart = PlotResults(*State, Inputs);
+        Chart = PlotResults(State->Session, State->Project, State->Output, Inputs);
     }
 };
 

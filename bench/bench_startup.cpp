@@ -140,10 +140,10 @@ void BM_StartToFirstResult(benchmark::State& bench) {
         TAppState* state = &core->State();
         QStringList messages;
         InitAppState(*state, TSettingsStore(), platform, TStartOptions{}, messages);
-        ApplyLanguage(*state);
+        ApplyLanguage(state->Session, state->Project, state->Results);
         benchmark::DoNotOptimize(PickerItemCount(state->Lists));
         TMainInputs& inputs = core->Doc().Inputs();
-        inputs = StartInputs(*state);
+        inputs = StartInputs(state->Settings, state->Texts, state->Project, state->Output);
         TCalcEffects effects;
         if (!Calculate(*state, inputs, effects)) bench.SkipWithError("the calculation stopped");
         benchmark::DoNotOptimize(state->Results.ResultSpectrum);
@@ -162,7 +162,7 @@ void BM_LoadXMLFiles(benchmark::State& bench) {
     }
     for (auto _ : bench) {
         QStringList messages;
-        LoadXMLFiles(*state, messages);
+        LoadXMLFiles(state->Files, state->Regions, state->Lists, messages);
         benchmark::DoNotOptimize(state->Lists.MaterialsTable.data());
     }
     bench.counters["materials"] = static_cast<double>(state->Lists.MaterialsTable.size());

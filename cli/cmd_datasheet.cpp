@@ -31,7 +31,9 @@ int RunDatasheet(const CommandContext& context) {
     QString error = OpenAndCalculate(QString::fromStdString(context.args[0]), "datasheet", run);
     if (!error.isEmpty()) return Fail(error);
     TDatasheetChoices choices;
-    ApplyShown(DatasheetShownOf(run.State(), run.Inputs()), choices);
+    ApplyShown(DatasheetShownOf(run.State().Session, run.State().Project, run.State().Output,
+                                run.Inputs()),
+               choices);
     TDatasheetValues values;
     if (!DatasheetValuesFor(run.Core->Session(), run.Core->Doc(), run.Core->Output(), values,
                             error))

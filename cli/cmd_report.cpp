@@ -89,7 +89,7 @@ std::unique_ptr<TAppCore> StartCore() {
     options.AllRegionsOnFirstRun = true;
     InitAppState(*state, TSettingsStore(), platform, options, messages);
     for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
-    ApplyLanguage(*state);
+    ApplyLanguage(state->Session, state->Project, state->Results);
     return core;
 }
 
@@ -117,14 +117,14 @@ int MainReport(const TReportArgs& args) {
     auto core = StartCore();
     TAppState* state = &core->State();
     TMainInputs& inputs = core->Doc().Inputs();
-    inputs = StartInputs(*state);
+    inputs = StartInputs(state->Settings, state->Texts, state->Project, state->Output);
     const QString error = OpenProjectFile(project, *state, inputs);
     if (!error.isEmpty()) return Fail(error);
     TCalcEffects effects;
     if (!Calculate(*state, inputs, effects)) return Fail(effects.Messages.back().Text);
     // No report without a result of this construction.
     if (!state->Results.HasResult) return Fail(state->Results.NoResultReason);
-    const TChartData chart = PlotResults(*state, inputs);
+    const TChartData chart = PlotResults(state->Session, state->Project, state->Output, inputs);
 
     auto input = std::make_shared<const TMainReportInput>(MainReportInputOf(
         core->Session(), core->Doc(), core->Output(), chart, Environment(project)));

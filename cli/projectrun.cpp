@@ -29,8 +29,8 @@ void StartAsTheWindowDoes(std::string_view command, TProjectRun& run) {
     InitAppState(state, TSettingsStore(), platform, options, messages);
     for (const QString& m : messages)
         std::cerr << "sorvo-calc " << command << ": " << m.toStdString() << '\n';
-    ApplyLanguage(state);
-    run.Inputs() = StartInputs(state);
+    ApplyLanguage(state.Session, state.Project, state.Results);
+    run.Inputs() = StartInputs(state.Settings, state.Texts, state.Project, state.Output);
 }
 
 QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run) {

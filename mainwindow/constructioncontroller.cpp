@@ -242,7 +242,7 @@ void TConstructionController::Show(const TMainInputs& in) {
     const int coverings = OfferedCount(state_.Lists, TLibraryList::FloorCoverings);
     if (coverings > 0 && (in.flooringlist < 0 || in.flooringlist >= coverings))
         pickers_->ShowOwnEntry(TPicker::flooringlist,
-                               ConstructionEntryText(state_, TPicker::flooringlist));
+                               ConstructionEntryText(state_.Project, TPicker::flooringlist));
     ShowDeltaLnChart();
     const TProjectData& p = state_.Project;
     pages_.EdAbsorptionThickness0->setVisible(p.CavityRecords[0].Absorber.Installed);
@@ -293,7 +293,7 @@ void TConstructionController::PcConstructionChange(int page) {
 void TConstructionController::UpdateComboBoxes() {
     services_.ReadInputs();
     TCalcEffects fx;
-    sorvo::UpdateComboBoxes(state_, inputs_, fx);
+    sorvo::UpdateComboBoxes(state_.Settings, state_.Lists, state_.Doc, state_.Engine, inputs_, fx);
     pickers_->Fill(state_.Lists);
     services_.ApplyEffects(fx);
     ShowDeltaLnChart();
@@ -311,7 +311,8 @@ void TConstructionController::RefillPickers() {
 
 void TConstructionController::PickerChosen(TPicker picker, int slot) {
     services_.RunInputHandler([this, picker, slot](TCalcEffects& fx) {
-        ChoosePickerItem(state_, inputs_, picker, slot, pickers_->Generation(), fx);
+        ChoosePickerItem(state_.Session, state_.Doc, inputs_, picker, slot, pickers_->Generation(),
+                         fx);
     });
     if (picker == TPicker::flooringlist) ShowDeltaLnChart();
 }
@@ -351,7 +352,7 @@ void TConstructionController::ShowProfileNames(const QString& p1, const QString&
 void TConstructionController::CopyPanelLayersClick(int from, int to, bool crossed) {
     if (services_.Busy()) return;
     services_.ReadInputs();
-    CopyPanelLayers(from, to, crossed, inputs_, state_);
+    CopyPanelLayers(from, to, crossed, inputs_, state_.Project);
     QSpinBox* const spins[] = {pages_.Panel1Outerlayer, pages_.Panel1InnerLayer,
                                pages_.Panel2InnerLayer, pages_.Panel2OuterLayer,
                                pages_.Panel3InnerLayer, pages_.Panel3OuterLayer};
@@ -395,7 +396,8 @@ void TConstructionController::ChangeUnits(int units) {
     if (services_.Busy() || (units != 0 && units != 1)) return;
     services_.ReadInputs();
     TCalcEffects fx;
-    sorvo::ChangeUnits(state_, inputs_, static_cast<std::uint8_t>(units), fx);
+    sorvo::ChangeUnits(state_.Settings, state_.Texts, inputs_, static_cast<std::uint8_t>(units),
+                       fx);
     services_.ApplyEffects(fx);
 }
 

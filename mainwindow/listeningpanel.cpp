@@ -124,7 +124,8 @@ void TListeningPanel::PlaceBoxes() {
     // The drawing as the picture window fits it.
     const QSize picture = picture_.size();
     const TPictureFit fit =
-        PictureFitOf(DrawingInputOf(state_, inputs_), picture.width(), picture.height());
+        PictureFitOf(DrawingInputOf(state_.Settings, state_.Project, state_.Output, inputs_),
+                     picture.width(), picture.height());
     const TListenBoxPlacement at = PlaceListenBoxes(
         state_.Results.Drawing, state_.Calc.PartitionType, state_.Project.SoundFieldSettings, fit,
         picture, source->size(), receiver->size());

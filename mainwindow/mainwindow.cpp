@@ -189,7 +189,7 @@ void TForm1::FormCreate() {
         p.setColor(QPalette::WindowText, Qt::white);
         results.STCPanel->setPalette(p);
     }
-    in = StartInputs(s);
+    in = StartInputs(s.Settings, s.Texts, s.Project, s.Output);
     ShowInputs();
     ConnectCommands();
 
@@ -307,7 +307,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     TAppState& s = State();
-    ApplyLanguage(s);
+    ApplyLanguage(s.Session, s.Project, s.Results);
     ApplyLanguageToWindow();
     ApplyEffects(std::exchange(startEffects_, {}));
     if (s.Regions.FirstRun) {
@@ -505,7 +505,7 @@ void TForm1::ReloadLibrary() {
     progress_->ShowProgress(QString());
     progress_->UpdateProgress(0.2);
     QStringList messages;
-    LoadXMLFiles(State(), messages,
+    LoadXMLFiles(State().Files, State().Regions, State().Lists, messages,
                  [this](double done) { progress_->UpdateProgress(0.2 + 0.4 * done); });
     progress_->UpdateProgress(0.6);
     construction_->UpdateComboBoxes();
@@ -564,7 +564,7 @@ void TForm1::ApplySettings(const TAppSettings& next) {
         a.Criteria = next.Criteria;
         // The standard's texts; a roof keeps the rain rating the settings chose, which the
         // window's own standard switch would step on.
-        if (s.Page.PartitionType != PtRoof) ChangeEvaluationCriteria(s);
+        if (s.Page.PartitionType != PtRoof) ChangeEvaluationCriteria(s.Session, s.Page, s.Results);
         if (QButtonGroup* group = binding_->Group(QStringLiteral("RgEvaluationStandard")))
             if (QAbstractButton* button = group->button(a.Criteria ? 1 : 0)) {
                 QSignalBlocker block(group);
@@ -572,7 +572,7 @@ void TForm1::ApplySettings(const TAppSettings& next) {
             }
     }
     // Texts carry the unit and the standard; the language replaces them all.
-    ApplyLanguage(s);
+    ApplyLanguage(s.Session, s.Project, s.Results);
     ApplyLanguageToWindow();
     picture_->ApplyBackgroundColour();
     Session().Store.WriteAppliedSettings(a, s.Project.RainParameters.RainOutPut);
@@ -590,7 +590,7 @@ void TForm1::ShowUserMessage(const TUserMessage& message) {
 
 void TForm1::ReapplyLanguage() {
     if (calculating_) return;
-    ApplyLanguage(State());
+    ApplyLanguage(State().Session, State().Project, State().Results);
     ApplyLanguageToWindow();
     Calculate();
 }

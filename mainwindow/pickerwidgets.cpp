@@ -69,13 +69,13 @@ void TLibraryPickers::ShowConstruction(const TAppState& s) {
         TPickerModel& model = Model(p);
         QComboBox* box = Combo(p);
         QSignalBlocker block(box);
-        const int slot = SlotOfConstruction(s, p, SelectedSlot(p));
+        const int slot = SlotOfConstruction(s.Lists, s.Project, p, SelectedSlot(p));
         if (slot != kOwnEntry) {
             model.SetOwnItem(std::nullopt);
             Select(p, model.RowOfSlot(slot));
             continue;
         }
-        const QString name = ConstructionEntryText(s, p);
+        const QString name = ConstructionEntryText(s.Project, p);
         const TLibraryList list = PickerList(p);
         if (OfferedCount(s.Lists, list) == 0 && name == BuiltInText(s.Lists, list)) {
             // The built-in entry: no item, its name as the picker's text.

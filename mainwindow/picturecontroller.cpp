@@ -40,7 +40,8 @@ TPictureController::TPictureController(TAppState& state, TMainInputs& inputs,
             picture_.update();
             return;
         }
-        TDrawingInput input = DrawingInputOf(state_, inputs_);
+        TDrawingInput input =
+            DrawingInputOf(state_.Settings, state_.Project, state_.Output, inputs_);
         input.PaintBackground = false;
         if (!drawn_ || !(drawn_->Input == input)) picture_.update();
     });
@@ -64,7 +65,7 @@ void TPictureController::Paint() {
         QPainter(&picture_).fillRect(picture_.rect(), ColourOf(state_.Settings.BackgroundColour));
         return;
     }
-    TDrawingInput input = DrawingInputOf(state_, inputs_);
+    TDrawingInput input = DrawingInputOf(state_.Settings, state_.Project, state_.Output, inputs_);
     input.PaintBackground = false;
     const qreal ratio = picture_.devicePixelRatioF();
     if (!drawn_ || !(drawn_->Input == input) || drawn_->Size != picture_.size() ||
@@ -108,7 +109,7 @@ void TPictureController::MouseDown(Qt::MouseButton button, QPointF position) {
     if (!openers_.EditPart) return;
     openers_.EditPart(propertiesSelection_);
     services_.ReadInputs();
-    RefreshDimensionEdits(state_, inputs_);
+    RefreshDimensionEdits(state_.Settings, state_.Project, inputs_);
     services_.ShowInputs();
     services_.Calculate();
 }

@@ -147,7 +147,7 @@ void TProjectController::GetHeader() {
 
 bool TProjectController::SaveXMLRoutine(const QString& path) {
     services_.ReadInputs();
-    const QString error = SaveProjectFile(path, state_, inputs_);
+    const QString error = SaveProjectFile(path, state_.Settings, state_.Project, inputs_);
     if (!error.isEmpty()) {
         services_.ShowUserMessage({TMessageKind::Error, error});
         return false;
@@ -165,7 +165,7 @@ QString TProjectController::Fingerprint() const {
     binding_.ReadInputs(shown);
     const TJobHeaderTexts header{results_.TxtJobNo->text(), results_.TxtJobName->text(),
                                  results_.TxtInitials->text(), results_.Notes->toPlainText()};
-    return ProjectFingerprint(state_, shown, header);
+    return ProjectFingerprint(state_.Settings, state_.Project, shown, header);
 }
 
 bool TProjectController::Modified() const {

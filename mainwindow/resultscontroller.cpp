@@ -165,7 +165,7 @@ void TResultsController::ApplyResultEffects(const TCalcEffects& fx) {
 
 void TResultsController::Plot() {
     panel_.SetDecimalSeparator(state_.Settings.DecimalSeparator);
-    panel_.PlotChart(PlotResults(state_, inputs_));
+    panel_.PlotChart(PlotResults(state_.Session, state_.Project, state_.Output, inputs_));
 }
 
 void TResultsController::WindowResized(int width) {
@@ -176,18 +176,18 @@ void TResultsController::WindowResized(int width) {
 
 void TResultsController::SetComparison(int which) {
     if (services_.Busy() || !state_.Results.HasResult) return;
-    sorvo::SetComparison(state_, which, services_.AskComparison());
+    sorvo::SetComparison(state_.Settings, state_.Results, which, services_.AskComparison());
     services_.Calculate();
 }
 
 void TResultsController::ClearComparison() {
-    ClearComparisons(state_);
+    ClearComparisons(state_.Results);
     services_.Calculate();
 }
 
 void TResultsController::ChangeEvaluationCriteria() {
     if (services_.Busy()) return;
-    sorvo::ChangeEvaluationCriteria(state_);
+    sorvo::ChangeEvaluationCriteria(state_.Session, state_.Page, state_.Results);
     services_.Calculate();
     state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
     emit state_.Session.settingsApplied(); // the calculators rate by the standard too
@@ -195,7 +195,7 @@ void TResultsController::ChangeEvaluationCriteria() {
 
 void TResultsController::RgEvaluationStandardClick(int item) {
     if (services_.Busy()) return;
-    sorvo::RgEvaluationStandardClick(item, state_);
+    sorvo::RgEvaluationStandardClick(item, state_.Session, state_.Page, state_.Results);
     services_.Calculate();
     state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
     emit state_.Session.settingsApplied(); // the calculators rate by the standard too
@@ -272,26 +272,28 @@ void TResultsController::SbPasteToGridClick() {
 // --- Copies ------------------------------------------------------------------------------
 
 bool TResultsController::RefuseCopyWithoutResult() {
-    if (HasResultToCopy(state_)) return false;
+    if (HasResultToCopy(state_.Results)) return false;
     services_.ShowUserMessage({TMessageKind::Information, NoResultToCopyMessage()});
     return true;
 }
 
 void TResultsController::CutButtonClick() {
     if (RefuseCopyWithoutResult()) return;
-    const QString description = DescriptionOf(state_, inputs_);
+    const QString description =
+        DescriptionOf(state_.Session, state_.Project, state_.Output, inputs_);
     form_.MmDescription->setPlainText(description);
-    QApplication::clipboard()->setText(ThirdOctaveCopyText(state_, description));
+    QApplication::clipboard()->setText(
+        ThirdOctaveCopyText(state_.Settings, state_.Output, description));
 }
 
 void TResultsController::CopyOctaveSpectrumClick() {
     if (RefuseCopyWithoutResult()) return;
-    QApplication::clipboard()->setText(OctaveCopyText(state_));
+    QApplication::clipboard()->setText(OctaveCopyText(state_.Settings, state_.Output));
 }
 
 void TResultsController::SBBastianCopyClick() {
     if (RefuseCopyWithoutResult()) return;
-    QApplication::clipboard()->setText(BastianCopyText(state_));
+    QApplication::clipboard()->setText(BastianCopyText(state_.Settings, state_.Results));
 }
 
 void TResultsController::SBGraphToClipBoardClick() {
@@ -330,7 +332,8 @@ void TResultsController::SbCopyFromGridClick() {
 
 void TResultsController::SbCopyDrawingClick() {
     if (RefuseCopyWithoutResult()) return;
-    const QImage copy = RenderDrawingCopy(DrawingInputOf(state_, inputs_));
+    const QImage copy =
+        RenderDrawingCopy(DrawingInputOf(state_.Settings, state_.Project, state_.Output, inputs_));
     if (copy.isNull()) {
         services_.ShowUserMessage(
             {TMessageKind::Information, tr("The drawing is too large to copy.")});

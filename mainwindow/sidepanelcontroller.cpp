@@ -132,7 +132,7 @@ void TSidePanelController::SbSetLeakage1Click() {
     // First the construction as it is, so that the depth proposal is current.
     if (services_.Calculate()) {
         TCalcEffects fx;
-        sorvo::SbSetLeakage1Click(inputs_, state_, fx);
+        sorvo::SbSetLeakage1Click(inputs_, state_.Settings, state_.Project, state_.Output, fx);
         services_.ApplyEffects(fx);
         services_.Calculate();
     }
@@ -145,9 +145,10 @@ void TSidePanelController::DepthButtonClick(bool aperture) {
     TCalcEffects fx;
     try {
         if (aperture)
-            sorvo::AperturedepthbuttonClick(inputs_, state_, fx);
+            sorvo::AperturedepthbuttonClick(inputs_, state_.Settings, state_.Project, state_.Output,
+                                            fx);
         else
-            sorvo::SlitdepthbuttonClick(inputs_, state_, fx);
+            sorvo::SlitdepthbuttonClick(inputs_, state_.Settings, state_.Doc, state_.Calc, fx);
     } catch (const ConvertError& e) {
         // A depth that is not a number: said, and nothing is calculated.
         fx.Message(TMessageKind::Error, QString::fromStdString(e.what()));
@@ -161,7 +162,7 @@ void TSidePanelController::DepthButtonClick(bool aperture) {
 void TSidePanelController::LeakpagecontrolChange() {
     if (services_.Busy()) return;
     services_.ReadInputs();
-    sorvo::LeakpagecontrolChange(inputs_, state_);
+    sorvo::LeakpagecontrolChange(inputs_, state_.Project);
     services_.Calculate();
 }
 
@@ -189,11 +190,14 @@ void TSidePanelController::ChangeRainTypeButtonClick() {
         prompt.StoreShowMessage = [&store](bool show) {
             store.WriteShowMessageChangeRainType(show);
         };
-        confirmed = prompt.Ask(RainPromptTexts(state_), QStringLiteral("Sorvo "));
+        confirmed =
+            prompt.Ask(RainPromptTexts(state_.Session, state_.Project), QStringLiteral("Sorvo "));
     }
     if (confirmed != 1) return;
-    services_.RunInputHandler(
-        [this](TCalcEffects& fx) { sorvo::ChangeRainType(inputs_, state_, fx); });
+    services_.RunInputHandler([this](TCalcEffects& fx) {
+        sorvo::ChangeRainType(inputs_, state_.Settings, state_.Texts, state_.Project, state_.Engine,
+                              fx);
+    });
 }
 
 TFmChangeRainType& TSidePanelController::RainTypePrompt() {

@@ -26,9 +26,9 @@ struct TChart : TCoreFixture {
         S().Results.Rating.RatingKind = kind;
         S().Results.ResultSpectrum = result;
         TCalcEffects fx;
-        SetEvaluationCriteria(S(), fx);
+        SetEvaluationCriteria(S().Session, S().Project, S().Output, fx);
     }
-    TChartData Data() { return ChartDataOf(S(), Choices); }
+    TChartData Data() { return ChartDataOf(S().Session, S().Project, S().Output, Choices); }
 };
 
 std::vector<double> Values(const TChartSeriesData& s) {
@@ -158,7 +158,8 @@ TEST(ChartData, LeafResultOnThePanelPagesOfWallsAndCeilings) {
         t.S().Calc.PartitionType = c.type;
         t.S().Results.LeafResultSpectrum = Ramp(5, 1);
         t.Inputs.PcConstruction = c.page;
-        const TChartSeriesData leaf = PlotResults(t.S(), t.Inputs).Series[SeriesLeaf];
+        const TChartSeriesData leaf =
+            PlotResults(t.S().Session, t.S().Project, t.S().Output, t.Inputs).Series[SeriesLeaf];
         EXPECT_EQ(leaf.InLegend, c.shown) << int(c.type) << " " << c.page;
         EXPECT_EQ(t.S().Results.Chart.InLegend[SeriesLeaf], c.shown) << "kept in the state";
         EXPECT_EQ(leaf.Points.size(), c.shown ? 21u : 0u);
@@ -278,7 +279,7 @@ TEST(ChartAxis, LowerLimitFollowsAPlottedLeak) {
         t.S().Calc.PartitionType = c.type;
         t.Choices.PlotLeakTL = c.plot;
         t.Choices.SlitLeakOnly = c.slitOnly;
-        EXPECT_EQ(ChartLowerLimit(t.S(), t.Choices), c.limit) << c.leakMin;
+        EXPECT_EQ(ChartLowerLimit(t.S().Project, t.S().Calc, t.Choices), c.limit) << c.leakMin;
         EXPECT_EQ(t.Data().LeftAxisMin, c.limit) << c.leakMin;
     }
 }
@@ -332,7 +333,7 @@ TEST(ChartData, ATripleRoofShowsNoCurve) {
     f.Calc();
     ASSERT_EQ(f.S().Results.ConstructionKind, KindTripleRoof);
     ASSERT_FALSE(f.S().Results.HasResult);
-    const TChartData d = PlotResults(f.S(), f.Inputs);
+    const TChartData d = PlotResults(f.S().Session, f.S().Project, f.S().Output, f.Inputs);
     for (const TChartSeriesData& s : d.Series) EXPECT_TRUE(s.Points.empty());
 }
 

@@ -425,7 +425,7 @@ TEST(Checks, ACorrectionWritesItsNumbersWithTheUsersSeparator) {
     f.Env.Store(keys::UnitsOfMeasurement, 1);
     f.Start();
     f.S().Settings.DecimalSeparator = ',';
-    f.Inputs = StartInputs(f.S());
+    f.Inputs = StartInputs(f.S().Settings, f.S().Texts, f.S().Project, f.S().Output);
     ShowTab(f, PtWall, PageFrame1);
     f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 10000;
     f.Inputs.EdAbsorptionThickness0 = "0,5";

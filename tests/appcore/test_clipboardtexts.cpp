@@ -74,28 +74,29 @@ TEST(ClipboardTexts, ThirdOctaveCopyOfAWall) {
                                  "Rw\t45\r\n"
                                  "C \t-1\r\n"
                                  "Ctr \t-5\r\n";
-    EXPECT_EQ(ThirdOctaveCopyText(c.S(), QStringLiteral("Wall: one board")).toStdString(),
+    EXPECT_EQ(ThirdOctaveCopyText(c.S().Settings, c.S().Output, QStringLiteral("Wall: one board"))
+                  .toStdString(),
               expected);
 }
 
 TEST(ClipboardTexts, OctaveCopyHasSevenLinesAndTheRating) {
     TCopy c;
     // Halves of a decibel go up, as the number texts round.
-    EXPECT_EQ(OctaveCopyText(c.S()).toStdString(), "63\t33\r\n"
-                                                   "125\t34\r\n"
-                                                   "250\t35\r\n"
-                                                   "500\t36\r\n"
-                                                   "1000\t37\r\n"
-                                                   "2000\t38\r\n"
-                                                   "4000\t39\r\n"
-                                                   "Rw\t45\r\n"
-                                                   "C \t-1\r\n"
-                                                   "Ctr \t-5\r\n");
+    EXPECT_EQ(OctaveCopyText(c.S().Settings, c.S().Output).toStdString(), "63\t33\r\n"
+                                                                          "125\t34\r\n"
+                                                                          "250\t35\r\n"
+                                                                          "500\t36\r\n"
+                                                                          "1000\t37\r\n"
+                                                                          "2000\t38\r\n"
+                                                                          "4000\t39\r\n"
+                                                                          "Rw\t45\r\n"
+                                                                          "C \t-1\r\n"
+                                                                          "Ctr \t-5\r\n");
 }
 
 TEST(ClipboardTexts, BastianLayoutIsOneLineOfLevelsEachFollowedByATab) {
     TCopy c;
-    const std::string text = BastianCopyText(c.S()).toStdString();
+    const std::string text = BastianCopyText(c.S().Settings, c.S().Results).toStdString();
     EXPECT_EQ(text.substr(0, 15), "25.0\t38.7\t27.5\t");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 21);
     EXPECT_EQ(text.back(), '\t');
@@ -107,10 +108,12 @@ TEST(ClipboardTexts, BastianLayoutIsOneLineOfLevelsEachFollowedByATab) {
 TEST(ClipboardTexts, TheUsersDecimalSeparator) {
     TCopy c;
     c.S().Settings.DecimalSeparator = ',';
-    EXPECT_EQ(BastianCopyText(c.S()).toStdString().substr(0, 15), "25,0\t38,7\t27,5\t");
-    const std::string third = ThirdOctaveCopyText(c.S(), QStringLiteral("d")).toStdString();
+    EXPECT_EQ(BastianCopyText(c.S().Settings, c.S().Results).toStdString().substr(0, 15),
+              "25,0\t38,7\t27,5\t");
+    const std::string third =
+        ThirdOctaveCopyText(c.S().Settings, c.S().Output, QStringLiteral("d")).toStdString();
     EXPECT_NE(third.find("\r\n63\t38,7\r\n"), std::string::npos) << third;
-    EXPECT_EQ(OctaveCopyText(c.S()).toStdString().substr(0, 6), "63\t33\r");
+    EXPECT_EQ(OctaveCopyText(c.S().Settings, c.S().Output).toStdString().substr(0, 6), "63\t33\r");
 }
 
 TEST(ClipboardTexts, AdaptationTermsByPartitionRatingAndRange) {
@@ -145,8 +148,10 @@ TEST(ClipboardTexts, AdaptationTermsByPartitionRatingAndRange) {
         c.S().Results.Rating.RatedFreqRange = k.range;
         c.S().Settings.CiRange = k.ciRange;
         c.S().Results.Rating.RatingCI = k.ci;
-        EXPECT_EQ(Tail(ThirdOctaveCopyText(c.S(), QString())), k.tail) << k.name << " " << k.range;
-        EXPECT_EQ(Tail(OctaveCopyText(c.S())), k.tail) << k.name << " " << k.range;
+        EXPECT_EQ(Tail(ThirdOctaveCopyText(c.S().Settings, c.S().Output, QString())), k.tail)
+            << k.name << " " << k.range;
+        EXPECT_EQ(Tail(OctaveCopyText(c.S().Settings, c.S().Output)), k.tail)
+            << k.name << " " << k.range;
     }
 }
 
@@ -158,21 +163,22 @@ TEST(ClipboardTexts, TheRangeIsTheOneTheRatingWasMadeWith) {
     f.S().Settings.ISOcorrectionsFreqRange = 4;
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Settings.ISOcorrectionsFreqRange, 2);
-    const std::string tail = Tail(OctaveCopyText(f.S()));
+    const std::string tail = Tail(OctaveCopyText(f.S().Settings, f.S().Output));
     EXPECT_NE(tail.find("C,50-2500\t"), std::string::npos) << tail;
 }
 
 TEST(ClipboardTexts, LineCountsOfAWholeCalculation) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
-    ASSERT_TRUE(HasResultToCopy(f.S()));
-    const QStringList third = ThirdOctaveCopyText(f.S(), QStringLiteral("x")).split("\r\n");
+    ASSERT_TRUE(HasResultToCopy(f.S().Results));
+    const QStringList third =
+        ThirdOctaveCopyText(f.S().Settings, f.S().Output, QStringLiteral("x")).split("\r\n");
     // Description, 21 bands, Rw, C, Ctr and the empty rest after the last line end.
     EXPECT_EQ(third.size(), 1 + 21 + 3 + 1);
     EXPECT_EQ(third.last(), QString());
     EXPECT_EQ(third[1].toStdString().substr(0, 3), "50\t");
     EXPECT_EQ(third[21].toStdString().substr(0, 5), "5000\t");
-    const QStringList oct = OctaveCopyText(f.S()).split("\r\n");
+    const QStringList oct = OctaveCopyText(f.S().Settings, f.S().Output).split("\r\n");
     EXPECT_EQ(oct.size(), 7 + 3 + 1);
     EXPECT_EQ(oct[0].toStdString().substr(0, 3), "63\t");
     EXPECT_EQ(oct[6].toStdString().substr(0, 5), "4000\t");
@@ -187,7 +193,7 @@ TEST(ClipboardTexts, NothingToCopyOfATripleRoof) {
     TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, f.Effects);
     f.Calc();
     ASSERT_EQ(f.S().Results.ConstructionKind, KindTripleRoof);
-    EXPECT_FALSE(HasResultToCopy(f.S()));
+    EXPECT_FALSE(HasResultToCopy(f.S().Results));
     EXPECT_FALSE(NoResultToCopyMessage().isEmpty());
 }
 

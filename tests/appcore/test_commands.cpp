@@ -97,7 +97,7 @@ TEST(CopyPanel, SheetCountsOfEachCopy) {
         in.Panel2OuterLayer = 4;
         in.Panel3InnerLayer = 5;
         in.Panel3OuterLayer = 6;
-        CopyPanelLayers(c.from, c.to, c.crossed, in, f.S());
+        CopyPanelLayers(c.from, c.to, c.crossed, in, f.S().Project);
         const std::array<int, 6> got = {in.Panel1Outerlayer, in.Panel1InnerLayer,
                                         in.Panel2InnerLayer, in.Panel2OuterLayer,
                                         in.Panel3InnerLayer, in.Panel3OuterLayer};
@@ -125,7 +125,7 @@ TEST(CopyPanel, ThicknessesAndRecordsButNotTheLayersOwnFields) {
     f.Inputs.EdThickness[2] = "19";
     f.Inputs.EdThickness[3] = "9.5";
 
-    CopyPanelLayers(1, 0, true, f.Inputs, f.S());
+    CopyPanelLayers(1, 0, true, f.Inputs, f.S().Project);
     EXPECT_EQ(f.Inputs.EdThickness[0].toStdString(), "19");
     EXPECT_EQ(f.Inputs.EdThickness[1].toStdString(), "9.5");
     EXPECT_EQ(target.Name, source.Name);

@@ -16,9 +16,9 @@ struct TGrid : TCoreFixture {
         S().Results.Rating.RatingKind = kind;
         S().Results.ResultSpectrum = r;
         Fx = TCalcEffects{};
-        SetEvaluationCriteria(S(), Fx);
+        SetEvaluationCriteria(S().Session, S().Project, S().Output, Fx);
         ThirdsToOctavesTL(r, S().Results.ResultOctaves);
-        WriteToStringGrid(S(), Fx);
+        WriteToStringGrid(S().Settings, S().Project, S().Output, Fx);
     }
     std::string Cell(int c, int r) {
         return Fx.Presentation.SgThirdOctTable.Text(c, r).toStdString();
@@ -134,7 +134,7 @@ TEST(ReferenceColumns, ReadRatedAndTitled) {
     for (size_t i = 0; i < g.Inputs.RefColumn1.size(); ++i) g.Inputs.RefColumn1[i] = "40";
     g.Inputs.RefColumn1[3] = "";      // an empty cell is no value
     g.Inputs.RefColumn1[4] = "forty"; // so is one that is not a number
-    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    SetUpReferenceSpectra(g.Inputs, g.S().Settings, g.S().Project, g.S().Results, g.Fx);
     spectrum expected = g.S().Project.ReferenceSpectrum1;
     EXPECT_EQ(expected[7], kNoSpectrumValue);
     EXPECT_EQ(expected[8], kNoSpectrumValue);
@@ -146,7 +146,7 @@ TEST(ReferenceColumns, ReadRatedAndTitled) {
     // Every band given: rated.
     g.Inputs.RefColumn1[3] = "35";
     g.Inputs.RefColumn1[4] = "35";
-    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    SetUpReferenceSpectra(g.Inputs, g.S().Settings, g.S().Project, g.S().Results, g.Fx);
     expected = g.S().Project.ReferenceSpectrum1;
     EXPECT_EQ(expected[7], 35);
     const TRwRating rw = RateRwCCtr(expected, 0);
@@ -169,14 +169,14 @@ TEST(ReferenceColumns, LnwRowAndAnEmptyDisplayedColumn) {
     g.Write(RatingLnw, Flat(60));
     g.S().Project.ShowReferenceSpectrum2 = true;
     g.Inputs.RefColumn2.fill(QString());
-    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    SetUpReferenceSpectra(g.Inputs, g.S().Settings, g.S().Project, g.S().Results, g.Fx);
     // Displayed but empty: no value, neither drawn nor rated.
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         EXPECT_EQ(g.S().Project.ReferenceSpectrum2[static_cast<size_t>(b)], kNoSpectrumValue);
     EXPECT_FALSE(g.S().Results.Chart.InLegend[4]);
     EXPECT_EQ(g.Cell(5, 22), "");
     g.Inputs.RefColumn2.fill(QStringLiteral("60"));
-    SetUpReferenceSpectra(g.Inputs, g.S(), g.Fx);
+    SetUpReferenceSpectra(g.Inputs, g.S().Settings, g.S().Project, g.S().Results, g.Fx);
     const int lnw = RateLnw(g.S().Project.ReferenceSpectrum2);
     EXPECT_EQ(g.Cell(5, 22), std::to_string(lnw));
     EXPECT_EQ(g.Cell(5, 23),
@@ -188,7 +188,7 @@ TEST(Comparisons, FrozenAndRatedOnTheirOwn) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
     const TRatingState before = f.S().Results.Rating;
-    SetComparison(f.S(), 1, "");
+    SetComparison(f.S().Settings, f.S().Results, 1, "");
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[2].toStdString(),
               "comparison 1 Rw " + std::to_string(before.RatingValue));
     EXPECT_TRUE(f.S().Results.Chart.InLegend[2]);
@@ -203,10 +203,10 @@ TEST(Comparisons, FrozenAndRatedOnTheirOwn) {
     EXPECT_NE(f.S().Results.Rating.RatingValue, before.RatingValue);
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[2].toStdString(),
               "comparison 1 Rw " + std::to_string(before.RatingValue));
-    SetComparison(f.S(), 2, "thick");
+    SetComparison(f.S().Settings, f.S().Results, 2, "thick");
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[6].toStdString(),
               "thick Rw " + std::to_string(f.S().Results.Rating.RatingValue));
-    ClearComparisons(f.S());
+    ClearComparisons(f.S().Results);
     EXPECT_EQ(f.S().Results.ComparisonSpectrum1[10], kNoSpectrumValue);
     EXPECT_EQ(f.S().Results.ComparisonSpectrum2[10], kNoSpectrumValue);
     EXPECT_FALSE(f.S().Results.Chart.InLegend[2]);
@@ -221,7 +221,7 @@ TEST(Comparisons, SingleAngleSTCComparisonRatesTheDiffuseResult) {
     RgSoundFieldClick(f.Inputs, f.S().Project, fx);
     ASSERT_TRUE(f.Calc());
     ASSERT_EQ(f.S().Results.Rating.RatingKind, RatingSTC);
-    SetComparison(f.S(), 1, "a");
+    SetComparison(f.S().Settings, f.S().Results, 1, "a");
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[2].toStdString(),
               "a STC " + std::to_string(RateSTC(f.S().Results.ComparisonSpectrum1)));
 }

@@ -107,7 +107,7 @@ struct LibraryLoad : ::testing::Test {
     }
     void Load() {
         Messages.clear();
-        LoadXMLFiles(*S, Messages);
+        LoadXMLFiles(S->Files, S->Regions, S->Lists, Messages);
     }
 };
 
@@ -184,7 +184,8 @@ TEST_F(LibraryLoad, EveryKindIsFilteredTheCoresAreNot) {
     WriteAll(*factory, false);
     S->Regions.RegionFlags = Only({C::Poland});
     std::vector<double> progress;
-    LoadXMLFiles(*S, Messages, [&](double done) { progress.push_back(done); });
+    LoadXMLFiles(S->Files, S->Regions, S->Lists, Messages,
+                 [&](double done) { progress.push_back(done); });
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join('\n').toStdString();
     const std::vector<std::string> expected = {"user", "poland"};
     const TWorkingLists& L = S->Lists;

@@ -118,7 +118,7 @@ TEST(OutOfRange, AListEntryWithANegativeDensityLeavesTheLibrary) {
     QDir().mkpath(QFileInfo(f.S().Files.UserMaterialsFile).absolutePath());
     ASSERT_TRUE(WriteListFile(*user, ListKind::Materials, f.S().Files.UserMaterialsFile).Saved);
     QStringList messages;
-    EXPECT_NO_THROW(LoadXMLFiles(f.S(), messages));
+    EXPECT_NO_THROW(LoadXMLFiles(f.S().Files, f.S().Regions, f.S().Lists, messages));
     const QString file = QDir::toNativeSeparators(f.S().Files.UserMaterialsFile);
     ASSERT_EQ(messages.filter(file).size(), 1) << messages.join('\n').toStdString();
     EXPECT_TRUE(messages.filter(file)[0].contains(

@@ -90,7 +90,8 @@ struct TPickerFixture : TCoreFixture {
     }
     bool Choose(TPicker p, int slot) {
         Effects = TCalcEffects{};
-        return ChoosePickerItem(S(), Inputs, p, slot, S().Lists.Generation, Effects);
+        return ChoosePickerItem(S().Session, S().Doc, Inputs, p, slot, S().Lists.Generation,
+                                Effects);
     }
     QString Rewritten(const char* field) const {
         for (const TFieldRewrite& r : Effects.FieldRewrites)
@@ -155,8 +156,8 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
             if (other == c.Picker) continue;
             TAppCore previous;
             previous.Doc().Project() = before;
-            EXPECT_EQ(ConstructionEntryText(f.S(), other),
-                      ConstructionEntryText(previous.State(), other))
+            EXPECT_EQ(ConstructionEntryText(f.S().Project, other),
+                      ConstructionEntryText(previous.State().Project, other))
                 << PickerName(c.Picker).toStdString() << " moved "
                 << PickerName(other).toStdString();
         }
@@ -354,11 +355,12 @@ TEST(Pickers, TheFacingPickerLeavesOutTheEmptyCavity) {
     EXPECT_EQ(f.S().Project, before);
     // By name, the empty cavity is the construction's own entry, never slot 0.
     f.S().Project.FacingRecord.Absorber.Description = "Wool 150";
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::CbFacingMaterialNew), kOwnEntry);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::CbFacingMaterialNew),
+              kOwnEntry);
     f.S().Project.CavityRecords[0].Absorber.Description = "Wool 150";
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::CBAbsorber1), 0);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::CBAbsorber1), 0);
 
-    UpdateComboBoxes(f.S(), f.Inputs, f.Effects);
+    UpdateComboBoxes(f.S().Settings, f.S().Lists, f.S().Doc, f.S().Engine, f.Inputs, f.Effects);
     EXPECT_EQ(f.S().Project.FacingRecord.Absorber.Description.str(), "Wool 151");
     EXPECT_EQ(f.S().Project.CavityRecords[0].Absorber.Description.str(), "Wool 150");
 
@@ -409,7 +411,8 @@ TEST(Pickers, TheOwnItemNoItemAndItemsOfOlderListsAssignNothing) {
         EXPECT_FALSE(f.Choose(p, -7));
         EXPECT_FALSE(f.Choose(p, OfferedCount(f.S().Lists, PickerList(p))));
         f.Effects = TCalcEffects{};
-        EXPECT_FALSE(ChoosePickerItem(f.S(), f.Inputs, p, 0, current - 1, f.Effects));
+        EXPECT_FALSE(
+            ChoosePickerItem(f.S().Session, f.S().Doc, f.Inputs, p, 0, current - 1, f.Effects));
         EXPECT_TRUE(f.Effects.FieldRewrites.empty());
     }
     EXPECT_EQ(f.S().Project, before);
@@ -424,15 +427,15 @@ TEST(Pickers, TheConstructionsEntryIsFoundByNameTheChosenOneFirst) {
     TWorkingLists& L = f.S().Lists;
     L.MaterialsTable[5].Name = "Board 16"; // a second entry of that name
     f.S().Project.LayerRecords[0].Name = "Board 16";
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1), 1);
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 5), 5);
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 0), 1);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::MaterialList1), 1);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::MaterialList1, 5), 5);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::MaterialList1, 0), 1);
     f.S().Project.LayerRecords[0].Name = "A project's own board";
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::MaterialList1, 1), kOwnEntry);
-    EXPECT_EQ(ConstructionEntryText(f.S(), TPicker::MaterialList1).toStdString(),
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::MaterialList1, 1), kOwnEntry);
+    EXPECT_EQ(ConstructionEntryText(f.S().Project, TPicker::MaterialList1).toStdString(),
               "A project's own board");
     f.S().Project.FloorCovering.Description = "Carpet";
-    EXPECT_EQ(SlotOfConstruction(f.S(), TPicker::flooringlist), 1);
+    EXPECT_EQ(SlotOfConstruction(f.S().Lists, f.S().Project, TPicker::flooringlist), 1);
 }
 
 TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
@@ -447,7 +450,7 @@ TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
     const QString absorberField = f.Inputs.EdAbsorptionThickness0;
 
     f.Effects = TCalcEffects{};
-    UpdateComboBoxes(f.S(), f.Inputs, f.Effects);
+    UpdateComboBoxes(f.S().Settings, f.S().Lists, f.S().Doc, f.S().Engine, f.Inputs, f.Effects);
     const TProjectData& p = f.S().Project;
     for (int k = 0; k <= Panel3Outer; ++k) {
         EXPECT_EQ(f.LayerAt(k).Name.str(), "Sandwich 100") << k;

@@ -148,7 +148,7 @@ TEST(SaveProject, TheFileReadsBackAsTheConstruction) {
     f.Inputs.CBRefSpect = true;
     ASSERT_TRUE(f.Calc());
     const QString path = f.Env.Path() + "/saved.sxl";
-    ASSERT_EQ(SaveProjectFile(path, f.S(), f.Inputs).toStdString(), "");
+    ASSERT_EQ(SaveProjectFile(path, f.S().Settings, f.S().Project, f.Inputs).toStdString(), "");
     const TFileRead<TProjectData> read = ReadProjectFile(path, TProjectData{});
     ASSERT_TRUE(read) << read.Error;
     TProjectData expected = f.S().Project;
@@ -173,7 +173,7 @@ TEST(SaveProject, AFileThatCannotBeWrittenIsReportedAndTheStateStays) {
     ASSERT_TRUE(f.Calc());
     const TProjectData before = f.S().Project;
     const QString path = f.Env.Path() + "/no such folder/saved.sxl";
-    const QString error = SaveProjectFile(path, f.S(), f.Inputs);
+    const QString error = SaveProjectFile(path, f.S().Settings, f.S().Project, f.Inputs);
     EXPECT_TRUE(error.contains("saved.sxl")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(f.S().Project, before);
@@ -226,7 +226,7 @@ void ChangeEverything(TCoreFixture& f) {
     s.Project.RainParameters.RainOutPut = 2;
     s.Settings.ISOcorrectionsFreqRange = 3;
     ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
-    SetComparison(s, 1, QStringLiteral("before"));
+    SetComparison(s.Settings, s.Results, 1, QStringLiteral("before"));
     // The sound field of the calculation settings (a floor has only the random field).
     in.RgSoundField = 1;
     in.SeIncidentAngle = 30;

@@ -30,7 +30,7 @@ struct TRated : TCoreFixture {
         S().Results.Rating.RatingKind = kind;
         S().Results.ResultSpectrum = r;
         Fx = TCalcEffects{};
-        SetEvaluationCriteria(S(), Fx);
+        SetEvaluationCriteria(S().Session, S().Project, S().Output, Fx);
     }
     std::string Cap(const char* name) { return Fx.Presentation.Caption(name).toStdString(); }
     const TRatingState& R() { return S().Results.Rating; }

@@ -49,15 +49,15 @@ TEST(LeakDepth, ProposalsOfEachConstructionAsLastCalculated) {
         ASSERT_TRUE(f.Calc()) << c.tab;
         TMainInputs in = f.Inputs;
         TCalcEffects fx;
-        AperturedepthbuttonClick(in, f.S(), fx);
+        AperturedepthbuttonClick(in, f.S().Settings, f.S().Project, f.S().Output, fx);
         EXPECT_EQ(Str(in.aperturedepthedit), c.aperture) << c.tab << "/" << c.page;
-        SlitdepthbuttonClick(in, f.S(), fx);
+        SlitdepthbuttonClick(in, f.S().Settings, f.S().Doc, f.S().Calc, fx);
         EXPECT_EQ(Str(in.LeLeakDepth), c.slit) << c.tab << "/" << c.page;
         EXPECT_TRUE(fx.Messages.empty());
 
         in = f.Inputs;
         fx = TCalcEffects{};
-        SbSetLeakage1Click(in, f.S(), fx);
+        SbSetLeakage1Click(in, f.S().Settings, f.S().Project, f.S().Output, fx);
         EXPECT_EQ(Str(in.aperturedepthedit), c.onSwitch) << c.tab << "/" << c.page;
         EXPECT_EQ(in.LeLeakDepth, in.aperturedepthedit);
     }
@@ -70,15 +70,16 @@ TEST(LeakDepth, GlazingAndFacingProposals) {
     const auto& t = f.S().Calc.LayerThicknesses;
     const double glazing =
         (t[GlazingPane1] + t[GlazingPane2]) / 1000.0 + f.S().Project.CavityRecords[4].D;
-    EXPECT_DOUBLE_EQ(*ApertureDepthProposal(f.S()), glazing);
-    EXPECT_DOUBLE_EQ(*SlitDepthProposal(f.S()), glazing);
+    EXPECT_DOUBLE_EQ(*ApertureDepthProposal(f.S().Settings, f.S().Project, f.S().Output), glazing);
+    EXPECT_DOUBLE_EQ(*SlitDepthProposal(f.S().Settings, f.S().Doc, f.S().Calc), glazing);
 
     TCoreFixture g;
     ShowTab(g, PtWall, PageFacing);
     ASSERT_TRUE(g.Calc());
     EXPECT_EQ(g.S().Results.ConstructionKind, KindFacingOnly);
-    EXPECT_DOUBLE_EQ(*ApertureDepthProposal(g.S()), g.S().Project.FacingRecord.Absorber.Thickness);
-    EXPECT_DOUBLE_EQ(*LeakSwitchDepthProposal(g.S()),
+    EXPECT_DOUBLE_EQ(*ApertureDepthProposal(g.S().Settings, g.S().Project, g.S().Output),
+                     g.S().Project.FacingRecord.Absorber.Thickness);
+    EXPECT_DOUBLE_EQ(*LeakSwitchDepthProposal(g.S().Settings, g.S().Project, g.S().Output),
                      g.S().Project.FacingRecord.Absorber.Thickness);
 }
 
@@ -88,7 +89,7 @@ TEST(LeakDepth, NothingToProposeGivesTheSmallestDepthWithTheMessage) {
     f.S().Project.FacingRecord.Absorber.Thickness = 0;
     ASSERT_TRUE(f.Calc());
     TCalcEffects fx;
-    AperturedepthbuttonClick(f.Inputs, f.S(), fx);
+    AperturedepthbuttonClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_EQ(Str(f.Inputs.aperturedepthedit), "0.10");
     ASSERT_EQ(fx.Messages.size(), 1u);
     EXPECT_EQ(Str(fx.Messages[0].Text), "Aperture depth (leak panel): 0 mm is not greater than 0 "
@@ -104,9 +105,12 @@ TEST(LeakDepth, AnUnreadableDepthStopsTheButtonButTheSwitchTakesTheFallback) {
     f.Inputs.aperturedepthedit = "deep";
     f.Inputs.LeLeakDepth = "deep";
     TCalcEffects fx;
-    EXPECT_THROW(AperturedepthbuttonClick(f.Inputs, f.S(), fx), ConvertError);
-    EXPECT_THROW(SlitdepthbuttonClick(f.Inputs, f.S(), fx), ConvertError);
-    SbSetLeakage1Click(f.Inputs, f.S(), fx);
+    EXPECT_THROW(
+        AperturedepthbuttonClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx),
+        ConvertError);
+    EXPECT_THROW(SlitdepthbuttonClick(f.Inputs, f.S().Settings, f.S().Doc, f.S().Calc, fx),
+                 ConvertError);
+    SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_EQ(Str(f.Inputs.aperturedepthedit), "0.10");
     EXPECT_EQ(fx.MessageTexts(),
               std::vector<QString>{"Aperture depth (leak panel): 'deep' is not a valid floating "
@@ -116,11 +120,11 @@ TEST(LeakDepth, AnUnreadableDepthStopsTheButtonButTheSwitchTakesTheFallback) {
 TEST(LeakDepth, AnImperialDepthNeverShowsAsZero) {
     TCoreFixture f;
     f.S().Settings.Units = SetUnitSystem(1);
-    EXPECT_EQ(Str(LeakLengthText(f.S(), 0.0001)), "0.00394");
-    EXPECT_EQ(Str(LeakLengthText(f.S(), 0.0254)), "1.00");
-    EXPECT_EQ(Str(LeakLengthText(f.S(), 0)), "0.00");
+    EXPECT_EQ(Str(LeakLengthText(f.S().Settings, 0.0001)), "0.00394");
+    EXPECT_EQ(Str(LeakLengthText(f.S().Settings, 0.0254)), "1.00");
+    EXPECT_EQ(Str(LeakLengthText(f.S().Settings, 0)), "0.00");
     f.S().Settings.DecimalSeparator = ',';
-    EXPECT_EQ(Str(LeakLengthText(f.S(), 0.0001)), "0,00394");
+    EXPECT_EQ(Str(LeakLengthText(f.S().Settings, 0.0001)), "0,00394");
 }
 
 TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
@@ -129,7 +133,7 @@ TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
     const int rwWithout = f.S().Results.Rating.RatingValue;
     f.Inputs.apertureradiusedit = "40";
     TCalcEffects fx;
-    SbSetLeakage1Click(f.Inputs, f.S(), fx);
+    SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_TRUE(f.S().Project.PartitionHasLeaks);
     EXPECT_TRUE(fx.Presentation.Visible.value("PnLeak"));
     EXPECT_TRUE(fx.Presentation.Visible.value("Leakpagecontrol"));
@@ -142,7 +146,7 @@ TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
 
     // Off again: the leak's record stays, the panel goes.
     fx = TCalcEffects{};
-    SbSetLeakage1Click(f.Inputs, f.S(), fx);
+    SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_FALSE(f.S().Project.PartitionHasLeaks);
     EXPECT_FALSE(fx.Presentation.Visible.value("PnLeak", true));
     ASSERT_TRUE(f.Calc());
@@ -153,10 +157,10 @@ TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
 TEST(LeakSwitch, ImperialLengthIsInInches) {
     TCoreFixture f;
     f.S().Settings.Units = SetUnitSystem(1);
-    f.Inputs = StartInputs(f.S());
+    f.Inputs = StartInputs(f.S().Settings, f.S().Texts, f.S().Project, f.S().Output);
     ASSERT_TRUE(f.Calc());
     TCalcEffects fx;
-    SbSetLeakage1Click(f.Inputs, f.S(), fx);
+    SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     ASSERT_TRUE(f.Calc());
     EXPECT_NEAR(f.S().Project.LeakInputs.length, 4.0, 0.0001);
 }
@@ -164,13 +168,13 @@ TEST(LeakSwitch, ImperialLengthIsInInches) {
 TEST(LeakPage, TheLeakKindFollowsThePageShown) {
     TCoreFixture f;
     f.Inputs.Leakpagecontrol = 1;
-    LeakpagecontrolChange(f.Inputs, f.S());
+    LeakpagecontrolChange(f.Inputs, f.S().Project);
     EXPECT_EQ(f.S().Project.LeakInputs.LeakType, LeakSlit);
     f.Inputs.Leakpagecontrol = 0;
-    LeakpagecontrolChange(f.Inputs, f.S());
+    LeakpagecontrolChange(f.Inputs, f.S().Project);
     EXPECT_EQ(f.S().Project.LeakInputs.LeakType, LeakAperture);
     f.Inputs.Leakpagecontrol = -1; // no page: the kind stays
-    LeakpagecontrolChange(f.Inputs, f.S());
+    LeakpagecontrolChange(f.Inputs, f.S().Project);
     EXPECT_EQ(f.S().Project.LeakInputs.LeakType, LeakAperture);
 }
 
@@ -190,18 +194,18 @@ TEST(RainPrompt, TheSettingIsWrittenWhenMissingOrUnreadable) {
 TEST(RainPrompt, TextsOfTheRainTypeBeingLeft) {
     TCoreFixture f;
     f.S().Project.RainParameters.TypeOfRain = RainNatural;
-    TRainPromptTexts t = RainPromptTexts(f.S());
+    TRainPromptTexts t = RainPromptTexts(f.S().Session, f.S().Project);
     EXPECT_EQ(t.Question, f.S().Texts.TxtChangeToLaboratoryRainQuestion);
     EXPECT_TRUE(t.Explanation.endsWith("1.63 m2.")) << Str(t.Explanation);
     EXPECT_EQ(t.AlwaysShow, f.S().Texts.TxtAlwaysShowThisMessage);
     EXPECT_EQ(t.AdditionalNote, f.S().Texts.TxtUncheckHideMessageChangeRainType);
 
     f.S().Settings.Units = SetUnitSystem(1);
-    EXPECT_TRUE(RainPromptTexts(f.S()).Explanation.endsWith("17.49 ft2."));
+    EXPECT_TRUE(RainPromptTexts(f.S().Session, f.S().Project).Explanation.endsWith("17.49 ft2."));
 
     for (std::uint8_t type : {RainLaboratory, RainFixedDrop}) {
         f.S().Project.RainParameters.TypeOfRain = type;
-        t = RainPromptTexts(f.S());
+        t = RainPromptTexts(f.S().Session, f.S().Project);
         EXPECT_EQ(t.Question, f.S().Texts.TxtChangeToNaturalRainQuestion);
         EXPECT_EQ(t.Explanation, f.S().Texts.TxtNaturalRainDropsNote);
     }
@@ -217,7 +221,7 @@ TEST(RainType, SwitchesAndPushesTheRainIntoThePanel) {
     rain.ISORainIntensity = 3;
 
     TCalcEffects fx;
-    ChangeRainType(f.Inputs, f.S(), fx);
+    ChangeRainType(f.Inputs, f.S().Settings, f.S().Texts, f.S().Project, f.S().Engine, fx);
     EXPECT_EQ(rain.TypeOfRain, RainLaboratory);
     EXPECT_EQ(Str(f.Inputs.RainRateEdit), "25.0");
     EXPECT_EQ(f.Inputs.ISORainRateRadioGroup, 3);
@@ -230,12 +234,12 @@ TEST(RainType, SwitchesAndPushesTheRainIntoThePanel) {
     EXPECT_NE(f.S().Results.ResultSpectrum, natural);
 
     fx = TCalcEffects{};
-    ChangeRainType(f.Inputs, f.S(), fx);
+    ChangeRainType(f.Inputs, f.S().Settings, f.S().Texts, f.S().Project, f.S().Engine, fx);
     EXPECT_EQ(rain.TypeOfRain, RainNatural);
     EXPECT_TRUE(fx.Presentation.Visible.value("RainRateEdit"));
 
     // A project's third rain kind goes to natural rain.
     rain.TypeOfRain = RainFixedDrop;
-    ChangeRainType(f.Inputs, f.S(), fx);
+    ChangeRainType(f.Inputs, f.S().Settings, f.S().Texts, f.S().Project, f.S().Engine, fx);
     EXPECT_EQ(rain.TypeOfRain, RainNatural);
 }

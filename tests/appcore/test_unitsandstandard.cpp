@@ -71,7 +71,7 @@ TEST(UnitSwitch, BackAndForthKeepsEveryValueAndTheResults) {
         const int rating = f.S().Results.Rating.RatingValue;
 
         TCalcEffects fx;
-        ChangeUnits(f.S(), f.Inputs, 1, fx);
+        ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 1, fx);
         EXPECT_EQ(f.S().Settings.UnitsOfMeasurement, 1);
         EXPECT_EQ(f.S().Settings.Units.LengthFactor, 39.37);
         for (const char* name : kLengthFields) {
@@ -90,7 +90,7 @@ TEST(UnitSwitch, BackAndForthKeepsEveryValueAndTheResults) {
             EXPECT_NEAR(f.S().Results.ResultSpectrum[b], result[b], 1e-9) << c.name << " " << b;
         EXPECT_NEAR(f.S().Project.LayerRecords[0].thickness, 0.01275, 1e-15) << c.name;
 
-        ChangeUnits(f.S(), f.Inputs, 0, fx);
+        ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 0, fx);
         // Back in millimetres every field stands for the value it held; a thickness shows
         // three significant digits.
         for (const char* name : kLengthFields)
@@ -117,7 +117,7 @@ TEST(UnitSwitch, LabelsFollowTheUnitAndTheRecordsAreNotTouched) {
     ASSERT_TRUE(f.Calc());
     const TProjectData before = f.S().Project;
     TCalcEffects fx;
-    ChangeUnits(f.S(), f.Inputs, 1, fx);
+    ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 1, fx);
     EXPECT_EQ(f.S().Project, before);
     const TPresentation& P = fx.Presentation;
     for (const char* label : {"LBThicknessUnitsP1", "LbThicknessUnitsW", "Label5", "Label27",
@@ -138,7 +138,7 @@ TEST(UnitSwitch, ATinyLengthNeverShowsAsZeroAndATextThatIsNotANumberStays) {
     f.Inputs.apertureradiusedit = QStringLiteral("0.0001"); // 1e-7 m
     f.Inputs.EdThickness[1] = QStringLiteral("abc");
     TCalcEffects fx;
-    ChangeUnits(f.S(), f.Inputs, 1, fx);
+    ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 1, fx);
     EXPECT_EQ(f.Inputs.LeLeakHeight.toStdString(), "0.003937");
     double radius = 0;
     ASSERT_TRUE(TryPlainRead(f.Inputs.apertureradiusedit, '.', radius))
@@ -147,7 +147,7 @@ TEST(UnitSwitch, ATinyLengthNeverShowsAsZeroAndATextThatIsNotANumberStays) {
     EXPECT_EQ(f.Inputs.EdThickness[1].toStdString(), "abc");
     // An unknown unit system changes nothing.
     const TMainInputs before = f.Inputs;
-    ChangeUnits(f.S(), f.Inputs, 2, fx);
+    ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 2, fx);
     EXPECT_EQ(f.S().Settings.UnitsOfMeasurement, 1);
     EXPECT_EQ(f.Inputs.LeLeakHeight, before.LeLeakHeight);
 }
@@ -194,7 +194,7 @@ TEST(EvaluationStandard, TheStandardDecidesTheRatingByPartitionType) {
         TCoreFixture f;
         f.S().Page.PartitionType = c.type;
         f.S().Settings.Criteria = c.astm;
-        ChangeEvaluationCriteria(f.S());
+        ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
         const TAppState& s = f.S();
         EXPECT_EQ(s.Results.Rating.RatingKind, c.kind) << int(c.type) << c.astm;
         EXPECT_EQ(s.Results.Rating.RatingName.toStdString(), c.name);
@@ -215,11 +215,11 @@ TEST(EvaluationStandard, AnotherLanguageKeepsItsTransmissionLossText) {
     f.S().Texts.TxtTransmissionLossDB = QStringLiteral("Isolement (dB)");
     f.S().Texts.TxtFrequencyHz = QStringLiteral("Fréquence (Hz)");
     f.S().Settings.Criteria = true;
-    ChangeEvaluationCriteria(f.S());
+    ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
     EXPECT_EQ(f.S().Texts.TxtTransmissionLossDB.toStdString(), "Isolement (dB)");
     EXPECT_EQ(f.S().Results.Chart.BottomAxisTitle.toStdString(), "Frequency (Hz)");
     f.S().Settings.Criteria = false;
-    ChangeEvaluationCriteria(f.S());
+    ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
     EXPECT_EQ(f.S().Results.Chart.BottomAxisTitle.toStdString(), "Fréquence (Hz)");
 }
 
@@ -230,19 +230,19 @@ TEST(EvaluationStandard, OnARoofTheRainRatingStepsRound) {
     ASSERT_EQ(f.S().Calc.PartitionType, PtRoof);
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) {
-        ChangeEvaluationCriteria(f.S());
+        ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
         ASSERT_TRUE(f.Calc());
         names.push_back(f.S().Results.Rating.RatingName.toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"NC", "PNC", "NR", "A"}));
     EXPECT_EQ(f.S().Settings.NoiseCriteria, RatingALevel);
     // The standard's radio group steps it too, and sets the standard.
-    RgEvaluationStandardClick(1, f.S());
+    RgEvaluationStandardClick(1, f.S().Session, f.S().Page, f.S().Results);
     EXPECT_TRUE(f.S().Settings.Criteria);
     EXPECT_EQ(f.S().Settings.NoiseCriteria, RatingNC);
     // A value outside the rain ratings stays.
     f.S().Settings.NoiseCriteria = 9;
-    ChangeEvaluationCriteria(f.S());
+    ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
     EXPECT_EQ(f.S().Settings.NoiseCriteria, 9);
 }
 
@@ -250,18 +250,18 @@ TEST(EvaluationStandard, TheRadioGroupSetsTheStandardAndTheCalculationRatesWithI
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingRw);
-    RgEvaluationStandardClick(1, f.S());
+    RgEvaluationStandardClick(1, f.S().Session, f.S().Page, f.S().Results);
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingSTC);
-    RgEvaluationStandardClick(-1, f.S());
+    RgEvaluationStandardClick(-1, f.S().Session, f.S().Page, f.S().Results);
     EXPECT_TRUE(f.S().Settings.Criteria) << "no item leaves the standard";
-    RgEvaluationStandardClick(0, f.S());
+    RgEvaluationStandardClick(0, f.S().Session, f.S().Page, f.S().Results);
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingRw);
     // On the porous material page nothing changes.
     f.S().Page.PartitionType = PtFacingOnly;
     const TRatingState before = f.S().Results.Rating;
     f.S().Settings.Criteria = true;
-    ChangeEvaluationCriteria(f.S());
+    ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
     EXPECT_EQ(f.S().Results.Rating.RatingKind, before.RatingKind);
 }

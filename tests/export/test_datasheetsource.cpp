@@ -19,8 +19,8 @@ struct TCommaFixture : TCoreFixture {
         TStartOptions options;
         options.DecimalSeparator = ',';
         InitAppState(*State, TSettingsStore(), platform, options, Messages);
-        ApplyLanguage(*State);
-        Inputs = StartInputs(*State);
+        ApplyLanguage(State->Session, State->Project, State->Results);
+        Inputs = StartInputs(State->Settings, State->Texts, State->Project, State->Output);
     }
 };
 
@@ -80,7 +80,9 @@ TEST(DatasheetSource, AFloorIsExportedWithItsTransmissionLossAsACeiling) {
 
     // The file's reals have points.
     TDatasheetChoices choices;
-    ApplyShown(DatasheetShownOf(floor.S(), floor.Inputs), choices);
+    ApplyShown(
+        DatasheetShownOf(floor.S().Session, floor.S().Project, floor.S().Output, floor.Inputs),
+        choices);
     const std::vector<TDatasheetCell> cells = DatasheetCells(choices, v);
     EXPECT_EQ(cells[0].Text, "1"); // a floor is exported as a roof
     EXPECT_EQ(cells[2].Text, "42");
@@ -129,7 +131,8 @@ TEST(DatasheetSource, WhatTheWindowShows) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
     f.S().Project.LayerRecords[0].colour = 0xFF0000;
-    const TDatasheetShown shown = DatasheetShownOf(f.S(), f.Inputs);
+    const TDatasheetShown shown =
+        DatasheetShownOf(f.S().Session, f.S().Project, f.S().Output, f.Inputs);
     EXPECT_EQ(shown.PartitionType, PtWall);
     EXPECT_EQ(shown.FirstLayerColour, 0xFF0000);
     EXPECT_EQ(shown.SurfaceMass, f.S().Project.PartitionDimensions.TotalSurfaceMass);

@@ -99,7 +99,8 @@ TEST(SONExportWindow, AShowingFillsTheFieldsFromTheConstruction) {
               MassFieldText(f.S().Project.PartitionDimensions.TotalSurfaceMass, '.'));
     EXPECT_EQ(Child<QLineEdit>(w, "LeThickness")->text(),
               ThicknessFieldText(f.S().Project.PartitionDimensions.ElementThickness, '.'));
-    EXPECT_EQ(Child<QLineEdit>(w, "LeDescriptor")->text(), DescriptionOf(f.S(), f.Inputs));
+    EXPECT_EQ(Child<QLineEdit>(w, "LeDescriptor")->text(),
+              DescriptionOf(f.S().Session, f.S().Project, f.S().Output, f.Inputs));
     EXPECT_EQ(Child<QFrame>(w, "PnColour")->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(e.Main.Calculations, 0) << "showing calculates nothing";
     w.grab().save(ArtefactDir(QStringLiteral("export")) + "/export-window.png");

@@ -38,8 +38,9 @@ struct TProgram {
         TSystemPlatformInfo platform;
         QStringList messages;
         InitAppState(Core->State(), TSettingsStore(), platform, TStartOptions{}, messages);
-        ApplyLanguage(Core->State());
-        Core->Doc().Inputs() = StartInputs(Core->State());
+        ApplyLanguage(Core->State().Session, Core->State().Project, Core->State().Results);
+        Core->Doc().Inputs() = StartInputs(Core->State().Settings, Core->State().Texts,
+                                           Core->State().Project, Core->State().Output);
         Start = Core->Doc().Snapshot();
         Snapshot = TakeSnapshot(Core->State());
     }

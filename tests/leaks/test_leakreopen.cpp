@@ -120,7 +120,7 @@ TEST(LeakReopen, ASealedApertureOpensSealedAfterTheSlitDialogWasConfirmed) {
     EXPECT_EQ(Bands(f), sealed);
 
     const QString saved = f.Env.Path() + "/saved.sxl";
-    ASSERT_EQ(SaveProjectFile(saved, f.S(), f.Inputs), "");
+    ASSERT_EQ(SaveProjectFile(saved, f.S().Settings, f.S().Project, f.Inputs), "");
     f.Start();
     ASSERT_EQ(OpenProjectFile(saved, f.S(), f.Inputs), "");
     EXPECT_TRUE(f.S().Project.LeakInputs.ApertureFill.Sealed);

@@ -117,9 +117,9 @@ TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
             options.WriteMissingSettings = false;
             QStringList startMessages;
             InitAppState(state, TSettingsStore(), platform, options, startMessages);
-            ApplyLanguage(state);
+            ApplyLanguage(state.Session, state.Project, state.Results);
             TMainInputs& inputs = core.Doc().Inputs();
-            inputs = StartInputs(state);
+            inputs = StartInputs(state.Settings, state.Texts, state.Project, state.Output);
             ASSERT_EQ(OpenProjectFile(KindProject(kind), state, inputs), QString());
             state.Project.PartitionHasLeaks = on;
             state.Project.PartitionDimensions.SewellsCorrection = on;

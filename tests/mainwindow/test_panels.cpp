@@ -436,8 +436,10 @@ TEST(ListenButtons, TheBoxesLeaveAFloorsLeavesFree) {
             QTest::qWait(20);
             QWidget* picture = f.C<QWidget>("PictureWindow");
             const TDrawingState& drawn = f.W().State().Results.Drawing;
-            const TPictureFit fit = PictureFitOf(DrawingInputOf(f.W().State(), f.W().Inputs()),
-                                                 picture->width(), picture->height());
+            const TPictureFit fit =
+                PictureFitOf(DrawingInputOf(f.W().State().Settings, f.W().State().Project,
+                                            f.W().State().Output, f.W().Inputs()),
+                             picture->width(), picture->height());
             const QRectF element(
                 WindowPointOf(fit, QPointF(drawn.DrawingLeft, drawn.LayerBounds[0])),
                 WindowPointOf(

@@ -28,8 +28,9 @@ QWidget* Picture(TWindowFixture& f) {
 // How the drawing shows in the picture window.
 TPictureFit Fit(TWindowFixture& f) {
     QWidget* picture = Picture(f);
-    return PictureFitOf(DrawingInputOf(f.W().State(), f.W().Inputs()), picture->width(),
-                        picture->height());
+    return PictureFitOf(DrawingInputOf(f.W().State().Settings, f.W().State().Project,
+                                       f.W().State().Output, f.W().Inputs()),
+                        picture->width(), picture->height());
 }
 
 // Where a point of the drawing shows in the picture window.

@@ -50,17 +50,17 @@ TEST(ResultCopies, TextsOfTheLastCalculation) {
     for (const char* action : {"CutButton", "CopytoClip"}) {
         Clip()->clear();
         Trigger(f, action);
-        const QString description = DescriptionOf(s, f.W().Inputs());
-        EXPECT_EQ(Clip()->text(), ThirdOctaveCopyText(s, description)) << action;
+        const QString description = DescriptionOf(s.Session, s.Project, s.Output, f.W().Inputs());
+        EXPECT_EQ(Clip()->text(), ThirdOctaveCopyText(s.Settings, s.Output, description)) << action;
         EXPECT_EQ(f.C<QPlainTextEdit>("MmDescription")->toPlainText(), description);
         EXPECT_TRUE(Clip()->text().startsWith(description + QStringLiteral("\r\n50\t")));
     }
     Trigger(f, "CopyOcttoClip");
-    EXPECT_EQ(Clip()->text(), OctaveCopyText(s));
+    EXPECT_EQ(Clip()->text(), OctaveCopyText(s.Settings, s.Output));
     for (const char* action : {"SBBastianCopy", "CopytoBastian"}) {
         Clip()->clear();
         Trigger(f, action);
-        EXPECT_EQ(Clip()->text(), BastianCopyText(s)) << action;
+        EXPECT_EQ(Clip()->text(), BastianCopyText(s.Settings, s.Results)) << action;
     }
     EXPECT_TRUE(f.Messages.empty());
 }

@@ -210,7 +210,8 @@ TEST(WindowLayout, AStudWallsSectionShowsBothStudsInTheStrip) {
         f.Screenshot(
             QStringLiteral("window-%1x%2-stud-wall.png").arg(size.width()).arg(size.height()));
         auto* picture = f.C<QWidget>("PictureWindow");
-        const TDrawingInput input = DrawingInputOf(f.W().State(), f.W().Inputs());
+        const TDrawingInput input = DrawingInputOf(f.W().State().Settings, f.W().State().Project,
+                                                   f.W().State().Output, f.W().Inputs());
         const TPictureFit fit = PictureFitOf(input, picture->width(), picture->height());
         EXPECT_GE(fit.Scale, 0.5);
         const TDrawingState& drawn = f.W().State().Results.Drawing;

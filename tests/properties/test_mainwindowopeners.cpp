@@ -133,8 +133,10 @@ TEST(MainWindowOpeners, RightClickOpensThePartGrid) {
     QTest::qWait(20);
     f.W().State().Settings.Flags.ExpertMode = true;
     QWidget* picture = f.C<QWidget>("PictureWindow");
-    const TPictureFit fit = PictureFitOf(DrawingInputOf(f.W().State(), f.W().Inputs()),
-                                         picture->width(), picture->height());
+    const TPictureFit fit =
+        PictureFitOf(DrawingInputOf(f.W().State().Settings, f.W().State().Project,
+                                    f.W().State().Output, f.W().Inputs()),
+                     picture->width(), picture->height());
     const TDrawingState& st = f.W().State().Results.Drawing;
     const QPoint lining((st.LayerBounds[0] + st.LayerBounds[1]) / 2,
                         (st.FrameBounds[0] + st.FrameBounds[1]) / 2);

@@ -75,7 +75,10 @@ struct TTestWindow {
             Project = Chosen;
             return Chosen;
         };
-        w.Chart = [&host] { return PlotResults(host.Core.S(), host.Core.Inputs); };
+        w.Chart = [&host] {
+            return PlotResults(host.Core.S().Session, host.Core.S().Project, host.Core.S().Output,
+                               host.Core.Inputs);
+        };
         return w;
     }
 };

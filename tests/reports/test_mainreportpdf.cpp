@@ -43,7 +43,8 @@ struct TCalculated {
         TsPartitionTypeClick(in, Core.S().Settings, Core.S().Project, Core.S().Page, Core.Effects);
         EXPECT_TRUE(Core.Calc()) << k.Name;
         if (k.Leak) {
-            SbSetLeakage1Click(in, Core.S(), Core.Effects);
+            SbSetLeakage1Click(in, Core.S().Settings, Core.S().Project, Core.S().Output,
+                               Core.Effects);
             in.CBApertureleakonly = k.LeakOnly;
             EXPECT_TRUE(Core.Calc()) << k.Name;
         }
@@ -52,7 +53,7 @@ struct TCalculated {
         job.JobNo = "J-2024";
         job.Initials = "F.V.";
         job.Notes[0] = "Party wall between flats 3 and 4";
-        Chart = PlotResults(Core.S(), in);
+        Chart = PlotResults(Core.S().Session, Core.S().Project, Core.S().Output, in);
     }
     TMainReportInput Input() const {
         TReportEnvironment env;

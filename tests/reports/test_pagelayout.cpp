@@ -140,14 +140,15 @@ struct TMainPage {
         }
         EXPECT_TRUE(Core.Calc()) << k.Name;
         if (k.Leak) {
-            SbSetLeakage1Click(in, Core.S(), Core.Effects);
+            SbSetLeakage1Click(in, Core.S().Settings, Core.S().Project, Core.S().Output,
+                               Core.Effects);
             if (k.Slit) in.Leakpagecontrol = 1;
             in.CBApertureleakonly = k.LeakOnly;
             in.CBSlitleakonly = k.LeakOnly;
             EXPECT_TRUE(Core.Calc()) << k.Name;
         }
         FillJob(Core.S().Project.ProjectJobInfo);
-        Chart = PlotResults(Core.S(), in);
+        Chart = PlotResults(Core.S().Session, Core.S().Project, Core.S().Output, in);
     }
 
     TMainReportInput Input(const TMainCase& k) const {

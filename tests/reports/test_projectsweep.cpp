@@ -125,7 +125,7 @@ struct TSweepResult {
 
 // The main report of the calculated project, as its print command draws it.
 void DrawMainReport(TCoreFixture& f, const QString& path) {
-    const TChartData chart = PlotResults(f.S(), f.Inputs);
+    const TChartData chart = PlotResults(f.S().Session, f.S().Project, f.S().Output, f.Inputs);
     TReportEnvironment env;
     env.Today = QDate(2024, 3, 5);
     env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);

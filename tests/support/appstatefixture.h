@@ -49,8 +49,8 @@ struct TCoreFixture {
         Core->Reset();
         TFixedPlatform platform(locale);
         InitAppState(*State, TSettingsStore(), platform, TStartOptions{}, Messages);
-        ApplyLanguage(*State);
-        Inputs = StartInputs(*State);
+        ApplyLanguage(State->Session, State->Project, State->Results);
+        Inputs = StartInputs(State->Settings, State->Texts, State->Project, State->Output);
     }
     bool Calc() { return Calculate(*State, Inputs, Effects); }
     TAppState& S() { return *State; }

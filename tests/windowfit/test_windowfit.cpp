@@ -475,7 +475,7 @@ struct WindowFit : ::testing::Test {
                 });
         CheckModal(QStringLiteral("rain"), [&] {
             TFmChangeRainType d(parent);
-            d.Ask(RainPromptTexts(state), state.Texts.TxtChangeRainType);
+            d.Ask(RainPromptTexts(state.Session, state.Project), state.Texts.TxtChangeRainType);
         });
         CheckModal(QStringLiteral("source"), [&] {
             TAudioSettings audio;

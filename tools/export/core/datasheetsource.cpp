@@ -30,15 +30,17 @@ private:
 
 } // namespace
 
-TDatasheetShown DatasheetShownOf(const TAppState& state, const TMainInputs& inputs) {
+TDatasheetShown DatasheetShownOf(const TSession& session, const TProjectData& project,
+                                 const TCalcOutput& output, const TMainInputs& inputs) {
     TDatasheetShown shown;
-    shown.PartitionType = state.Calc.PartitionType;
-    shown.ConstructionMass = ConstructionMass(
-        DrawingInputOf(state, inputs), static_cast<std::uint8_t>(state.Results.ConstructionKind));
-    shown.SurfaceMass = state.Project.PartitionDimensions.TotalSurfaceMass;
-    shown.ThicknessMetres = state.Project.PartitionDimensions.ElementThickness;
-    shown.FirstLayerColour = state.Project.LayerRecords[0].colour;
-    shown.Description = DescriptionOf(state, inputs);
+    shown.PartitionType = output.Calc.PartitionType;
+    shown.ConstructionMass =
+        ConstructionMass(DrawingInputOf(session.Settings, project, output, inputs),
+                         static_cast<std::uint8_t>(output.Results.ConstructionKind));
+    shown.SurfaceMass = project.PartitionDimensions.TotalSurfaceMass;
+    shown.ThicknessMetres = project.PartitionDimensions.ElementThickness;
+    shown.FirstLayerColour = project.LayerRecords[0].colour;
+    shown.Description = DescriptionOf(session, project, output, inputs);
     return shown;
 }
 

@@ -13,7 +13,8 @@
 namespace sorvo {
 
 // What the window shows, from the last calculation.
-TDatasheetShown DatasheetShownOf(const TAppState& state, const TMainInputs& inputs);
+TDatasheetShown DatasheetShownOf(const TSession& session, const TProjectData& project,
+                                 const TCalcOutput& output, const TMainInputs& inputs);
 
 // The document's construction under the ceiling tab, calculated as the tab's click and a
 // calculation do it, reading the fields in the user's number format. It works on copies of

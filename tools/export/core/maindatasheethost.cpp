@@ -12,7 +12,7 @@ TDatasheetShown TMainDatasheetHost::Shown() const {
     // The binding wants writable owners; nothing below writes through it.
     const TAppState state(host_.Session(), host_.Document(),
                           const_cast<TCalcOutput&>(host_.Output()));
-    return DatasheetShownOf(state, host_.Document().Inputs());
+    return DatasheetShownOf(state.Session, state.Project, state.Output, host_.Document().Inputs());
 }
 
 bool TMainDatasheetHost::ExportValues(TDatasheetValues& values, QString& error) {
