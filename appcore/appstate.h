@@ -6,12 +6,21 @@
 //   TCalcOutput       (calcoutput.h)       what each calculation builds: engine tables,
 //                                          working records, results
 //
-// TAppState binds the parts of the three by their names for the calculation controller and
-// the functions that work on all of them (Calculate, the presentation of results). It holds
-// references only: it is made for a set of owners (TAppCore below, or the caller's own) and
-// never copied. A function that needs less takes the owners or the parts it reads and
-// writes, `const` where it only reads (the input checks of inputcheck.h take the settings,
-// the document and the calculation's records or output).
+// TAppState binds the parts of the three by their names. It holds references only: it is made
+// for a set of owners (TAppCore below, or the caller's own) and never copied. The window
+// controllers hold it and hand each function the parts it takes; the functions that read and
+// write all three owners at once take it whole: Calculate (which puts back a snapshot of all
+// three when a calculation stops) and RefreshResults, opening a project (OpenProjectFile,
+// InputsFromProject, InputsFromLegacyProject), New (ResetToInitialConditions) and the
+// start-up (InitAppState, ReadStartupSettings).
+//
+// Every other function takes the owners or the parts it reads and writes, `const` where it
+// only reads: an owner where it uses several of its parts, a part where it needs only that
+// one or where taking the parts apart keeps one of them read-only. The input checks and
+// handlers of inputcheck.h take the settings, the document or its project and page, and the
+// calculation's records or output; the chart's data, the copy texts and the drawing input
+// take the session or its settings, the project and the output, all `const`. A
+// `const TAppState&` would not do: the binding's references stay writable through it.
 #pragma once
 
 #include "calcoutput.h"

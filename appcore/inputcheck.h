@@ -1,8 +1,9 @@
 // Construction input and validation: the inputs into the construction records before each
 // calculation, the few checks with their corrections, the partition type from the tab set
 // and the construction page, the joist depths that follow the air gap, and the parts of the
-// window that follow the kind of element. Everything reads the input snapshot and writes the
-// state and the calculation's effects; nothing touches a widget.
+// window that follow the kind of element. Everything reads the input snapshot and the parts of
+// the state it takes, and writes the parts it takes non-const and the calculation's effects;
+// nothing touches a widget.
 #pragma once
 
 #include "appstate.h"
