@@ -9,10 +9,8 @@ char TMainDatasheetHost::DecimalSeparator() const {
 }
 
 TDatasheetShown TMainDatasheetHost::Shown() const {
-    // The binding wants writable owners; nothing below writes through it.
-    const TAppState state(host_.Session(), host_.Document(),
-                          const_cast<TCalcOutput&>(host_.Output()));
-    return DatasheetShownOf(state.Session, state.Project, state.Output, host_.Document().Inputs());
+    return DatasheetShownOf(host_.Session(), host_.Document().Project(), host_.Output(),
+                            host_.Document().Inputs());
 }
 
 bool TMainDatasheetHost::ExportValues(TDatasheetValues& values, QString& error) {
