@@ -30,7 +30,7 @@ const spectrum LnwReferenceCurve = {0, 0,  0,  0,  0,  0,  0,   2,   2,   2,   2
 
 namespace {
 
-QString Fixed(const TAppState& s, double v, int d) {
+QString Fixed(const TAppSettings& s, double v, int d) {
     return FixedText(v, d, Sep(s));
 }
 QString Int(long long v) {
@@ -82,9 +82,9 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const TUnitSystem& u = s.Settings.Units;
     const double area2 = u.MetreFactor * u.MetreFactor;
     const QString leakArea =
-        s.Texts.TxtLeakArea + Fixed(s, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
+        s.Texts.TxtLeakArea + Fixed(s.Settings, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
     const QString panelArea =
-        s.Texts.TxtPanelArea + Fixed(s, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
+        s.Texts.TxtPanelArea + Fixed(s.Settings, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
     auto& C = fx.Presentation.Captions;
     C[QStringLiteral("Apertureleakarealabel")] = leakArea;
     C[QStringLiteral("Slitleakarealabel")] = leakArea;
@@ -97,12 +97,13 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 // construction and may hold values its property cannot be taken of: its label shows no
 // number. A layer with sheets that fails stops the
 // calculation and names the layer.
-template <class F> QString LayerFrequencyText(const TAppState& s, int i, F frequency) {
-    const TLayerRecord& layer = s.Project.LayerRecords[static_cast<size_t>(i)];
+template <class F>
+QString LayerFrequencyText(const TAppSettings& s, const TConstructionDoc& doc, int i, F frequency) {
+    const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
     try {
         return Fixed(s, frequency(layer), 0);
     } catch (const CalcError& e) {
-        const std::uint8_t type = s.Page.PartitionType;
+        const std::uint8_t type = doc.Page().PartitionType;
         if (layer.NumberOfLinings > 0 && type != PtGlazing && type != PtFacingOnly)
             throw CalcError(QCoreApplication::translate("TForm1", "Layer %1 (%2)")
                                 .arg(i + 1)
@@ -113,39 +114,43 @@ template <class F> QString LayerFrequencyText(const TAppState& s, int i, F frequ
     }
 }
 
-void LayerLabels(TAppState& s, TCalcEffects& fx) {
+void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
     const TUnitSystem& u = s.Settings.Units;
     for (int i = 0; i < 6; ++i) {
-        const TLayerRecord& layer = s.Project.LayerRecords[static_cast<size_t>(i)];
+        const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
         const QString n = Int(i + 1);
         const MatType kind = LayerKind(layer);
         QString fc;
         if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
             kind == MatType::Corrugated)
-            fc = s.Texts.TxtCriticalFreq + LayerFrequencyText(s, i, CriticalFrequencyStiff) +
+            fc = s.Texts.TxtCriticalFreq +
+                 LayerFrequencyText(s.Settings, doc, i, CriticalFrequencyStiff) +
                  QStringLiteral(" Hz") + QStringLiteral(" ,") +
-                 LayerFrequencyText(s, i, CriticalFrequencySoft) + QStringLiteral(" Hz");
-        else
-            fc = s.Texts.TxtCriticalFreq + LayerFrequencyText(s, i, CriticalFrequency) +
+                 LayerFrequencyText(s.Settings, doc, i, CriticalFrequencySoft) +
                  QStringLiteral(" Hz");
+        else
+            fc = s.Texts.TxtCriticalFreq +
+                 LayerFrequencyText(s.Settings, doc, i, CriticalFrequency) + QStringLiteral(" Hz");
         C[QStringLiteral("Lbfc") + n] = fc;
         C[QStringLiteral("LbSurfaceMass") + n] =
-            s.Texts.TxtSurfaceMass + Fixed(s, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
+            s.Texts.TxtSurfaceMass +
+            Fixed(s.Settings, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
             Std(u.SurfaceMassLabel);
     }
     C[QStringLiteral("Lbfs")] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
-                                LayerFrequencyText(s, 0, ShearFrequency) + QStringLiteral(" Hz");
+                                LayerFrequencyText(s.Settings, doc, 0, ShearFrequency) +
+                                QStringLiteral(" Hz");
 }
 
-void ResonanceLabels(TAppState& s, TCalcEffects& fx) {
-    const std::uint8_t type = s.Calc.PartitionType;
+void ResonanceLabels(const TSession& s, const TCalcRecords& calc, TCalcEffects& fx) {
+    const std::uint8_t type = calc.PartitionType;
     if (type != PtWall && type != PtCeiling && type != PtFloor && type != PtRoof) return;
     const bool wall = type == PtWall;
-    const TDoublePanelRecord& dp = s.Calc.DoublePanels[wall ? 0 : 1];
-    const TTriplePanelRecord& tp = s.Calc.TriplePanels[wall ? 1 : 2];
+    const TDoublePanelRecord& dp = calc.DoublePanels[wall ? 0 : 1];
+    const TTriplePanelRecord& tp = calc.TriplePanels[wall ? 1 : 2];
     auto text = [&](double f) {
-        return s.Texts.TxtMassAirMass + Fixed(s, f, 0) + QStringLiteral("Hz");
+        return s.Texts.TxtMassAirMass + Fixed(s.Settings, f, 0) + QStringLiteral("Hz");
     };
     auto& C = fx.Presentation.Captions;
     C[QStringLiteral("Lbfo")] = text(dp.ResonanceFreq);
@@ -155,20 +160,21 @@ void ResonanceLabels(TAppState& s, TCalcEffects& fx) {
     C[QStringLiteral("LbfoBB")] = text(tp.ResonanceFreq2);
 }
 
-void DataLabels(TAppState& s, TCalcEffects& fx) {
+void DataLabels(const TSession& s, const TConstructionDoc& doc, const TCalcRecords& calc,
+                TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
     const char* names[] = {"Lbfc1Data", "Lbfc2Data", "Lbfc3Data"};
     for (size_t k = 0; k < 3; ++k)
         C[QString::fromLatin1(names[k])] =
             s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(static_cast<long long>(k + 1)) +
             QStringLiteral(" =") +
-            LayerFrequencyText(s, static_cast<int>(2 * k), CriticalFrequency) +
+            LayerFrequencyText(s.Settings, doc, static_cast<int>(2 * k), CriticalFrequency) +
             QStringLiteral(" Hz");
     C[QStringLiteral("Lbfl1")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
-                                 Fixed(s, s.Calc.TriplePanels[1].LimitFreq1, 0) +
+                                 Fixed(s.Settings, calc.TriplePanels[1].LimitFreq1, 0) +
                                  QStringLiteral(" Hz");
     C[QStringLiteral("Lbfl2")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 2 ") +
-                                 Fixed(s, s.Calc.TriplePanels[1].LimitFreq2, 0) +
+                                 Fixed(s.Settings, calc.TriplePanels[1].LimitFreq2, 0) +
                                  QStringLiteral(" Hz");
 }
 
@@ -475,11 +481,12 @@ void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
 
 // A band of a shown reference spectrum typed outside its range is emptied, with a message
 // that names it: the spectrum is drawn where it has values and is not rated.
-void CheckReferenceBands(TMainInputs& in, const TAppState& s, TCalcEffects& fx) {
-    const char sep = Sep(s);
+void CheckReferenceBands(TMainInputs& in, const TAppSettings& settings, const TProjectData& project,
+                         TCalcEffects& fx) {
+    const char sep = Sep(settings);
     for (int ref = 1; ref <= 2; ++ref) {
         const bool shown =
-            ref == 1 ? s.Project.ShowReferenceSpectrum : s.Project.ShowReferenceSpectrum2;
+            ref == 1 ? project.ShowReferenceSpectrum : project.ShowReferenceSpectrum2;
         if (!shown) continue;
         auto& column = ref == 1 ? in.RefColumn1 : in.RefColumn2;
         for (int row = 1; row <= kShownBandCount; ++row) {
@@ -613,14 +620,15 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);
     }
-    LayerLabels(s, fx);
-    ResonanceLabels(s, fx);
-    DataLabels(s, fx);
+    LayerLabels(s.Session, s.Doc, fx);
+    ResonanceLabels(s.Session, s.Calc, fx);
+    DataLabels(s.Session, s.Doc, s.Calc, fx);
     // The status bar's mass in the unit system's surface-mass unit, as the layer labels.
     const TUnitSystem& units = s.Settings.Units;
     P.StatusPanels[2] =
         QCoreApplication::translate("Sorvo", "Mass ", "status bar") +
-        Fixed(s, s.Project.PartitionDimensions.TotalSurfaceMass * units.SurfaceMassFactor, 1) +
+        Fixed(s.Settings, s.Project.PartitionDimensions.TotalSurfaceMass * units.SurfaceMassFactor,
+              1) +
         QString::fromStdString(units.SurfaceMassLabel).trimmed();
     P.StatusPanels[3] = s.Results.PanelSizeText;
     P.Captions[QStringLiteral("FloordeltaLn")] = Std(s.Engine.FloorRoof.ImpactImprovementText);
@@ -634,7 +642,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     else
         ThirdsToOctavesLevel(s.Results.ResultSpectrum, s.Results.ResultOctaves);
     WriteToStringGrid(s.Settings, s.Project, s.Output, fx);
-    CheckReferenceBands(in, s, fx);
+    CheckReferenceBands(in, s.Settings, s.Project, fx);
     SetUpReferenceSpectra(in, s.Settings, s.Project, s.Results, fx);
     P.ShowChart = true;
     RefreshDrawingAndDescription(in, s, fx);
