@@ -6124,7 +6124,7 @@ Kongresssaal                    1.5</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>User locked</source>

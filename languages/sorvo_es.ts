@@ -6124,7 +6124,7 @@ Sala de congresos               1.5</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>User locked</source>

@@ -6124,7 +6124,7 @@ Salle de congrès                1.5</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <source>User locked</source>

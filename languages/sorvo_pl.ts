@@ -6123,7 +6123,7 @@ Sala kongresowa                 1.5</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otwórz</translation>
+        <translation>Otwarte</translation>
     </message>
     <message>
         <source>User locked</source>

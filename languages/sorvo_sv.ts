@@ -6123,7 +6123,7 @@ Kongresshall                    1.5</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppna</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>User locked</source>

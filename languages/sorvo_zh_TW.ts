@@ -6121,7 +6121,7 @@ Convention Hall             1.5</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>開啟</translation>
+        <translation>開放</translation>
     </message>
     <message>
         <source>User locked</source>

@@ -5,9 +5,38 @@
 #include "swatchbox.h"
 #include "ui_materialseditorform.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace sorvo {
+
+namespace {
+
+// Keeps an expert check list as tall as its rows whenever its size or items change.
+class TExpertListHeight : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            FitExpertListHeight(static_cast<QListWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void FitExpertListHeight(QListWidget* list) {
+    if (list->count() == 0 || !list->isVisible()) return;
+    list->doItemsLayout();
+    int bottom = 0;
+    for (int i = 0; i < list->count(); ++i)
+        bottom = std::max(bottom, list->visualItemRect(list->item(i)).bottom());
+    const int height = bottom + 1 + 2 * list->frameWidth();
+    if (list->height() != height) list->setFixedHeight(height);
+}
 
 TEditorBindings::TEditorBindings(Ui::TMaterialsEditorForm& u, const TMaterialsEditor& editor,
                                  QObject* owner) {
@@ -101,7 +130,15 @@ TEditorBindings::TEditorBindings(Ui::TMaterialsEditorForm& u, const TMaterialsEd
             auto* item = new QListWidgetItem(c.Expert);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         }
+        // The three levels side by side; where the column is too narrow for their captions
+        // (some languages' are long) they wrap onto another row and the list grows to show
+        // it, rather than hiding a level behind a scroll bar.
         c.Expert->setFlow(QListView::LeftToRight);
+        c.Expert->setWrapping(true);
+        c.Expert->setResizeMode(QListView::Adjust);
+        c.Expert->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        c.Expert->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        c.Expert->installEventFilter(new TExpertListHeight(c.Expert));
         c.Regions->setFlow(QListView::TopToBottom);
         c.Regions->setWrapping(true);
         c.Regions->setResizeMode(QListView::Adjust);

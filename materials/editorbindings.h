@@ -67,4 +67,7 @@ public:
     std::vector<TColourBinding> Colours;
 };
 
+// Makes an expert check list as tall as the rows its items take at its width.
+void FitExpertListHeight(QListWidget* list);
+
 } // namespace sorvo

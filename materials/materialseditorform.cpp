@@ -401,6 +401,7 @@ void TMaterialsEditorForm::ApplyTexts() {
         c.Duplicate->setToolTip(t.TxtDuplicateSelectedItem);
         const QStringList levels = {tr("Open"), tr("User locked"), tr("Sorvo protected")};
         for (int s = 0; s < 3; ++s) c.Expert->item(s)->setText(levels[s]);
+        FitExpertListHeight(c.Expert);
     }
     u.SBUndo->setToolTip(t.TxtUndo + shortcut(u.Undo1));
     u.SBRedo->setToolTip(t.TxtRedo + shortcut(u.Redo1));

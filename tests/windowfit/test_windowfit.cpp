@@ -52,6 +52,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -538,6 +539,31 @@ struct WindowFit : ::testing::Test {
         composite->hide();
         CheckModal(QStringLiteral("about"), [this] { f.W().AboutBox().exec(); });
         CheckModal(QStringLiteral("editor"), openers.OpenMaterialsEditor);
+        // Expert mode adds the protection lists to the editor's pages: each shows its three
+        // levels whole, on more rows where the column is narrow.
+        f.W().State().Settings.Flags.ExpertMode = true;
+        CheckModal(
+            QStringLiteral("editor-expert"), openers.OpenMaterialsEditor, [this](QWidget& editor) {
+                auto* tabs = editor.findChild<QTabWidget*>(QStringLiteral("TFEPageControl"));
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    for (QListWidget* list : editor.findChildren<QListWidget*>()) {
+                        if (!list->objectName().endsWith(QStringLiteral("ExpertSecurity")) ||
+                            !list->isVisible())
+                            continue;
+                        for (int k = 0; k < list->count(); ++k)
+                            if (!list->viewport()->rect().contains(
+                                    list->visualItemRect(list->item(k))))
+                                check.Faults << QStringLiteral("editor-expert/") +
+                                                    list->objectName() + QStringLiteral(": ") +
+                                                    QStringLiteral("\"%1\" is not shown whole")
+                                                        .arg(list->item(k)->text());
+                    }
+                }
+                tabs->setCurrentIndex(0);
+            });
+        f.W().State().Settings.Flags.ExpertMode = false;
         CheckModal(QStringLiteral("material"), [this] { openers.EditMaterial(0); });
         CheckModal(QStringLiteral("absorber"), openers.EditFacingAbsorber);
         CheckModal(QStringLiteral("dimensions"), openers.EditPanelDimensions);
