@@ -10,7 +10,8 @@
 // for a set of owners (TAppCore below, or the caller's own) and never copied. The window
 // controllers hold it and hand each function the parts it takes; the functions that read and
 // write all three owners at once take it whole: Calculate (which puts back a snapshot of all
-// three when a calculation stops) and RefreshResults, opening a project (OpenProjectFile,
+// three when a calculation stops) with the branch of each construction kind it runs, and
+// RefreshResults, opening a project (OpenProjectFile,
 // InputsFromProject, InputsFromLegacyProject), New (ResetToInitialConditions) and the
 // start-up (InitAppState, ReadStartupSettings).
 //

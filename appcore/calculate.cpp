@@ -25,16 +25,17 @@ namespace sorvo {
 namespace {
 
 // G: the general form with two significant digits of the sizes in the status texts.
-QString SizeText(const TAppState& s, double value) {
-    return GeneralText(value, 2, Sep(s));
+QString SizeText(const TAppSettings& settings, double value) {
+    return GeneralText(value, 2, Sep(settings));
 }
 
-QString PanelSizeText(const TAppState& s, double a, double b) {
-    const TUnitSystem& u = s.Settings.Units;
-    if (!s.Project.PartitionDimensions.SewellsCorrection)
-        return s.Texts.TxtPanelSize + QStringLiteral("infinite");
-    return s.Texts.TxtPanelSize + SizeText(s, a * u.MetreFactor) + QStringLiteral("x") +
-           SizeText(s, b * u.MetreFactor) + QString::fromStdString(u.MetreLabel);
+QString PanelSizeText(const TAppSettings& settings, const TUiTexts& texts,
+                      const TProjectData& project, double a, double b) {
+    const TUnitSystem& u = settings.Units;
+    if (!project.PartitionDimensions.SewellsCorrection)
+        return texts.TxtPanelSize + QStringLiteral("infinite");
+    return texts.TxtPanelSize + SizeText(settings, a * u.MetreFactor) + QStringLiteral("x") +
+           SizeText(settings, b * u.MetreFactor) + QString::fromStdString(u.MetreLabel);
 }
 
 bool IsSandwich(const TMaterialEntry& layer) {
@@ -47,32 +48,30 @@ bool HasSheets(const TPanelRecord& panel) {
 }
 
 // The element size, sound field, facing, joists and rain inputs as the engine reads them.
-void SyncEngineInputs(TAppState& s) {
-    TEngineContext& e = s.Engine;
-    const TProjectData& p = s.Project;
+void SyncEngineInputs(const TAppSettings& settings, const TProjectData& p, TEngineContext& e) {
     e.PartitionDimensions = p.PartitionDimensions;
     e.SoundFieldSettings = p.SoundFieldSettings;
     e.FacingRecord = p.FacingRecord;
-    e.UseLamWindle = s.Settings.UseLamWindle;
+    e.UseLamWindle = settings.UseLamWindle;
     e.FloorRoof.Joists = p.Joists;
     e.FloorRoof.RainParameters = p.RainParameters;
     e.FloorRoof.CavityAbsorberInstalled = p.CavityRecords[0].Absorber.Installed;
     e.FloorRoof.RoomVolume = p.ReceivingRoom.Volume;
     e.FloorRoof.RoomReverberationTimes = p.ReceivingRoom.ReverberationTimes;
-    e.FloorRoof.DecimalSeparator = Sep(s);
+    e.FloorRoof.DecimalSeparator = Sep(settings);
 }
 
-void SetTotalSurfaceMass(TAppState& s, double mass) {
-    s.Project.PartitionDimensions.TotalSurfaceMass = mass;
-    s.Engine.PartitionDimensions.TotalSurfaceMass = mass;
+void SetTotalSurfaceMass(TProjectData& project, TEngineContext& engine, double mass) {
+    project.PartitionDimensions.TotalSurfaceMass = mass;
+    engine.PartitionDimensions.TotalSurfaceMass = mass;
 }
 
-double FacingMass(const TAppState& s) {
-    return AppliedFacingMass(s.Engine.FacingRecord);
+double FacingMass(const TEngineContext& engine) {
+    return AppliedFacingMass(engine.FacingRecord);
 }
 
-void ApplyFacingIfApplied(TAppState& s, spectrum& r) {
-    if (s.Engine.FacingRecord.Applied) ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
+void ApplyFacingIfApplied(TEngineContext& engine, spectrum& r) {
+    if (engine.FacingRecord.Applied) ApplyFacing(engine.Porous, engine.FacingRecord, r);
 }
 
 // A panel reduced to one equivalent layer, made from the equivalent layers of two panels; a
@@ -92,11 +91,11 @@ TPanelRecord CombinedPanel(const TPanelRecord& first, const TPanelRecord& second
 }
 
 // The joist of cavity `i` by the frame code of that cavity.
-void JoistRule(TAppState& s, int i, double depth, double spacing) {
-    TJoist& joist = s.Project.Joists[static_cast<size_t>(i)];
-    ApplyJoistRule(joist, s.Project.CavityRecords[static_cast<size_t>(i)].Connection, depth,
-                   spacing, s.Project.PartitionDimensions);
-    s.Engine.FloorRoof.Joists[static_cast<size_t>(i)] = joist;
+void JoistRule(TProjectData& project, TEngineContext& engine, int i, double depth, double spacing) {
+    TJoist& joist = project.Joists[static_cast<size_t>(i)];
+    ApplyJoistRule(joist, project.CavityRecords[static_cast<size_t>(i)].Connection, depth, spacing,
+                   project.PartitionDimensions);
+    engine.FloorRoof.Joists[static_cast<size_t>(i)] = joist;
 }
 
 // Runs one part of the calculation; a model that fails there says what it was calculating
@@ -110,8 +109,8 @@ template <class F> void Part(const QString& what, F run) {
 }
 
 // "Panel 2 (18mm Plywood)": a panel by its number and its first lining with sheets.
-QString PanelName(const TAppState& s, int panel) {
-    const auto& layers = s.Project.LayerRecords;
+QString PanelName(const TProjectData& project, int panel) {
+    const auto& layers = project.LayerRecords;
     const TLayerRecord& outer = layers[static_cast<size_t>(2 * panel)];
     const TLayerRecord& inner = layers[static_cast<size_t>(2 * panel + 1)];
     const TLayerRecord& named = outer.NumberOfLinings > 0 ? outer : inner;
@@ -143,17 +142,17 @@ QString KindName(int kind) {
 }
 
 // Leaf results of the panels 0 .. last, in turn (the last one stays).
-void LeafResults(TAppState& s, int last) {
+void LeafResults(const TProjectData& project, TCalcOutput& output, int last) {
     for (int k = 0; k <= last; ++k)
-        Part(PanelName(s, k), [&] {
-            CalcPanelTL(s.Calc.PanelRecords[static_cast<size_t>(k)], s.Results.LeafResultSpectrum,
-                        s.Engine);
+        Part(PanelName(project, k), [&] {
+            CalcPanelTL(output.Calc.PanelRecords[static_cast<size_t>(k)],
+                        output.Results.LeafResultSpectrum, output.Engine);
         });
 }
 
-void VisibilityByPartition(TAppState& s, TCalcEffects& fx) {
+void VisibilityByPartition(const TAppSettings& settings, const TPageState& page, TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    const std::uint8_t t = s.Page.PartitionType;
+    const std::uint8_t t = page.PartitionType;
     if (t == PtFacingOnly) return;
     auto vis = [&](std::initializer_list<const char*> names, bool shown) {
         for (const char* n : names) P.Visible[QString::fromLatin1(n)] = shown;
@@ -169,16 +168,16 @@ void VisibilityByPartition(TAppState& s, TCalcEffects& fx) {
     vis({"BbListenToSource", "BbListenToReceive"}, t != PtRoof);
     if (t == PtWall) P.Enabled[QStringLiteral("RgSoundField")] = true;
     if (t == PtCeiling) P.Enabled[QStringLiteral("RgSoundField")] = false;
-    const bool expert = s.Settings.Flags.ExpertMode;
+    const bool expert = settings.Flags.ExpertMode;
     vis({"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"}, expert);
 }
 
 // The sound-field group put on "Random" by code does what its click does.
-void SoundFieldToRandom(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
+void SoundFieldToRandom(TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
     fx.Presentation.Indices[QStringLiteral("RgSoundField")] = 0;
     if (in.RgSoundField != 0) {
         in.RgSoundField = 0;
-        RgSoundFieldClick(in, s.Project, fx);
+        RgSoundFieldClick(in, project, fx);
     }
 }
 
@@ -188,48 +187,50 @@ void CalcSinglePanel(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     // Panel 1 is the panel that exists, whichever page shows it.
     TPanelRecord& panel = s.Calc.PanelRecords[0];
-    SetTotalSurfaceMass(s, panel.Mass);
-    CalcPanelTL(panel, s.Results.ResultSpectrum, s.Engine, FacingMass(s));
-    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+    SetTotalSurfaceMass(s.Project, s.Engine, panel.Mass);
+    CalcPanelTL(panel, s.Results.ResultSpectrum, s.Engine, FacingMass(s.Engine));
+    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
 }
 
 void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
-    LeafResults(s, 1);
+    LeafResults(s.Project, s.Output, 1);
     TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
-    SetTotalSurfaceMass(s, DoublePanelMass(dp));
+    SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(dp));
     const TFrameModel frame = WallFrameModel(dp.Cavity.Connection);
     const double spacing = FrameModelSpacing(frame, dp.Cavity.StudSpacing, dp.Cavity.StudSpacing);
-    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine, FacingMass(s));
-    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine,
+                          FacingMass(s.Engine));
+    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
 }
 
 void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
-    LeafResults(s, 1);
+    LeafResults(s.Project, s.Output, 1);
     TDoublePanelRecord& dp = s.Calc.DoublePanels[1];
-    SetTotalSurfaceMass(s, DoublePanelMass(dp));
-    JoistRule(s, 0, s.Calc.JoistDepths[0], s.Calc.JoistSpacing);
+    SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(dp));
+    JoistRule(s.Project, s.Engine, 0, s.Calc.JoistDepths[0], s.Calc.JoistSpacing);
     const TFrameModel frame = CeilingFrameModel(dp.Cavity.Connection);
     const double spacing =
         FrameModelSpacing(frame, dp.Cavity.StudSpacing, s.Calc.DoublePanels[0].Cavity.StudSpacing);
-    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine, FacingMass(s));
-    ApplyFacingIfApplied(s, s.Results.ResultSpectrum);
+    CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine,
+                          FacingMass(s.Engine));
+    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
 }
 
 void CalcTripleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
-    LeafResults(s, 2);
+    LeafResults(s.Project, s.Output, 2);
     CalcTriplePanelTL(s.Calc.TriplePanels[1], s.Results.ResultSpectrum, s.Engine);
-    SetTotalSurfaceMass(s, TriplePanelMass(s.Calc.TriplePanels[1]));
+    SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(s.Calc.TriplePanels[1]));
 }
 
 void CalcTripleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     CalcTriplePanelTL(s.Calc.TriplePanels[2], s.Results.ResultSpectrum, s.Engine);
-    LeafResults(s, 2);
+    LeafResults(s.Project, s.Output, 2);
     CalcTriplePanelImprovement(s.Calc.TriplePanels[2], s.Engine.BridgeSpectra[0], s.Engine);
-    SetTotalSurfaceMass(s, TriplePanelMass(s.Calc.TriplePanels[2]));
+    SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(s.Calc.TriplePanels[2]));
 }
 
 void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -239,7 +240,7 @@ void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
     const TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
     ShowFacingCaptions(s.Session, a, fx);
-    SetTotalSurfaceMass(s, AbsorberSurfaceMass(a));
+    SetTotalSurfaceMass(s.Project, s.Engine, AbsorberSurfaceMass(a));
 }
 
 void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -263,13 +264,15 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (gap1.D < 0.003) {
         P.Captions[QStringLiteral("LbGlazingGap1")] = s.Texts.TxtMinimumAirGapIs3mm;
         gap1.D = 0.003;
-        RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"), SizeText(s, 0.003 * LF(s)));
+        RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"),
+                     SizeText(s.Settings, 0.003 * LF(s)));
     }
     if (gap2.D < 0.003) {
         P.Captions[QStringLiteral("LbGlazingGap2")] =
             QCoreApplication::translate("TForm1", "Minimum air gap is 3mm");
         gap2.D = 0.003;
-        RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"), SizeText(s, 0.003 * LF(s)));
+        RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"),
+                     SizeText(s.Settings, 0.003 * LF(s)));
     }
     if (type == 2 && gap1.D + gap2.D > 0.15)
         P.Captions[warning] =
@@ -285,7 +288,7 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
     MakeTriplePanel(tp, panes[0], panes[1], panes[2], gap1, gap2);
     MakeDoublePanel(dp, panes[0], panes[1], gap1);
-    SetTotalSurfaceMass(s, panes[0].Mass);
+    SetTotalSurfaceMass(s.Project, s.Engine, panes[0].Mass);
 
     auto resonance = [&](double f) {
         return s.Texts.TxtMassAirMass + FixedText(f, 0, Sep(s)) + QStringLiteral("Hz");
@@ -296,13 +299,13 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     } else if (type == 1) {
         CalcDoubleGlazingTL(dp, r, dp.Cavity.StudSpacing, s.Engine);
         P.Captions[QStringLiteral("LbfoGA")] = resonance(dp.ResonanceFreq);
-        SetTotalSurfaceMass(s, DoublePanelMass(dp));
+        SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(dp));
     } else if (type == 2) {
         CalcTriplePanelTL(tp, r, s.Engine);
         P.Captions[QStringLiteral("LbfoGA")] = resonance(tp.ResonanceFreq1);
         P.Captions[QStringLiteral("LbfoGB")] = resonance(tp.ResonanceFreq2);
         CalcTripleGlazingTL(tp, r, s.Engine);
-        SetTotalSurfaceMass(s, TriplePanelMass(tp));
+        SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(tp));
     }
     const char* labels[] = {"Label30", "Label31", "Label46"};
     for (size_t k = 0; k < 3; ++k)
@@ -312,11 +315,12 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 }
 
 // The facing lowers an impact or rain level by its insertion loss.
-void SubtractFacing(TAppState& s) {
-    if (!s.Engine.FacingRecord.Applied) return;
+void SubtractFacing(TCalcOutput& output) {
+    TEngineContext& engine = output.Engine;
+    if (!engine.FacingRecord.Applied) return;
     spectrum il{};
-    ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, il);
-    for (size_t b = 0; b < il.size(); ++b) s.Results.ResultSpectrum[b] -= il[b];
+    ApplyFacing(engine.Porous, engine.FacingRecord, il);
+    for (size_t b = 0; b < il.size(); ++b) output.Results.ResultSpectrum[b] -= il[b];
 }
 
 void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffects& fx);
@@ -334,8 +338,9 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (s.Regions.CurrentRegion == CountrySetting::Sweden &&
         s.Settings.ISOcorrectionsFreqRange == 2)
         s.Settings.CiRange = 1;
-    s.Results.PanelSizeText = PanelSizeText(s, s.Project.PartitionDimensions.FloorWidth,
-                                            s.Project.PartitionDimensions.FloorLength);
+    s.Results.PanelSizeText =
+        PanelSizeText(s.Settings, s.Texts, s.Project, s.Project.PartitionDimensions.FloorWidth,
+                      s.Project.PartitionDimensions.FloorLength);
     TPanelRecord& floor = c.PanelRecords[0];
     TPanelRecord& ceiling = c.PanelRecords[1];
     MakeEquivalentLayer(floor);
@@ -343,19 +348,19 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (HasSheets(ceiling)) MakeEquivalentLayer(ceiling);
     const TPanelRecord middle = CombinedPanel(floor, ceiling, s.Lists.BlankLayer);
     UpdateFloorCoverAvailability(in, s, fx);
-    JoistRule(s, 0, c.JoistDepths[0], c.JoistSpacing);
-    JoistRule(s, 1, c.JoistDepths[1], c.JoistSpacing);
+    JoistRule(s.Project, s.Engine, 0, c.JoistDepths[0], c.JoistSpacing);
+    JoistRule(s.Project, s.Engine, 1, c.JoistDepths[1], c.JoistSpacing);
     GetFloorBeamLabelString(0, FloorBeamKindText(s.Project.Joists[0], s.Texts), fx);
     MakeFloorSystem(c.FloorSystem, floor, middle, ceiling, c.FloorAirGap, c.JoistSpacing,
                     s.Engine.PartitionDimensions);
-    SetTotalSurfaceMass(s, floor.Mass);
+    SetTotalSurfaceMass(s.Project, s.Engine, floor.Mass);
     const spectrum& dL = c.FloorCoverImprovement;
     if (kind == KindSingleFloor) {
         CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
     } else if (kind == KindDoubleFloor) {
         CalcImpactFloorCeiling(c.FloorSystem, s.Project.CavityRecords[0].Connection, c.JoistSpacing,
                                dL, s.Engine);
-        SetTotalSurfaceMass(s, DoublePanelMass(c.DoublePanels[1]));
+        SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(c.DoublePanels[1]));
     } else {
         CalcImpactSingleFloor(c.FloorSystem, dL, s.Engine);
         TTriplePanelRecord& tp = c.TriplePanels[2];
@@ -365,7 +370,7 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         for (int b = 1; b <= kLastShownBand; ++b)
             c.FloorSystem.ImpactLevel[static_cast<size_t>(b)] -=
                 s.Engine.BridgeSpectra[0][static_cast<size_t>(b)];
-        SetTotalSurfaceMass(s, TriplePanelMass(tp));
+        SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(tp));
     }
     s.Project.Joists = s.Engine.FloorRoof.Joists;
     s.Results.ResultSpectrum = c.FloorSystem.ImpactLevel;
@@ -380,14 +385,14 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     c.DoublePanels[1].ResonanceFreq =
         HasSheets(ceiling) ? FloorResonance(c.FloorSystem, s.Engine) : 0.0;
     c.DoublePanels[1].Cavity.StudSpacing = s.Project.Joists[0].Spacing;
-    SubtractFacing(s);
+    SubtractFacing(s.Output);
 }
 
 // The rain rate capped at 120 mm/h; T is the cap in the display unit with at most one
 // decimal.
-QString RainCapText(const TAppState& s) {
-    QString t = FixedText(120.0 * s.Settings.Units.RainRateFactor, 1, Sep(s));
-    const QString zero = QString(QChar::fromLatin1(Sep(s))) + QStringLiteral("0");
+QString RainCapText(const TAppSettings& settings) {
+    QString t = FixedText(120.0 * settings.Units.RainRateFactor, 1, Sep(settings));
+    const QString zero = QString(QChar::fromLatin1(Sep(settings))) + QStringLiteral("0");
     if (t.endsWith(zero)) t.chop(2);
     return t;
 }
@@ -421,12 +426,13 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (in.ISORainRateRadioGroup >= 0 && in.ISORainRateRadioGroup < kISORainIntensityCount)
         rain.ISORainIntensity = in.ISORainRateRadioGroup;
     SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
-    s.Results.PanelSizeText = PanelSizeText(s, s.Project.PartitionDimensions.FloorWidth,
-                                            s.Project.PartitionDimensions.FloorLength);
+    s.Results.PanelSizeText =
+        PanelSizeText(s.Settings, s.Texts, s.Project, s.Project.PartitionDimensions.FloorWidth,
+                      s.Project.PartitionDimensions.FloorLength);
     TNaturalRainState& natural = s.Engine.FloorRoof.NaturalRainState;
     natural.RainfallRate = rain.RainfallRate;
     if (natural.RainfallRate > 120.0) {
-        const QString cap = RainCapText(s);
+        const QString cap = RainCapText(s.Settings);
         const QString unit = QString::fromStdString(u.RainRateLabel);
         fx.Message(
             TMessageKind::Warning,
@@ -449,7 +455,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         QStringLiteral(" ") + QString::fromStdString(u.SpeedLabel) + cr + s.Texts.TxtDropDiameter +
         QStringLiteral(" ") + FixedText(iso.Diameter * LF(s), 1, Sep(s)) + QStringLiteral(" ") +
         QString::fromStdString(u.ThicknessUnitText);
-    SyncEngineInputs(s);
+    SyncEngineInputs(s.Settings, s.Project, s.Engine);
 
     TPanelRecord& roof = c.PanelRecords[0];
     TPanelRecord& ceiling = c.PanelRecords[1];
@@ -457,7 +463,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (HasSheets(ceiling)) MakeEquivalentLayer(ceiling);
     // The roof's middle panel replaces panel 3.
     c.PanelRecords[2] = CombinedPanel(roof, ceiling, s.Lists.BlankLayer);
-    JoistRule(s, 0, c.JoistDepths[0], c.JoistSpacing);
+    JoistRule(s.Project, s.Engine, 0, c.JoistDepths[0], c.JoistSpacing);
     MakeRainRoofSystem(c.RainRoofSystem, roof, c.PanelRecords[2], ceiling, c.RoofJoistDepth,
                        c.RoofJoistSpacing, s.Engine.PartitionDimensions);
     spectrum& r = s.Results.ResultSpectrum;
@@ -481,11 +487,11 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         P.Enabled[QStringLiteral("LBISORainArea")] = true;
         P.Captions[QStringLiteral("LBISORainArea")] =
             s.Texts.TxtArea2 + QStringLiteral(" ") + s.Texts.TxtOf + QStringLiteral(" ") +
-            s.Texts.TxtRainfall + QStringLiteral(" ") + SizeText(s, iso.RainArea) +
+            s.Texts.TxtRainfall + QStringLiteral(" ") + SizeText(s.Settings, iso.RainArea) +
             QString::fromStdString(u.AreaLabel);
     }
-    SubtractFacing(s);
-    SetTotalSurfaceMass(s, DoublePanelMass(c.DoublePanels[1]));
+    SubtractFacing(s.Output);
+    SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(c.DoublePanels[1]));
 }
 
 void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -524,21 +530,21 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
 // Panels 2 and 3 of a construction of two or three panels must have sheets: a saved page may
 // ask for the frame between panels the file leaves empty. (The triple roof is refused
 // whatever it holds.)
-void RequirePanels(const TAppState& s) {
-    const int kind = s.Results.ConstructionKind;
+void RequirePanels(const TCalcOutput& output) {
+    const int kind = output.Results.ConstructionKind;
     const bool twoOrMore = kind == KindDoubleWall || kind == KindDoubleCeiling ||
                            kind == KindDoubleFloor || kind == KindDoubleRoof;
     const bool three =
         kind == KindTripleWall || kind == KindTripleCeiling || kind == KindTripleFloor;
     for (int k = 1; k <= (three ? 2 : (twoOrMore ? 1 : 0)); ++k)
-        if (!HasSheets(s.Calc.PanelRecords[static_cast<size_t>(k)]))
+        if (!HasSheets(output.Calc.PanelRecords[static_cast<size_t>(k)]))
             throw CalcError(QCoreApplication::translate("TForm1", "Panel %1 has no sheets")
                                 .arg(k + 1)
                                 .toStdString());
 }
 
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
-    RequirePanels(s);
+    RequirePanels(s.Output);
     switch (s.Results.ConstructionKind) {
     case KindSinglePanel:
         CalcSinglePanel(in, s, fx);
@@ -576,8 +582,8 @@ void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     }
 }
 
-bool HasMaterial(const TAppState& s, int kind) {
-    const auto& L = s.Project.LayerRecords;
+bool HasMaterial(const TProjectData& project, int kind) {
+    const auto& L = project.LayerRecords;
     if (kind == KindGlazing) return L[GlazingPane1].Density > 0;
     if (kind == KindFacingOnly) return true;
     return L[0].Density > 0 || L[1].Density > 0;
@@ -606,10 +612,10 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     c.PartitionType = s.Page.PartitionType;
 
     // 3.
-    VisibilityByPartition(s, fx);
+    VisibilityByPartition(s.Settings, s.Page, fx);
     if (s.Page.PartitionType != PtWall && s.Page.PartitionType != PtGlazing &&
         s.Page.PartitionType != PtFacingOnly && in.RgSoundField != 0)
-        SoundFieldToRandom(in, s, fx);
+        SoundFieldToRandom(in, s.Project, fx);
 
     // 4. Thicknesses and sheet counts into the layers.
     for (size_t i = 0; i < kLayerCount; ++i) {
@@ -629,8 +635,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     }
 
     // 5. - 6.
-    res.PanelSizeText =
-        PanelSizeText(s, p.PartitionDimensions.Height, p.PartitionDimensions.Length);
+    res.PanelSizeText = PanelSizeText(s.Settings, s.Texts, s.Project, p.PartitionDimensions.Height,
+                                      p.PartitionDimensions.Length);
     p.FacingRecord.Applied = in.CbFacingMaterial && p.FacingRecord.Absorber.Thickness != 0;
 
     // 7.
@@ -664,15 +670,15 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     res.Rating.RatingName = RatingNameOf(res.Rating.RatingKind);
     // Without a material (an empty library) there is nothing to calculate: no result rather
     // than a rating of nothing.
-    if (!HasMaterial(s, res.ConstructionKind)) {
+    if (!HasMaterial(s.Project, res.ConstructionKind)) {
         PresentNoMaterial(s.Results, fx);
         return;
     }
 
     // 11. The construction records.
-    SyncEngineInputs(s);
+    SyncEngineInputs(s.Settings, s.Project, s.Engine);
     for (size_t k = 0; k < 3; ++k)
-        Part(PanelName(s, static_cast<int>(k)), [&] {
+        Part(PanelName(s.Project, static_cast<int>(k)), [&] {
             MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
         });
     for (size_t k = 0; k < 2; ++k) {
@@ -691,8 +697,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
                        (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
     P.Visible[QStringLiteral("RgSoundField")] = true;
     P.Enabled[QStringLiteral("RgSoundField")] = angle;
-    if (!angle) SoundFieldToRandom(in, s, fx);
-    SyncEngineInputs(s);
+    if (!angle) SoundFieldToRandom(in, s.Project, fx);
+    SyncEngineInputs(s.Settings, s.Project, s.Engine);
 
     // 14. - 15. Each model writes the bands it defines; the others start at 0, never at what
     // the last calculation and its leak left (which the leak would combine again).
@@ -721,13 +727,13 @@ QString RatingNameOf(int ratingKind) {
     return QString::fromLatin1(names[ratingKind]);
 }
 
-QString RatingText(const TAppState& s) {
-    const TRatingState& r = s.Results.Rating;
+QString RatingText(const TCalcResults& results) {
+    const TRatingState& r = results.Rating;
     const QString value = IntText(r.RatingValue);
     if (r.RatingKind == RatingALevel)
-        return s.Results.RainLevelPrefix + r.RatingName + QStringLiteral(" ") + value +
+        return results.RainLevelPrefix + r.RatingName + QStringLiteral(" ") + value +
                QStringLiteral(" dB");
-    return s.Results.RainLevelPrefix + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") +
+    return results.RainLevelPrefix + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") +
            value;
 }
 

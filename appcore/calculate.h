@@ -27,6 +27,6 @@ QString RatingNameOf(int ratingKind);
 bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
 
 // The caption of the rating label TxtSTC from the rating state.
-QString RatingText(const TAppState& state);
+QString RatingText(const TCalcResults& results);
 
 } // namespace sorvo

@@ -618,7 +618,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
                             e.what());
         }
         SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
-        P.Captions[QStringLiteral("TxtSTC")] = RatingText(s);
+        P.Captions[QStringLiteral("TxtSTC")] = RatingText(s.Results);
     }
     LayerLabels(s.Session, s.Doc, fx);
     ResonanceLabels(s.Session, s.Calc, fx);

@@ -177,7 +177,7 @@ TEST(RatingState, RatingTextWithAndWithoutTheRainPrefix) {
         r.RatingName = name;
         r.RatingValue = value;
         f.S().Results.RainLevelPrefix = prefix;
-        return RatingText(f.S()).toStdString();
+        return RatingText(f.S().Results).toStdString();
     };
     EXPECT_EQ(text(RatingRw, "Rw", 45, ""), " Rw 45");
     EXPECT_EQ(text(RatingNC, "NC", 30, "Lp"), "Lp NC 30");
