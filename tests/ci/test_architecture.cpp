@@ -107,6 +107,14 @@ TEST_F(ArchitectureCheck, AWindowMayIncludeItsOwnFolderTheCoresAndTheSharedWidge
     EXPECT_EQ(check.Err, "");
 }
 
+TEST_F(ArchitectureCheck, ATreeWithoutAnyIncludePasses) {
+    // Before, the search for includes finding none ended the check with xargs' code 123.
+    Write("engine/rating.cpp", "int Rating() { return 0; }\n");
+    Write("model/project.h", "#pragma once\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 0) << check.Err;
+}
+
 TEST_F(ArchitectureCheck, QtInTheEngineOrTheModelsCoreIsABreach) {
     Write("engine/rating.cpp", "#include <cmath>\n#include <QString>\n");
     Write("engine/sub/table.h", "#include <QtCore/qglobal.h>\n");
