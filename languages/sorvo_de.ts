@@ -1843,6 +1843,17 @@ Bitte wählen Sie Ihre Region(en):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>Terzband-Mittenfrequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>Resultierende Schalldämmung je Frequenz (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo arbeitet ohne seine Hilfe weiter.</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>Sewell-Korrektur verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>Leckage (%1)</translation>
     </message>
 </context>
 <context>

@@ -1843,6 +1843,17 @@ Seleccione su(s) región(es):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>Frecuencia central de banda de tercio de octava (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>Aislamiento compuesto por frecuencia (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo continúa sin su ayuda.</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>Usar la corrección de Sewell</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>Fuga (%1)</translation>
     </message>
 </context>
 <context>

@@ -1843,6 +1843,17 @@ Veuillez choisir votre ou vos régions :</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>Fréquence centrale de la bande de tiers d&apos;octave (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>Affaiblissement composite par fréquence (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo continue sans son aide.</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>Utiliser la correction de Sewell</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>Fuite (%1)</translation>
     </message>
 </context>
 <context>

@@ -1843,6 +1843,17 @@ Wybierz swój region (regiony):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>Częstotliwość środkowa pasma tercjowego (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>Izolacyjność wypadkowa w funkcji częstotliwości (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo działa dalej bez pomocy.</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>Użyj korekty Sewella</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>Nieszczelność (%1)</translation>
     </message>
 </context>
 <context>

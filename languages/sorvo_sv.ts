@@ -1843,6 +1843,17 @@ Välj din(a) region(er):</translation>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>Tersbandets mittfrekvens (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>Sammansatt reduktionstal per frekvens (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo fortsätter utan sin hjälp.</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>Använd Sewells korrektion</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>Läckage (%1)</translation>
     </message>
 </context>
 <context>

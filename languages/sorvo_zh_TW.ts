@@ -1843,6 +1843,17 @@ Please select your region(s):</source>
     </message>
 </context>
 <context>
+    <name>TCompositeReport</name>
+    <message>
+        <source>Third Octave Band Centre Frequency (Hz)</source>
+        <translation>1/3 八音度頻帶中心頻率 (Hz)</translation>
+    </message>
+    <message>
+        <source>Composite TL per Frequency(Hz))</source>
+        <translation>各頻率複合傳音損失 (Hz)</translation>
+    </message>
+</context>
+<context>
     <name>TCompositeReportCommands</name>
     <message>
         <source>Save and PDF</source>
@@ -4370,6 +4381,14 @@ Sorvo 將在沒有說明的情況下繼續執行。</translation>
     <message>
         <source>Use Sewell&apos;s correction</source>
         <translation>使用 Sewell 修正</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSection</name>
+    <message>
+        <source>%1 leak</source>
+        <comment>Aperture leak, Slit leak</comment>
+        <translation>%1滲漏</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,8 @@ void DrawOctaveSummary(TReportCanvas& c, int x, const TCompositeReportInput& in)
     Box(c, x + 970, 1420, x + 1740, 1650);
     Rule(c, x + 970, 1530, x + 1740);
     c.Font.Size = 11;
-    c.TextOut(x + 1050, 1430, QStringLiteral("Composite TL per Frequency(Hz))"));
+    // The headings come in the user's language: each keeps to its room.
+    c.TextOutFitted(x + 1050, 1430, in.Headings.Summary, 1740 - 1050 - 10, 7);
     c.Pen.Width = 1;
     for (int i = 1; i <= 6; ++i) {
         c.MoveTo(x + 970 + 110 * i, 1530);
@@ -155,9 +156,9 @@ void DrawOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     const std::vector<int> lines = UsedLines(in);
     const int n = static_cast<int>(lines.size());
     c.Font.Size = 8;
-    c.TextOut(x + 60, 1990 - lift, QStringLiteral("Element"));
-    c.TextOut(x + 350, 1990 - lift, QStringLiteral("Area"));
-    c.TextOut(x + 620, 1960 - lift, QStringLiteral("Octave Band Centre Frequency (Hz)"));
+    c.TextOutFitted(x + 60, 1990 - lift, in.Headings.Element, 350 - 60 - 10, 6);
+    c.TextOutFitted(x + 350, 1990 - lift, in.Headings.Area, areaRoom, 6);
+    c.TextOutFitted(x + 620, 1960 - lift, in.Headings.Octaves, 1450 - 620 - 10, 6);
     c.TextOut(x + 1450, 2010 - lift, in.Header.RatingName);
     c.TextOut(x + 1600, 2010 - lift, iso ? QStringLiteral("C;Ctr") : QStringLiteral("OITC"));
     for (int i = 0; i < kCompositeOctaves; ++i)
@@ -204,9 +205,9 @@ void DrawThirdOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     const int n = static_cast<int>(lines.size());
     constexpr int kBands = kLastShownBand - kFirstShownBand + 1;
     c.Font.Size = 8;
-    c.TextOut(x + 20, 1990 - lift, QStringLiteral("Element"));
-    c.TextOut(x + 200, 1990 - lift, QStringLiteral("Area"));
-    c.TextOut(x + 720, 1960 - lift, QStringLiteral("Third Octave Band Centre Frequency (Hz)"));
+    c.TextOutFitted(x + 20, 1990 - lift, in.Headings.Element, 200 - 20 - 10, 6);
+    c.TextOutFitted(x + 200, 1990 - lift, in.Headings.Area, 320 - 200 - 10, 6);
+    c.TextOutFitted(x + 720, 1960 - lift, in.Headings.ThirdOctaves, 1643 - 720 - 10, 6);
     c.Font.Size = 7;
     c.TextOut(x + 1643, 2010 - lift, in.Header.RatingName);
     c.TextOut(x + 1710, 2010 - lift, iso ? QStringLiteral("C;Ctr") : QStringLiteral("OITC"));
@@ -319,6 +320,13 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     r.FreqRange = calc.Standard().ISOcorrectionsFreqRange;
     r.Chart = CompositePageChart(calc, calc.ShownPage, autoscale, session.Texts.TxtCompositeTL);
     r.DecimalSeparator = session.Settings.DecimalSeparator;
+    r.Headings.Element = session.Texts.TxtElement;
+    r.Headings.Area = session.Texts.TxtArea2;
+    r.Headings.Octaves = session.Texts.TxtOctaveBandCentreFrequencyHz;
+    r.Headings.ThirdOctaves =
+        QCoreApplication::translate("TCompositeReport", "Third Octave Band Centre Frequency (Hz)");
+    r.Headings.Summary =
+        QCoreApplication::translate("TCompositeReport", "Composite TL per Frequency(Hz))");
     return r;
 }
 

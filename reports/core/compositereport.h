@@ -27,6 +27,14 @@ struct TCompositeReportInput {
     int FreqRange = 0; // the C and Ctr frequency range, 0..4
     TPageChart Chart;
     char DecimalSeparator = '.';
+    // The table headings in the user's language (English until filled).
+    struct THeadings {
+        QString Element = QStringLiteral("Element");
+        QString Area = QStringLiteral("Area");
+        QString Octaves = QStringLiteral("Octave Band Centre Frequency (Hz)");
+        QString ThirdOctaves = QStringLiteral("Third Octave Band Centre Frequency (Hz)");
+        QString Summary = QStringLiteral("Composite TL per Frequency(Hz))");
+    } Headings;
 };
 
 // The report of the calculator as it stands (no calculation), on the page it shows.

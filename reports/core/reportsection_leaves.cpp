@@ -5,11 +5,20 @@
 #include "panelprops.h"
 #include "reportsection.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sorvo {
 
 namespace {
+
+// "Aperture leak": the kind of leak (the side panel's caption) with the word for a leak, in
+// the order the language puts them.
+QString LeakName(const QString& kind) {
+    return QCoreApplication::translate("TReportSection", "%1 leak", "Aperture leak, Slit leak")
+        .arg(kind);
+}
 
 int StripMm(double metres) {
     return std::clamp(PageRound(1000.0 * metres), 1, 600);
@@ -201,11 +210,11 @@ void TReportSection::LeakText(int px, int py) {
     const QString two = QStringLiteral("  ");
     const QString one = QStringLiteral(" ");
     if (l.LeakType == LeakAperture)
-        parts = {{{}, l.ApertureCaption + QStringLiteral(" leak")},
+        parts = {{{}, LeakName(l.ApertureCaption)},
                  {two, l.ApertureRadius + unit + QStringLiteral(" R")},
                  {one, QStringLiteral("x") + l.ApertureDepth + unit + QStringLiteral(" D")}};
     else if (l.LeakType == LeakSlit)
-        parts = {{{}, l.SlitCaption + QStringLiteral(" leak")},
+        parts = {{{}, LeakName(l.SlitCaption)},
                  {two, l.SlitHeight + unit + QStringLiteral(" H")},
                  {one, QStringLiteral("x") + l.SlitLength + unit + QStringLiteral(" W")},
                  {one, QStringLiteral("x") + l.SlitDepth + unit + QStringLiteral(" D")}};

@@ -221,6 +221,36 @@ TEST_P(MainReportLayout, NoTextOverAnotherOrTheSection) {
     }
 }
 
+TEST(MainReportLeakText, TheKindOfLeakIsNamedInTheLanguage) {
+    // Before, the kind was joined to an English word: "Ouverture leak", "Schlitz leak".
+    ReportApp();
+    const struct {
+        int Language;
+        bool Slit;
+        const char16_t* Text;
+    } rows[] = {
+        {LanguageEnglish, false, u"Aperture leak"},
+        {LanguageEnglish, true, u"Slit leak"},
+        {LanguageFrench, false, u"Fuite (Ouverture)"},
+        {LanguageGerman, true, u"Leckage (Schlitz)"},
+        {LanguagePolish, false, u"Nieszczelność (Otwór)"},
+    };
+    for (const auto& row : rows) {
+        const TMainCase k{
+            .Name = "wall_leak", .Tab = PtWall, .Page = PageFrame1, .Leak = true, .Slit = row.Slit};
+        const TMainPage page(row.Language, k);
+        TReportRequest request;
+        request.Kind = PrintMainToPdf;
+        request.Main = std::make_shared<const TMainReportInput>(page.Input(k));
+        const TRecordingCanvas c = Draw(request);
+        const QString text = QString::fromUtf16(row.Text);
+        EXPECT_NE(c.FindTextStarting(text), nullptr) << text.toStdString();
+        if (row.Language == LanguageEnglish) continue;
+        for (const TPageOp& op : c.Texts())
+            EXPECT_FALSE(op.Text.contains(QStringLiteral(" leak"))) << op.Text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, MainReportLayout, ::testing::Range(0, LanguageCount),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(kLanguageCodes[info.param]) == "zh_TW"
@@ -292,10 +322,17 @@ TEST_P(OtherReportsLayout, CompositeReport) {
                             page == PageOctaves ? QStringLiteral("composite_octaves")
                                                 : QStringLiteral("composite_thirds"),
                             request);
-                ExpectNoFaults(Draw(request), paper,
+                const TRecordingCanvas c = Draw(request);
+                ExpectNoFaults(c, paper,
                                std::string("composite ") + (astm ? "ASTM " : "ISO ") +
                                    (page == PageOctaves ? "octaves " : "thirds ") +
                                    (paper == TPaper::A4 ? "A4" : "Letter"));
+                // The table's headings speak the language (they were English in every one).
+                if (GetParam() == LanguageEnglish) continue;
+                for (const char* english :
+                     {"Octave Band Centre Frequency (Hz)",
+                      "Third Octave Band Centre Frequency (Hz)", "Composite TL per Frequency(Hz))"})
+                    EXPECT_EQ(c.FindText(QString::fromLatin1(english)), nullptr) << english;
             }
         }
 }
