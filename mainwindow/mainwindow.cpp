@@ -441,8 +441,10 @@ bool TForm1::Calculate() {
 }
 
 void TForm1::ApplyEffects(const TCalcEffects& fx) {
-    for (const TUserMessage& m : fx.Messages) ShowMessage(m);
+    // The window shows what the calculation left (results hidden after one that stopped, the
+    // corrected fields) before its messages come up over it.
     binding_->Apply(fx);
+    for (const TUserMessage& m : fx.Messages) ShowMessage(m);
 }
 
 void TForm1::ReadInputs() {

@@ -207,3 +207,32 @@ TEST(MainWindow, EmptyingPanel2HidesThePanel3PageAndCalculatesThePageShown) {
     EXPECT_EQ(f.C<QLabel>("TxtSTC")->text().toStdString(), " Rw 27");
     EXPECT_EQ(f.Messages.size(), 1u);
 }
+
+TEST(MainWindow, AMessageComesUpOverTheWindowAsTheCalculationLeftIt) {
+    // Before, the message came up first: a stopped calculation's box stood over the previous
+    // rating, and a corrected field still showed what was typed.
+    TWindowFixture f;
+    QStringList shownWithMessage;
+    f.W().ShowMessage = [&](const TUserMessage&) {
+        shownWithMessage << f.C<QLabel>("TxtSTC")->text() << f.C<QLineEdit>("EdStudToStud")->text();
+    };
+    auto* edit = f.C<QLineEdit>("EdThickness1");
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(shownWithMessage.size(), 2);
+    EXPECT_FALSE(shownWithMessage[0].contains(QStringLiteral("27")))
+        << shownWithMessage[0].toStdString() << ": the previous rating is hidden first";
+
+    shownWithMessage.clear();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12.5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+    auto* stud = f.C<QLineEdit>("EdStudToStud");
+    stud->selectAll();
+    QTest::keyClicks(stud, "0");
+    QTest::keyClick(stud, Qt::Key_Return);
+    ASSERT_EQ(shownWithMessage.size(), 2);
+    EXPECT_EQ(shownWithMessage[1].toStdString(), "450") << "the field shows its new value first";
+}
