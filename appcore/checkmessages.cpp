@@ -56,13 +56,22 @@ QString UnitLabelText(const std::string& label) {
     return u.trimmed();
 }
 
+QString EmptiedText(const QString& problem) {
+    return QCoreApplication::translate("TForm1", "%1. The band has been emptied.").arg(problem);
+}
+
+QString OutsideQuantityRangeText(const QString& field, TQuantity quantity, double value,
+                                 double factor, const QString& unit, char sep) {
+    const TRange& r = RangeOf(quantity);
+    return OutsideRangeText(field, MeasureText(value * factor, unit, sep),
+                            GeneralText(r.Min * factor, 7, sep),
+                            MeasureText(r.Max * factor, unit, sep));
+}
+
 QString RangeRefusalText(const QString& field, TQuantity quantity, double value, double factor,
                          const QString& unit, char sep, TCorrection how, const QString& corrected) {
-    const TRange& r = RangeOf(quantity);
-    return CorrectedText(OutsideRangeText(field, MeasureText(value * factor, unit, sep),
-                                          GeneralText(r.Min * factor, 7, sep),
-                                          MeasureText(r.Max * factor, unit, sep)),
-                         how, ValueWithUnit(corrected, unit));
+    return CorrectedText(OutsideQuantityRangeText(field, quantity, value, factor, unit, sep), how,
+                         ValueWithUnit(corrected, unit));
 }
 
 QString WaveSpeedRefusalText(const QString& field, const QString& entered,

@@ -39,6 +39,14 @@ QString CorrectedText(const QString& problem, TCorrection how, const QString& va
 // (" (kg/m3)" gives "kg/m3", "(psi)*10^6" gives "psi*10^6").
 QString UnitLabelText(const std::string& label);
 
+// "<problem>. The band has been emptied.": a band left without a value.
+QString EmptiedText(const QString& problem);
+
+// "<field>: <entered> is outside <low> to <high>": a value outside the range of its quantity,
+// in the field's display units (the SI value times `factor`, `unit`, the separator `sep`).
+QString OutsideQuantityRangeText(const QString& field, TQuantity quantity, double value,
+                                 double factor, const QString& unit, char sep);
+
 // A value refused by the range of its quantity, in the field's display units (the SI value
 // times `factor`, `unit`, the separator `sep`), with what the field holds now:
 //     "Density (Side A): 1E+30 kg/m3 is outside 1 to 25000 kg/m3. It has been set back to

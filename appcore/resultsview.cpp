@@ -95,8 +95,7 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
 // A layer's critical frequency (or another property) as its label shows it. A layer slot
 // without sheets (or any of the six behind a glazing or a facing) takes no part in the
 // construction and may hold values its property cannot be taken of: its label shows no
-// number. A layer with sheets that fails stops the
-// calculation and names the layer.
+// number. A layer with sheets that fails stops the calculation and names the layer.
 template <class F>
 QString LayerFrequencyText(const TAppSettings& s, const TConstructionDoc& doc, int i, F frequency) {
     const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
@@ -493,17 +492,13 @@ void CheckReferenceBands(TMainInputs& in, const TAppSettings& settings, const TP
             QString& cell = column[static_cast<size_t>(row - 1)];
             double v = 0;
             if (!TryPlainRead(cell, sep, v) || InRange(TQuantity::ReferenceLevel, v)) continue;
-            const TRange& r = RangeOf(TQuantity::ReferenceLevel);
             const QString field =
                 QCoreApplication::translate("TForm1", "Reference %1, %2 Hz")
                     .arg(ref)
                     .arg(GeneralText(BandCentres[static_cast<size_t>(row + 3)], 7, sep));
             fx.Message(TMessageKind::Plain,
-                       OutsideRangeText(field, MeasureText(v, QStringLiteral("dB"), sep),
-                                        GeneralText(r.Min, 7, sep),
-                                        MeasureText(r.Max, QStringLiteral("dB"), sep)) +
-                           QStringLiteral(". ") +
-                           QCoreApplication::translate("TForm1", "The band has been emptied."));
+                       EmptiedText(OutsideQuantityRangeText(field, TQuantity::ReferenceLevel, v,
+                                                            1.0, QStringLiteral("dB"), sep)));
             cell.clear();
             fx.Presentation.SgThirdOctTable.Set(ref == 1 ? 4 : 5, row, QString());
         }

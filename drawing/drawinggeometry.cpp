@@ -9,6 +9,10 @@
 
 namespace sorvo {
 
+int RoundWithin(double v, double reach) {
+    return std::isnan(v) ? 0 : RoundInt(std::clamp(v, -reach, reach));
+}
+
 bool IsVerticalLayout(std::uint8_t layout) {
     return layout == LayoutSingleWall || layout == LayoutDoubleWall || layout == LayoutGlazing ||
            layout == LayoutTripleWall || layout == LayoutFacing;

@@ -17,6 +17,10 @@
 
 namespace sorvo {
 
+// A coordinate rounded to whole units and held within `reach` either way, so positions stay
+// far inside the integer range whatever a record holds; a value that is not a number is 0.
+int RoundWithin(double v, double reach);
+
 // Layout code of the active construction page and partition type; `previous` where they
 // name none (a glazing or facing partition type on the panel and frame pages, or an unknown
 // page).

@@ -50,17 +50,16 @@ constexpr int kMaxSheets = 1000;
 // Positions stay far inside the integer range whatever the input holds.
 constexpr double kReach = 1e6;
 
+// A value rounded and held within the drawing's reach; one that is not finite is 0.
+int RoundReach(double v) {
+    return std::isfinite(v) ? RoundWithin(v, kReach) : 0;
+}
 // Metres times scale, rounded; a value beyond the drawing's reach is held at it.
 int Px(double metres, double scale) {
-    const double v = metres * scale;
-    if (!std::isfinite(v)) return 0;
-    return RoundInt(std::clamp(v, -kReach, kReach));
+    return RoundReach(metres * scale);
 }
 int Mm(double metres) {
     return Px(metres, 1000.0);
-}
-int RoundReach(double v) {
-    return std::isfinite(v) ? RoundInt(std::clamp(v, -kReach, kReach)) : 0;
 }
 
 // One orientation of the section; "across" runs through the thickness.

@@ -3951,8 +3951,8 @@ Sichtlinie</translation>
         <translation>Referenz %1, %2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>Das Band wurde geleert.</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1. Das Band wurde geleert.</translation>
     </message>
 </context>
 <context>

@@ -3951,8 +3951,8 @@ línea de visión</translation>
         <translation>Referencia %1, %2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>La banda se ha vaciado.</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1. La banda se ha vaciado.</translation>
     </message>
 </context>
 <context>

@@ -3951,8 +3951,8 @@ ligne de visée</translation>
         <translation>Référence %1, %2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>La bande a été vidée.</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1. La bande a été vidée.</translation>
     </message>
 </context>
 <context>

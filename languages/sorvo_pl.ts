@@ -3951,8 +3951,8 @@ linii widzenia</translation>
         <translation>Odniesienie %1, %2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>Pasmo zostało wyczyszczone.</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1. Pasmo zostało wyczyszczone.</translation>
     </message>
 </context>
 <context>

@@ -3951,8 +3951,8 @@ höjd</translation>
         <translation>Referens %1, %2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>Bandet har tömts.</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1. Bandet har tömts.</translation>
     </message>
 </context>
 <context>

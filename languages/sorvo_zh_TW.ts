@@ -3951,8 +3951,8 @@ line of sight</source>
         <translation>參考 %1，%2 Hz</translation>
     </message>
     <message>
-        <source>The band has been emptied.</source>
-        <translation>此頻帶已清空。</translation>
+        <source>%1. The band has been emptied.</source>
+        <translation>%1。此頻帶已清空。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "reportsection.h"
 
 #include "doublepanel.h"
+#include "drawinggeometry.h"
 #include "drawinginput.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -12,15 +13,10 @@
 #include "triplepanel.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sorvo {
 
 namespace {
-
-int Mm(double metres) {
-    return SectionMm(metres);
-}
 
 bool Installed(const TCavityRecord& cavity) {
     return cavity.Absorber.Installed;
@@ -29,8 +25,7 @@ bool Installed(const TCavityRecord& cavity) {
 } // namespace
 
 int PageRound(double v) {
-    constexpr double kReach = 1e7;
-    return std::isnan(v) ? 0 : RoundInt(std::clamp(v, -kReach, kReach));
+    return RoundWithin(v, 1e7);
 }
 
 int SectionMm(double metres) {
@@ -133,25 +128,25 @@ void TReportSection::FillContext() {
     x.OriginY = kSectionOriginY;
     x.HorizontalStart = 1;
     for (size_t i = 0; i < 9; ++i) {
-        x.LayerMM[i] = Mm(LayerThickness(r.LayerRecords[i]));
+        x.LayerMM[i] = SectionMm(LayerThickness(r.LayerRecords[i]));
         x.SheetCount[i] = r.LayerRecords[i].NumberOfLinings;
     }
-    x.CavityMM = Mm(r.DoublePanels[0].Cavity.D);
+    x.CavityMM = SectionMm(r.DoublePanels[0].Cavity.D);
     // Drawn and labelled at its depth; a gap too deep for the page is broken.
-    x.AirgapMM = Mm(r.FrameAirgap);
-    x.TripleGap1MM = Mm(r.TriplePanels[0].Cavity0.D);
-    x.TripleGap2MM = Mm(r.TriplePanels[0].Cavity1.D);
-    x.Cavity2MM = Mm(r.CavityRecords[1].D);
+    x.AirgapMM = SectionMm(r.FrameAirgap);
+    x.TripleGap1MM = SectionMm(r.TriplePanels[0].Cavity0.D);
+    x.TripleGap2MM = SectionMm(r.TriplePanels[0].Cavity1.D);
+    x.Cavity2MM = SectionMm(r.CavityRecords[1].D);
     x.HorizontalDepthMM = PageRound(1000.0 * DoublePanelThickness(r.DoublePanels[1]) -
                                     1000.0 * r.FrameAirgap + x.AirgapMM);
-    x.JoistDepthMM = Mm(r.FloorJoistDepth - r.FrameAirgap) + x.AirgapMM;
-    x.JoistDepth2MM = Mm(r.FloorJoistDepth2);
-    x.JoistWidthMM = Mm(r.Joists[0].Width);
-    x.CoverMM = Mm(r.FloorCovering.Thickness);
-    x.UnderlayMM = Mm(r.FloorCovering.UnderLayThickness);
-    x.AbsorberMM = {Mm(r.CavityRecords[0].Absorber.Thickness),
-                    Mm(r.CavityRecords[1].Absorber.Thickness)};
-    x.FacingMM = Mm(r.FacingRecord.Absorber.Thickness);
+    x.JoistDepthMM = SectionMm(r.FloorJoistDepth - r.FrameAirgap) + x.AirgapMM;
+    x.JoistDepth2MM = SectionMm(r.FloorJoistDepth2);
+    x.JoistWidthMM = SectionMm(r.Joists[0].Width);
+    x.CoverMM = SectionMm(r.FloorCovering.Thickness);
+    x.UnderlayMM = SectionMm(r.FloorCovering.UnderLayThickness);
+    x.AbsorberMM = {SectionMm(r.CavityRecords[0].Absorber.Thickness),
+                    SectionMm(r.CavityRecords[1].Absorber.Thickness)};
+    x.FacingMM = SectionMm(r.FacingRecord.Absorber.Thickness);
     ProfileHalfDimensions(r.LayerRecords[0]);
     const MatType first = LayerKind(r.LayerRecords[0]);
     x.ProfileDepth = first == MatType::Trapezoidal  ? 2 * x.HalfRibH
@@ -262,7 +257,7 @@ void TReportSection::SingleHorizontal() {
         // A ceiling moves down by the covering too, although it draws none.
         k.YPos += (k.CoverMM + k.UnderlayMM) / 2;
     }
-    DimensionOverallH(k.YPos - k.ProfileDepth / 2, Mm(PanelThickness(in_.PanelRecords[0])));
+    DimensionOverallH(k.YPos - k.ProfileDepth / 2, SectionMm(PanelThickness(in_.PanelRecords[0])));
     DrawSinglePanelH();
     if (in_.FacingRecord.Applied) DrawFacingAbsorberH(1, k.YPos, k.FacingMM);
     if (in_.LeakApplies) DrawLeakSymbolH(0, (T(0) + T(1) + T(2) + T(3) + k.AirgapMM) / 2 + 1);
@@ -520,8 +515,8 @@ void TReportSection::TripleHorizontal() {
     k.HorizontalDepthMM = PageRound(1000.0 * TriplePanelThickness(in_.TriplePanels[1]) -
                                     1000.0 * in_.FrameAirgap + k.AirgapMM);
     DrawDoublePanelH();
-    k.YPos =
-        (T(0) + T(1) + T(2) + T(3) + Mm(in_.TriplePanels[1].Cavity0.D)) / 2 + k.ProfileDepth + 1;
+    k.YPos = (T(0) + T(1) + T(2) + T(3) + SectionMm(in_.TriplePanels[1].Cavity0.D)) / 2 +
+             k.ProfileDepth + 1;
     DrawThirdPanelH();
     if (in_.LeakApplies) DrawLeakSymbolH(0, (T(0) + T(1) + T(2) + T(3) + k.AirgapMM) / 2 + 1);
     if (in_.FacingRecord.Applied) DrawFacingAbsorberH(1, k.YPos, k.FacingMM);
