@@ -202,6 +202,30 @@ std::optional<double> TryParseFloat(std::string_view text, char sep) {
     return v;
 }
 
+std::string FormatShortest(double value, int decimals, char sep) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (decimals < 0) decimals = 0;
+    // The shortest digits that convert back to the same binary value (at most 17).
+    char buf[40];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+    *r.ptr = '\0';
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value != 0.0) {
+        d.digits.push_back(buf[0]);
+        const char* p = buf + 1;
+        if (*p == '.') ++p;
+        while (*p && *p != 'e') d.digits.push_back(*p++);
+        d.exp10 = std::atoi(p + 1);
+        while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    }
+    if (!d.digits.empty() && (d.exp10 < -5 || d.exp10 >= 17)) return Scientific(d, sep);
+    const int fraction = static_cast<int>(d.digits.size()) - (d.exp10 + 1);
+    return FixedFromDecimal(d, std::max(decimals, fraction), sep);
+}
+
 std::string FormatFixedNonZero(double value, int precision, int decimals, char sep) {
     std::string text = FormatFixed(value, precision, decimals, sep);
     while (value != 0 && decimals < 15 && TryParseFloat(text, sep) == 0.0)

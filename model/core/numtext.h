@@ -21,6 +21,13 @@ std::string FormatFixed(double value, int precision, int decimals, char sep);
 // for a value that is not 0 never to read 0 ("0.02" rather than "0.0" for one decimal).
 std::string FormatFixedNonZero(double value, int precision, int decimals, char sep);
 
+// The fewest significant digits (up to 17) whose text reads back (TryParseFloat with `sep`)
+// as exactly `value`, with at least `decimals` decimals: 0.02 is "0.02", 10 is "10.0" and
+// 107.63910416709722 keeps every digit, so a value shown, copied and read again is the value
+// that was used. Fixed notation from 1e-5 to below 1e17, otherwise the general form's
+// scientific one ("1.5E-7").
+std::string FormatShortest(double value, int decimals, char sep);
+
 // General form: at most `precision` significant digits, trailing zeros removed; fixed
 // notation when the integer digits fit the precision and |value| >= 1e-5, otherwise
 // scientific ("1.5E20", "1E-6").

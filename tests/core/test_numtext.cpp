@@ -61,6 +61,43 @@ TEST_P(NumText, ExponentForm) {
     for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.v, c.p, c.e, sep), S(c.out)) << c.v;
 }
 
+// A value shown, copied and read again is the value that was used: the fewest digits that
+// read back exactly, never fewer decimals than asked, however small or long the value.
+TEST_P(NumText, ShortestFormReadsBackAsTheValue) {
+    const char sep = GetParam();
+    struct Case {
+        double v;
+        int d;
+        const char* out;
+    } cases[] = {
+        {0.02, 1, "0.02"},
+        {0.04, 1, "0.04"},
+        {10, 1, "10.0"},
+        {9.5, 0, "9.5"},
+        {10, 0, "10"},
+        {0.0, 1, "0.0"},
+        {1e-4, 1, "0.0001"},
+        {1e6, 1, "1000000.0"},
+        {-2.25, 1, "-2.25"},
+        {3, 3, "3.000"},
+        {0.00001, 1, "0.00001"},
+        {1.5e-7, 1, "1.5E-7"},
+        {1.5e20, 1, "1.5E20"},
+        {0.1 * 0.2, 1, "0.020000000000000004"},
+        {1.0 / 3.0, 1, "0.3333333333333333"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatShortest(c.v, c.d, sep), S(c.out)) << c.v;
+    // Areas as the program makes them: typed, multiplied out, and rescaled to square feet and
+    // back.
+    const double feet = 1 / 0.3048;
+    for (double v : {0.02, 0.015, 7.35, 2.4 * 3.1, 10 * feet * feet, 10 * feet * feet / feet / feet,
+                     123456.789, 0.000123, 5e-324, 1.7976931348623157e308}) {
+        const std::string text = FormatShortest(v, 1, sep);
+        EXPECT_EQ(TryParseFloat(text, sep), v) << text;
+        EXPECT_LE(text.size(), 24u) << text;
+    }
+}
+
 TEST_P(NumText, StrictParse) {
     const char sep = GetParam();
     const std::pair<std::string, double> good[] = {
