@@ -10,44 +10,68 @@ namespace sorvo {
 namespace {
 
 using L = TRange::TLength;
+using Q = TQuantity;
 
-// By TQuantity, in its order.
-constexpr std::array<TRange, kQuantityCount> kRanges = {{
-    {1, 25000, "kg/m³", L::None},   // Density: aerogel boards to tungsten
-    {1e3, 1e15, "Pa", L::None},     // YoungsModulus: foam to a deck's or a skin's equivalent
-    {10, 20000, "m/s", L::None},    // WaveSpeed: rubber to beryllium
-    {0, 2, "", L::None},            // LossFactor
-    {1e-5, 2, "m", L::Thickness},   // SheetThickness: foils to slabs
-    {0, 2, "m", L::Thickness},      // CoreThickness
-    {0.01, 1000, "", L::None},      // OrthoRatio
-    {0, 60, "dB", L::None},         // Plateau
-    {0, 5, "m", L::Thickness},      // ProfileDimension
-    {0.01, 100, "m", L::Size},      // ElementSize
-    {0, 10, "m", L::Thickness},     // CavityDepth
-    {0, 1, "m", L::Thickness},      // GlazingGap
-    {0, 20, "m", L::Thickness},     // StudSpacing
-    {0, 1e7, "", L::None},          // CavityResistance
-    {0, 2, "m", L::Thickness},      // AbsorberThickness
-    {0, 1e7, "rayl/m", L::None},    // FlowResistivity
-    {0, 2000, "kg/m³", L::None},    // AbsorberDensity
-    {1e-3, 2, "m", L::Thickness},   // JoistWidth
-    {0, 5, "m", L::Thickness},      // JoistDepth
-    {0, 90, "°", L::None},          // IncidentAngle
-    {0, 1000, "mm/h", L::None},     // RainfallRate
-    {1, 100000, "m³", L::None},     // RoomVolume
-    {0.01, 100, "s", L::None},      // ReverberationTime
-    {1e-6, 100, "m", L::Thickness}, // LeakSize
-    {0, 1000, "kg/m²", L::None},    // SealMass
-    {-50, 100, "dB", L::None},      // ImpactImprovement
-    {0, 1, "m", L::Thickness},      // CoverThickness
-    {0, 0.5, "", L::None},          // PoissonsRatio
-    {1, 1e9, "Hz·kg/m²", L::None},  // FcM: about 65000 ρ/c of the density and wave speed above
-    {1e-4, 1e6, "m²", L::None},     // ElementArea: a vent to a whole facade
-    {-50, 300, "dB", L::None},      // TransmissionLoss
-    {-50, 200, "dB", L::None},      // SoundLevel
-    {-50, 100, "dB", L::None},      // LevelDifference
-    {-50, 300, "dB", L::None},      // ReferenceLevel
-}};
+// Each row names its quantity; RangeOf looks a quantity up by it, and the table is checked
+// at compile time to hold every quantity once, so a row cannot stand for another.
+struct TRangeRow {
+    TQuantity Quantity;
+    TRange Range;
+};
+
+constexpr TRangeRow kRangeRows[] = {
+    {Q::Density, {1, 25000, "kg/m³", L::None}},     // aerogel boards to tungsten
+    {Q::YoungsModulus, {1e3, 1e15, "Pa", L::None}}, // foam to a deck's or a skin's equivalent
+    {Q::WaveSpeed, {10, 20000, "m/s", L::None}},    // rubber to beryllium
+    {Q::LossFactor, {0, 2, "", L::None}},
+    {Q::SheetThickness, {1e-5, 2, "m", L::Thickness}}, // foils to slabs
+    {Q::CoreThickness, {0, 2, "m", L::Thickness}},
+    {Q::OrthoRatio, {0.01, 1000, "", L::None}},
+    {Q::Plateau, {0, 60, "dB", L::None}},
+    {Q::ProfileDimension, {0, 5, "m", L::Thickness}},
+    {Q::ElementSize, {0.01, 100, "m", L::Size}},
+    {Q::CavityDepth, {0, 10, "m", L::Thickness}},
+    {Q::GlazingGap, {0, 1, "m", L::Thickness}},
+    {Q::StudSpacing, {0, 20, "m", L::Thickness}},
+    {Q::CavityResistance, {0, 1e7, "", L::None}},
+    {Q::AbsorberThickness, {0, 2, "m", L::Thickness}},
+    {Q::FlowResistivity, {0, 1e7, "rayl/m", L::None}},
+    {Q::AbsorberDensity, {0, 2000, "kg/m³", L::None}},
+    {Q::JoistWidth, {1e-3, 2, "m", L::Thickness}},
+    {Q::JoistDepth, {0, 5, "m", L::Thickness}},
+    {Q::IncidentAngle, {0, 90, "°", L::None}},
+    {Q::RainfallRate, {0, 1000, "mm/h", L::None}},
+    {Q::RoomVolume, {1, 100000, "m³", L::None}},
+    {Q::ReverberationTime, {0.01, 100, "s", L::None}},
+    {Q::LeakSize, {1e-6, 100, "m", L::Thickness}},
+    {Q::SealMass, {0, 1000, "kg/m²", L::None}},
+    {Q::ImpactImprovement, {-50, 100, "dB", L::None}},
+    {Q::CoverThickness, {0, 1, "m", L::Thickness}},
+    {Q::PoissonsRatio, {0, 0.5, "", L::None}},
+    {Q::FcM, {1, 1e9, "Hz·kg/m²", L::None}}, // about 65000 ρ/c of the density and wave speed above
+    {Q::ElementArea, {1e-4, 1e6, "m²", L::None}}, // a vent to a whole facade
+    {Q::TransmissionLoss, {-50, 300, "dB", L::None}},
+    {Q::SoundLevel, {-50, 200, "dB", L::None}},
+    {Q::LevelDifference, {-50, 100, "dB", L::None}},
+    {Q::ReferenceLevel, {-50, 300, "dB", L::None}},
+};
+
+// The rows by quantity. A quantity without a row, or with two, is no constant expression: the
+// build stops here.
+constexpr std::array<TRange, kQuantityCount> RangesByQuantity() {
+    std::array<TRange, kQuantityCount> ranges{};
+    std::array<bool, kQuantityCount> held{};
+    for (const TRangeRow& row : kRangeRows) {
+        const auto q = static_cast<std::size_t>(row.Quantity);
+        if (q >= ranges.size() || held[q]) throw "a quantity has two rows";
+        held[q] = true;
+        ranges[q] = row.Range;
+    }
+    for (bool h : held)
+        if (!h) throw "a quantity has no row";
+    return ranges;
+}
+constexpr std::array<TRange, kQuantityCount> kRanges = RangesByQuantity();
 
 std::string WithUnit(double v, const char* unit, char sep) {
     std::string s = FormatGeneral(v, 15, sep);
