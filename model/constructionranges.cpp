@@ -1,6 +1,7 @@
 #include "constructionranges.h"
 
 #include "constructionkind.h"
+#include "fieldtable.h"
 #include "numeric.h"
 #include "numtext.h"
 
@@ -69,53 +70,66 @@ int ClampedSheets(int n, int lowest) {
     return std::clamp(n, lowest, 20);
 }
 
-// A project does not hold the core's Poisson's ratio (a library entry does).
-void CheckLayer(TChecker& c, const TMaterialEntry& l, int k, bool checkPoisson = false) {
-    using Q = TQuantity;
-    using P = TRecordPart;
-    const MatType kind = l.Kind();
-    const bool sandwich = kind == MatType::ElasticCore || kind == MatType::InElasticCore;
-    const bool profiled = kind == MatType::Trapezoidal || kind == MatType::Corrugated;
-    c.Check(P::Layer, k, "Density", l.Density, Q::Density);
-    c.Check(P::Layer, k, "YoungsModulus", l.YoungsModulus, Q::YoungsModulus);
-    // The modulus of a profiled or sandwich sheet may stand for the whole sheet (older files
-    // hold fc*m), stiffer than any metal: only a plain sheet's must go with its density.
-    if (!profiled && !sandwich)
-        c.CheckWaveSpeed(P::Layer, k, "YoungsModulus", l.YoungsModulus, l.Density);
-    c.Check(P::Layer, k, "eta", l.eta, Q::LossFactor);
-    c.Check(P::Layer, k, "thickness", l.thickness, Q::SheetThickness);
-    if (kind == MatType::Orthotropic || profiled)
-        c.Check(P::Layer, k, "OrthoRatio", l.OrthoRatio, Q::OrthoRatio);
-    if (sandwich) {
-        const TCoreRecord& core = l.Core;
-        c.Check(P::Core, k, "T", core.T, Q::CoreThickness);
-        c.Check(P::Core, k, "Density", core.Density, Q::Density);
-        c.Check(P::Core, k, "E", core.E, Q::YoungsModulus);
-        c.CheckWaveSpeed(P::Core, k, "E", core.E, core.Density);
-        c.Check(P::Core, k, "eta", core.eta, Q::LossFactor);
-        c.Check(P::Core, k, "Plateau", core.Plateau, Q::Plateau);
-        if (checkPoisson)
-            c.Check(P::Core, k, "PoissonsRatio", core.PoissonsRatio, Q::PoissonsRatio);
-        // Side B: none on a one-sided sandwich.
-        if (core.SkinT2 != 0) {
-            c.Check(P::Core, k, "SkinT2", core.SkinT2, Q::SheetThickness);
-            c.Check(P::Core, k, "Density2", core.Density2, Q::Density);
-        }
-    }
-    if (profiled) {
-        const TProfileEntry& p = l.Profile;
-        c.Check(P::Profile, k, "RibL", p.RibL, Q::ProfileDimension);
-        c.Check(P::Profile, k, "RibH", p.RibH, Q::ProfileDimension);
-        c.Check(P::Profile, k, "RibW", p.RibW, Q::ProfileDimension);
-        c.Check(P::Profile, k, "RibV", p.RibV, Q::ProfileDimension);
+// The record part of a material row's problem.
+TRecordPart RecordPartOf(TFieldPart part) {
+    switch (part) {
+    case TFieldPart::Core:
+    case TFieldPart::SideB:
+        return TRecordPart::Core;
+    case TFieldPart::Profile:
+        return TRecordPart::Profile;
+    default:
+        return TRecordPart::Layer;
     }
 }
 
+// A material row's problem as a layer's, named as the project file names it (a row that
+// projects do not hold by its list element).
+TRangeProblem LayerProblem(const TFieldProblem<TMaterialEntry>& p, int k) {
+    const TMaterialField& row = *p.Row;
+    const char* field = row.Project.Name;
+    if (field == nullptr) {
+        const std::string_view path = row.List.Path;
+        field = row.List.Path + (path.rfind('/') + 1);
+    }
+    return TRangeProblem{RecordPartOf(row.Part), k, field, p.Value, p.Quantity, false, 0};
+}
+
+// The rows a project holds of a layer, in its file's order: the material, its core and its
+// profile.
+const std::vector<const TMaterialField*>& ProjectLayerFields() {
+    static const std::vector<const TMaterialField*> rows = [] {
+        std::vector<const TMaterialField*> all;
+        for (const char* group : {"Material", "Core", "Profile"})
+            for (const TMaterialField* row : ProjectGroupFields<TMaterialEntry>(group))
+                all.push_back(row);
+        return all;
+    }();
+    return rows;
+}
+
+void CheckLayer(TChecker& c, const TMaterialEntry& l, int k) {
+    if (c.Problem()) return;
+    if (const auto problem = FirstFieldOutOfRange(l, ProjectLayerFields(), false))
+        c.Fail(LayerProblem(*problem, k));
+}
+
 void CheckFacing(TChecker& c, const TAbsorptionEntry& a) {
-    c.Check(TRecordPart::Facing, 0, "Thickness", a.Thickness, TQuantity::AbsorberThickness);
-    c.Check(TRecordPart::Facing, 0, "Density", a.Density, TQuantity::AbsorberDensity);
-    c.Check(TRecordPart::Facing, 0, "FlowResistivity", a.FlowResistivity,
-            TQuantity::FlowResistivity);
+    if (c.Problem()) return;
+    static const auto rows = ProjectGroupFields<TAbsorptionEntry>("Absorber");
+    if (const auto p = FirstFieldOutOfRange(a, rows, false))
+        c.Fail(TRangeProblem{TRecordPart::Facing, 0, p->Row->Project.Name, p->Value, p->Quantity,
+                             false, 0});
+}
+
+void CheckCovering(TChecker& c, const TFloorCoverEntry& f) {
+    if (c.Problem()) return;
+    static const auto rows = ProjectGroupFields<TFloorCoverEntry>("FloorCovering");
+    if (const auto p = FirstFieldOutOfRange(f, rows, false)) {
+        const bool band = p->Band >= 0;
+        c.Fail(TRangeProblem{band ? TRecordPart::CoverBand : TRecordPart::Cover, band ? p->Band : 0,
+                             p->Row->Project.Name, p->Value, p->Quantity, false, 0});
+    }
 }
 
 void CheckFrameCavity(TChecker& c, const TCavityRecord& cav, int i, bool triple) {
@@ -252,21 +266,14 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     if (kind == KindDoubleCeiling || floor || roof) CheckJoist(c, p.Joists[0], 0);
     if (kind == KindTripleFloor) CheckJoist(c, p.Joists[1], 1);
 
-    if (floor) {
-        const TFloorCoverEntry& f = p.FloorCovering;
-        c.Check(P::Cover, 0, "Thickness", f.Thickness, Q::CoverThickness);
-        c.Check(P::Cover, 0, "UnderLayThickness", f.UnderLayThickness, Q::CoverThickness);
-        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
-            c.Check(P::CoverBand, b, "ImpactSoundReduction",
-                    f.ImpactSoundReduction[static_cast<size_t>(b)], Q::ImpactImprovement);
-    }
+    if (floor) CheckCovering(c, p.FloorCovering);
     return c.Problem();
 }
 
 std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material) {
-    TChecker c;
-    CheckLayer(c, material, 0, true);
-    return c.Problem();
+    if (const auto problem = FirstFieldOutOfRange(material, AllFields<TMaterialEntry>(), true))
+        return LayerProblem(*problem, 0);
+    return std::nullopt;
 }
 
 std::string RangeProblemText(const TRangeProblem& problem, char sep) {

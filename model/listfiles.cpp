@@ -2,17 +2,16 @@
 
 #include "bands.h"
 #include "boundedtext.h"
-#include "constructionranges.h"
+#include "fieldtable.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "ranges.h"
 #include "records.h"
 #include "regions.h"
 #include "xmllib.h"
 
 #include <array>
 #include <cctype>
-#include <functional>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -102,16 +101,17 @@ public:
     }
 
     // A protection level outside 0..2 keeps `fallback`.
-    std::uint8_t Security(std::uint8_t fallback) const {
-        const int s = Integer("SecuritySetting");
+    std::uint8_t Security(std::string_view path, std::uint8_t fallback) const {
+        const int s = Integer(path);
         return s >= SecurityOpen && s <= SecurityProtected ? static_cast<std::uint8_t>(s)
                                                            : fallback;
     }
 
-    void Region(bool& custom, bool& allRegions, RegionFlags& flags) const {
-        custom = Boolean("Region/Custom");
-        allRegions = Boolean("Region/AllRegions");
-        const pugi::xml_node region = Find("Region");
+    void Region(std::string_view path, bool& custom, bool& allRegions, RegionFlags& flags) const {
+        const std::string prefix = std::string(path) + "/";
+        custom = Boolean(prefix + "Custom");
+        allRegions = Boolean(prefix + "AllRegions");
+        const pugi::xml_node region = Find(path);
         const TGroup* group = region ? &groups_[GroupOf(region)] : nullptr;
         for (int r = 0; r < kRegionCount; ++r) {
             const std::string_view name = RegionElementName(r);
@@ -123,7 +123,7 @@ public:
             try {
                 flags[r] = ParseListBoolean(text);
             } catch (const ConvertError& e) {
-                NameInError(e, "Region/" + std::string(name));
+                NameInError(e, prefix + std::string(name));
             }
         }
     }
@@ -213,170 +213,187 @@ private:
     mutable std::vector<TGroup> groups_; // [0] the entry, then its groups as first asked for
 };
 
-// --- Plausible ranges of what an entry uses ----------------------------------------------
-
-std::string RangeText(std::string_view path, const std::string& what) {
-    return std::string(path) + ": " + what;
-}
-
-void Refuse(const std::string& problem) {
-    if (!problem.empty()) throw TRangeError(problem);
-}
-
-// The first value outside its range among (path, value, quantity) in order; "" when none.
-struct TChecked {
-    std::string_view Path;
-    double Value;
-    TQuantity Quantity;
-};
-std::string FirstOutOfRange(std::initializer_list<TChecked> values) {
-    for (const TChecked& v : values)
-        if (!InRange(v.Quantity, v.Value))
-            return RangeText(v.Path, OutOfRangeText(v.Quantity, v.Value));
-    return {};
-}
-
-// Name, kind, protection and regions: the first part of every material-like entry.
-void ReadMaterialHead(const EntryReader& r, TMaterialEntry& m) {
-    m.Name = r.Text("Name");
-    m.Sort = ParseMatTypeName(r.Text("Type"));
-    m.SecuritySetting = r.Security(m.SecuritySetting);
-    r.Region(m.Custom, m.AllRegions, m.Region);
-}
-
-// Side A, core, side B and profile.
-void ReadMaterialBody(const EntryReader& r, TMaterialEntry& m) {
-    const TMaterialEntry& tmpl = DefaultEntries().MaterialTemplate;
-    m.Density = r.Real("SideA/Density");
-    m.YoungsModulus = r.Real("SideA/YoungsModulus");
-    m.FcM = FcMOrZero(m.Density, m.YoungsModulus);
-    m.eta = r.Real("SideA/Damping");
-    m.thickness = r.Real("SideA/Thickness");
-    m.colour = r.Integer("SideA/Colour");
-    m.Texture = r.Texture("SideA/Texture", m.Texture);
-    m.OrthoRatio =
-        r.Has("SideA/OrthotropicRatio") ? r.Real("SideA/OrthotropicRatio") : tmpl.OrthoRatio;
-    m.PoissonsRatio =
-        r.Has("SideA/PoissonsRatio") ? r.Real("SideA/PoissonsRatio") : tmpl.PoissonsRatio;
-
-    TCoreRecord& c = m.Core;
-    c.Name = r.Text("Core/Name");
-    c.Density = r.Real("Core/Density");
-    c.E = r.Real("Core/YoungsModulus");
-    c.eta = r.Real("Core/Damping");
-    c.Plateau = r.Real("Core/Plateau");
-    c.T = r.Real("Core/Thickness");
-    c.colour = r.Integer("Core/Colour");
-    c.Texture = r.Texture("Core/Texture", c.Texture);
-    c.PoissonsRatio =
-        r.Has("Core/PoissonsRatio") ? r.Real("Core/PoissonsRatio") : tmpl.Core.PoissonsRatio;
-
-    c.SkinT1 = r.Real("SideA/Thickness");
-    c.SkinT2 = r.Real("SideB/Thickness");
-    c.Density2 = r.Real("SideB/Density");
-    c.YoungsModulus2 = r.Real("SideB/YoungsModulus");
-    c.eta2 = r.Real("SideB/Damping");
-    c.SkinT2Colour = r.Integer("SideB/Colour");
-    c.SkinT2Texture = r.Texture("SideB/Texture", c.SkinT2Texture);
-    if (r.Has("SideB/PoissonsRatio"))
-        c.PoissonsRatio2 = r.Real("SideB/PoissonsRatio");
-    else if (r.Has("Core/PoissonsRatio2"))
-        c.PoissonsRatio2 = r.Real("Core/PoissonsRatio2");
-    else
-        c.PoissonsRatio2 = tmpl.Core.PoissonsRatio2;
-
-    m.Profile.Name = r.Text("Profile/Name");
-    m.Profile.RibL = r.Real("Profile/RibL");
-    m.Profile.RibH = r.Real("Profile/RibH");
-    m.Profile.RibW = r.Real("Profile/RibW");
-    m.Profile.RibV = r.Real("Profile/RibV");
-}
+// --- Reading and writing by the field tables -----------------------------------------
 
 void AddReal(pugi::xml_node parent, std::string_view name, double value) {
     AddXMLTextElement(parent, name, FormatListReal(value));
-}
-void AddInteger(pugi::xml_node parent, std::string_view name, long long value) {
-    AddXMLTextElement(parent, name, FormatInt(value));
 }
 void AddBoolean(pugi::xml_node parent, std::string_view name, bool value) {
     AddXMLTextElement(parent, name, FormatListBoolean(value));
 }
 
-void WriteHead(pugi::xml_node entry, std::string_view name, std::string_view type,
-               std::uint8_t security, std::string_view notes) {
-    AddXMLTextElement(entry, "Name", name);
-    AddXMLTextElement(entry, "Type", type);
-    AddInteger(entry, "SecuritySetting", security);
-    AddXMLTextElement(entry, "Category", "Empty");
-    AddXMLTextElement(entry, "Manufacturer", "Empty");
-    AddXMLTextElement(entry, "Notes", notes);
+// The element that holds a row's element: the groups of its path, made when not there yet,
+// under the entry element. `path` is left with the element's own name.
+pugi::xml_node ElementGroup(pugi::xml_node entry, std::string_view& path) {
+    for (auto slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+        const std::string_view name = path.substr(0, slash);
+        pugi::xml_node group = ChildElement(entry, name);
+        entry = group ? group : AddXMLElement(entry, name);
+        path.remove_prefix(slash + 1);
+    }
+    return entry;
 }
 
-void WriteRegion(pugi::xml_node entry, bool custom, bool allRegions, const RegionFlags& flags) {
-    pugi::xml_node region = AddXMLElement(entry, "Region");
-    AddBoolean(region, "Custom", custom);
-    AddBoolean(region, "AllRegions", allRegions);
-    for (int r = 0; r < kRegionCount; ++r) AddBoolean(region, RegionElementName(r), flags[r]);
-}
-
-// Source, Lab and 28 band values: the measurement block of materials and absorbers (fixed
+// Source, Lab and a value per band: the measurement block of materials and absorbers (fixed
 // contents) and the isolation gain of floor coverings.
-void WriteBands(pugi::xml_node entry, std::string_view name,
-                const std::function<std::string(int)>& value) {
-    pugi::xml_node block = AddXMLElement(entry, name);
+template <class Value> void WriteBands(pugi::xml_node block, const Value& value) {
     AddXMLTextElement(block, "Source", "XXX");
     AddXMLTextElement(block, "Lab", "True");
     pugi::xml_node data = AddXMLElement(block, "Data");
     for (int i = 0; i < kBandCount; ++i) AddXMLTextElement(data, BandElementName(i), value(i));
 }
 
-void WriteMaterialLike(pugi::xml_node root, const TMaterialEntry& m, std::string_view element,
-                       std::string_view notes) {
-    pugi::xml_node entry = AddXMLElement(root, element);
-    WriteHead(entry, m.Name.str(), MatTypeListName(m.Sort), m.SecuritySetting, notes);
-    WriteRegion(entry, m.Custom, m.AllRegions, m.Region);
+// Appends the entry's fields under `entry` in the order of its table. `notes`: what the
+// material kinds write for their notes.
+template <class Entry>
+void WriteFields(pugi::xml_node entry, const Entry& record, std::string_view notes = {}) {
+    Entry& e = const_cast<Entry&>(record); // read only
+    for (const TFieldRow<Entry>& row : FieldsOf<Entry>()) {
+        const TListElement& l = row.List;
+        if (l.Rule == TListRule::None || l.Rule == TListRule::ReadOnly) continue;
+        std::string_view name = l.Path;
+        const pugi::xml_node parent = ElementGroup(entry, name);
+        const TMember<Entry>& m = row.Member;
+        if (l.Rule == TListRule::ListNotes) {
+            AddXMLTextElement(parent, name, notes);
+            continue;
+        }
+        if (l.Rule == TListRule::Fixed) {
+            if (m.Type == TValueType::Bands)
+                WriteBands(AddXMLElement(parent, name), [&](int) { return std::string(l.Text); });
+            else
+                AddXMLTextElement(parent, name, l.Text);
+            continue;
+        }
+        switch (m.Type) {
+        case TValueType::None:
+            break;
+        case TValueType::Real: {
+            const double v = *m.Real(e);
+            AddReal(parent, name, l.Whole ? static_cast<double>(RoundHalfEven(v)) : v);
+            break;
+        }
+        case TValueType::Integer:
+        case TValueType::Texture:
+            AddXMLTextElement(parent, name, FormatInt(*m.Integer(e)));
+            break;
+        case TValueType::Text:
+            AddXMLTextElement(parent, name, m.GetText(e));
+            break;
+        case TValueType::MatKind:
+            AddXMLTextElement(parent, name, MatTypeListName(*m.Byte(e)));
+            break;
+        case TValueType::FloorKind: {
+            // A byte that names no kind goes out as "1", which reads back as unknown (255).
+            const std::string_view cover = BaseFloorListName(*m.Byte(e));
+            AddXMLTextElement(parent, name, cover.empty() ? std::string_view("1") : cover);
+            break;
+        }
+        case TValueType::Security:
+            AddXMLTextElement(parent, name, FormatInt(*m.Byte(e)));
+            break;
+        case TValueType::Boolean:
+            AddBoolean(parent, name, *m.Boolean(e));
+            break;
+        case TValueType::Regions: {
+            const TRegionRefs r = m.Regions(e);
+            pugi::xml_node region = AddXMLElement(parent, name);
+            AddBoolean(region, "Custom", *r.Custom);
+            AddBoolean(region, "AllRegions", *r.AllRegions);
+            for (int k = 0; k < kRegionCount; ++k)
+                AddBoolean(region, RegionElementName(k), (*r.Flags)[static_cast<std::size_t>(k)]);
+            break;
+        }
+        case TValueType::Bands: {
+            const spectrum& bands = *m.Bands(e);
+            WriteBands(AddXMLElement(parent, name),
+                       [&](int i) { return FormatListReal(bands[static_cast<std::size_t>(i)]); });
+            break;
+        }
+        }
+    }
+}
 
-    pugi::xml_node a = AddXMLElement(entry, "SideA");
-    AddReal(a, "Density", m.Density);
-    AddReal(a, "YoungsModulus", static_cast<double>(RoundHalfEven(m.YoungsModulus)));
-    AddReal(a, "Damping", m.eta);
-    AddXMLTextElement(a, "Plateau", "0");
-    AddReal(a, "Thickness", m.thickness);
-    AddReal(a, "OrthotropicRatio", m.OrthoRatio);
-    AddReal(a, "PoissonsRatio", m.PoissonsRatio);
-    AddInteger(a, "Colour", m.colour);
-    AddInteger(a, "Texture", m.Texture);
+// Reads the entry's fields in the order of its table: those of the head (elements directly
+// under the entry) when `head`, those in groups ("SideA/Density") when `groups`. An optional
+// element that is absent takes `defaults`' value.
+template <class Entry>
+void ReadFields(const EntryReader& r, Entry& e, const Entry& defaults, bool head = true,
+                bool groups = true) {
+    for (const TFieldRow<Entry>& row : FieldsOf<Entry>()) {
+        const TListElement& l = row.List;
+        if (l.Rule != TListRule::Required && l.Rule != TListRule::Optional &&
+            l.Rule != TListRule::ReadOnly)
+            continue;
+        std::string path = l.Path;
+        if (!(path.find('/') == std::string::npos ? head : groups)) continue;
+        if (l.Rule == TListRule::Optional && !r.Has(path)) {
+            if (l.OlderPath == nullptr || !r.Has(l.OlderPath)) {
+                CopyField(row, e, defaults);
+                continue;
+            }
+            path = l.OlderPath;
+        }
+        const TMember<Entry>& m = row.Member;
+        switch (m.Type) {
+        case TValueType::None:
+            break;
+        case TValueType::Real:
+            *m.Real(e) = r.Real(path);
+            break;
+        case TValueType::Integer:
+            *m.Integer(e) = r.Integer(path);
+            break;
+        case TValueType::Texture:
+            *m.Integer(e) = r.Texture(path, *m.Integer(e));
+            break;
+        case TValueType::Text:
+            m.SetText(e, r.Text(path));
+            break;
+        case TValueType::MatKind:
+            *m.Byte(e) = ParseMatTypeName(r.Text(path));
+            break;
+        case TValueType::FloorKind:
+            *m.Byte(e) = ParseBaseFloorName(r.Text(path));
+            break;
+        case TValueType::Security:
+            *m.Byte(e) = r.Security(path, *m.Byte(e));
+            break;
+        case TValueType::Boolean:
+            *m.Boolean(e) = r.Boolean(path);
+            break;
+        case TValueType::Regions: {
+            const TRegionRefs regions = m.Regions(e);
+            r.Region(path, *regions.Custom, *regions.AllRegions, *regions.Flags);
+            break;
+        }
+        case TValueType::Bands: {
+            spectrum& bands = *m.Bands(e);
+            for (int i = 0; i < kBandCount; ++i)
+                bands[static_cast<std::size_t>(i)] =
+                    r.Real(path + "/Data/" + std::string(BandElementName(i)));
+            break;
+        }
+        }
+    }
+}
 
-    const TCoreRecord& c = m.Core;
-    pugi::xml_node core = AddXMLElement(entry, "Core");
-    AddXMLTextElement(core, "Name", c.Name.str());
-    AddReal(core, "Density", c.Density);
-    AddReal(core, "YoungsModulus", c.E);
-    AddReal(core, "Damping", c.eta);
-    AddReal(core, "Plateau", c.Plateau);
-    AddReal(core, "Thickness", c.T);
-    AddReal(core, "PoissonsRatio", c.PoissonsRatio);
-    AddInteger(core, "Colour", c.colour);
-    AddInteger(core, "Texture", c.Texture);
+// fc*m follows side A's density and modulus.
+void DeriveMaterialFields(TMaterialEntry& m) {
+    m.FcM = FcMOrZero(m.Density, m.YoungsModulus);
+}
 
-    pugi::xml_node b = AddXMLElement(entry, "SideB");
-    AddReal(b, "Density", c.Density2);
-    AddReal(b, "YoungsModulus", c.YoungsModulus2);
-    AddReal(b, "Damping", c.eta2);
-    AddXMLTextElement(b, "Plateau", "0");
-    AddReal(b, "Thickness", c.SkinT2);
-    AddReal(b, "PoissonsRatio", c.PoissonsRatio2);
-    AddInteger(b, "Colour", c.SkinT2Colour);
-    AddInteger(b, "Texture", c.SkinT2Texture);
+// The first value the entry uses outside its range, named by its element; "" when none.
+template <class Entry> std::string ListRangeProblem(const Entry& e) {
+    const auto problem = FirstFieldOutOfRange(e, AllFields<Entry>(), true);
+    if (!problem) return {};
+    std::string path = problem->Row->List.Path;
+    if (problem->Band >= 0) path += "/Data/" + std::string(BandElementName(problem->Band));
+    return path + ": " + OutOfRangeText(problem->Quantity, problem->Value);
+}
 
-    pugi::xml_node p = AddXMLElement(entry, "Profile");
-    AddXMLTextElement(p, "Name", m.Profile.Name.str());
-    AddReal(p, "RibL", m.Profile.RibL);
-    AddReal(p, "RibH", m.Profile.RibH);
-    AddReal(p, "RibW", m.Profile.RibW);
-    AddReal(p, "RibV", m.Profile.RibV);
-
-    WriteBands(entry, "Measurement", [](int) { return std::string("10"); });
+void Refuse(const std::string& problem) {
+    if (!problem.empty()) throw TRangeError(problem);
 }
 
 } // namespace
@@ -439,69 +456,26 @@ std::string_view BandElementName(int band) {
 }
 
 std::string EntryRangeProblem(const TMaterialEntry& m) {
-    const auto problem = CheckMaterialRanges(m);
-    if (!problem) return {};
-    struct TName {
-        TRecordPart Part;
-        std::string_view Field;
-        std::string_view Path;
-    };
-    static constexpr TName kNames[] = {
-        {TRecordPart::Layer, "Density", "SideA/Density"},
-        {TRecordPart::Layer, "YoungsModulus", "SideA/YoungsModulus"},
-        {TRecordPart::Layer, "eta", "SideA/Damping"},
-        {TRecordPart::Layer, "thickness", "SideA/Thickness"},
-        {TRecordPart::Layer, "OrthoRatio", "SideA/OrthotropicRatio"},
-        {TRecordPart::Core, "T", "Core/Thickness"},
-        {TRecordPart::Core, "Density", "Core/Density"},
-        {TRecordPart::Core, "E", "Core/YoungsModulus"},
-        {TRecordPart::Core, "eta", "Core/Damping"},
-        {TRecordPart::Core, "Plateau", "Core/Plateau"},
-        {TRecordPart::Core, "PoissonsRatio", "Core/PoissonsRatio"},
-        {TRecordPart::Core, "SkinT2", "SideB/Thickness"},
-        {TRecordPart::Core, "Density2", "SideB/Density"},
-    };
-    std::string path = problem->Field;
-    if (problem->Part == TRecordPart::Profile) path = "Profile/" + path;
-    for (const TName& n : kNames)
-        if (n.Part == problem->Part && n.Field == problem->Field) path = n.Path;
-    return RangeText(path, RangeProblemText(*problem));
+    return ListRangeProblem(m);
 }
 
 std::string EntryRangeProblem(const TProfileEntry& p) {
-    using Q = TQuantity;
-    return FirstOutOfRange({{"Profile/RibL", p.RibL, Q::ProfileDimension},
-                            {"Profile/RibH", p.RibH, Q::ProfileDimension},
-                            {"Profile/RibW", p.RibW, Q::ProfileDimension},
-                            {"Profile/RibV", p.RibV, Q::ProfileDimension}});
+    return ListRangeProblem(p);
 }
 
 std::string EntryRangeProblem(const TFloorCoverEntry& f) {
-    std::string problem = FirstOutOfRange(
-        {{"Properties/Thickness", f.Thickness, TQuantity::CoverThickness},
-         {"Properties/UnderlayThickness", f.UnderLayThickness, TQuantity::CoverThickness}});
-    // The bands the impact rating takes.
-    for (int i = kFirstShownBand; i <= kLastShownBand && problem.empty(); ++i) {
-        const double gain = f.ImpactSoundReduction[static_cast<size_t>(i)];
-        if (!InRange(TQuantity::ImpactImprovement, gain))
-            problem = RangeText("IsolationGain/Data/" + std::string(BandElementName(i)),
-                                OutOfRangeText(TQuantity::ImpactImprovement, gain));
-    }
-    return problem;
+    return ListRangeProblem(f);
 }
 
 std::string EntryRangeProblem(const TAbsorptionEntry& a) {
-    using Q = TQuantity;
-    return FirstOutOfRange({{"Properties/Thickness", a.Thickness, Q::AbsorberThickness},
-                            {"Properties/Damping", a.FlowResistivity, Q::FlowResistivity},
-                            {"Properties/Density", a.Density, Q::AbsorberDensity}});
+    return ListRangeProblem(a);
 }
 
 void ReadMaterialValuesXML(pugi::xml_node entry, TMaterialEntry& record) {
     const EntryReader r(entry);
     TMaterialEntry m;
-    ReadMaterialHead(r, m);
-    ReadMaterialBody(r, m);
+    ReadFields(r, m, DefaultEntries().MaterialTemplate);
+    DeriveMaterialFields(m);
     record = std::move(m);
 }
 
@@ -515,18 +489,20 @@ void ReadMaterialXML(pugi::xml_node entry, TMaterialEntry& record) {
 void ReadGlazingValuesXML(pugi::xml_node entry, TMaterialEntry& record) {
     const EntryReader r(entry);
     TMaterialEntry m = DefaultEntries().GlazingTemplate;
-    ReadMaterialHead(r, m);
+    const TMaterialEntry& defaults = DefaultEntries().MaterialTemplate;
+    ReadFields(r, m, defaults, true, false);
+    // The older form: one Properties element for the pane.
     if (r.Has("Properties")) {
         m.Density = r.Real("Properties/Density");
         m.YoungsModulus = r.Real("Properties/YoungsModulus");
-        m.FcM = FcMOrZero(m.Density, m.YoungsModulus);
         m.eta = r.Real("Properties/Damping");
         m.thickness = r.Real("Properties/Thickness");
         m.colour = r.Integer("Properties/Colour");
         m.Texture = r.Texture("Properties/Texture", m.Texture);
         m.Profile.RibL = 0.0111;
     }
-    if (r.Has("SideA")) ReadMaterialBody(r, m);
+    if (r.Has("SideA")) ReadFields(r, m, defaults, false, true);
+    if (r.Has("Properties") || r.Has("SideA")) DeriveMaterialFields(m);
     record = std::move(m);
 }
 
@@ -540,15 +516,7 @@ void ReadGlazingXML(pugi::xml_node entry, TMaterialEntry& record) {
 void ReadProfileValuesXML(pugi::xml_node entry, TProfileEntry& record) {
     const EntryReader r(entry);
     TProfileEntry p;
-    p.Name = r.Text("Name");
-    p.Type = ParseMatTypeName(r.Text("Type"));
-    p.SecuritySetting = r.Security(p.SecuritySetting);
-    p.Notes = r.Text("Notes");
-    r.Region(p.Custom, p.AllRegions, p.Region);
-    p.RibL = r.Real("Profile/RibL");
-    p.RibH = r.Real("Profile/RibH");
-    p.RibW = r.Real("Profile/RibW");
-    p.RibV = r.Real("Profile/RibV");
+    ReadFields(r, p, DefaultEntries().ProfileTemplate);
     record = std::move(p);
 }
 
@@ -562,23 +530,7 @@ void ReadProfileXML(pugi::xml_node entry, TProfileEntry& record) {
 void ReadFloorCoverValuesXML(pugi::xml_node entry, TFloorCoverEntry& record) {
     const EntryReader r(entry);
     TFloorCoverEntry f;
-    f.Description = r.Text("Name");
-    f.CoverType = ParseBaseFloorName(r.Text("CoverType"));
-    f.SecuritySetting = r.Security(f.SecuritySetting);
-    f.Notes = r.Text("Notes");
-    r.Region(f.Custom, f.AllRegions, f.Region);
-    f.Thickness = r.Real("Properties/Thickness");
-    f.UnderLayThickness = r.Real("Properties/UnderlayThickness");
-    f.Density = r.Real("Properties/Density");
-    f.UnderlayDensity = r.Real("Properties/UnderlayDensity");
-    f.ElasticModulus = r.Real("Properties/ElasticModulus");
-    f.UnderlayElasticModulus = r.Real("Properties/UnderlayElasticModulus");
-    f.Colour = r.Integer("Properties/Colour");
-    f.UnderlayColour = r.Integer("Properties/UnderlayColour");
-    f.Texture = r.Texture("Properties/Texture", f.Texture);
-    f.UnderlayTexture = r.Texture("Properties/UnderlayTexture", f.UnderlayTexture);
-    for (int i = 0; i < kBandCount; ++i)
-        f.ImpactSoundReduction[i] = r.Real("IsolationGain/Data/" + std::string(BandElementName(i)));
+    ReadFields(r, f, DefaultEntries().FloorCoverTemplate);
     record = std::move(f);
 }
 
@@ -592,15 +544,7 @@ void ReadFloorCoverXML(pugi::xml_node entry, TFloorCoverEntry& record) {
 void ReadAbsorptionValuesXML(pugi::xml_node entry, TAbsorptionEntry& record) {
     const EntryReader r(entry);
     TAbsorptionEntry a;
-    a.Description = r.Text("Name");
-    a.SecuritySetting = r.Security(a.SecuritySetting);
-    a.Notes = r.Text("Notes");
-    r.Region(a.Custom, a.AllRegions, a.Region);
-    a.Density = r.Real("Properties/Density");
-    a.FlowResistivity = r.Real("Properties/Damping");
-    a.Thickness = r.Real("Properties/Thickness");
-    a.colour = r.Integer("Properties/Colour");
-    a.Texture = r.Texture("Properties/Texture", a.Texture);
+    ReadFields(r, a, DefaultEntries().AbsorptionTemplate);
     record = std::move(a);
 }
 
@@ -612,65 +556,23 @@ void ReadAbsorptionXML(pugi::xml_node entry, TAbsorptionEntry& record) {
 }
 
 void WriteMaterialXML(pugi::xml_node root, const TMaterialEntry& record) {
-    WriteMaterialLike(root, record, "Material", "Empty");
+    WriteFields(AddXMLElement(root, "Material"), record, "Empty");
 }
 
 void WriteGlazingXML(pugi::xml_node root, const TMaterialEntry& record) {
-    WriteMaterialLike(root, record, "Glazing", "");
+    WriteFields(AddXMLElement(root, "Glazing"), record, "");
 }
 
 void WriteProfileXML(pugi::xml_node root, const TProfileEntry& record) {
-    pugi::xml_node entry = AddXMLElement(root, "Profile");
-    WriteHead(entry, record.Name.str(), MatTypeListName(record.Type), record.SecuritySetting,
-              record.Notes.str());
-    WriteRegion(entry, record.Custom, record.AllRegions, record.Region);
-    pugi::xml_node p = AddXMLElement(entry, "Profile");
-    AddXMLTextElement(p, "Name", record.Name.str());
-    AddReal(p, "RibL", record.RibL);
-    AddReal(p, "RibH", record.RibH);
-    AddReal(p, "RibW", record.RibW);
-    AddReal(p, "RibV", record.RibV);
+    WriteFields(AddXMLElement(root, "Profile"), record);
 }
 
 void WriteFloorCoverXML(pugi::xml_node root, const TFloorCoverEntry& record) {
-    pugi::xml_node entry = AddXMLElement(root, "FloorCover");
-    AddXMLTextElement(entry, "Name", record.Description.str());
-    // A byte that names no kind goes out as "1", which reads back as unknown (255).
-    const std::string_view cover = BaseFloorListName(record.CoverType);
-    AddXMLTextElement(entry, "CoverType", cover.empty() ? std::string_view("1") : cover);
-    AddInteger(entry, "SecuritySetting", record.SecuritySetting);
-    AddXMLTextElement(entry, "Category", "Empty");
-    AddXMLTextElement(entry, "Manufacturer", "Empty");
-    AddXMLTextElement(entry, "Notes", record.Notes.str());
-    WriteRegion(entry, record.Custom, record.AllRegions, record.Region);
-    pugi::xml_node p = AddXMLElement(entry, "Properties");
-    AddReal(p, "Thickness", record.Thickness);
-    AddReal(p, "UnderlayThickness", record.UnderLayThickness);
-    AddReal(p, "Density", record.Density);
-    AddReal(p, "UnderlayDensity", record.UnderlayDensity);
-    AddReal(p, "ElasticModulus", record.ElasticModulus);
-    AddReal(p, "UnderlayElasticModulus", record.UnderlayElasticModulus);
-    AddInteger(p, "Colour", record.Colour);
-    AddInteger(p, "UnderlayColour", record.UnderlayColour);
-    AddInteger(p, "Texture", record.Texture);
-    AddInteger(p, "UnderlayTexture", record.UnderlayTexture);
-    WriteBands(entry, "IsolationGain",
-               [&](int i) { return FormatListReal(record.ImpactSoundReduction[i]); });
+    WriteFields(AddXMLElement(root, "FloorCover"), record);
 }
 
 void WriteAbsorptionXML(pugi::xml_node root, const TAbsorptionEntry& record) {
-    pugi::xml_node entry = AddXMLElement(root, "Absorption");
-    WriteHead(entry, record.Description.str(), "", record.SecuritySetting, record.Notes.str());
-    WriteRegion(entry, record.Custom, record.AllRegions, record.Region);
-    pugi::xml_node p = AddXMLElement(entry, "Properties");
-    AddReal(p, "Density", record.Density);
-    AddXMLTextElement(p, "YoungsModulus", "");
-    AddReal(p, "Damping", record.FlowResistivity);
-    AddXMLTextElement(p, "Plateau", "0");
-    AddReal(p, "Thickness", record.Thickness);
-    AddInteger(p, "Colour", record.colour);
-    AddInteger(p, "Texture", record.Texture);
-    WriteBands(entry, "Measurement", [](int) { return std::string("10"); });
+    WriteFields(AddXMLElement(root, "Absorption"), record);
 }
 
 } // namespace sorvo

@@ -14,6 +14,9 @@
 // cut to their field's length in characters. Children are found by name in any order
 // (xmllib.h); an absent or empty number fails with a ConvertError naming the element.
 //
+// The readers and writers walk the kind's field table (fieldtable.h): its rows stand in the
+// order of the entry element and name each element with its value's form.
+//
 // Every reader starts from a fresh record (zeros; glazing from the glazing template), so
 // nothing carries over from the record passed in, and it replaces that record only when the
 // whole entry has been read: on an error the record is left as it was.

@@ -59,12 +59,10 @@ pugi::xml_node WritePartitionXML(pugi::xml_node construction, const TPartitionRe
 void ReadPartitionXML(pugi::xml_node construction, TPartitionRecord& p);
 pugi::xml_node WritePanelXML(pugi::xml_node construction, const TLayerRecord& layer, char sep);
 void ReadPanelXML(pugi::xml_node panel, TLayerRecord& layer);
+// A layer's material, core and profile elements under its panel, by the material field table
+// (fieldtable.h).
 pugi::xml_node WriteLayerMaterialXML(pugi::xml_node panel, const TLayerRecord& layer, char sep);
 void ReadLayerMaterialXML(pugi::xml_node panel, TLayerRecord& layer);
-pugi::xml_node WriteLayerCoreXML(pugi::xml_node panel, const TCoreRecord& core, char sep);
-void ReadLayerCoreXML(pugi::xml_node panel, TCoreRecord& core);
-pugi::xml_node WriteLayerProfileXML(pugi::xml_node panel, const TProfileEntry& profile, char sep);
-void ReadLayerProfileXML(pugi::xml_node panel, TProfileEntry& profile);
 pugi::xml_node WriteCavityXML(pugi::xml_node root, const TCavityRecord& cavity, char sep);
 void ReadCavityXML(pugi::xml_node element, TCavityRecord& cavity);
 pugi::xml_node WriteAbsorberXML(pugi::xml_node parent, const TAbsorptionEntry& absorber, char sep);

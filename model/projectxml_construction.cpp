@@ -3,6 +3,7 @@
 // cavities and the floor covering.
 #include "projectxml.h"
 
+#include "fieldtable.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "projectxmlfields.h"
@@ -38,6 +39,95 @@ double LayerFcM(double density, double E) {
         return CalcFcM(density, E);
     } catch (const CalcError&) {
         return 0;
+    }
+}
+
+// The text of a row's value as the project file writes it.
+template <class Entry> std::string ProjectText(const TFieldRow<Entry>& row, Entry& e, char sep) {
+    const TProjectElement& p = row.Project;
+    if (p.Written != nullptr) return p.Written;
+    const TMember<Entry>& m = row.Member;
+    switch (p.Form) {
+    case TProjectForm::General:
+        return Real(*m.Real(e), sep);
+    case TProjectForm::Fixed:
+        return Fixed(*m.Real(e), p.Precision, p.Decimals, sep);
+    case TProjectForm::Integer:
+        return FormatInt(m.Byte ? static_cast<long long>(*m.Byte(e)) : *m.Integer(e));
+    case TProjectForm::BoolWord:
+        return BoolWord(*m.Boolean(e));
+    case TProjectForm::BoolNumber:
+        return BoolNumber(*m.Boolean(e));
+    case TProjectForm::Text:
+        return std::string(m.GetText(e));
+    default:
+        return {};
+    }
+}
+
+// Appends the group's element under `parent` with the rows of the group in their order.
+template <class Entry>
+pugi::xml_node WriteProjectFields(pugi::xml_node parent, const char* group, const Entry& record,
+                                  char sep) {
+    Entry& e = const_cast<Entry&>(record); // read only
+    pugi::xml_node element = AddXMLElement(parent, group);
+    for (const TFieldRow<Entry>* row : ProjectGroupFields<Entry>(group)) {
+        if (row->Project.Form == TProjectForm::Bands)
+            WriteBandElements(AddXMLElement(element, row->Project.Name), *row->Member.Bands(e),
+                              sep);
+        else
+            AddXMLTextElement(element, row->Project.Name, ProjectText(*row, e, sep));
+    }
+    return element;
+}
+
+template <class Entry>
+void ReadProjectField(const TFieldRow<Entry>& row, pugi::xml_node e, Entry& r) {
+    const TProjectElement& p = row.Project;
+    const TMember<Entry>& m = row.Member;
+    switch (p.Form) {
+    case TProjectForm::General:
+    case TProjectForm::Fixed:
+        *m.Real(r) = ReadReal(e, p.Name);
+        return;
+    case TProjectForm::Integer:
+        if (m.Type == TValueType::MatKind)
+            SetIfInRange(*m.Byte(r), ReadInt(e, p.Name), 0, static_cast<int>(MatType::Corrugated));
+        else
+            *m.Integer(r) = ReadInt(e, p.Name);
+        return;
+    case TProjectForm::BoolWord:
+    case TProjectForm::BoolNumber:
+        *m.Boolean(r) = ReadBool(e, p.Name);
+        return;
+    case TProjectForm::Text:
+        m.SetText(r, FieldText(e, p.Name));
+        return;
+    case TProjectForm::Bands:
+        InContext(p.Name, [&] { ReadBandElements(ChildElement(e, p.Name), *m.Bands(r)); });
+        return;
+    case TProjectForm::None:
+        return;
+    }
+}
+
+// Reads the rows of the group from its element, in their order.
+template <class Entry> void ReadProjectFields(pugi::xml_node element, const char* group, Entry& e) {
+    for (const TFieldRow<Entry>* row : ProjectGroupFields<Entry>(group)) {
+        switch (row->Project.Read) {
+        case TProjectRead::Read:
+            ReadProjectField(*row, element, e);
+            break;
+        case TProjectRead::NotRead:
+            break;
+        case TProjectRead::Guarded:
+            if (Guarded([&] { ReadProjectField(*row, element, e); })) break;
+            if (row->Member.Real)
+                *row->Member.Real(e) = row->Project.Fallback;
+            else
+                *row->Member.Integer(e) = static_cast<std::int32_t>(row->Project.Fallback);
+            break;
+        }
     }
 }
 
@@ -77,94 +167,24 @@ void ReadPanelXML(pugi::xml_node panel, TLayerRecord& layer) {
 }
 
 pugi::xml_node WriteLayerMaterialXML(pugi::xml_node panel, const TLayerRecord& layer, char sep) {
-    pugi::xml_node m = AddXMLElement(panel, "Material");
-    AddXMLTextElement(m, "Name", layer.Name.str());
-    AddXMLTextElement(m, "Sort", FormatInt(layer.Sort));
-    AddXMLTextElement(m, "Density", Fixed(layer.Density, 8, 1, sep));
-    AddXMLTextElement(m, "YoungsModulus", Real(layer.YoungsModulus, sep));
-    AddXMLTextElement(m, "eta", Fixed(layer.eta, 7, 3, sep));
-    AddXMLTextElement(m, "thickness", Fixed(layer.thickness, 8, 5, sep));
-    AddXMLTextElement(m, "colour", FormatInt(layer.colour));
-    AddXMLTextElement(m, "OrthoRatio", Fixed(layer.OrthoRatio, 7, 3, sep));
-    AddXMLTextElement(m, "Texture", FormatInt(layer.Texture));
-    WriteLayerCoreXML(panel, layer.Core, sep);
-    WriteLayerProfileXML(panel, layer.Profile, sep);
+    const TMaterialEntry& material = layer;
+    pugi::xml_node m = WriteProjectFields(panel, "Material", material, sep);
+    WriteProjectFields(panel, "Core", material, sep);
+    WriteProjectFields(panel, "Profile", material, sep);
     return m;
 }
 
 void ReadLayerMaterialXML(pugi::xml_node panel, TLayerRecord& layer) {
+    TMaterialEntry& material = layer;
     const pugi::xml_node m = ChildElement(panel, "Material");
     InContext("Material", [&] {
-        layer.Name = FieldText(m, "Name");
-        layer.Density = ReadReal(m, "Density");
-        layer.thickness = ReadReal(m, "thickness");
-        layer.eta = ReadReal(m, "eta");
-        layer.YoungsModulus = ReadReal(m, "YoungsModulus");
+        ReadProjectFields(m, "Material", material);
         layer.FcM = LayerFcM(layer.Density, layer.YoungsModulus);
-        layer.colour = ReadInt(m, "colour");
-        SetIfInRange(layer.Sort, ReadInt(m, "Sort"), 0, static_cast<int>(MatType::Corrugated));
-        layer.OrthoRatio = ReadReal(m, "OrthoRatio");
-        // Texture is kept as the layer has it.
     });
-    InContext("Core", [&] { ReadLayerCoreXML(panel, layer.Core); });
+    InContext("Core", [&] { ReadProjectFields(ChildElement(panel, "Core"), "Core", material); });
     layer.Core.SkinT1 = layer.thickness;
-    InContext("Profile", [&] { ReadLayerProfileXML(panel, layer.Profile); });
-}
-
-pugi::xml_node WriteLayerCoreXML(pugi::xml_node panel, const TCoreRecord& c, char sep) {
-    pugi::xml_node e = AddXMLElement(panel, "Core");
-    AddXMLTextElement(e, "T", Fixed(c.T, 7, 5, sep));
-    AddXMLTextElement(e, "Density", Fixed(c.Density, 8, 2, sep));
-    AddXMLTextElement(e, "E", Fixed(c.E, 8, 7, sep));
-    AddXMLTextElement(e, "eta", Fixed(c.eta, 8, 3, sep));
-    AddXMLTextElement(e, "Plateau", Fixed(c.Plateau, 8, 0, sep));
-    AddXMLTextElement(e, "colour", FormatInt(c.colour));
-    AddXMLTextElement(e, "SkinT1", Fixed(c.SkinT1, 8, 5, sep));
-    AddXMLTextElement(e, "SkinT2", Fixed(c.SkinT2, 8, 5, sep));
-    AddXMLTextElement(e, "Density2", Fixed(c.Density2, 8, 1, sep));
-    AddXMLTextElement(e, "YoungsModulus2", Fixed(c.YoungsModulus2, 8, 1, sep));
-    AddXMLTextElement(e, "eta2", Fixed(c.eta2, 8, 3, sep));
-    AddXMLTextElement(e, "SkinT2Texture", FormatInt(c.SkinT2Texture));
-    AddXMLTextElement(e, "SkinT2Colour", FormatInt(c.SkinT2Colour));
-    return e;
-}
-
-void ReadLayerCoreXML(pugi::xml_node panel, TCoreRecord& c) {
-    const pugi::xml_node e = ChildElement(panel, "Core");
-    c.T = ReadReal(e, "T");
-    c.Density = ReadReal(e, "Density");
-    c.E = ReadReal(e, "E");
-    c.eta = ReadReal(e, "eta");
-    c.Plateau = ReadReal(e, "Plateau");
-    c.colour = ReadInt(e, "colour");
-    c.SkinT1 = ReadReal(e, "SkinT1");
-    c.SkinT2 = ReadReal(e, "SkinT2");
-    c.Density2 = ReadReal(e, "Density2");
-    // Files of older releases lack the side-B fields: take their defaults.
-    if (!Guarded([&] { c.YoungsModulus2 = ReadReal(e, "YoungsModulus2"); }))
-        c.YoungsModulus2 = 2.0e11;
-    c.eta2 = ReadReal(e, "eta2");
-    if (!Guarded([&] { c.SkinT2Colour = ReadInt(e, "SkinT2Colour"); })) c.SkinT2Colour = 160000;
-    if (!Guarded([&] { c.SkinT2Texture = ReadInt(e, "SkinT2Texture"); })) c.SkinT2Texture = 0;
-}
-
-pugi::xml_node WriteLayerProfileXML(pugi::xml_node panel, const TProfileEntry& profile, char sep) {
-    pugi::xml_node e = AddXMLElement(panel, "Profile");
-    AddXMLTextElement(e, "Name", profile.Name.str());
-    AddXMLTextElement(e, "RibL", Real(profile.RibL, sep));
-    AddXMLTextElement(e, "RibH", Real(profile.RibH, sep));
-    AddXMLTextElement(e, "RibW", Real(profile.RibW, sep));
-    AddXMLTextElement(e, "RibV", Real(profile.RibV, sep));
-    return e;
-}
-
-void ReadLayerProfileXML(pugi::xml_node panel, TProfileEntry& profile) {
-    const pugi::xml_node e = ChildElement(panel, "Profile");
-    profile.Name = FieldText(e, "Name");
-    profile.RibL = ReadReal(e, "RibL");
-    profile.RibH = ReadReal(e, "RibH");
-    profile.RibW = ReadReal(e, "RibW");
-    profile.RibV = ReadReal(e, "RibV");
+    InContext("Profile",
+              [&] { ReadProjectFields(ChildElement(panel, "Profile"), "Profile", material); });
 }
 
 pugi::xml_node WriteCavityXML(pugi::xml_node root, const TCavityRecord& cavity, char sep) {
@@ -186,24 +206,11 @@ void ReadCavityXML(pugi::xml_node element, TCavityRecord& cavity) {
 }
 
 pugi::xml_node WriteAbsorberXML(pugi::xml_node parent, const TAbsorptionEntry& a, char sep) {
-    pugi::xml_node e = AddXMLElement(parent, "Absorber");
-    AddXMLTextElement(e, "Description", a.Description.str());
-    AddXMLTextElement(e, "Thickness", Fixed(a.Thickness, 8, 3, sep));
-    AddXMLTextElement(e, "Density", Fixed(a.Density, 8, 0, sep));
-    AddXMLTextElement(e, "FlowResistivity", Fixed(a.FlowResistivity, 8, 0, sep));
-    AddXMLTextElement(e, "Installed", BoolWord(a.Installed));
-    AddXMLTextElement(e, "colour", FormatInt(a.colour));
-    return e;
+    return WriteProjectFields(parent, "Absorber", a, sep);
 }
 
 void ReadAbsorberXML(pugi::xml_node parent, TAbsorptionEntry& a) {
-    const pugi::xml_node e = ChildElement(parent, "Absorber");
-    a.Description = FieldText(e, "Description");
-    a.Density = ReadReal(e, "Density");
-    a.Thickness = ReadReal(e, "Thickness");
-    a.FlowResistivity = ReadReal(e, "FlowResistivity");
-    a.Installed = ReadBool(e, "Installed");
-    a.colour = ReadInt(e, "colour");
+    ReadProjectFields(ChildElement(parent, "Absorber"), "Absorber", a);
 }
 
 pugi::xml_node WriteFacingXML(pugi::xml_node root, const TFacingRecord& facing, char sep) {
@@ -272,27 +279,11 @@ void ReadTriplePanelXML(pugi::xml_node element, TCavityRecord& cavity0, TCavityR
 }
 
 pugi::xml_node WriteFloorCoveringXML(pugi::xml_node root, const TFloorCoverEntry& cover, char sep) {
-    // No model reads the two densities; the format holds 1000 kg/m3 for both.
-    constexpr double kStoredDensity = 1000.0;
-    pugi::xml_node e = AddXMLElement(root, "FloorCovering");
-    AddXMLTextElement(e, "Description", cover.Description.str());
-    AddXMLTextElement(e, "Thickness", Real(cover.Thickness, sep));
-    AddXMLTextElement(e, "Density", Real(kStoredDensity, sep));
-    AddXMLTextElement(e, "UnderLayThickness", Real(cover.UnderLayThickness, sep));
-    AddXMLTextElement(e, "UnderlayDensity", Real(kStoredDensity, sep));
-    WriteBandElements(AddXMLElement(e, "ImpactSoundReduction"), cover.ImpactSoundReduction, sep);
-    return e;
+    return WriteProjectFields(root, "FloorCovering", cover, sep);
 }
 
 void ReadFloorCoveringXML(pugi::xml_node element, TFloorCoverEntry& cover) {
-    cover.Description = FieldText(element, "Description");
-    cover.Thickness = ReadReal(element, "Thickness");
-    cover.Density = ReadReal(element, "Density");
-    cover.UnderLayThickness = ReadReal(element, "UnderLayThickness");
-    cover.UnderlayDensity = ReadReal(element, "UnderlayDensity");
-    InContext("ImpactSoundReduction", [&] {
-        ReadBandElements(ChildElement(element, "ImpactSoundReduction"), cover.ImpactSoundReduction);
-    });
+    ReadProjectFields(element, "FloorCovering", cover);
 }
 
 } // namespace sorvo

@@ -1,5 +1,6 @@
 #include "records.h"
 
+#include "fieldtable.h"
 #include "numeric.h"
 
 #include <cmath>
@@ -8,46 +9,8 @@
 namespace sorvo {
 
 void CopyMaterialFields(TLayerRecord& layer, const TMaterialEntry& entry, unsigned groups) {
-    const TCoreRecord& c = entry.Core;
-    TCoreRecord& lc = layer.Core;
-    if (groups & FieldsName) layer.Name = entry.Name;
-    if (groups & FieldsSheet) {
-        layer.Density = entry.Density;
-        layer.eta = entry.eta;
-        layer.thickness = entry.thickness;
-        layer.YoungsModulus = entry.YoungsModulus;
-        layer.Sort = entry.Sort;
-        layer.OrthoRatio = entry.OrthoRatio;
-    }
-    if (groups & FieldsFcM) layer.FcM = entry.FcM;
-    if (groups & FieldsLook) {
-        layer.colour = entry.colour;
-        layer.Texture = entry.Texture;
-    }
-    if (groups & FieldsCoreName) lc.Name = c.Name;
-    if (groups & FieldsCore) {
-        lc.SkinT1 = c.SkinT1;
-        lc.SkinT2 = c.SkinT2;
-        lc.Density2 = c.Density2;
-        lc.YoungsModulus2 = c.YoungsModulus2;
-        lc.eta2 = c.eta2;
-        lc.E = c.E;
-        lc.eta = c.eta;
-        lc.Plateau = c.Plateau;
-        lc.Density = c.Density;
-        lc.T = c.T;
-        lc.colour = c.colour;
-        lc.Texture = c.Texture;
-        lc.SkinT2Colour = c.SkinT2Colour;
-    }
-    if (groups & FieldsSkinBTexture) lc.SkinT2Texture = c.SkinT2Texture;
-    if (groups & FieldsProfile) {
-        layer.Profile.Name = entry.Profile.Name;
-        layer.Profile.RibW = entry.Profile.RibW;
-        layer.Profile.RibL = entry.Profile.RibL;
-        layer.Profile.RibH = entry.Profile.RibH;
-        layer.Profile.RibV = entry.Profile.RibV;
-    }
+    for (const TMaterialField& row : MaterialFields())
+        if (row.Copies & groups) CopyField<TMaterialEntry>(row, layer, entry);
 }
 
 void EntryToLayer(TLayerRecord& layer, const TMaterialEntry& entry, int linings) {

@@ -69,7 +69,8 @@ enum LayerRole : int {
 };
 inline constexpr int kCavityCount = 6;
 
-// The fields of a material, in the groups that the copies of an entry into a layer carry.
+// The groups of a material's fields that the copies of an entry into a layer carry; each row
+// of the material field table (fieldtable.h) names its group, and the copies walk the table.
 enum TMaterialFields : unsigned {
     FieldsName = 1u << 0,         // Name
     FieldsSheet = 1u << 1,        // Density, eta, thickness, YoungsModulus, Sort, OrthoRatio
@@ -82,11 +83,12 @@ enum TMaterialFields : unsigned {
     FieldsSkinBTexture = 1u << 6, // Core.SkinT2Texture
     FieldsProfile = 1u << 7,      // Profile: Name, RibW, RibL, RibH, RibV
 };
-// Never carried by any copy: Notes, PoissonsRatio, the core's Poisson's ratios (EntryToLayer
-// sets the first to 0.4), the profile's Notes and Type, Custom, the region attributes,
-// SecuritySetting, ProfileRatio and NumberOfLinings.
+// Never carried by any copy (rows of no group): Notes, PoissonsRatio, the core's Poisson's
+// ratios (EntryToLayer sets the first to 0.4), the profile's Notes and Type, Custom, the
+// region attributes, SecuritySetting, ProfileRatio and NumberOfLinings.
 
-// The one copy of a material's fields into a layer: the groups named, nothing else.
+// The one copy of a material's fields into a layer: the rows of the groups named, nothing
+// else.
 void CopyMaterialFields(TLayerRecord& layer, const TMaterialEntry& entry, unsigned groups);
 
 // What each copy carries.

@@ -1,0 +1,104 @@
+// Building the rows of the field tables (fieldtable.h): their members by member-pointer
+// paths, and short forms of the list, project, range and editor columns.
+#pragma once
+
+#include "fieldtable.h"
+
+namespace sorvo::fields {
+
+template <class T> struct TClassOf;
+template <class C, class M> struct TClassOf<M C::*> { using Type = C; };
+
+// A member reached through a chain of member pointers (&TMaterialEntry::Core,
+// &TCoreRecord::Density).
+template <auto First, auto... Rest> struct TPath {
+    using Entry = typename TClassOf<decltype(First)>::Type;
+    static constexpr auto& Of(Entry& e) { return ((e.*First).*....*Rest); }
+    static constexpr const auto& Of(const Entry& e) { return ((e.*First).*....*Rest); }
+};
+
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Real() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Real, .Real = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Integer() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Integer, .Integer = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Texture() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Texture, .Integer = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <TValueType Type, auto... P> constexpr TMember<typename TPath<P...>::Entry> Byte() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = Type, .Byte = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Boolean() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Boolean, .Boolean = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Bands() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Bands, .Bands = [](E& e) { return &TPath<P...>::Of(e); }};
+}
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Text() {
+    using E = typename TPath<P...>::Entry;
+    return {.Type = TValueType::Text,
+            .GetText = [](const E& e) -> std::string_view { return TPath<P...>::Of(e).str(); },
+            .SetText = [](E& e, std::string_view s) { TPath<P...>::Of(e) = s; }};
+}
+template <class E> constexpr TMember<E> Regions() {
+    return {.Type = TValueType::Regions, .Regions = [](E& e) {
+                return TRegionRefs{&e.Custom, &e.AllRegions, &e.Region};
+            }};
+}
+
+using Q = TQuantity;
+using F = TProjectForm;
+using L = TListRule;
+using U = TUnitKind;
+using Part = TFieldPart;
+
+constexpr TListElement List(const char* path, TListRule rule = L::Required) {
+    return {.Path = path, .Rule = rule};
+}
+constexpr TListElement Fixed(const char* path, const char* text) {
+    return {.Path = path, .Rule = L::Fixed, .Text = text};
+}
+constexpr TProjectElement Project(const char* group, const char* name, int position, F form,
+                                  int precision = 0, int decimals = 0) {
+    return {.Group = group,
+            .Name = name,
+            .Position = position,
+            .Form = form,
+            .Precision = precision,
+            .Decimals = decimals};
+}
+// An element older files lack: `fallback` when it is absent or does not read.
+constexpr TProjectElement Guarded(TProjectElement e, double fallback) {
+    e.Read = TProjectRead::Guarded;
+    e.Fallback = fallback;
+    return e;
+}
+constexpr TFieldRange Range(Q quantity, TUse when, TZero zero = TZero::No) {
+    return {.Checked = true, .Quantity = quantity, .When = when, .Zero = zero};
+}
+constexpr TDisplay Shown(U unit, int precision, int decimals) {
+    return {.Unit = unit, .Precision = precision, .Decimals = decimals};
+}
+// Decimals added to the unit system's.
+constexpr TDisplay ShownRelative(U unit, int precision, int decimals) {
+    return {.Unit = unit, .Precision = precision, .Decimals = decimals, .Relative = true};
+}
+constexpr TEditorField Edited(const char* edit, const char* glazingEdit, TDisplay shown,
+                              const char* caption, const char* part = nullptr,
+                              TDisplay glazingShown = {}) {
+    return {.Edits = {edit, nullptr},
+            .GlazingEdit = glazingEdit,
+            .Display = shown,
+            .GlazingDisplay = glazingShown,
+            .Caption = caption,
+            .CaptionPart = part};
+}
+
+} // namespace sorvo::fields

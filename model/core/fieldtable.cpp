@@ -1,0 +1,162 @@
+#include "fieldtable.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace sorvo {
+
+bool UsedBy(TUse use, std::uint8_t kind, bool sideB) {
+    const MatType k = static_cast<MatType>(kind);
+    const bool sandwich = k == MatType::ElasticCore || k == MatType::InElasticCore;
+    const bool profiled = k == MatType::Trapezoidal || k == MatType::Corrugated;
+    switch (use) {
+    case TUse::Never:
+        return false;
+    case TUse::Always:
+        return true;
+    case TUse::Plain:
+        return !sandwich && !profiled;
+    case TUse::Orthotropic:
+        return k == MatType::Orthotropic || profiled;
+    case TUse::Sandwich:
+        return sandwich;
+    case TUse::SideB:
+        return sandwich && sideB;
+    case TUse::Profiled:
+        return profiled;
+    }
+    return false;
+}
+
+template <class Entry>
+std::vector<const TFieldRow<Entry>*> ProjectGroupFields(std::string_view group) {
+    std::vector<const TFieldRow<Entry>*> rows;
+    for (const TFieldRow<Entry>& row : FieldsOf<Entry>())
+        if (row.Project.Form != TProjectForm::None && group == row.Project.Group)
+            rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return a->Project.Position < b->Project.Position;
+    });
+    return rows;
+}
+
+template <class Entry> const std::vector<const TFieldRow<Entry>*>& AllFields() {
+    static const std::vector<const TFieldRow<Entry>*> rows = [] {
+        std::vector<const TFieldRow<Entry>*> all;
+        for (const TFieldRow<Entry>& row : FieldsOf<Entry>()) all.push_back(&row);
+        return all;
+    }();
+    return rows;
+}
+
+namespace {
+
+// The kind of a material and whether it has a side B; other kinds have none.
+template <class Entry> std::pair<std::uint8_t, bool> KindOf(const Entry& e) {
+    if constexpr (std::is_same_v<Entry, TMaterialEntry>)
+        return {e.Sort, e.Core.SkinT2 != 0};
+    else
+        return {0, false};
+}
+
+template <class Entry> bool Uses(const Entry& e, TUse use) {
+    if constexpr (std::is_same_v<Entry, TMaterialEntry>) {
+        const auto [kind, sideB] = KindOf(e);
+        return UsedBy(use, kind, sideB);
+    } else {
+        return use != TUse::Never;
+    }
+}
+
+// The density that goes with a modulus row: the Density row of its part.
+template <class Entry> const TFieldRow<Entry>* DensityOf(const TFieldRow<Entry>& modulus) {
+    for (const TFieldRow<Entry>& row : FieldsOf<Entry>())
+        if (row.Part == modulus.Part && row.Range.Checked &&
+            row.Range.Quantity == TQuantity::Density && row.Member.Real)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+template <class Entry>
+std::optional<TFieldProblem<Entry>>
+FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry>*>& rows,
+                     bool library) {
+    Entry& e = const_cast<Entry&>(entry); // read only
+    for (const TFieldRow<Entry>* row : rows) {
+        const TFieldRange& r = row->Range;
+        if (!r.Checked || (r.LibraryOnly && !library) || !Uses(entry, r.When)) continue;
+        if (row->Member.Type == TValueType::Bands) {
+            const spectrum& bands = *row->Member.Bands(e);
+            for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+                if (!InRange(r.Quantity, bands[static_cast<std::size_t>(b)]))
+                    return TFieldProblem<Entry>{row, bands[static_cast<std::size_t>(b)], r.Quantity,
+                                                b};
+            continue;
+        }
+        const double value = *row->Member.Real(e);
+        if (!InRange(r.Quantity, value)) return TFieldProblem<Entry>{row, value, r.Quantity};
+        if (!Uses(entry, r.WaveSpeed)) continue;
+        const TFieldRow<Entry>* density = DensityOf(*row);
+        const double rho = density ? *density->Member.Real(e) : 0;
+        if (!InRange(TQuantity::Density, rho)) continue;
+        const double c = MaterialWaveSpeed(value, rho);
+        if (!InRange(TQuantity::WaveSpeed, c))
+            return TFieldProblem<Entry>{row, c, TQuantity::WaveSpeed};
+    }
+    return std::nullopt;
+}
+
+template <class Entry> void CopyField(const TFieldRow<Entry>& row, Entry& to, const Entry& from) {
+    Entry& source = const_cast<Entry&>(from); // read only
+    const TMember<Entry>& m = row.Member;
+    switch (m.Type) {
+    case TValueType::None:
+        return;
+    case TValueType::Real:
+        *m.Real(to) = *m.Real(source);
+        return;
+    case TValueType::Integer:
+    case TValueType::Texture:
+        *m.Integer(to) = *m.Integer(source);
+        return;
+    case TValueType::MatKind:
+    case TValueType::FloorKind:
+    case TValueType::Security:
+        *m.Byte(to) = *m.Byte(source);
+        return;
+    case TValueType::Boolean:
+        *m.Boolean(to) = *m.Boolean(source);
+        return;
+    case TValueType::Bands:
+        if (m.Bands) *m.Bands(to) = *m.Bands(source);
+        return;
+    case TValueType::Regions: {
+        const TRegionRefs t = m.Regions(to);
+        const TRegionRefs s = m.Regions(source);
+        *t.Custom = *s.Custom;
+        *t.AllRegions = *s.AllRegions;
+        *t.Flags = *s.Flags;
+        return;
+    }
+    case TValueType::Text:
+        m.SetText(to, std::string(m.GetText(from)));
+        return;
+    }
+}
+
+#define SORVO_FIELD_KIND(Entry)                                                                    \
+    template std::vector<const TFieldRow<Entry>*> ProjectGroupFields<Entry>(std::string_view);     \
+    template void CopyField<Entry>(const TFieldRow<Entry>&, Entry&, const Entry&);                 \
+    template const std::vector<const TFieldRow<Entry>*>& AllFields<Entry>();                       \
+    template std::optional<TFieldProblem<Entry>> FirstFieldOutOfRange<Entry>(                      \
+        const Entry&, const std::vector<const TFieldRow<Entry>*>&, bool);
+SORVO_FIELD_KIND(TMaterialEntry)
+SORVO_FIELD_KIND(TProfileEntry)
+SORVO_FIELD_KIND(TFloorCoverEntry)
+SORVO_FIELD_KIND(TAbsorptionEntry)
+#undef SORVO_FIELD_KIND
+
+} // namespace sorvo
