@@ -66,6 +66,14 @@ char UserSeparator() {
     return '.';
 }
 
+// What Qt says while the application starts: its notes (in a shell without XDG_RUNTIME_DIR,
+// "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ...") are no message of the command
+// and are dropped; an error that stops it is still written.
+void StartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
 // The page's fonts need a GUI application; no display is needed.
 std::unique_ptr<QGuiApplication> ReportApplication() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
@@ -73,7 +81,10 @@ std::unique_ptr<QGuiApplication> ReportApplication() {
     static int argc = 1;
     static char name[] = "sorvo-calc";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    const QtMessageHandler before = qInstallMessageHandler(StartMessages);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(before);
+    return app;
 }
 
 // The program's state as sorvo-calc starts it: settings read and never written, the library

@@ -79,3 +79,33 @@ TEST(ProjectCommands, ATripleRoofIsRefusedByPredictAndReportAlike) {
     EXPECT_EQ(report.Err, "sorvo-calc report: " + why);
     EXPECT_FALSE(QFile::exists(pdf)) << "no report without a result";
 }
+
+// In a shell without XDG_RUNTIME_DIR (a plain shell, many CI runners) Qt notes at the start of
+// a report that it chose a runtime folder itself; the commands print only their own messages,
+// a report that succeeds none at all. Before, every report began with Qt's note.
+TEST(ProjectCommands, WithoutARuntimeFolderTheCommandsPrintOnlyTheirOwnMessages) {
+    QTemporaryDir home;
+    TCalcOptions options = InHome(home);
+    options.Unset = {"XDG_RUNTIME_DIR"};
+    const QString wall = QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl");
+    const QString composite = QStringLiteral(SORVO_TEST_DATA_DIR "/composite/older-v6.4.cns");
+    const QList<QStringList> commands = {
+        {"predict", wall},
+        {"composite", composite},
+        {"datasheet", wall, home.path() + "/wall.xml"},
+        {"report", "main", wall, home.path() + "/wall.pdf"},
+        {"report", "composite", composite, home.path() + "/composite.pdf"},
+        {"report", "materials", "profiles", home.path() + "/profiles.pdf"},
+    };
+    for (const QStringList& args : commands) {
+        const TCalcRun r = RunCalc(args, options);
+        EXPECT_EQ(r.ExitCode, 0) << args.join(' ').toStdString();
+        EXPECT_EQ(r.Err, "") << args.join(' ').toStdString();
+    }
+    const QString roof = TripleRoof(home);
+    ASSERT_FALSE(roof.isEmpty());
+    const TCalcRun refused = RunCalc({"report", "main", roof, home.path() + "/roof.pdf"}, options);
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err,
+              "sorvo-calc report: Sorry triple constructions not working yet for rain noise\n");
+}

@@ -13,15 +13,16 @@ namespace sorvo::testing {
 
 TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options) {
     QProcess process;
-    if (!options.Home.isEmpty() || !options.SettingsFile.isEmpty()) {
+    if (!options.Home.isEmpty() || !options.SettingsFile.isEmpty() || !options.Unset.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!options.Home.isEmpty()) {
             env.insert(QString::fromLatin1(kSettingsFileEnv), options.Home + "/settings.ini");
             env.insert(QString::fromLatin1(kUserDataEnv), options.Home + "/user");
             env.insert(QString::fromLatin1(kSharedDataEnv), options.Home + "/shared");
-        } else {
+        } else if (!options.SettingsFile.isEmpty()) {
             env.insert(QString::fromLatin1(kSettingsFileEnv), options.SettingsFile);
         }
+        for (const QString& name : options.Unset) env.remove(name);
         process.setProcessEnvironment(env);
     }
     process.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);

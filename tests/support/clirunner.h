@@ -23,6 +23,9 @@ struct TCalcOptions {
     QString SettingsFile;
     // Written to the harness's standard input, which is then closed.
     std::string Input;
+    // Variables of the test's environment the harness runs without (XDG_RUNTIME_DIR: a plain
+    // shell).
+    QStringList Unset;
 };
 
 // Runs sorvo-calc with `args`; a harness that does not start or finish, or that crashes, is
