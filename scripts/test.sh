@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless.
-# SORVO_BUILD_JOBS limits every parallel step (compiles, the cross-compile and the tests).
+# SORVO_BUILD_JOBS limits every parallel step (compiles, moc, the cross-compile and the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# The sources follow the repository's format, and the build has no warning.
+# The sources follow the repository's format, and the build has no warning (the build script
+# makes every warning an error, with the flags the run command builds with: what it built is
+# not built again).
 .ci/check-format
-SORVO_WARNINGS_AS_ERRORS=1 scripts/build.sh
+scripts/build.sh
 # The dependency rules of the folders, the words that show or store numbers the wrong way,
 # and the portable cores built for Windows.
 .ci/check-architecture
