@@ -59,6 +59,10 @@ QString MovedAsideName(const QString& path) {
 TReplaceResult ReplaceUnreadableFactoryList(const QString& path, ListKind kind,
                                             const QString& problem) {
     TReplaceResult result;
+    if (!QFileInfo(path).isFile()) {
+        result.Message = problem + "; it is no list file, and was left where it is";
+        return result;
+    }
     const QString aside = MovedAsideName(path);
     if (!QFile::rename(path, aside)) {
         result.Message = problem + "; the list could not be moved aside to " + FileText(aside);

@@ -32,7 +32,8 @@ TInstallResult InstallFactoryLibrary(const TFileLocations& locations);
 // or holding a value out of its range) is moved aside, renamed with its date ("Sorvo
 // Materials 2024-06-11.xml", a number added should that name be taken), and the shipped list
 // installed in its place. `problem` is what the reader said. One message says what was done
-// (or why the list could not be moved aside or installed; `Replaced` is then false).
+// (or why the list could not be moved aside or installed; `Replaced` is then false). Only a
+// regular file is moved: a device, pipe or folder in the list's place is left where it is.
 struct TReplaceResult {
     bool Replaced = false;
     QString Message;

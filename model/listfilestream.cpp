@@ -1,6 +1,9 @@
 #include "listfilestream.h"
 
+#include "numtext.h"
 #include "xmllib.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -48,9 +51,20 @@ void LineAndColumnIn(QIODevice& device, long long offset, long long& line, long 
     }
 }
 
+[[noreturn]] void FailTooLarge() {
+    throw XmlError("The file is larger than a list can be (more than " +
+                   FormatInt(kMaxListFileBytes / (1024 * 1024)) + " MB)");
+}
+
 } // namespace
 
 TListFileStream::TListFileStream(const QString& path) : file_(path) {
+    // Checked before opening: opening a pipe waits for a writer, and a device never ends.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw XmlError("The file cannot be read: it is no regular file (a folder, device or "
+                       "pipe)");
+    if (info.size() > kMaxListFileBytes) FailTooLarge();
     if (!file_.open(QIODevice::ReadOnly))
         throw XmlError("The file cannot be opened: " + ToUtf8(file_.errorString()));
     ReadProlog();
@@ -69,6 +83,10 @@ bool TListFileStream::ReadBlock() {
     const qint64 available = device_->bytesAvailable();
     if (available > 0) want = std::min<long long>(want, available + 1);
     const std::size_t held = buffer_.size();
+    // One byte beyond the bound tells a file that reaches past it.
+    const long long room = kMaxListFileBytes + 1 - (fileOffset_ + static_cast<long long>(held));
+    if (room <= 0) FailTooLarge();
+    want = std::min(want, room);
     buffer_.resize(held + static_cast<std::size_t>(want));
     const qint64 got = device_->read(buffer_.data() + held, want);
     if (got < 0) {
@@ -76,6 +94,7 @@ bool TListFileStream::ReadBlock() {
         throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
     }
     buffer_.resize(held + static_cast<std::size_t>(got));
+    if (fileOffset_ + static_cast<long long>(buffer_.size()) > kMaxListFileBytes) FailTooLarge();
     if (got == 0) eof_ = true;
     return got > 0;
 }
@@ -83,7 +102,8 @@ bool TListFileStream::ReadBlock() {
 void TListFileStream::ParseWhole() {
     whole_ = true;
     device_->seek(0);
-    const QByteArray data = device_->readAll();
+    const QByteArray data = device_->read(kMaxListFileBytes + 1);
+    if (data.size() > kMaxListFileBytes) FailTooLarge();
     if (device_ == &file_ && file_.error() != QFileDevice::NoError)
         throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
     buffer_.clear();

@@ -8,6 +8,10 @@
 // those of LoadXMLFile ("The file is not well-formed XML (line 5, column 3: ...)").
 //
 // A file in an encoding other than UTF-8 is parsed whole, as LoadXMLFile does.
+//
+// Only a regular file is read (a device, a pipe or a folder named as a list is refused before
+// it is opened), and no more than kMaxListFileBytes of it: a larger file, or one that grows
+// past that while it is read, is refused, so that no file can make the reader hold more.
 #pragma once
 
 #include <QFile>
@@ -20,13 +24,18 @@
 
 namespace sorvo {
 
+// The most bytes a list file may hold: far beyond the fullest list of the longest entries
+// (1,501 entries, every text at its longest; under 8 MB as the lists are written).
+inline constexpr long long kMaxListFileBytes = 32LL * 1024 * 1024;
+
 class TListFileStream {
 public:
     // Opens the file and reads up to the start tag of its root element. XmlError when the
-    // file cannot be opened or read or is not well-formed XML up to there.
+    // file is no regular file or larger than kMaxListFileBytes, cannot be opened or read or
+    // is not well-formed XML up to there.
     explicit TListFileStream(const QString& path);
     // The same for a device open for reading, from its start (it must be able to seek back
-    // there, for the line of a fault).
+    // there, for the line of a fault); no more than kMaxListFileBytes of it are read.
     explicit TListFileStream(QIODevice& device);
     TListFileStream(const TListFileStream&) = delete;
     TListFileStream& operator=(const TListFileStream&) = delete;

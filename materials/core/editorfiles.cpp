@@ -1,5 +1,6 @@
 #include "editorfiles.h"
 
+#include "listfilestream.h"
 #include "xmllib.h"
 
 #include <QCoreApplication>
@@ -84,14 +85,13 @@ QString TabRootName(int tab) {
 }
 
 QString FileRootName(const QString& path, QString& error) {
-    pugi::xml_document doc;
+    // Read as far as the root's start tag, with the list reader's own bounds.
     try {
-        LoadXMLFile(doc, path);
+        return QString::fromStdString(TListFileStream(path).RootName());
     } catch (const XmlError& e) {
         error = QDir::toNativeSeparators(path) + ": " + QString::fromStdString(e.what());
         return {};
     }
-    return QString::fromUtf8(doc.document_element().name());
 }
 
 int TabOfRootName(const QString& root) {

@@ -24,8 +24,9 @@ bool ReadCoresInto(TEditorStore& store, const QString& path, QStringList& messag
 
 // The root element a list file of the tab's kind must have ("SorvoMaterials", ...).
 QString TabRootName(int tab);
-// The name of the root element of an XML file, exactly as written; empty with `error` set
-// when the file cannot be read as XML.
+// The name of the root element of a list file (its local name, read as far as its start tag
+// as the list readers read it); empty with `error` set when the file cannot be read that far
+// (no regular file, larger than a list can be, not well-formed XML up to there).
 QString FileRootName(const QString& path, QString& error);
 // The tab whose list files have this root (compared exactly); -1 for any other name.
 int TabOfRootName(const QString& root);

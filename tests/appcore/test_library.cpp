@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -316,6 +317,31 @@ TEST_F(LibraryLoad, ADamagedUserListLeavesTheFactoryEntriesAtStartAndTheOldListL
         EXPECT_EQ(file.readAll(), bytes) << c.what;
         file.close();
     }
+}
+
+// The settings may name anything as a user list: a device or a folder is refused with its
+// name, and the factory entries of its kind are still offered (before, /dev/zero was read into
+// memory without end). A folder in the place of a factory list is left where it is.
+TEST_F(LibraryLoad, ADeviceOrAFolderNamedAsAListIsRefusedAndLeftAlone) {
+    S->Regions.RegionAll = true;
+    WriteAll(*Store({"factory a", "factory b"}, RegionFlags{}, false), false);
+    S->Files.UserMaterialsFile = "/dev/zero";
+    S->Files.UserGlazingFile = Dir.path();
+    const QString factory = S->Files.LibraryAbsorptionFile;
+    ASSERT_TRUE(QFile::remove(factory));
+    ASSERT_TRUE(QDir().mkpath(factory));
+    Load();
+    EXPECT_EQ(MaterialNames(*S), (std::vector<std::string>{"factory a", "factory b"}));
+    EXPECT_EQ(Names(S->Lists.GlazingTable, [](const TMaterialEntry& e) { return e.Name.str(); }),
+              (std::vector<std::string>{"factory a", "factory b"}));
+    for (const QString& path : {S->Files.UserMaterialsFile, S->Files.UserGlazingFile, factory}) {
+        const QStringList about = Messages.filter(QDir::toNativeSeparators(path) + ":");
+        ASSERT_EQ(about.size(), 1) << path.toStdString() << Messages.join('\n').toStdString();
+        EXPECT_TRUE(about[0].contains("it is no regular file")) << about[0].toStdString();
+    }
+    EXPECT_TRUE(Messages.filter(factory).value(0).contains("left where it is"));
+    EXPECT_TRUE(QFileInfo(factory).isDir());
+    EXPECT_TRUE(S->Lists.BuiltIn.Absorbers);
 }
 
 TEST_F(LibraryLoad, AFailedFileOnTheFirstLoadLeavesTheBuiltInEntry) {

@@ -1,14 +1,22 @@
 // The entries of a list file read a batch at a time: the same entries as a whole-document
-// parse, the file's faults found where they are, and a full list that reads no further.
+// parse, the file's faults found where they are, a full list that reads no further, and no
+// more than a list's bytes read from anything named as a list.
 #include "listfiles.h"
 #include "listfilestream.h"
 #include "liststore.h"
 #include "xmllib.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +54,28 @@ std::string Failure(const QString& path) {
     }
     return {};
 }
+
+// A device that never ends: a list's root and first entry, whose name goes on for ever.
+class TEndlessList : public QIODevice {
+public:
+    TEndlessList() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    long long Given() const { return given_; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        static const std::string head = "<SorvoMaterials><Material><Name>";
+        for (qint64 i = 0; i < max; ++i, ++given_)
+            data[i] = given_ < static_cast<long long>(head.size())
+                          ? head[static_cast<std::size_t>(given_)]
+                          : 'a';
+        return max;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    long long given_ = 0;
+};
 
 } // namespace
 
@@ -155,4 +185,104 @@ TEST(ListFileStream, AFullListReadsNoFurther) {
     EXPECT_EQ(odd.Entries.back().Name.str(), "p399");
     EXPECT_TRUE(odd.MoreThanLimit);
     EXPECT_TRUE(odd.Messages.isEmpty()) << "the caller names what the filter left out";
+}
+
+// A list named in the settings may be anything: a device, a pipe or a folder is refused before
+// it is opened (a pipe would wait for a writer, a device never ends), and a file larger than
+// a list can be is refused by its size, or when it grows past that while it is read. Before,
+// /dev/zero was read into memory without end.
+TEST(ListFileStream, OnlyARegularFileOfAListsSizeIsRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + "/pipe.xml";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = Write(dir, "<SorvoMaterials>" + Entry(1), "large.xml");
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.resize(kMaxListFileBytes + 1)); // a sparse file: no disk taken
+    }
+    struct Case {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "it is no regular file"},
+        {pipe, "it is no regular file"},
+        {dir.path(), "it is no regular file"},
+        {large, "The file is larger than a list can be (more than 32 MB)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(Failure(c.path).find(c.says), std::string::npos)
+            << c.path.toStdString() << ": " << Failure(c.path);
+        // The list readers say it with the file's name.
+        const auto read = ReadMaterialsListFile(c.path, 1500);
+        EXPECT_FALSE(read.Ok);
+        ASSERT_EQ(read.Messages.size(), 1) << c.path.toStdString();
+        EXPECT_TRUE(read.Messages[0].startsWith(c.path)) << read.Messages[0].toStdString();
+        EXPECT_TRUE(read.Messages[0].contains(c.says)) << read.Messages[0].toStdString();
+    }
+    // A file of a list's size is read.
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.resize(0));
+    }
+    Write(dir, "<SorvoMaterials>" + Entry(1) + "</SorvoMaterials>", "large.xml");
+    EXPECT_EQ(Names(large), std::vector<std::string>{"m1"});
+
+    // A device that goes on for ever is read up to the bound, and no further.
+    TEndlessList endless;
+    std::string message;
+    try {
+        TListFileStream stream(endless);
+        while (stream.Next()) {
+        }
+    } catch (const XmlError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("larger than a list can be"), std::string::npos) << message;
+    EXPECT_LE(endless.Given(), kMaxListFileBytes + 1);
+}
+
+// The bound leaves room for any list the program writes: every slot of each kind filled with
+// entries whose texts are at their longest, of characters that take most bytes in the file.
+TEST(ListFileStream, TheFullestListOfTheLongestEntriesIsRead) {
+    QTemporaryDir dir;
+    auto lists = std::make_unique<TMaterialLists>();
+    const std::string amp(300, '&'); // written "&amp;": five bytes a character
+    auto material = [&](TMaterialEntry& m) {
+        m.Name = amp;
+        m.Notes = amp;
+        m.Profile.Name = amp;
+        m.Profile.Notes = amp;
+        m.Core.Name = amp;
+    };
+    for (auto& m : lists->Materials) material(m);
+    for (auto& m : lists->Cores) material(m);
+    for (auto& m : lists->Glazing) material(m);
+    for (auto& p : lists->Profiles) {
+        p.Name = amp;
+        p.Notes = amp;
+    }
+    for (auto& f : lists->FloorCovers) {
+        f.Description = amp;
+        f.Notes = amp;
+    }
+    for (auto& a : lists->Absorption) {
+        a.Description = amp;
+        a.Notes = amp;
+    }
+    for (ListKind kind : {ListKind::Materials, ListKind::Profiles, ListKind::Glazing,
+                          ListKind::FloorCovers, ListKind::Absorption, ListKind::Cores}) {
+        ListLast(*lists, kind) = ListSlots(kind) - 1;
+        const QString path = dir.path() + "/" + ListRootName(kind) + ".xml";
+        ASSERT_TRUE(WriteListFile(*lists, kind, path).Saved) << ListRootName(kind);
+        const qint64 size = QFileInfo(path).size();
+        EXPECT_LT(size, kMaxListFileBytes / 4) << ListRootName(kind);
+        try {
+            TListFileStream stream(path);
+            int n = 0;
+            while (stream.Next()) ++n;
+            EXPECT_EQ(n, ListSlots(kind)) << ListRootName(kind);
+        } catch (const XmlError& e) {
+            ADD_FAILURE() << ListRootName(kind) << ": " << e.what();
+        }
+    }
 }
