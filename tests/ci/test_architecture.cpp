@@ -1,7 +1,8 @@
-// .ci/check-architecture on small trees: a window including another window, Qt in engine/ or
-// model/core/, a core target linking the widget stack and a benchmark linking a window each
-// fail the check with the breach named; what the layout allows passes, and so does the
-// repository itself.
+// .ci/check-architecture on small trees: a window including another window (its header, the
+// header generated from its form, or a name another header masks), a library including one
+// above it, Qt in engine/ or model/core/, a core target linking the widget stack, a window
+// library linking another window's and a benchmark linking a window each fail the check with
+// the breach named; what the layout allows passes, and so does the repository itself.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +209,145 @@ TEST_F(ArchitectureCheck, OnlyTheWindowBenchmarksLinkAWindow) {
               std::string::npos)
         << check.Err;
     EXPECT_EQ(check.Err.find("bench_startup,"), std::string::npos) << check.Err;
+}
+
+// Before, the check saw only headers in the tree: a form's generated header passed.
+TEST_F(ArchitectureCheck, AWindowIncludingAnotherWindowsFormHeaderIsABreach) {
+    WriteWindows();
+    Write("materials/regionsettings.ui", "<ui version=\"4.0\"/>\n");
+    Write("tools/leaks/leakpicture.ui", "<ui version=\"4.0\"/>\n");
+    Write("properties/grid.cpp", "#include \"ui_regionsettings.h\"\n");
+    Write("widgets/radiogroup.cpp", "#include \"ui_leakpicture.h\"\n");
+    // A window's own form, and a test of another's, are no breach.
+    Write("materials/regionsettings.cpp", "#include \"ui_regionsettings.h\"\n");
+    Write("tests/leaks/test_picture.cpp", "#include \"ui_leakpicture.h\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"properties/grid.cpp includes ui_regionsettings.h from the window folder materials/ "
+          "(materials/ui_regionsettings.h)",
+          "the library file widgets/radiogroup.cpp includes ui_leakpicture.h from the window "
+          "folder tools/leaks/"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("regionsettings.cpp"), std::string::npos) << check.Err;
+    EXPECT_EQ(check.Err.find("test_picture.cpp"), std::string::npos) << check.Err;
+}
+
+// Before, a library header of the same name hid the window's: the rule saw a library's name.
+TEST_F(ArchitectureCheck, ANameThatALibraryAndAnotherWindowBothGiveAHeaderIsABreach) {
+    WriteWindows();
+    Write("model/regionsettings.h", "#pragma once\n");
+    Write("properties/grid.cpp", "#include \"regionsettings.h\"\n");
+    Write("appcore/regions.cpp", "#include \"regionsettings.h\"\n");
+    // Beside the including file the compiler takes its own folder's header first.
+    Write("materials/regionsettings.cpp", "#include \"regionsettings.h\"\n");
+    Write("model/regions.cpp", "#include \"regionsettings.h\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* file : {"properties/grid.cpp", "appcore/regions.cpp"})
+        EXPECT_NE(check.Err.find(std::string(file) +
+                                 " includes regionsettings.h, a name that both "
+                                 "materials/regionsettings.h of the window folder materials/ and "
+                                 "model/regionsettings.h carry"),
+                  std::string::npos)
+            << file << "\n"
+            << check.Err;
+    EXPECT_EQ(check.Err.find("materials/regionsettings.cpp"), std::string::npos) << check.Err;
+    EXPECT_EQ(check.Err.find("model/regions.cpp"), std::string::npos) << check.Err;
+}
+
+// Before, only drawing/ and audio/ to appcore/ and model/ to engine/ were checked, by the
+// header's name: engine/ and model/ could include appcore/, and a path with ../ passed.
+TEST_F(ArchitectureCheck, ALibraryIncludingOneBesideOrAboveItIsABreach) {
+    Write("model/core/bands.h", "#pragma once\n");
+    Write("model/project.h", "#pragma once\n");
+    Write("engine/rating.h", "#pragma once\n");
+    Write("drawing/section.h", "#pragma once\n");
+    Write("appcore/session.h", "#pragma once\n");
+    Write("widgets/radiogroup.h", "#pragma once\n");
+    Write("tools/composite/core/compositecalc.h", "#pragma once\n");
+    Write("reports/core/mainreport.h", "#pragma once\n");
+    struct Case {
+        const char* File;
+        const char* Include;
+        const char* Reached;
+    };
+    const Case breaches[] = {
+        {"engine/rating.cpp", "../appcore/session.h", "appcore/ (appcore/session.h)"},
+        {"engine/sub/table.cpp", "../../appcore/session.h", "appcore/ (appcore/session.h)"},
+        {"model/project.cpp", "session.h", "appcore/ (appcore/session.h)"},
+        {"model/legacy.cpp", "rating.h", "engine/ (engine/rating.h)"},
+        {"engine/panels.cpp", "project.h", "model/ (model/project.h)"},
+        {"model/core/bands.cpp", "../project.h", "model/ (model/project.h)"},
+        {"drawing/metrics.cpp", "appcore/session.h", "appcore/ (appcore/session.h)"},
+        {"appcore/chart.cpp", "radiogroup.h", "widgets/ (widgets/radiogroup.h)"},
+        {"tools/composite/core/compositefile.cpp", "mainreport.h",
+         "reports/core/ (reports/core/mainreport.h)"},
+    };
+    for (const Case& c : breaches) Write(c.File, std::string("#include \"") + c.Include + "\"\n");
+    // What stands under each library may be included.
+    Write("appcore/calc.cpp", "#include \"../engine/rating.h\"\n#include \"section.h\"\n"
+                              "#include \"project.h\"\n#include \"bands.h\"\n");
+    Write("reports/core/mainreport.cpp",
+          "#include \"compositecalc.h\"\n#include \"session.h\"\n#include \"mainreport.h\"\n");
+    Write("widgets/radiogroup.cpp", "#include \"session.h\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const Case& c : breaches) {
+        const std::string breach = std::string("the library file ") + c.File + " includes " +
+                                   c.Include + " from " + c.Reached;
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    }
+    for (const char* allowed :
+         {"appcore/calc.cpp", "reports/core/mainreport.cpp", "widgets/radiogroup.cpp"})
+        EXPECT_EQ(check.Err.find(allowed), std::string::npos) << allowed << "\n" << check.Err;
+}
+
+// Before, only the cores' links were checked: a window library could link another window's.
+TEST_F(ArchitectureCheck, AWindowLibraryLinkingAnotherWindowsLibraryIsABreach) {
+    Write("widgets/CMakeLists.txt", "add_library(sorvo_widgets STATIC a.cpp)\n"
+                                    "target_link_libraries(sorvo_widgets PUBLIC Qt6::Widgets)\n");
+    Write("tools/composite/CMakeLists.txt",
+          "add_library(sorvo_compositecore STATIC core/a.cpp)\n"
+          "target_include_directories(sorvo_compositecore PUBLIC "
+          "${CMAKE_CURRENT_SOURCE_DIR}/core)\n"
+          "add_library(sorvo_composite STATIC a.cpp)\n"
+          "target_include_directories(sorvo_composite PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_composite PUBLIC sorvo_compositecore sorvo_widgets)\n");
+    Write("reports/output/CMakeLists.txt",
+          "add_library(sorvo_reportfile STATIC a.cpp)\n"
+          "target_include_directories(sorvo_reportfile PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "add_library(sorvo_reportwindows STATIC b.cpp)\n"
+          "target_include_directories(sorvo_reportwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_reportwindows PUBLIC sorvo_reportfile Qt6::Widgets)\n");
+    // Breaches: a window linking another window's library, directly or on a later line.
+    Write("tools/leaks/CMakeLists.txt",
+          "add_library(sorvo_leaks STATIC a.cpp)\n"
+          "target_include_directories(sorvo_leaks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_leaks PUBLIC sorvo_widgets)\n"
+          "target_link_libraries(sorvo_leaks PRIVATE\n    sorvo_composite)\n");
+    Write("mainwindow/CMakeLists.txt",
+          "add_library(sorvo_mainwindow STATIC a.cpp)\n"
+          "target_include_directories(sorvo_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_mainwindow PUBLIC sorvo_widgets sorvo_reportwindows\n"
+          "    sorvo_compositecore)\n");
+    // The program links every window; that is what it is for.
+    Write("app/CMakeLists.txt",
+          "add_library(sorvo_programwindows STATIC a.cpp)\n"
+          "target_include_directories(sorvo_programwindows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})\n"
+          "target_link_libraries(sorvo_programwindows PUBLIC sorvo_mainwindow sorvo_leaks\n"
+          "    sorvo_composite sorvo_reportwindows)\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"the target sorvo_leaks (tools/leaks/) links sorvo_composite, the window library of "
+          "tools/composite/",
+          "the target sorvo_mainwindow (mainwindow/) links sorvo_reportwindows, the window "
+          "library of reports/"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    for (const char* allowed : {"sorvo_programwindows", "links sorvo_widgets",
+                                "links sorvo_compositecore", "links sorvo_reportfile"})
+        EXPECT_EQ(check.Err.find(allowed), std::string::npos) << allowed << "\n" << check.Err;
 }
 
 TEST(ArchitectureCheckOnTheRepository, TheRulesHold) {
