@@ -226,6 +226,11 @@ std::string FormatShortest(double value, int decimals, char sep) {
     return FixedFromDecimal(d, std::max(decimals, fraction), sep);
 }
 
+double RoundToDigits(double value, int precision) {
+    if (!std::isfinite(value)) return value;
+    return ParseFloat(FormatGeneral(value, precision, '.'), '.');
+}
+
 std::string FormatFixedNonZero(double value, int precision, int decimals, char sep) {
     std::string text = FormatFixed(value, precision, decimals, sep);
     while (value != 0 && decimals < 15 && TryParseFloat(text, sep) == 0.0)

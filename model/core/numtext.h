@@ -28,6 +28,11 @@ std::string FormatFixedNonZero(double value, int precision, int decimals, char s
 // scientific one ("1.5E-7").
 std::string FormatShortest(double value, int decimals, char sep);
 
+// `value` to `precision` significant digits, as FormatGeneral shows it, taken back as a number:
+// drops the last binary digits of a product or a sum (2.4 x 3.1 is 7.4399999999999995, 7.44
+// to fifteen digits). Not finite: as it is.
+double RoundToDigits(double value, int precision);
+
 // General form: at most `precision` significant digits, trailing zeros removed; fixed
 // notation when the integer digits fit the precision and |value| >= 1e-5, otherwise
 // scientific ("1.5E20", "1E-6").

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace sorvo;
 
 class NumText : public ::testing::TestWithParam<char> {
@@ -96,6 +98,17 @@ TEST_P(NumText, ShortestFormReadsBackAsTheValue) {
         EXPECT_EQ(TryParseFloat(text, sep), v) << text;
         EXPECT_LE(text.size(), 24u) << text;
     }
+}
+
+TEST(NumTextRounding, RoundToDigitsDropsTheNoiseOfArithmetic) {
+    EXPECT_EQ(RoundToDigits(2.4 * 3.1, 15), 7.44);
+    EXPECT_EQ(RoundToDigits(20.5 + 3.25 + 13.4, 15), 37.15);
+    EXPECT_EQ(RoundToDigits(0.1 * 0.2, 15), 0.02);
+    EXPECT_EQ(RoundToDigits(1.25, 2), 1.3); // halves away from zero, as the texts
+    EXPECT_EQ(RoundToDigits(-1.25, 2), -1.3);
+    EXPECT_EQ(RoundToDigits(1.5e-300, 15), 1.5e-300);
+    EXPECT_EQ(RoundToDigits(0, 15), 0);
+    EXPECT_TRUE(std::isinf(RoundToDigits(HUGE_VAL, 15)));
 }
 
 TEST_P(NumText, StrictParse) {
