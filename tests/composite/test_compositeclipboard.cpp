@@ -80,12 +80,24 @@ TEST(CompositePaste, TextsSplitIntoCells) {
          5,
          {{2, 5, "7"}, {3, 5, "8"}}},
         {"an empty cell inside", "\t9", GridOctave, 2, 5, {{2, 5, ""}, {3, 5, "9"}}},
-        {"wider than the grid: the rest dropped",
-         "1\t2\t3\t4\r\n5",
+        {"wider than the grid: the rest of each row dropped",
+         "1\t2\t3\t4\r\n5\t6\t7\t8\t9\r\n10",
          GridOctave,
          8,
          1,
-         {{8, 1, "1"}, {9, 1, "2"}, {10, 1, "3"}}},
+         {{8, 1, "1"},
+          {9, 1, "2"},
+          {10, 1, "3"},
+          {8, 2, "5"},
+          {9, 2, "6"},
+          {10, 2, "7"},
+          {8, 3, "10"}}},
+        {"wider than the grid on its last row",
+         "1\t2\t3\t4",
+         GridOctave,
+         8,
+         14,
+         {{8, 14, "1"}, {9, 14, "2"}, {10, 14, "3"}}},
         {"longer than the grid: the rows below dropped",
          "1\r\n2\r\n3",
          GridOctave,
@@ -144,12 +156,12 @@ TEST(CompositeCopy, CopyAllOfBothPagesAndStandards) {
     EXPECT_EQ(heading[25], "Ctr");
     const auto window = Cells(rows[2]);
     EXPECT_EQ(window[0], "Window");
-    EXPECT_EQ(window[1], "0,1"); // one decimal
+    EXPECT_EQ(window[1], "0,05"); // every digit the area has
     EXPECT_EQ(window[2], "22,3");
     EXPECT_EQ(window[23], std::to_string(iso.Data().MainRating[2]));
     const auto total = Cells(rows[3]);
     EXPECT_EQ(total[0], "Total");
-    EXPECT_EQ(total[1], "20,1");
+    EXPECT_EQ(total[1], "20,05");
     EXPECT_EQ(total[25], std::to_string(iso.Data().CtrRating[kCompositeIndex]));
 
     const TCompositeCalculator astm = TwoLines(true);
@@ -168,6 +180,43 @@ TEST(CompositeCopy, CopyAllOfBothPagesAndStandards) {
     ASSERT_EQ(none.size(), 3u);
     EXPECT_EQ(Cells(none[1])[1], "0.0");
     EXPECT_EQ(Cells(none[2])[0], "Total");
+}
+
+// Copy all, pasted back into a new calculation, gives the same areas and the same composite:
+// a 0.04 m2 vent of 20 dB in a 60 dB wall stays 43.9 dB, and no area is cut to fewer digits
+// than it has, in either decimal separator.
+TEST(CompositeCopy, CopyAllPastesBackToTheSameAreasAndComposite) {
+    for (const char sep : {'.', ','}) {
+        for (const double vent : {0.04, 0.02, 0.0001, 0.015, 7.35, 0.4305564}) {
+            TCompositeCalculator c;
+            auto& s = c.Edit();
+            s.Lines.Names[0] = "Wall";
+            s.Lines.Names[1] = "Vent";
+            s.Data.Areas[0] = 10;
+            s.Data.Areas[1] = vent;
+            s.Data.ThirdOctaveTL[0].fill(60);
+            s.Data.ThirdOctaveTL[1].fill(20);
+            s.Lines.LineUsed[0] = s.Lines.LineUsed[1] = true;
+            c.CTLCalculate();
+            if (vent == 0.04) {
+                EXPECT_NEAR(c.Data().CompositeThirdOctaveTL[10], 43.9, 0.05);
+            }
+
+            const std::string copy = CopyAllText(c, PageThirdOctaves, sep, {});
+            const std::string lines = copy.substr(copy.find("\r\n") + 2); // the heading off
+            TCompositeCalculator pasted;
+            pasted.Paste(GridThirdOctave, 0, 1, lines.substr(0, lines.find("Total")), sep);
+            pasted.CTLCalculate();
+            EXPECT_EQ(pasted.Data().Areas[1], vent) << sep << " " << vent;
+            EXPECT_EQ(pasted.Data().TotalArea, c.Data().TotalArea) << sep << " " << vent;
+            EXPECT_DOUBLE_EQ(pasted.Data().CompositeThirdOctaveTL[10],
+                             c.Data().CompositeThirdOctaveTL[10])
+                << sep << " " << vent;
+            // The grid and the page show the same digits the copy holds.
+            EXPECT_EQ(GridView(pasted, GridThirdOctave, sep, {}).Cells[1][1],
+                      Cells(Rows(copy)[2])[1]);
+        }
+    }
 }
 
 TEST(CompositeCopy, CopySpectrumOfALineOrTheComposite) {
@@ -205,27 +254,30 @@ TEST(CompositeView, GridTextsOfBothPages) {
     EXPECT_EQ(third.Headings[24], "C;Ctr");
     const auto& window = third.Cells[2];
     EXPECT_EQ(window[0], "Window");
-    EXPECT_EQ(window[1], "5,0E-2"); // an area below 0.1
-    EXPECT_EQ(window[2], "22");     // 22.25 to three digits
-    EXPECT_EQ(window[3], "23");     // 22.75
+    EXPECT_EQ(window[1], "0,05"); // an area below 0.1 too
+    EXPECT_EQ(window[2], "22");   // 22.25 to three digits
+    EXPECT_EQ(window[3], "23");   // 22.75
     EXPECT_EQ(window[24], std::to_string(c.Data().SecondRating[2]) + ";" +
                               std::to_string(c.Data().CtrRating[2]));
     // A line not in use shows its name only.
     EXPECT_EQ(third.Cells[5][0], "Unused");
     EXPECT_EQ(third.Cells[5][1], "");
     EXPECT_EQ(third.Totals[0], "Total");
-    EXPECT_EQ(third.Totals[1], "20,1");
+    EXPECT_EQ(third.Totals[1], "20,05");
 
     const TCompositeGridView octave = GridView(c, GridOctave, '.', {});
     EXPECT_EQ(octave.Headings[6], " 1k");
     EXPECT_EQ(octave.Headings[9], "Rw");
     EXPECT_EQ(octave.Cells[0][9], std::to_string(c.Data().OctaveRw[0]));
 
-    // Areas: 0.1 and above with one decimal.
+    // Areas: every digit they have, at least one decimal, without the noise of a sum.
     EXPECT_EQ(AreaText(0.1, '.'), "0.1");
-    EXPECT_EQ(AreaText(0.05, '.'), "5.0E-2");
+    EXPECT_EQ(AreaText(0.05, '.'), "0.05");
     EXPECT_EQ(AreaText(0, '.'), "0.0");
-    EXPECT_EQ(AreaText(1234.56, '.'), "1234.6");
+    EXPECT_EQ(AreaText(12, ','), "12,0");
+    EXPECT_EQ(AreaText(1234.56, '.'), "1234.56");
+    EXPECT_EQ(AreaText(0.0001, '.'), "0.0001");
+    EXPECT_EQ(AreaText(20.5 + 3.25 + 13.4, '.'), "37.15");
 
     // Octave entry: the one-third-octave grids show "-" and take nothing.
     c.TypeCell(GridOctave, 3, 1, "40", '.');
@@ -274,16 +326,17 @@ TEST(CompositeView, ChartSeriesAndAxes) {
     TCompositeCalculator c = TwoLines(false);
     TCompositeChartView v = ChartView(c, PageThirdOctaves, true, "Composite TL");
     EXPECT_EQ(v.Composite.Title, "Composite TL");
-    ASSERT_EQ(v.Composite.Points.size(), 22u);
+    ASSERT_EQ(v.Composite.Points.size(), 21u);
     EXPECT_EQ(v.Composite.Points[0].first, 1);
-    EXPECT_DOUBLE_EQ(v.Composite.Points[21].second, c.Data().CompositeThirdOctaveTL[25]); // 6.3 kHz
+    EXPECT_EQ(v.Composite.Points[20].first, 21);
+    EXPECT_DOUBLE_EQ(v.Composite.Points[20].second, c.Data().CompositeThirdOctaveTL[24]); // 5 kHz
     EXPECT_EQ(v.BottomMax, 21);
     ASSERT_EQ(v.FrequencyLabels.size(), 7u);
     EXPECT_EQ(v.FrequencyLabels[0], (std::pair<double, std::string>{2, "63"}));
     EXPECT_EQ(v.FrequencyLabels[6], (std::pair<double, std::string>{20, "4000"}));
     // The wall reaches 50 dB at 5 kHz: the axis steps to 60.
     EXPECT_EQ(v.LeftMax, 60);
-    EXPECT_EQ(v.Elements[0].Points.size(), 22u);
+    EXPECT_EQ(v.Elements[0].Points.size(), 21u);
     EXPECT_TRUE(v.Elements[0].InLegend);
     EXPECT_EQ(v.Elements[0].Title, "Wall");
     EXPECT_TRUE(v.Elements[1].Points.empty()); // not in use
@@ -316,8 +369,36 @@ TEST(CompositeView, ChartSeriesAndAxes) {
     EXPECT_EQ(v.BottomMax, 7);
     EXPECT_TRUE(v.Elements[0].Points.empty());
     EXPECT_FALSE(v.Elements[0].InLegend);
-    // In octave entry the one-third-octave page plots zeros.
+}
+
+// A curve has a point for each band its line holds and for no other: typed and pasted lines
+// hold the grid's 50 Hz to 5 kHz, so none ends in a 0 dB band they never had; in octave
+// entry the one-third-octave page has no curve at all.
+TEST(CompositeView, CurvesDrawOnlyTheBandsTheLinesHold) {
+    TCompositeCalculator c;
+    c.Paste(GridThirdOctave, 0, 1,
+            "Wall\t10\t30\t31\t32\t33\t34\t35\t36\t37\t38\t39\t40\t41\t42\t43\t44\t45\t46\t47"
+            "\t48\t49\t50\r\nDoor\t2\t20\t20\t20\t20\t20\t20\t20\t20\t20\t20\t20\t20\t20\t20"
+            "\t20\t20\t20\t20\t20\t20\t20\r\n",
+            '.');
+    c.CTLCalculate();
+    ASSERT_TRUE(c.HasResult());
+    const TCompositeChartView v = ChartView(c, PageThirdOctaves, true, "");
+    for (const TCompositeSeriesView* s : {&v.Composite, &v.Elements[0], &v.Elements[1]}) {
+        ASSERT_EQ(s->Points.size(), 21u);
+        for (const auto& [x, y] : s->Points) {
+            EXPECT_GE(x, v.BottomMin);
+            EXPECT_LE(x, v.BottomMax);
+            EXPECT_GT(y, 20 - 1e-9) << x;
+        }
+    }
+    EXPECT_EQ(v.Elements[0].Points.back().second, 50);
+    EXPECT_NEAR(v.Composite.Points.back().second, c.Data().CompositeThirdOctaveTL[24], 1e-12);
+
     c.Edit().Data.EntryMode = EntryOctaves;
-    for (const auto& p : ChartView(c, PageThirdOctaves, true, "").Composite.Points)
-        EXPECT_EQ(p.second, 0);
+    c.CTLCalculate();
+    const TCompositeChartView octaveEntry = ChartView(c, PageThirdOctaves, true, "");
+    EXPECT_TRUE(octaveEntry.Composite.Points.empty());
+    EXPECT_TRUE(octaveEntry.Elements[0].Points.empty());
+    EXPECT_EQ(ChartView(c, PageOctaves, true, "").Composite.Points.size(), 7u);
 }

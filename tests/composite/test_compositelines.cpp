@@ -326,15 +326,25 @@ TEST(CompositeAddResult, WhatIsAddedAndTheAreaProposed) {
     EXPECT_FALSE(CanAddResult(PtFloor));
     EXPECT_FALSE(CanAddResult(PtRoof));
 
+    // The area proposed has every digit it needs (a small element is never proposed as 0),
+    // and none of the noise of the multiplication (2.4 x 3.05 is 7.319999999999999).
     TAddResultInput in;
     in.Height = 2.4;
     in.Length = 3.05;
-    EXPECT_EQ(AddResultProposal(in, '.'), "7.3"); // 7.32 m2
+    EXPECT_EQ(AddResultProposal(in, '.'), "7.32");
+    in.Height = 0.1;
+    in.Length = 0.2;
+    EXPECT_EQ(AddResultProposal(in, ','), "0,02");
+    in.Height = 2;
+    in.Length = 5;
+    EXPECT_EQ(AddResultProposal(in, '.'), "10.0");
+    in.Height = 2.4;
+    in.Length = 3.05;
     in.MetreFactor = 3.2808;
-    EXPECT_EQ(AddResultProposal(in, ','), "78,8"); // square feet
+    EXPECT_EQ(AddResultProposal(in, ','), "78,7899080448"); // square feet
     in.LeakOnly = true;
     in.LeakArea = 3.14159265e-6;
-    EXPECT_EQ(AddResultProposal(in, '.'), "0.00003381");
+    EXPECT_EQ(AddResultProposal(in, '.'), "0.0000338149994546065");
 
     EXPECT_EQ(std::get<double>(ParseAddResultArea(" 7,5 ", ',')), 7.5);
     EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.')).Kind,

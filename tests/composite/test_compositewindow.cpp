@@ -24,6 +24,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -368,9 +369,15 @@ TEST_F(CompositeWindow, AUnitChangeRescalesTheAreas) {
     Enter();
     form->SetUnits(SetUnitSystem(1));
     EXPECT_NEAR(calc.Data().Areas[0], 10 * 3.2808 * 3.2808, 1e-9);
-    EXPECT_EQ(Cell(GridThirdOctave, 0, kAreaColumn), "107.6");
+    // The area shown is the one calculated with, every digit of it, without the noise of the
+    // multiplication.
+    EXPECT_EQ(Cell(GridThirdOctave, 0, kAreaColumn), "107.6364864");
+    EXPECT_EQ(calc.Data().Areas[0], 107.6364864);
     form->SetUnits(SetUnitSystem(1)); // no change
-    EXPECT_NEAR(calc.Data().Areas[0], 10 * 3.2808 * 3.2808, 1e-9);
+    EXPECT_EQ(calc.Data().Areas[0], 107.6364864);
+    form->SetUnits(SetUnitSystem(0));
+    EXPECT_EQ(Cell(GridThirdOctave, 0, kAreaColumn), "10.0");
+    EXPECT_EQ(calc.Data().Areas[0], 10);
 }
 
 TEST_F(CompositeWindow, ClosingAsksWhenLinesAreInUseAndKeepsTheSwitch) {
@@ -440,7 +447,7 @@ TEST_F(CompositeWindow, TheMainWindowsResultGoesIntoTheNextFreeLine) {
     EXPECT_EQ(calc.Data().ThirdOctaveTL[4], r);
     EXPECT_TRUE(calc.Lines().LineUsed[4]);
     EXPECT_EQ(Cell(GridThirdOctave, 4, kAreaColumn), "6.5");
-    EXPECT_EQ(Total(GridThirdOctave, kAreaColumn), "37.2");
+    EXPECT_EQ(Total(GridThirdOctave, kAreaColumn), "37.15");
 
     // A negative area is refused and changes nothing.
     answer = QStringLiteral("-2");
@@ -498,7 +505,7 @@ TEST(CompositeClosePrompt, EnterKeepsTheData) {
 TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
     FourElements();
     TCompositeChart& chart = form->Chart();
-    EXPECT_EQ(chart.CompositeSeries()->count(), 22);
+    EXPECT_EQ(chart.CompositeSeries()->count(), 21);
     EXPECT_EQ(chart.ElementSeries(0)->name(), "Brick wall");
     EXPECT_TRUE(chart.LegendShows(chart.ElementSeries(3)));
     EXPECT_FALSE(chart.LegendShows(chart.ElementSeries(4)));
@@ -536,4 +543,24 @@ TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
                       Qt::LeftButton);
     EXPECT_FALSE(calc.Lines().PlotElements);
     EXPECT_EQ(chart.ElementSeries(0)->count(), 0);
+}
+
+// A click on the chart toggles the element curves; the view's end sends its viewport's last
+// events through the chart's filter, which must not ask the half-destroyed view for anything
+// (scripts/sanitize.sh reports the member call on it).
+TEST(CompositeChart, AClickIsReportedAndTheViewEndsCleanly) {
+    TestApp();
+    auto* view = new QChartView();
+    auto* chart = new TCompositeChart(view); // the view's child
+    view->resize(400, 300);
+    view->show();
+    QApplication::processEvents();
+    int clicks = 0;
+    QObject::connect(chart, &TCompositeChart::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(200, 150));
+    EXPECT_EQ(clicks, 1);
+    QPointer<TCompositeChart> gone(chart);
+    delete view;
+    EXPECT_TRUE(gone.isNull());
 }

@@ -137,7 +137,7 @@ TEST(ReportCommand, TheCompositeReportHoldsWhatTheCalculatorGives) {
         EXPECT_TRUE(words.contains(QStringLiteral("Rw ") +
                                    QString::number(composite["Main"].toInt()) + " dB"));
         EXPECT_TRUE(words.contains(QStringLiteral("Wall 20.5")));
-        EXPECT_TRUE(words.contains(QStringLiteral("Fenêtre 3.3")));
+        EXPECT_TRUE(words.contains(QStringLiteral("Fenêtre 3.25")));
         EXPECT_TRUE(
             Tool(QStringLiteral("pdfinfo"), {pdf}).contains(paper == "a4" ? "(A4)" : "(letter)"));
         Tool(QStringLiteral("pdftoppm"),

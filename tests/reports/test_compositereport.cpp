@@ -109,7 +109,7 @@ TEST(CompositeReport, PacksTheUsedLinesOnBothPagesAndPapers) {
         const int areaX = x + (k.Page == PageOctaves ? 350 : 220);
         EXPECT_NE(TextAt(c, areaX, 2164 - lift), nullptr);
         EXPECT_EQ(TextAt(c, areaX, 2164 - lift)->Text, QStringLiteral("12.3"));
-        EXPECT_EQ(TextAt(c, areaX, 2116 - lift)->Text, QStringLiteral("5.0E-2"));
+        EXPECT_EQ(TextAt(c, areaX, 2116 - lift)->Text, QStringLiteral("0.05"));
         // The chart ends above the table's headings on either paper.
         int chartBottom = 0;
         for (const TPageOp& op : c.Ops())
@@ -118,6 +118,27 @@ TEST(CompositeReport, PacksTheUsedLinesOnBothPagesAndPapers) {
                 chartBottom = std::max(chartBottom, op.Points.front().y() + 30);
         EXPECT_LT(chartBottom, 1950 - lift) << (k.Paper == TPaper::Letter ? "Letter" : "A4");
         EXPECT_LE(CompositeChartBox(PageConstantsOf(k.Paper)).Bottom, 1950 - lift - 40);
+    }
+}
+
+// The page's chart draws each line's bands 50 Hz to 5 kHz, as the window does: no curve runs
+// down to a 6.3 kHz band the grid never held, and octave entry draws no one-third octaves.
+TEST(CompositeReport, TheChartDrawsOnlyTheBandsTheLinesHold) {
+    for (const std::uint8_t entry : {EntryThirdOctaves, EntryOctaves}) {
+        TCompositeFixture f(false, entry);
+        f.Calc.ShownPage = PageThirdOctaves;
+        const TPageChart chart = f.Input().Chart;
+        ASSERT_EQ(chart.Series.size(), static_cast<size_t>(kCompositeLines + 1));
+        for (int i : {1, 4, kCompositeLines}) {
+            const TPageChartSeries& s = chart.Series[static_cast<size_t>(i)];
+            if (entry == EntryOctaves) {
+                EXPECT_TRUE(s.Points.empty()) << i;
+                continue;
+            }
+            ASSERT_EQ(s.Points.size(), 21u) << i;
+            EXPECT_EQ(s.Points.back().X, 21) << i;
+            for (const auto& p : s.Points) EXPECT_GE(p.Y, 10) << i << " at " << p.X;
+        }
     }
 }
 

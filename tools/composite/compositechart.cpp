@@ -67,7 +67,10 @@ TCompositeChart::TCompositeChart(QChartView* view) : QObject(view), view_(view) 
     }
     view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->viewport()->installEventFilter(this);
+    // Kept: while the view is destroyed its viewport still sends events, and the view may no
+    // longer be asked for it.
+    viewport_ = view_->viewport();
+    viewport_->installEventFilter(this);
 }
 
 void TCompositeChart::Plot(const TCompositeChartView& data, const QString& levelAxisTitle) {
@@ -116,7 +119,7 @@ double TCompositeChart::LevelAxisMaximum() const {
 }
 
 bool TCompositeChart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         emit clicked();
     return QObject::eventFilter(watched, event);

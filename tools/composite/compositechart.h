@@ -15,6 +15,7 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
+class QWidget;
 
 namespace sorvo {
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     QChartView* view_;
+    QWidget* viewport_;
     QChart* chart_;
     QValueAxis* levelAxis_;
     QCategoryAxis* frequencyAxis_;

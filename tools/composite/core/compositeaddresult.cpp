@@ -11,8 +11,10 @@ bool CanAddResult(int partitionType) {
 
 std::string AddResultProposal(const TAddResultInput& in, char sep) {
     const double squareFactor = in.MetreFactor * in.MetreFactor;
-    if (in.LeakOnly) return FormatFixed(squareFactor * in.LeakArea, 14, 8, sep);
-    return FormatFixed(squareFactor * in.Height * in.Length, 14, 1, sep);
+    const double area = squareFactor * (in.LeakOnly ? in.LeakArea : in.Height * in.Length);
+    // Every digit the area has, so that a small element is never proposed as 0; to fifteen
+    // digits, which drop the noise of the multiplication (2.4 x 3.1 is 7.4399999999999995).
+    return FormatShortest(RoundToDigits(area, 15), 1, sep);
 }
 
 std::variant<double, TCellProblem> ParseAddResultArea(const std::string& text, char sep) {

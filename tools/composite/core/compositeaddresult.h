@@ -22,8 +22,9 @@ struct TAddResultInput {
 // Floors and roofs are rated by an impact or rain level, not a transmission loss.
 bool CanAddResult(int partitionType);
 
-// The area proposed, in the user's area unit: the element's height times its length with one
-// decimal, or the leak's area with eight decimals when only the leak is predicted.
+// The area proposed, in the user's area unit: the element's height times its length, or the
+// leak's area when only the leak is predicted, to fifteen significant digits and with every
+// one of them it needs (at least one decimal).
 std::string AddResultProposal(const TAddResultInput& input, char sep);
 
 // The area typed into the box: a number, not negative; or what is wrong with it.

@@ -270,9 +270,12 @@ void TCompositeCalculator::ApplyOpenedFile(const TCompositeSnapshot& read) {
 }
 
 void TCompositeCalculator::RescaleAreas(double factor) {
-    const auto rescale = [factor](TCompositeSnapshot& s) {
-        for (double& a : s.Data.Areas) a *= factor;
-        s.Data.TotalArea *= factor;
+    // To fifteen significant digits: the areas are shown with every digit they have, and the
+    // multiplication's last binary digits would show as 107.63648640000001.
+    const auto scaled = [factor](double a) { return RoundToDigits(a * factor, 15); };
+    const auto rescale = [&scaled](TCompositeSnapshot& s) {
+        for (double& a : s.Data.Areas) a = scaled(a);
+        s.Data.TotalArea = scaled(s.Data.TotalArea);
     };
     rescale(current_);
     undo_.ForEachStep(rescale);

@@ -164,7 +164,8 @@ public:
     void ApplyOpenedFile(const TCompositeSnapshot& read);
 
     // The unit system changed: every area (and those of the undo and redo steps) times
-    // `factor`, so lines never mix square metres and square feet.
+    // `factor`, to fifteen significant digits, so lines never mix square metres and square
+    // feet.
     void RescaleAreas(double factor);
 
     // Closing the window, after the prompt (or without it): the undo history is forgotten

@@ -129,7 +129,7 @@ std::string CopyAllText(const TCompositeCalculator& calc, int page, char sep,
     rows.push_back(heading);
 
     const auto entryRow = [&](int k, const std::string& name, double area) {
-        std::vector<std::string> row{name, ValueText(area, sep)};
+        std::vector<std::string> row{name, AreaText(area, sep)};
         for (double v : PageValues(calc, page, k)) row.push_back(ValueText(v, sep));
         for (const std::string& r : RatingCells(calc, page, k)) row.push_back(r);
         rows.push_back(std::move(row));
@@ -156,19 +156,24 @@ std::vector<TPasteCell> SplitPasteText(const std::string& text, int grid, int co
     int r = row;
     while (!OnlyBlanks(rest)) {
         const size_t tab = rest.find('\t');
-        const size_t lf = rest.find('\n');
+        size_t lf = rest.find('\n');
         if (tab != std::string_view::npos && (lf == std::string_view::npos || tab < lf)) {
             cells.push_back({c, r, Trim(rest.substr(0, tab))});
             rest.remove_prefix(tab + 1);
-            if (c == lastColumn) break;
-            ++c;
+            if (c < lastColumn) {
+                ++c;
+                continue;
+            }
+            // A row wider than the grid (the calculator's own copy under ISO, with its three
+            // ratings): the rest of the row is dropped and the next row still pasted.
+            lf = rest.find('\n');
         } else {
             cells.push_back({c, r, Trim(rest.substr(0, lf))});
-            if (lf == std::string_view::npos || r == kLastLineRow) break;
-            rest.remove_prefix(lf + 1);
-            ++r;
-            c = column;
         }
+        if (lf == std::string_view::npos || r == kLastLineRow) break;
+        rest.remove_prefix(lf + 1);
+        ++r;
+        c = column;
     }
     return cells;
 }

@@ -39,9 +39,9 @@ std::string CopyAllText(const TCompositeCalculator& calc, int page, char sep,
 
 // The cells a pasted text fills from (column, row) of `grid`: cells end at a TAB or a line
 // end and are trimmed of blanks and control characters; a TAB moves one column on (the rest
-// is dropped after the last column), a line end one row down and back to `column` (the rest
-// is dropped after row 14). A last cell without an end is kept; what is left after the last
-// line end, when only blanks and control characters, adds nothing. Only rows 1..14 receive.
+// of the row is dropped after the last column), a line end one row down and back to `column`
+// (the rest is dropped after row 14). A last cell without an end is kept; what is left after the
+// last line end, when only blanks and control characters, adds nothing. Only rows 1..14 receive.
 std::vector<TPasteCell> SplitPasteText(const std::string& text, int grid, int column, int row);
 
 } // namespace sorvo

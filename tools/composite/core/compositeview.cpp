@@ -83,8 +83,7 @@ std::string FreqRangeText(int range, int page) {
 }
 
 std::string AreaText(double area, char sep) {
-    if (area > 0 && area < 0.1) return FormatExponent(area, 2, 1, sep);
-    return FormatFixed(area, 5, 1, sep);
+    return FormatShortest(RoundToDigits(area, 15), 1, sep);
 }
 
 TCompositeGridView GridView(const TCompositeCalculator& calc, int grid, char sep,
@@ -177,10 +176,13 @@ TCompositeChartView ChartView(const TCompositeCalculator& calc, int page, bool a
     static constexpr std::array<const char*, kCompositeOctaves> kOctaveLabels = {
         "63", "125", "250", "500", "1000", "2000", "4000"};
 
+    // Only the bands a line holds: the grid's 50 Hz to 5 kHz, and none in octave entry,
+    // where the one-third octaves are not entered.
     const auto thirdPoints = [octaveEntry](const spectrum& s) {
         std::vector<std::pair<double, double>> p;
-        for (int x = 1; x <= 22; ++x)
-            p.emplace_back(x, octaveEntry ? 0.0 : s[static_cast<size_t>(kFirstShownBand + x - 1)]);
+        if (octaveEntry) return p;
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+            p.emplace_back(b - kFirstShownBand + 1, s[static_cast<size_t>(b)]);
         return p;
     };
     const auto octavePoints = [](const OctSpectrum& o) {

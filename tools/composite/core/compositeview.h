@@ -18,7 +18,10 @@ std::string MainRatingName(const TCompositeTLData& data);
 std::string SecondRatingHeading(const TCompositeTLData& data);
 // The C and Ctr range as the panel names it on a page ("100-3150" or "125-2000" for range 0).
 std::string FreqRangeText(int range, int page);
-// An area: exponent form with two digits below 0.1 (and above 0), else one decimal.
+// An area with the digits it takes to read back as the value calculated with, at least one
+// decimal ("0.02", "12.0"): shown, copied, printed and pasted back it stays the same area. To
+// fifteen significant digits, which every area typed, read or rescaled has, so that a total
+// shows 37.15 and not the last binary digits of its sum.
 std::string AreaText(double area, char sep);
 
 struct TCompositeGridView {
@@ -73,10 +76,10 @@ struct TCompositeChartView {
 };
 
 // The composite curve (titled `compositeTitle`) and, when the element plot is on, a curve per
-// line in use (in the legend when its area is not 0). One-third-octave page: the bands 50 Hz
-// to 6.3 kHz at 1..22 (all 0 in octave entry), the axis to 21 labelled at the octave bands;
-// octave page: the octaves at 1..7. The level axis ends in steps of
-// 60, 80, 100 and 120 (beyond, the next multiple of 20) with `autoscale`; at 80 without.
+// line in use (in the legend when its area is not 0), each with the bands it holds.
+// One-third-octave page: the bands 50 Hz to 5 kHz at 1..21 (none in octave entry), the axis
+// to 21 labelled at the octave bands; octave page: the octaves at 1..7. The level axis ends in
+// steps of 60, 80, 100 and 120 (beyond, the next multiple of 20) with `autoscale`; at 80 without.
 TCompositeChartView ChartView(const TCompositeCalculator& calc, int page, bool autoscale,
                               const std::string& compositeTitle);
 
