@@ -6,7 +6,7 @@
 #include "compositetlform.h"
 #include "mainwindow.h"
 
-#include <QAction>
+#include <QAbstractButton>
 
 #include <memory>
 
@@ -29,10 +29,13 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
     form->SetUnits(session.Settings.Units);
     form->SetStandard(StandardOf(session.Settings));
 
-    // The calculator's toggle is the main window's: it relabels both and stores the choice;
-    // then the language again, whose texts carry the standard.
-    form->ToggleStandard = [&window] {
-        window.ControlAs<QAction>(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
+    // The calculator's toggle is the main window's ISO/ASTM choice of the other standard,
+    // whatever page the main window shows: it relabels both windows, stores the choice and
+    // hands it to the calculator; then the language again, whose texts carry the standard.
+    form->ToggleStandard = [&window, &session] {
+        const QString other = session.Settings.Criteria ? QStringLiteral("RgEvaluationStandard_0")
+                                                        : QStringLiteral("RgEvaluationStandard_1");
+        if (auto* choice = window.ControlAs<QAbstractButton>(other)) choice->click();
         window.ReapplyLanguage();
     };
     form->ShowAbout = [&window] { window.AboutBox().exec(); };

@@ -6,11 +6,14 @@
 #include "mainwindowenv.h"
 #include "numtext.h"
 #include "programwindows.h"
+#include "settingskeys.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 
 namespace sorvo::testing {
@@ -50,7 +53,12 @@ TEST_F(CompositeOpeners, AddingFillsTheNextFreeLineWithTheResultAndTheElementAre
     Trigger("AddtoCompositeTLCalculator1");
     ASSERT_EQ(areasAsked.size(), 1);
     const double area = size.Height * size.Length;
-    EXPECT_EQ(areasAsked[0], QString::fromStdString(FormatFixed(area, 14, 1, '.')) + "|m2");
+    // The element's area, as it is.
+    const QStringList asked = areasAsked[0].split(QLatin1Char('|'));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_NEAR(ParseFloat(asked[0].toStdString(), '.'), area, area * 1e-14)
+        << asked[0].toStdString();
+    EXPECT_EQ(asked[1], "m2");
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(Data().Areas[0] > 0);
     EXPECT_EQ(Data().ThirdOctaveTL[0], f.W().Output().Results.ResultSpectrum);
@@ -86,10 +94,6 @@ TEST_F(CompositeOpeners, TheCalculatorFollowsTheStandardAndTheUnits) {
     EXPECT_TRUE(parts.Composite.Standard().Criteria);
     EXPECT_EQ(Heading(GridThirdOctave, 23), "STC");
     EXPECT_EQ(Heading(GridThirdOctave, 24), "OITC");
-    // The calculator's own toggle keeps the standard, as the main window's does.
-    form->Command(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
-    EXPECT_TRUE(parts.Composite.Standard().Criteria);
-    EXPECT_EQ(Heading(GridOctave, 10), "OITC");
     f.C<QRadioButton>("RgEvaluationStandard_0")->click();
     EXPECT_EQ(Heading(GridThirdOctave, 24), "C;Ctr");
 
@@ -102,6 +106,35 @@ TEST_F(CompositeOpeners, TheCalculatorFollowsTheStandardAndTheUnits) {
     EXPECT_NEAR(Data().Areas[0], squareMetres * feet * feet, 1e-9);
     f.W().ApplySettings(f.W().Session().Settings);
     EXPECT_NEAR(Data().Areas[0], squareMetres * feet * feet, 1e-9);
+}
+
+// The calculator's STC/Rw button and a click on its rating flip the standard as the main
+// window's ISO/ASTM choice does, whatever page the main window shows: both windows, the
+// stored choice and the calculator's ratings follow.
+TEST_F(CompositeOpeners, TheCalculatorsToggleFlipsTheStandard) {
+    Trigger("AddtoCompositeTLCalculator1");
+    ASSERT_FALSE(f.W().Session().Settings.Criteria);
+    const auto expectStandard = [&](bool astm, const char* how) {
+        EXPECT_EQ(f.W().Session().Settings.Criteria, astm) << how;
+        EXPECT_EQ(parts.Composite.Standard().Criteria, astm) << how;
+        EXPECT_EQ(parts.Composite.Data().CompositeRatingKind,
+                  astm ? CompositeRatingASTM : CompositeRatingISO)
+            << how;
+        EXPECT_EQ(Heading(GridThirdOctave, 23), astm ? "STC" : "Rw") << how;
+        EXPECT_EQ(Heading(GridOctave, 10), astm ? "OITC" : "C;Ctr") << how;
+        EXPECT_TRUE(f.C<QRadioButton>(astm ? "RgEvaluationStandard_1" : "RgEvaluationStandard_0")
+                        ->isChecked())
+            << how;
+        EXPECT_EQ(f.W().Session().Store.ReadBool(keys::Criteria), astm) << how;
+    };
+    form->Command(QStringLiteral("STC_Rw_ToggleButton"))->trigger();
+    expectStandard(true, "button");
+    form->Command(QStringLiteral("STCRwTogglez1"))->trigger();
+    expectStandard(false, "menu");
+    // The roof page rates rain, but the calculator still rates a transmission loss.
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
+    QTest::mouseClick(form->PanelLabel(QStringLiteral("TxtSTC")), Qt::LeftButton);
+    expectStandard(true, "rating panel");
 }
 
 TEST_F(CompositeOpeners, TheCompositeButtonShowsTheCalculator) {

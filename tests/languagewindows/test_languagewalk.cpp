@@ -373,12 +373,12 @@ TEST_F(LanguageWalk, TheSettingsApplyAndTheCompositeToggleApplyTheLanguage) {
     EXPECT_EQ(s.Texts.TxtSoundInsulationPrediction, QStringLiteral("Prognose der Schalldämmung"));
     EXPECT_EQ(f.C<QTabBar>("TsPartitionType")->tabText(0).trimmed(), QStringLiteral("Wand"));
 
-    // The composite calculator's STC/Rw toggle applies the language again, so the main
-    // chart's title follows the standard in force.
-    TAppState& state = f.W().State();
+    // The composite calculator's STC/Rw toggle flips the standard and applies the language
+    // again, so the main chart's title follows the standard in force.
+    const TAppState& state = f.W().State();
     for (const bool astm : {true, false}) {
-        state.Settings.Criteria = astm;
         composite->ToggleStandard();
+        ASSERT_EQ(state.Settings.Criteria, astm);
         EXPECT_EQ(s.Results.Chart.LeftAxisTitle, astm ? QStringLiteral("Schalldämmung (dB)")
                                                       : QStringLiteral("Schalldämm-Maß (dB)"));
     }
