@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(project legacy lists numtext calculate)
+[ ${#targets[@]} -gt 0 ] || targets=(project legacy lists numtext calculate composite)
 jobs=${SORVO_FUZZ_JOBS:-1}
 build=build-fuzz
 
