@@ -1845,6 +1845,11 @@ Seleccione su(s) región(es):</translation>
 <context>
     <name>TCompositeReport</name>
     <message>
+        <source>Area</source>
+        <comment>a short area heading, for a column too narrow for the word: at most 8 characters</comment>
+        <translation>Área</translation>
+    </message>
+    <message>
         <source>Third Octave Band Centre Frequency (Hz)</source>
         <translation>Frecuencia central de banda de tercio de octava (Hz)</translation>
     </message>

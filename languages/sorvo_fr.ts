@@ -1845,6 +1845,11 @@ Veuillez choisir votre ou vos régions :</translation>
 <context>
     <name>TCompositeReport</name>
     <message>
+        <source>Area</source>
+        <comment>a short area heading, for a column too narrow for the word: at most 8 characters</comment>
+        <translation>Surface</translation>
+    </message>
+    <message>
         <source>Third Octave Band Centre Frequency (Hz)</source>
         <translation>Fréquence centrale de la bande de tiers d&apos;octave (Hz)</translation>
     </message>

@@ -1845,6 +1845,11 @@ Wybierz swój region (regiony):</translation>
 <context>
     <name>TCompositeReport</name>
     <message>
+        <source>Area</source>
+        <comment>a short area heading, for a column too narrow for the word: at most 8 characters</comment>
+        <translation>Pow.</translation>
+    </message>
+    <message>
         <source>Third Octave Band Centre Frequency (Hz)</source>
         <translation>Częstotliwość środkowa pasma tercjowego (Hz)</translation>
     </message>

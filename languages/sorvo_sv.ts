@@ -1845,6 +1845,11 @@ Välj din(a) region(er):</translation>
 <context>
     <name>TCompositeReport</name>
     <message>
+        <source>Area</source>
+        <comment>a short area heading, for a column too narrow for the word: at most 8 characters</comment>
+        <translation>Area</translation>
+    </message>
+    <message>
         <source>Third Octave Band Centre Frequency (Hz)</source>
         <translation>Tersbandets mittfrekvens (Hz)</translation>
     </message>

@@ -1845,6 +1845,11 @@ Please select your region(s):</source>
 <context>
     <name>TCompositeReport</name>
     <message>
+        <source>Area</source>
+        <comment>a short area heading, for a column too narrow for the word: at most 8 characters</comment>
+        <translation>面積</translation>
+    </message>
+    <message>
         <source>Third Octave Band Centre Frequency (Hz)</source>
         <translation>1/3 八音度頻帶中心頻率 (Hz)</translation>
     </message>

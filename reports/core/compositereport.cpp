@@ -138,6 +138,15 @@ void DrawOctaveSummary(TReportCanvas& c, int x, const TCompositeReportInput& in)
     }
 }
 
+// The area column's heading: whole where it fits at the smallest size, else its short form.
+QString AreaHeading(TReportCanvas& c, const TCompositeReportInput& in, int room) {
+    const TPageFont font = c.Font;
+    c.Font.Size = 6;
+    const bool fits = c.TextWidth(in.Headings.Area) <= room;
+    c.Font = font;
+    return fits ? in.Headings.Area : in.Headings.NarrowArea;
+}
+
 // The lines used, in line order.
 std::vector<int> UsedLines(const TCompositeReportInput& in) {
     std::vector<int> lines;
@@ -157,7 +166,7 @@ void DrawOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     const int n = static_cast<int>(lines.size());
     c.Font.Size = 8;
     c.TextOutFitted(x + 60, 1990 - lift, in.Headings.Element, 350 - 60 - 10, 6);
-    c.TextOutFitted(x + 350, 1990 - lift, in.Headings.Area, areaRoom, 6);
+    c.TextOutFitted(x + 350, 1990 - lift, AreaHeading(c, in, areaRoom), areaRoom, 6);
     c.TextOutFitted(x + 620, 1960 - lift, in.Headings.Octaves, 1450 - 620 - 10, 6);
     c.TextOut(x + 1450, 2010 - lift, in.Header.RatingName);
     c.TextOut(x + 1600, 2010 - lift, iso ? QStringLiteral("C;Ctr") : QStringLiteral("OITC"));
@@ -206,7 +215,7 @@ void DrawThirdOctaveTable(TReportCanvas& c, int x, const TPageConstants& page,
     constexpr int kBands = kLastShownBand - kFirstShownBand + 1;
     c.Font.Size = 8;
     c.TextOutFitted(x + 20, 1990 - lift, in.Headings.Element, 200 - 20 - 10, 6);
-    c.TextOutFitted(x + 200, 1990 - lift, in.Headings.Area, 320 - 200 - 10, 6);
+    c.TextOutFitted(x + 200, 1990 - lift, AreaHeading(c, in, 320 - 200 - 10), 320 - 200 - 10, 6);
     c.TextOutFitted(x + 720, 1960 - lift, in.Headings.ThirdOctaves, 1643 - 720 - 10, 6);
     c.Font.Size = 7;
     c.TextOut(x + 1643, 2010 - lift, in.Header.RatingName);
@@ -322,6 +331,9 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     r.DecimalSeparator = session.Settings.DecimalSeparator;
     r.Headings.Element = session.Texts.TxtElement;
     r.Headings.Area = session.Texts.TxtArea2;
+    r.Headings.NarrowArea = QCoreApplication::translate(
+        "TCompositeReport", "Area",
+        "a short area heading, for a column too narrow for the word: at most 8 characters");
     r.Headings.Octaves = session.Texts.TxtOctaveBandCentreFrequencyHz;
     r.Headings.ThirdOctaves =
         QCoreApplication::translate("TCompositeReport", "Third Octave Band Centre Frequency (Hz)");

@@ -31,6 +31,7 @@ struct TCompositeReportInput {
     struct THeadings {
         QString Element = QStringLiteral("Element");
         QString Area = QStringLiteral("Area");
+        QString NarrowArea = QStringLiteral("Area"); // its short form, where it does not fit
         QString Octaves = QStringLiteral("Octave Band Centre Frequency (Hz)");
         QString ThirdOctaves = QStringLiteral("Third Octave Band Centre Frequency (Hz)");
         QString Summary = QStringLiteral("Composite TL per Frequency(Hz))");

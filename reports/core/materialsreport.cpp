@@ -27,11 +27,26 @@ constexpr std::array<const char*, kRegionCount> kRegionIdentifiers = {
     "India",     "Italy",   "Korea", "TheNetherlands", "NewZealand", "Poland",  "Spain",
     "Sweden",    "UK",      "USA"};
 
-constexpr std::array<const char*, 6> kMatTypeIdentifiers = {
-    "Isotropic", "Orthotropic", "ElasticCore", "InElasticCore", "Trapezoidal", "Corrugated"};
-
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+QString KindText(const TUiTexts& t, MatType kind) {
+    switch (kind) {
+    case MatType::Isotropic:
+        return t.TxtIsotropic;
+    case MatType::Orthotropic:
+        return t.TxtOrthotropic;
+    case MatType::ElasticCore:
+        return t.TxtElasticCore;
+    case MatType::InElasticCore:
+        return t.TxtInelasticCore;
+    case MatType::Trapezoidal:
+        return t.TxtTrapezoidal2;
+    case MatType::Corrugated:
+        return t.TxtCorrugated;
+    }
+    return {};
 }
 
 template <class Bounded> QString Name(const Bounded& b) {
@@ -287,13 +302,12 @@ private:
 
     int Material(const TMaterialEntry& e, int y) {
         const TUiTexts& t = in_.Texts;
-        c_.TextOut(x_, y, Name(e.Name));
+        // A long name keeps left of the kind.
+        c_.TextOutFitted(x_, y, Name(e.Name), 625 - 10, 6);
         if (e.Name.str().empty()) return kRowStep;
-        const int sort = e.Sort;
-        if (sort < static_cast<int>(kMatTypeIdentifiers.size()))
-            c_.TextOut(x_ + 625, y,
-                       QString::fromLatin1(kMatTypeIdentifiers[static_cast<size_t>(sort)]));
         const MatType kind = e.Kind();
+        // The kind as the editor's kind list names it, in the user's language.
+        c_.TextOutFitted(x_ + 625, y, KindText(t, kind), 800 - 625 - 10, 6);
         if (kind == MatType::ElasticCore || kind == MatType::InElasticCore) {
             const TCoreRecord& core = e.Core;
             c_.Font.Size = 7;

@@ -7,6 +7,7 @@
 
 #include <QPagedPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sorvo {
@@ -166,6 +167,10 @@ void TReportPainterCanvas::DoText(QPoint topLeft, const QString& text) {
     p_.setPen(ToQColor(Font.Colour));
     p_.drawText(QPointF(0, fm.ascent()), text);
     p_.restore();
+    auto same = [&font](const TDrawnText& d) { return d.Font == font; };
+    auto it = std::find_if(drawn_.begin(), drawn_.end(), same);
+    if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {font, QString()});
+    it->Text += text;
 }
 
 void TReportPainterCanvas::DoImage(const TPageBox& box, const QImage& image) {

@@ -8,9 +8,20 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
 class QPagedPaintDevice;
 
 namespace sorvo {
+
+// The texts a canvas drew in one font (its faces and weight, at the size text is drawn from).
+struct TDrawnText {
+    QFont Font;
+    QString Text;
+};
 
 // Distance between the lines of a hatch brush, page units.
 inline constexpr double kHatchStep = 10.0;
@@ -27,6 +38,8 @@ public:
     void SetClip(const TPageBox& box) override;
     void ClearClip() override;
     void NewPage() override;
+    // Every text drawn so far, by font: what a PDF's text map is checked against.
+    const std::vector<TDrawnText>& Drawn() const { return drawn_; }
 
 protected:
     void DoRectangle(const TPageBox& box) override;
@@ -52,6 +65,7 @@ private:
     int width_;
     int height_;
     QPagedPaintDevice* device_;
+    std::vector<TDrawnText> drawn_;
 };
 
 } // namespace sorvo

@@ -1,7 +1,10 @@
 #include "reportpdf.h"
 
 #include "paintercanvas.h"
+#include "pdftextmap.h"
+#include "xmllib.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageSize>
@@ -20,10 +23,12 @@ QPageSize PageSizeOf(TPaper paper) {
 } // namespace
 
 bool PaintReport(QPainter& painter, QPagedPaintDevice& device, double dotsPerInch,
-                 const TReportRequest& request) {
+                 const TReportRequest& request, std::vector<TDrawnText>* drawn) {
     TReportPainterCanvas canvas(painter, dotsPerInch / 254.0, PaperWidth(request.Paper),
                                 PaperHeight(request.Paper), &device);
-    return DrawReport(canvas, request);
+    const bool done = DrawReport(canvas, request);
+    if (drawn != nullptr) *drawn = canvas.Drawn();
+    return done;
 }
 
 QString WriteReportPdf(const QString& path, const TReportRequest& request) {
@@ -32,8 +37,12 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
     if (!file.open(QIODevice::WriteOnly))
         return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
             .arg(shown, file.errorString());
+    // Written in memory first: the text map of its fonts is put right before the file is.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    std::vector<TDrawnText> drawn;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         writer.setResolution(kReportPdfResolution);
         writer.setPageSize(PageSizeOf(request.Paper));
@@ -47,19 +56,25 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
                        "ReportOutput",
                        "The PDF file %1 cannot be written: the page could not be started.")
                 .arg(shown);
-        const bool drawn = PaintReport(painter, writer, kReportPdfResolution, request);
+        const bool done = PaintReport(painter, writer, kReportPdfResolution, request, &drawn);
         if (!painter.end())
             return QCoreApplication::translate(
                        "ReportOutput",
                        "The PDF file %1 cannot be written: the page could not be finished.")
                 .arg(shown);
-        if (!drawn) {
+        if (!done) {
             file.cancelWriting();
             return QCoreApplication::translate(
                        "ReportOutput",
                        "The PDF file %1 was not written: there is no report of this kind.")
                 .arg(shown);
         }
+    }
+    const QByteArray bytes = MapGlyphsToDrawnText(pdf.data(), drawn);
+    if (const QString why = WriteAll(file, bytes.constData(), bytes.size()); !why.isEmpty()) {
+        file.cancelWriting();
+        return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
+            .arg(shown, why);
     }
     if (!file.commit())
         return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")

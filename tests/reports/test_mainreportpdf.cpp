@@ -225,19 +225,27 @@ TEST(MainReportPdfFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     EXPECT_EQ(old.readAll(), QByteArray("previous report"));
 }
 
-TEST(MainReportPdfFile, ChineseTextsAreEmbeddedAndExtractable) {
+// The text a reader copies from the PDF is the text printed. Before, a glyph the font gives to
+// a radical as well as to its ideograph read as the radical (⼯ U+2F2F for 工, ⽇ U+2F47 for
+// 日), and the full-width solidus as the division slash.
+TEST(MainReportPdfFile, ChineseTextsAreEmbeddedAndReadBackAsPrinted) {
     ReportApp();
     TMainReportInput in = EnglishInput();
     in.Header.Texts.JobNameLabel = QStringLiteral("工作名稱");
-    in.Header.Job.JobName = "台北住宅隔音";
+    in.Header.Texts.DateLabel = QStringLiteral("日期");
+    in.Header.Job.JobName = "台北住宅隔音／長期";
     TReportRequest request;
     request.Main = std::make_shared<const TMainReportInput>(in);
     const QString pdf =
         ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/main_chinese_header.pdf");
     ASSERT_EQ(WriteReportPdf(pdf, request), QString());
-    // The viewer's text extraction may give a CJK radical where a glyph stands for both;
-    // compatibility normalisation gives the ideographs back.
-    const QString words = PdfWords(pdf).normalized(QString::NormalizationForm_KC);
-    EXPECT_TRUE(words.contains(QStringLiteral("工作名稱:台北住宅隔音"))) << words.toStdString();
+    const QString words = PdfWords(pdf);
+    for (const QString& printed :
+         {QStringLiteral("工作名稱:台北住宅隔音／長期"), QStringLiteral("日期")})
+        EXPECT_TRUE(words.contains(printed)) << printed.toStdString() << "\n"
+                                             << words.toStdString();
+    for (const char32_t c : words.toUcs4())
+        EXPECT_FALSE(c >= 0x2E80 && c <= 0x2FDF)
+            << "a radical: U+" << std::hex << static_cast<unsigned>(c);
     EXPECT_TRUE(RunTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("NotoSansCJK")));
 }

@@ -327,6 +327,11 @@ TEST_P(OtherReportsLayout, CompositeReport) {
                                std::string("composite ") + (astm ? "ASTM " : "ISO ") +
                                    (page == PageOctaves ? "octaves " : "thirds ") +
                                    (paper == TPaper::A4 ? "A4" : "Letter"));
+                // Every heading whole (the Polish area heading was cut to "Powierzc…").
+                for (const TPageOp& op : c.Texts())
+                    EXPECT_FALSE(op.Text.endsWith(QChar(0x2026)) &&
+                                 !op.Text.startsWith(QLatin1String("Note line")))
+                        << op.Text.toStdString();
                 // The table's headings speak the language (they were English in every one).
                 if (GetParam() == LanguageEnglish) continue;
                 for (const char* english :
@@ -401,9 +406,22 @@ TEST_P(OtherReportsLayout, MaterialsReport) {
                 MaterialsReportInputOf(state, tab, rows, core.Session(), core.Env("")));
             if (paper == TPaper::A4 && (tab == TabMaterials || tab == TabFloorCovers))
                 KeepPdf(GetParam(), QStringLiteral("materials_tab%1").arg(tab), request);
-            ExpectNoFaults(Draw(request), paper,
+            const TRecordingCanvas c = Draw(request);
+            ExpectNoFaults(c, paper,
                            "materials tab " + std::to_string(tab) +
                                (paper == TPaper::A4 ? " A4" : " Letter"));
+            // The kinds of material as the editor names them in the language; before, the
+            // file's identifiers ("Isotropic", "ElasticCore") in every one.
+            for (const TPageOp& op : c.Texts()) {
+                EXPECT_NE(op.Text, "ElasticCore");
+                EXPECT_NE(op.Text, "InElasticCore");
+                if (GetParam() == LanguageEnglish) continue;
+                for (const char* english : {"Isotropic", "Orthotropic", "Corrugated"})
+                    EXPECT_NE(op.Text, QLatin1String(english));
+            }
+            if (tab == TabMaterials) {
+                EXPECT_NE(c.FindText(core.Session().Texts.TxtIsotropic), nullptr);
+            }
         }
     }
 }
