@@ -153,6 +153,41 @@ TEST(HelpInTheProgram, F1InTheMainWindowOpensThePageOrPanelAroundTheFocus) {
     EXPECT_EQ(p.PressF1(pages->tabBar()), "frames-and-cavities.html");
     pages->setCurrentWidget(p.C<QWidget>("Panel_1_Page"));
     EXPECT_EQ(p.PressF1(pages->tabBar()), "panels-and-layers.html");
+    // The Porous Material page: its section, on the page, on its tab and on the partitions.
+    pages->setCurrentWidget(p.C<QWidget>("FacingPage"));
+    EXPECT_EQ(p.PressF1(p.C<QWidget>("CbFacingMaterial")), "panels-and-layers.html#porous");
+    EXPECT_EQ(p.PressF1(pages->tabBar()), "panels-and-layers.html#porous");
+    EXPECT_EQ(p.PressF1(partitions), "panels-and-layers.html#porous");
+    pages->setCurrentWidget(p.C<QWidget>("Panel_1_Page"));
+    EXPECT_TRUE(p.HelpMessages.isEmpty());
+}
+
+// A click on a partition's tab takes the focus there, as on any tab: F1 then opens the
+// partition's page, not the topic of the field edited before.
+TEST(HelpInTheProgram, F1AfterAClickOnAPartitionTabOpensThePartitionsPage) {
+    TProgram p;
+    ASSERT_TRUE(p.Started);
+    auto* partitions = p.C<QTabBar>("TsPartitionType");
+    const struct {
+        int partition;
+        const char* topic;
+    } cases[] = {{PtCeiling, "ceiling.html"},
+                 {PtFloor, "floor.html"},
+                 {PtRoof, "roof.html"},
+                 {PtWall, "wall.html"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        // Back in the main window from the help window.
+        p.W().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p.W()));
+        QLineEdit* field = p.C<QLineEdit>("EdThickness1");
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::mouseClick(partitions, Qt::LeftButton, {},
+                          partitions->tabRect(c.partition).center());
+        ASSERT_EQ(partitions->currentIndex(), c.partition);
+        EXPECT_EQ(p.PressF1(QApplication::focusWidget()), c.topic);
+    }
     EXPECT_TRUE(p.HelpMessages.isEmpty());
 }
 

@@ -97,6 +97,12 @@ TEST(HelpTopics, TheMainWindowOpensThePageOrPanelAroundTheFocus) {
          PtCeiling,
          "frames-and-cavities.html"},
         {{"DoubleGlazingPage", "PcConstruction", "ConstructionPanel"}, PtGlazing, "glazing.html"},
+        // The Porous Material page (it makes the partition "facing only"): its section.
+        {{"CbFacingMaterial", "GbPorousFacingMaterial", "FacingPage", "PcConstruction",
+          "ConstructionPanel"},
+         PtFacingOnly,
+         "panels-and-layers.html#porous"},
+        {{"TsPartitionType", "centralwidget"}, PtFacingOnly, "panels-and-layers.html#porous"},
         // The side panels with a topic of their own.
         {{"apertureradiusedit", "Aperturegroupbox", "Aperturepage", "Leakpagecontrol", "PnLeak",
           "SidePanels"},
@@ -114,8 +120,6 @@ TEST(HelpTopics, TheMainWindowOpensThePageOrPanelAroundTheFocus) {
     for (const auto& c : cases)
         EXPECT_EQ(Topic({{"TForm1", c.widgets}}, c.partition).toStdString(), c.topic)
             << c.widgets.join('/').toStdString() << " " << c.partition;
-    // Focus on the facing page makes the partition "facing only".
-    EXPECT_EQ(PartitionHelpTopic(PtFacingOnly).toStdString(), "frames-and-cavities.html");
 }
 
 TEST(HelpTopics, AWindowWithoutALineTakesItsOwnersTopic) {
@@ -209,24 +213,42 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
     WriteFile(source + "/guide.qch", "pages 1");
     const QStringList files = {source + "/guide.qhc", source + "/guide.qch"};
 
-    THelpCopy copy = CopyHelpFiles(files, work, "guide.qhc");
+    // The collection is copied under the help's own name, the pages under theirs.
+    THelpCopy copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty()) << copy.Reason.toStdString();
-    EXPECT_EQ(copy.Files, (QStringList{work + "/guide.qhc", work + "/guide.qch"}));
+    EXPECT_EQ(copy.Files, (QStringList{work + "/sorvo.qhc", work + "/guide.qch"}));
+    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 1");
     EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 1");
 
     // The search index made from the copy stays while the guide is the same...
-    QDir().mkpath(work + "/.guide/fts");
-    WriteFile(work + "/.guide/fts/index", "index");
-    copy = CopyHelpFiles(files, work, "guide.qhc");
+    const QString index = HelpIndexFolder(work);
+    EXPECT_EQ(index.toStdString(), (work + "/.sorvo").toStdString());
+    QDir().mkpath(index + "/fts");
+    WriteFile(index + "/fts/index", "index");
+    copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty());
-    EXPECT_TRUE(QFile::exists(work + "/.guide/fts/index"));
+    EXPECT_TRUE(QFile::exists(index + "/fts/index"));
+    // ...the help writing into its copy of the collection (as the help engine does) too: the
+    // next start keeps both, and the index is not made again.
+    WriteFile(work + "/sorvo.qhc", "collection 1, as the help engine keeps it");
+    copy = CopyHelpFiles(files, work);
+    ASSERT_TRUE(copy.Reason.isEmpty());
+    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 1, as the help engine keeps it");
+    EXPECT_TRUE(QFile::exists(index + "/fts/index"));
+    // A copy that went is made again.
+    QFile::remove(work + "/guide.qch");
+    copy = CopyHelpFiles(files, work);
+    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 1");
+    QDir().mkpath(index + "/fts");
+    WriteFile(index + "/fts/index", "index");
 
     // ...and goes with a new guide, which replaces the copy.
     WriteFile(source + "/guide.qch", "pages 2, longer");
-    copy = CopyHelpFiles(files, work, "guide.qhc");
+    copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty());
     EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 2, longer");
-    EXPECT_FALSE(QFile::exists(work + "/.guide"));
+    EXPECT_FALSE(QFile::exists(index));
+    EXPECT_TRUE(QFile::exists(work + "/sorvo.qhc"));
     // Same size, other time: new too.
     WriteFile(source + "/guide.qhc", "collection 2");
     QFile touched(source + "/guide.qhc");
@@ -234,8 +256,38 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
     touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                         QFileDevice::FileModificationTime);
     touched.close();
-    copy = CopyHelpFiles(files, work, "guide.qhc");
-    EXPECT_EQ(ReadFile(work + "/guide.qhc"), "collection 2");
+    copy = CopyHelpFiles(files, work);
+    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 2");
+}
+
+// Whatever the collection is called ("..qhc" named the folder around the help's own), a new
+// copy removes nothing but the help's index inside the help's folder.
+TEST(HelpCollection, ANewCopyRemovesNothingOutsideTheHelpsFolder) {
+    for (const char* name : {"..qhc", ".qhc", "...qhc", "../x.qhc", "sorvo.qhc"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("Sorvo70");
+        const QString work = data + "/Help";
+        QDir().mkpath(data + "/Materials");
+        QDir().mkpath(dir.filePath("build/sub"));
+        WriteFile(data + "/Materials/User materials.xml", "<list/>");
+        const QString collection = dir.filePath("build/sub/") + QString::fromLatin1(name);
+        WriteFile(collection, "collection");
+        WriteFile(dir.filePath("build/sub/sorvo.qch"), "pages");
+        const QStringList files = {collection, dir.filePath("build/sub/sorvo.qch")};
+        for (const char* content : {"collection 1", "collection 2, longer"}) {
+            WriteFile(collection, content);
+            const THelpCopy copy = CopyHelpFiles(files, work);
+            ASSERT_TRUE(copy.Reason.isEmpty()) << copy.Reason.toStdString();
+            EXPECT_EQ(ReadFile(copy.Files.value(0)), content);
+            QDir().mkpath(HelpIndexFolder(work) + "/fts");
+        }
+        EXPECT_TRUE(QFile::exists(data + "/Materials/User materials.xml"));
+        EXPECT_TRUE(QFile::exists(collection));
+        EXPECT_TRUE(QFile::exists(work + "/sorvo.qch"));
+        EXPECT_TRUE(QFileInfo(HelpIndexFolder(work)).absolutePath() ==
+                    QFileInfo(work).absoluteFilePath());
+    }
 }
 
 TEST(HelpCollection, ACopyThatFailsNamesTheFileAndKeepsThePreviousCopy) {
@@ -243,8 +295,7 @@ TEST(HelpCollection, ACopyThatFailsNamesTheFileAndKeepsThePreviousCopy) {
     WriteFile(dir.filePath("guide.qhc"), "collection");
     // The working folder's place is taken by a file.
     WriteFile(dir.filePath("work"), "not a folder");
-    const THelpCopy copy =
-        CopyHelpFiles({dir.filePath("guide.qhc")}, dir.filePath("work"), "guide.qhc");
+    const THelpCopy copy = CopyHelpFiles({dir.filePath("guide.qhc")}, dir.filePath("work"));
     EXPECT_EQ(copy.FailedFile, dir.filePath("guide.qhc"));
     EXPECT_FALSE(copy.Reason.isEmpty());
     EXPECT_EQ(ReadFile(dir.filePath("work")), "not a folder");

@@ -6,6 +6,7 @@
 #include "languageswitch.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,12 @@
 #include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -103,6 +106,98 @@ TEST(HelpWindow, TheContentsFollowThePageShown) {
     for (const char* topic : {"getting-started.html", "settings.html#units"}) {
         ASSERT_TRUE(f.Help->ShowTopic(QString::fromLatin1(topic)));
         EXPECT_EQ(marked(), QString::fromLatin1(topic).section('#', 0, 0).toStdString());
+    }
+}
+
+// One click on an entry of the contents or of the index opens its page, as in every help
+// viewer; a keyword of several pages offers them.
+TEST(HelpWindow, OneClickInTheContentsOrTheIndexOpensThePage) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    QHelpContentModel* model = f.Help->Engine()->contentModel();
+    QHelpContentWidget* contents = f.Help->Engine()->contentWidget();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model->rowCount() > 0 && !model->isCreatingContents(); }, 10000));
+    QTest::qWait(50);
+    const auto click = [](QAbstractItemView* view, const QModelIndex& at) {
+        view->scrollTo(at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+    };
+    // The entries of the contents' first level and one below it.
+    const QModelIndex top = model->index(0, 0);
+    ASSERT_TRUE(top.isValid());
+    std::vector<QModelIndex> entries;
+    for (int row = 0; row < model->rowCount(top) && entries.size() < 3; ++row)
+        entries.push_back(model->index(row, 0, top));
+    ASSERT_FALSE(entries.empty());
+    for (const QModelIndex& at : entries) {
+        const std::string topic =
+            HelpTopicOfUrl(model->contentItemAt(at)->url()).value_or("none").toStdString();
+        SCOPED_TRACE(topic);
+        ASSERT_TRUE(f.Help->ShowTopic("about.html"));
+        click(contents, at);
+        EXPECT_EQ(f.Shown().toStdString(), topic);
+    }
+
+    // The index, filtered as the user types.
+    auto* tabs = f.Window().findChild<QTabWidget*>("NavigationTabs");
+    tabs->setCurrentWidget(f.Window().findChild<QWidget*>("IndexTab"));
+    QHelpIndexWidget* index = f.Help->Engine()->indexWidget();
+    QHelpIndexModel* keywords = f.Help->Engine()->indexModel();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return keywords->rowCount() > 0 && !keywords->isCreatingIndex(); }, 10000));
+    QStringList offered;
+    f.Window().ChooseTopic = [&](const QString&, const QList<QHelpLink>& pages) {
+        for (const QHelpLink& page : pages) offered << page.title;
+        return std::optional<QUrl>(pages.last().url);
+    };
+    QHelpIndexModel* shown = qobject_cast<QHelpIndexModel*>(index->model());
+    ASSERT_NE(shown, nullptr);
+    int checked = 0;
+    for (int row = 0; row < shown->rowCount() && checked < 4; row += 7, ++checked) {
+        const QModelIndex at = shown->index(row, 0);
+        const QString keyword = shown->data(at, Qt::DisplayRole).toString();
+        SCOPED_TRACE(keyword.toStdString());
+        const QList<QHelpLink> pages = f.Help->Engine()->documentsForKeyword(keyword);
+        ASSERT_FALSE(pages.isEmpty());
+        ASSERT_TRUE(f.Help->ShowTopic("about.html"));
+        offered.clear();
+        click(index, at);
+        EXPECT_EQ(f.Shown(), HelpTopicOfUrl(pages.last().url).value_or("none"));
+        EXPECT_EQ(offered.size(), pages.size() > 1 ? pages.size() : 0);
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A topic at an anchor shows its heading at the top of the page, the last section of a page
+// too.
+TEST(HelpWindow, ATopicsHeadingComesToTheTop) {
+    THelpFixture f;
+    const struct {
+        const char* topic;
+        const char* heading;
+    } cases[] = {
+        {"reports.html#pdf", "PDF"},
+        {"leaks.html#picture", "The picture of the leak"},
+        {"settings.html#materials", "Materials"},
+        {"settings.html#units", "Units"},
+        {"panels-and-layers.html#porous", "The Porous Material page"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        // Once in a new window, once in the window shown after another page.
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.topic);
+            if (pass == 0) {
+                f.Make();
+            } else {
+                ASSERT_TRUE(f.Help->ShowContents());
+            }
+            ASSERT_TRUE(f.Help->ShowTopic(QString::fromLatin1(c.topic)));
+            QApplication::processEvents();
+            THelpBrowser& b = f.Browser();
+            const QString first = b.cursorForPosition(QPoint(20, 8)).block().text().trimmed();
+            EXPECT_EQ(first.toStdString(), c.heading) << "pass " << pass;
+        }
     }
 }
 
@@ -226,6 +321,71 @@ TEST(HelpFaults, ADamagedCollectionOrPagesFileIsNamed) {
         EXPECT_TRUE(f.Messages[0].contains(QDir::toNativeSeparators(folder + "/" + c.named)))
             << f.Messages[0].toStdString();
         EXPECT_EQ(f.Help->Window(), nullptr);
+    }
+}
+
+// The working copy and its search index are made once: the next start of the program opens
+// them as they are, and the search is ready without being made again.
+TEST(HelpWindow, TheNextStartKeepsTheCopyAndItsSearchIndex) {
+    THelpFixture f;
+    ASSERT_TRUE(f.Help->ShowContents());
+    ASSERT_TRUE(WaitForSearchIndex(f.Window()));
+    f.Help.reset();
+    const QString work = f.Env.FilePath("work");
+    const QFileInfo collection(work + "/sorvo.qhc");
+    const QFileInfo index(HelpIndexFolder(work) + "/fts");
+    ASSERT_TRUE(collection.isFile());
+    ASSERT_TRUE(index.isFile());
+    const QDateTime collectionTime = collection.lastModified();
+    const QDateTime indexTime = index.lastModified();
+    QTest::qWait(1100); // file times count in milliseconds or seconds
+
+    for (int start = 0; start < 2; ++start) {
+        f.Make();
+        ASSERT_TRUE(f.Help->ShowTopic("getting-started.html"));
+        ASSERT_TRUE(WaitForSearchIndex(f.Window()));
+        f.Help.reset();
+    }
+    EXPECT_EQ(QFileInfo(work + "/sorvo.qhc").lastModified(), collectionTime);
+    EXPECT_EQ(QFileInfo(HelpIndexFolder(work) + "/fts").lastModified(), indexTime);
+    EXPECT_TRUE(f.Messages.isEmpty()) << f.Messages.join('\n').toStdString();
+}
+
+// A collection of any name, "..qhc" too, opens the guide; the help removes only its own search
+// index, inside its own folder, never the folder around it (the user's data, the settings).
+TEST(HelpFaults, ACollectionsNameRemovesNothingOutsideTheHelpsFolder) {
+    QTemporaryDir dir;
+    const QString built = QFileInfo(BuiltCollection()).path();
+    for (const char* name : {"..qhc", "...qhc", ".qhc", "guide.qhc"}) {
+        SCOPED_TRACE(name);
+        const QString collection = dir.filePath(QString::fromLatin1(name));
+        QFile::remove(collection);
+        ASSERT_TRUE(QFile::copy(built + "/sorvo.qhc", collection));
+        if (!QFile::exists(dir.filePath("sorvo.qch"))) {
+            ASSERT_TRUE(QFile::copy(built + "/sorvo.qch", dir.filePath("sorvo.qch")));
+        }
+        THelpFixture f({collection});
+        // What lies beside the help's folder: the user's lists and the settings.
+        QDir().mkpath(f.Env.FilePath("Materials"));
+        WriteFile(f.Env.FilePath("Materials/User materials.xml"), "<list/>");
+        WriteFile(f.Env.SettingsFile(), "[General]\n");
+        ASSERT_TRUE(f.Help->ShowTopic("getting-started.html"))
+            << f.Messages.join('\n').toStdString();
+        EXPECT_EQ(f.Shown().toStdString(), "getting-started.html");
+        ASSERT_TRUE(WaitForSearchIndex(f.Window()));
+        // A changed guide is copied again at the next start, and its index made again.
+        f.Help.reset();
+        QFile touched(collection);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        touched.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
+                            QFileDevice::FileModificationTime);
+        touched.close();
+        f.Make({collection});
+        ASSERT_TRUE(f.Help->ShowContents()) << f.Messages.join('\n').toStdString();
+        EXPECT_TRUE(QFile::exists(f.Env.FilePath("Materials/User materials.xml")));
+        EXPECT_TRUE(QFileInfo(f.Env.SettingsFile()).isFile());
+        EXPECT_TRUE(QFile::exists(collection));
+        EXPECT_TRUE(f.Messages.isEmpty()) << f.Messages.join('\n').toStdString();
     }
 }
 

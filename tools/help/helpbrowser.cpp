@@ -1,7 +1,14 @@
 #include "helpbrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QHelpEngineCore>
+#include <QTextBlock>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace sorvo {
 
@@ -9,6 +16,21 @@ namespace {
 
 bool InCollection(const QUrl& url) {
     return url.scheme() == QLatin1String("qthelp");
+}
+
+bool Names(const QTextCharFormat& format, const QString& anchor) {
+    return format.isAnchor() && format.anchorNames().contains(anchor);
+}
+
+// The top of the block that holds the anchor, in the document's coordinates.
+std::optional<qreal> AnchorTop(const QTextDocument& document, const QString& anchor) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool found = Names(block.charFormat(), anchor);
+        for (auto it = block.begin(); !found && !it.atEnd(); ++it)
+            found = Names(it.fragment().charFormat(), anchor);
+        if (found) return document.documentLayout()->blockBoundingRect(block).top();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -33,6 +55,41 @@ void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type
         return;
     }
     QTextBrowser::doSetSource(target, type);
+    anchor_ = target.fragment();
+    MakeRoomForAnchor();
+    // Scrolled to again with the room made; a browser not yet shown scrolls when it is.
+    if (!anchor_.isEmpty()) scrollToAnchor(anchor_);
+}
+
+void THelpBrowser::MakeRoomForAnchor() {
+    if (fitting_) return;
+    fitting_ = true;
+    QTextDocument* page = document();
+    QTextFrame* root = page->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    qreal room = page->documentMargin();
+    if (!anchor_.isEmpty())
+        if (const std::optional<qreal> top = AnchorTop(*page, anchor_)) {
+            const qreal end =
+                page->documentLayout()->documentSize().height() - format.bottomMargin();
+            room = std::max(room, viewport()->height() - (end - *top));
+        }
+    // A pixel either way changes nothing the user sees and would lay the page out again.
+    if (std::abs(format.bottomMargin() - room) >= 1) {
+        format.setBottomMargin(room);
+        root->setFrameFormat(format);
+    }
+    fitting_ = false;
+}
+
+void THelpBrowser::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    MakeRoomForAnchor();
+}
+
+void THelpBrowser::showEvent(QShowEvent* event) {
+    MakeRoomForAnchor();
+    QTextBrowser::showEvent(event);
 }
 
 } // namespace sorvo

@@ -5,6 +5,7 @@
 #include "ui_helpwindow.h"
 
 #include <QEvent>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -65,7 +66,14 @@ THelpWindow::THelpWindow(QHelpEngine& engine, QWidget* parent)
                 follow(browser->source());
             });
 
+    // One click on an entry of the contents or the index opens its page, as a double click
+    // or Enter does.
     connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowUrl);
+    connect(contents, &QAbstractItemView::clicked, this, [this, &engine](const QModelIndex& at) {
+        if (const QHelpContentItem* item = engine.contentModel()->contentItemAt(at))
+            ShowUrl(item->url());
+    });
+    connect(index, &QAbstractItemView::clicked, index, &QHelpIndexWidget::activateCurrentItem);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& page, const QString&) { ShowUrl(page.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this, &THelpWindow::ShowIndexPages);

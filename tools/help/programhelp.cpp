@@ -103,8 +103,7 @@ bool TProgramHelp::Open() {
         Fail(HelpDamagedMessage(pages, tr("it does not hold Sorvo's guide")));
         return false;
     }
-    const THelpCopy copy =
-        CopyHelpFiles({*found, pages}, workFolder_, QFileInfo(*found).fileName());
+    const THelpCopy copy = CopyHelpFiles({*found, pages}, workFolder_);
     if (!copy.Reason.isEmpty()) {
         Fail(HelpDamagedMessage(copy.FailedFile, copy.Reason));
         return false;

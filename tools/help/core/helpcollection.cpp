@@ -11,19 +11,31 @@ namespace sorvo {
 
 namespace {
 
-// The search index's folder beside a collection "name.qhc": ".name".
-QString IndexFolder(const QString& folder, const QString& collectionName) {
-    return folder + QStringLiteral("/.") + QFileInfo(collectionName).completeBaseName();
+// What the working copy of `source` was made from: its path, size and time. The help writes
+// into its copy of the collection, so the copy's own size and time say nothing of it.
+QByteArray SourceLine(const QString& name, const QFileInfo& source) {
+    return name.toUtf8() + '\t' + source.absoluteFilePath().toUtf8() + '\t' +
+           QByteArray::number(source.size()) + '\t' +
+           QByteArray::number(source.lastModified().toMSecsSinceEpoch()) + '\n';
 }
 
-bool SameFile(const QFileInfo& source, const QFileInfo& copy) {
-    return copy.isFile() && copy.size() == source.size() &&
-           copy.lastModified() == source.lastModified();
+// The file beside the copies that lists what each was made from.
+QString StampFile(const QString& folder) {
+    return folder + QStringLiteral("/sorvo.source");
+}
+
+QList<QByteArray> ReadStamp(const QString& folder) {
+    // A stamp is a file of a few lines; anything else is not one.
+    if (!QFileInfo(StampFile(folder)).isFile()) return {};
+    QFile stamp(StampFile(folder));
+    if (!stamp.open(QIODevice::ReadOnly) || stamp.size() > 64 * 1024) return {};
+    QList<QByteArray> lines = stamp.readAll().split('\n');
+    for (QByteArray& line : lines) line += '\n';
+    return lines;
 }
 
 // Copies through a temporary file, so a copy that fails leaves the previous one whole; the
-// copy takes the source's time, by which the next start knows it is current. Gives why it
-// failed, or nothing.
+// copy takes the source's time. Gives why it failed, or nothing.
 QString CopyFile(const QFileInfo& source, const QString& target) {
     QFile in(source.absoluteFilePath());
     if (!in.open(QIODevice::ReadOnly)) return in.errorString();
@@ -58,14 +70,25 @@ QString HelpWorkFolder(const QString& userAppDataFolder, const QString& programS
     return userAppDataFolder + programSubfolder + QStringLiteral("/Help");
 }
 
-THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder,
-                        const QString& collectionName) {
+QString HelpIndexFolder(const QString& folder) {
+    // The search engine keeps its index in "." and the collection's name without ".qhc",
+    // beside the collection: the copy's fixed name keeps it inside the working folder.
+    return folder + QStringLiteral("/.") +
+           QFileInfo(QString::fromLatin1(kHelpCollectionName)).completeBaseName();
+}
+
+THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder) {
     THelpCopy result;
+    const QList<QByteArray> copiedFrom = ReadStamp(folder);
+    QByteArray stamp;
     bool copied = false;
     for (const QString& f : files) {
         const QFileInfo source(f);
-        const QString target = folder + QLatin1Char('/') + source.fileName();
-        if (!SameFile(source, QFileInfo(target))) {
+        const QString name =
+            result.Files.isEmpty() ? QString::fromLatin1(kHelpCollectionName) : source.fileName();
+        const QString target = folder + QLatin1Char('/') + name;
+        const QByteArray line = SourceLine(name, source);
+        if (!copiedFrom.contains(line) || !QFileInfo(target).isFile()) {
             result.Reason =
                 QDir().mkpath(folder)
                     ? CopyFile(source, target)
@@ -77,10 +100,16 @@ THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder,
             }
             copied = true;
         }
+        stamp += line;
         result.Files << target;
     }
-    // The index describes the pages it was made from: a new copy is indexed again.
-    if (copied) QDir(IndexFolder(folder, collectionName)).removeRecursively();
+    if (copied) {
+        // The index describes the pages it was made from: a new copy is indexed again.
+        QDir(HelpIndexFolder(folder)).removeRecursively();
+        // A stamp that cannot be written only makes the next start copy again.
+        QSaveFile out(StampFile(folder));
+        if (out.open(QIODevice::WriteOnly) && out.write(stamp) == stamp.size()) out.commit();
+    }
     return result;
 }
 

@@ -26,16 +26,22 @@ std::optional<QString> FindHelpCollection(const QStringList& candidates);
 // The folder of the working copy: "Help" in the program's folder of the user's data.
 QString HelpWorkFolder(const QString& userAppDataFolder, const QString& programSubfolder);
 
-// Copies each of `files` into `folder` unless a copy of the same size and time is there
-// already; a fresh copy throws away the search index kept beside `collectionName` there.
-// Gives the path of each copy, in order, or the file that could not be copied and why.
+// Copies each of `files` into `folder` unless its copy there was made from the same file of
+// the same size and time (a stamp in `folder` says what each copy was made from; the help
+// writes into its copy of the collection, so the copy's own time says nothing): the first, the
+// collection, as kHelpCollectionName whatever its own name, the others under their own names
+// (the collection names its pages file so). A fresh copy throws away the search index, which
+// the help keeps in a folder of its own inside `folder`; nothing outside `folder` is ever
+// removed. Gives the path of each copy, in order, or the file that could not be copied and why.
 struct THelpCopy {
     QStringList Files;
     QString FailedFile;
     QString Reason; // empty when every file was copied
 };
-THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder,
-                        const QString& collectionName);
+THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder);
+
+// The folder of the search index the help keeps beside its working copy in `folder`.
+QString HelpIndexFolder(const QString& folder);
 
 // The messages of a help that cannot be shown; each names the file.
 QString HelpNotFoundMessage(const QStringList& candidates);

@@ -38,7 +38,7 @@ constexpr THelpTarget kHelpTargets[] = {
     {"TForm1", "Panel_3_Page", "panels-and-layers.html"},
     {"TForm1", "FramePage", "frames-and-cavities.html"},
     {"TForm1", "TsFrame2", "frames-and-cavities.html"},
-    {"TForm1", "FacingPage", "frames-and-cavities.html"},
+    {"TForm1", "FacingPage", "panels-and-layers.html#porous"},
     {"TForm1", "DoubleGlazingPage", "glazing.html"},
     {"TForm1", "PnLeak", "leaks.html"},
     {"TForm1", "PnRain", "rain-noise.html"},
@@ -157,7 +157,8 @@ QString PartitionHelpTopic(int partitionType) {
     case PtGlazing:
         return QStringLiteral("glazing.html");
     case PtFacingOnly:
-        return QStringLiteral("frames-and-cavities.html");
+        // The Porous Material page shown: a porous layer on its own.
+        return QStringLiteral("panels-and-layers.html#porous");
     default:
         return QStringLiteral("wall.html");
     }
