@@ -145,6 +145,11 @@ QString SaveChangesQuestion(const QString& projectName) {
 // --- New ----------------------------------------------------------------------------------
 
 void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
+    StartConstruction(s, in);
+    ClearComparisons(s.Results);
+}
+
+void StartConstruction(TAppState& s, TMainInputs& in) {
     const TProjectData before = s.Project;
     const TMainInputs shown = in;
 
@@ -169,7 +174,6 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     p.RainParameters.RainOutPut = before.RainParameters.RainOutPut;
     p.RainParameters.RainAreaKind = before.RainParameters.RainAreaKind;
     p.RainParameters.RainArea = before.RainParameters.RainArea;
-    ClearComparisons(s.Results);
 
     in = StartInputs(s.Settings, s.Texts, s.Project, s.Output);
     // The window's own choices that are not the construction.
@@ -181,6 +185,14 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     in.CbFlankingLimit = shown.CbFlankingLimit;
     in.RgFrameTypeItems = shown.RgFrameTypeItems;
     in.RgFrame2TypeItems = shown.RgFrame2TypeItems;
+}
+
+// --- Older releases' files ----------------------------------------------------------------
+
+QString SaveProposal(const QString& projectName) {
+    if (!IsLegacyProjectName(projectName)) return projectName;
+    const QString suffix = QFileInfo(projectName).suffix();
+    return projectName.left(projectName.size() - suffix.size()) + QStringLiteral("sxl");
 }
 
 } // namespace sorvo

@@ -94,5 +94,15 @@ QString SaveChangesQuestion(const QString& projectName);
 // (evaluation standard, sound field and incidence angle), the results page, the chart's
 // scaling and flanking choice. The caller shows the inputs and calculates.
 void ResetToInitialConditions(TAppState& state, TMainInputs& inputs);
+// The same construction, with the comparisons kept: what an older release's file does not
+// hold is as New leaves it, whatever was shown before.
+void StartConstruction(TAppState& state, TMainInputs& inputs);
+
+// --- Older releases' files ------------------------------------------------------------
+
+// The name Save proposes for the project named `projectName`: an older release's file
+// (".sor", read but never written) proposes the same name with ".sxl" in the same folder;
+// any other name is proposed as it is.
+QString SaveProposal(const QString& projectName);
 
 } // namespace sorvo

@@ -8,10 +8,10 @@
 #include "numformat.h"
 #include "porous.h"
 #include "project.h"
+#include "projectcommands.h"
 #include "startup.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -236,20 +236,28 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
 
 namespace {
 
+// The state a failed open puts back.
+struct TOpenUndo {
+    TCalcSnapshot State;
+    TMainInputs Inputs;
+    TUiTexts Texts;
+    void Restore(TAppState& s, TMainInputs& in) const {
+        RestoreSnapshot(s, State);
+        in = Inputs;
+        s.Texts = Texts;
+    }
+};
+
 // Applies a project read whole; should anything fail on the way, everything is put back as
 // it was and the message names the file.
 template <class Apply>
-QString ApplyProject(const QString& path, TAppState& s, TMainInputs& in, Apply apply) {
-    const TCalcSnapshot before = TakeSnapshot(s);
-    const TMainInputs inputs = in;
-    const TUiTexts texts = s.Texts;
+QString ApplyProject(const QString& path, TAppState& s, TMainInputs& in, const TOpenUndo& undo,
+                     Apply apply) {
     try {
         apply();
         return {};
     } catch (const std::exception& e) {
-        RestoreSnapshot(s, before);
-        in = inputs;
-        s.Texts = texts;
+        undo.Restore(s, in);
         return QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }
 }
@@ -257,16 +265,30 @@ QString ApplyProject(const QString& path, TAppState& s, TMainInputs& in, Apply a
 } // namespace
 
 QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
-    const bool legacy =
-        QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
-    if (legacy) {
+    const TOpenUndo undo{TakeSnapshot(s), in, s.Texts};
+    if (IsLegacyProjectName(path)) {
+        // An older release's file holds part of a construction only: not the partition type,
+        // the glazing type, the third panel or the second joist. The rest is the construction
+        // the program starts with, never what was shown before, so the file gives the same
+        // construction and numbers every time it is opened.
+        try {
+            StartConstruction(s, in);
+        } catch (const std::exception& e) {
+            undo.Restore(s, in);
+            return QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                   QString::fromUtf8(e.what());
+        }
         TFileRead<TLegacyProject> read = ReadLegacyProjectFile(path, s.Project);
-        if (!read) return QString::fromStdString(read.Error);
-        return ApplyProject(path, s, in, [&] { InputsFromLegacyProject(*read.Value, s, in); });
+        if (!read) {
+            undo.Restore(s, in);
+            return QString::fromStdString(read.Error);
+        }
+        return ApplyProject(path, s, in, undo,
+                            [&] { InputsFromLegacyProject(*read.Value, s, in); });
     }
     TFileRead<TProjectData> read = ReadProjectFile(path, s.Project);
     if (!read) return QString::fromStdString(read.Error);
-    return ApplyProject(path, s, in, [&] { InputsFromProject(*read.Value, s, in); });
+    return ApplyProject(path, s, in, undo, [&] { InputsFromProject(*read.Value, s, in); });
 }
 
 } // namespace sorvo

@@ -25,8 +25,10 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& state, TMa
 
 // Reads a project file (".sor" as an older release's file, anything else as a project
 // document) into a copy and, when the whole file was read, applies it with the functions
-// above. Returns the empty string on success, else the message naming the file and the
-// problem; the state and the inputs are then as they were.
+// above. An older release's file is read onto the construction the program starts with
+// (StartConstruction), so what it does not hold never comes from what was shown before.
+// Returns the empty string on success, else the message naming the file and the problem;
+// the state and the inputs are then as they were.
 QString OpenProjectFile(const QString& path, TAppState& state, TMainInputs& inputs);
 
 } // namespace sorvo

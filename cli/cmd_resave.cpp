@@ -1,6 +1,7 @@
 // sorvo-calc resave IN OUT: reads a project (.sxl, or a .sor of an older release) and writes
 // it as a project file with '.' as the decimal separator. A file that cannot be read is
-// reported with its name (exit code 2); one that cannot be written gives exit code 1.
+// reported with its name (exit code 2); one that cannot be written gives exit code 1. An OUT
+// named as an older release's file (.sor) is refused (exit code 2): those are never written.
 #include "commands.h"
 #include "legacyproject.h"
 #include "project.h"
@@ -34,12 +35,17 @@ int RunResave(const CommandContext& context) {
     if (context.args.size() != 2) throw UsageError("usage: sorvo-calc resave IN OUT");
     const QString in = QString::fromLocal8Bit(context.args[0].c_str());
     const QString out = QString::fromLocal8Bit(context.args[1].c_str());
+    if (IsLegacyProjectName(out)) {
+        std::cerr << out.toStdString()
+                  << ": a project of an older release is read, never written; give a .sxl file\n";
+        return kExitUsage;
+    }
     TProjectData start;
     InitSimpleRoom(start.ReceivingRoom, 0.5, 50);
 
     TProjectData project;
     std::string error;
-    if (in.endsWith(QStringLiteral(".sor"), Qt::CaseInsensitive)) {
+    if (IsLegacyProjectName(in)) {
         auto read = ReadLegacyProjectFile(in, start);
         if (read)
             project = LegacyAsProject(*read.Value);

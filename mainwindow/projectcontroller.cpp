@@ -1,5 +1,6 @@
 #include "projectcontroller.h"
 
+#include "project.h"
 #include "projectcommands.h"
 #include "projectinputs.h"
 #include "settingskeys.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -69,8 +71,7 @@ bool TProjectController::OpenProject(const QString& path) {
     services_.ShowInputs();
     ShowProfileNames(state_.Project);
     // A project document is named as it was given, an older release's file by its name.
-    const bool legacy =
-        QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
+    const bool legacy = IsLegacyProjectName(path);
     projectName_ = path;
     ShowProjectName(legacy ? QFileInfo(path).fileName() : path);
     return true;
@@ -126,7 +127,8 @@ bool TProjectController::SaveCommand(bool setTitle) {
     TFileRequest request;
     request.Kind = TFileRequest::Save;
     request.Title = saveDialogTitle_;
-    request.Proposal = projectName_;
+    // An older release's file is never written: its project is proposed as a ".sxl" beside it.
+    request.Proposal = SaveProposal(projectName_);
     request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
     request.Suffix = QStringLiteral("sxl");
     const QString name = services_.AskFile(request);
@@ -146,6 +148,14 @@ void TProjectController::GetHeader() {
 }
 
 bool TProjectController::SaveXMLRoutine(const QString& path) {
+    if (IsLegacyProjectName(path)) {
+        services_.ShowUserMessage(
+            {TMessageKind::Error,
+             tr("The project was not saved: %1 is a file of an older release, which Sorvo reads "
+                "but never writes. Save the project as a Sorvo data file (.sxl).")
+                 .arg(QDir::toNativeSeparators(path))});
+        return false;
+    }
     services_.ReadInputs();
     const QString error = SaveProjectFile(path, state_.Settings, state_.Project, inputs_);
     if (!error.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace sorvo {
@@ -78,8 +79,15 @@ TFileRead<TProjectData> ReadProjectFile(const QString& path, const TProjectData&
                            current, path);
 }
 
+bool IsLegacyProjectName(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
+}
+
 std::string WriteProjectFile(const QString& path, const TProjectData& project,
                              const TProjectWriteOptions& options) {
+    if (IsLegacyProjectName(path))
+        return FileLabel(path) +
+               ": a project of an older release is read, never written; save it as a .sxl file";
     pugi::xml_document doc;
     BuildProjectDocument(doc, project, options);
     try {

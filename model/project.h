@@ -82,8 +82,13 @@ std::string BuildProjectXml(const TProjectData& project, const TProjectWriteOpti
 TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectData& current,
                                         const QString& fileName);
 
+// Whether a file name is that of an older release's project (".sor", in any case). Such
+// files are read, never written: they hold less than a project document.
+bool IsLegacyProjectName(const QString& path);
+
 // A project file (.sxl). Writing goes through a temporary file, so a failed save leaves the
-// previous file as it was; the result is empty on success, else the message.
+// previous file as it was; the result is empty on success, else the message. An older
+// release's file name is refused and its file left as it was.
 TFileRead<TProjectData> ReadProjectFile(const QString& path, const TProjectData& current);
 std::string WriteProjectFile(const QString& path, const TProjectData& project,
                              const TProjectWriteOptions& options);

@@ -121,6 +121,9 @@ TEST(ProjectInputs, AnOlderReleasesFileOpens) {
 }
 
 TEST(ProjectInputs, AnOlderReleasesRecordsReachTheControlsByTheFilesVersion) {
+    // What a file does not hold is as the program starts with it (kStart), never what was
+    // shown before the open.
+    constexpr int kStart = -1;
     struct Case {
         const char* file;
         double roomVolume;    // m3
@@ -128,49 +131,63 @@ TEST(ProjectInputs, AnOlderReleasesRecordsReachTheControlsByTheFilesVersion) {
         bool leak;            // the leak section is present
         bool rain;            // the rain record is present
         bool pane3;           // the third glazing pane is present
-        int ceilingFrame;     // the ceiling frame group after the read (3 before it)
+        int ceilingFrame;     // the ceiling frame group after the read
         int constructionPage; // from the page line
     };
     const Case cases[] = {
-        {"v5900.sor", 50, false, false, false, false, 3, 2},
-        {"v5901.sor", 50, true, false, false, false, 3, 2},
-        {"v6100.sor", 62.5, true, false, false, false, 3, 2},
-        {"v6101.sor", 62.5, true, true, false, false, 0, 0}, // an unreadable page line
-        {"v6200.sor", 62.5, true, true, false, false, 3, 2}, // "TRUE": the ceiling stays
-        {"v6201.sor", 62.5, true, true, true, false, 0, 2},  // "FALSE": solid joists
+        {"v5900.sor", 50, false, false, false, false, kStart, 2},
+        {"v5901.sor", 50, true, false, false, false, kStart, 2},
+        {"v6100.sor", 62.5, true, false, false, false, kStart, 2},
+        {"v6101.sor", 62.5, true, true, false, false, 0, 0},      // an unreadable page line
+        {"v6200.sor", 62.5, true, true, false, false, kStart, 2}, // "TRUE": the ceiling stays
+        {"v6201.sor", 62.5, true, true, true, false, 0, 2},       // "FALSE": solid joists
         {"v6300.sor", 62.5, true, true, true, true, 0, 2},
-        {"v6400.sor", 62.5, true, true, true, true, 3, 2},
+        {"v6400.sor", 62.5, true, true, true, true, kStart, 2},
     };
     for (const Case& c : cases) {
         TCoreFixture f;
         TMainInputs& in = f.Inputs;
+        const TMainInputs start = in;
+        const TProjectData startProject = f.S().Project;
+        // What the window showed before.
         in.RgCeilingFrame = 3;
+        ASSERT_NE(start.RgCeilingFrame, 3);
         in.RainRateEdit = QStringLiteral("33");
         in.EdThickness[8] = QStringLiteral("5");
-        const TLeakageParameters leakBefore = f.S().Project.LeakInputs;
-        const TSimpleRoom roomBefore = f.S().Project.ReceivingRoom;
-        const std::string coveringBefore = f.S().Project.FloorCovering.Description.str();
+        in.TsPartitionType = PtGlazing;
+        in.TsGlazing = 2;
+        f.S().Project.LeakInputs.height = 0.0125;
+        f.S().Project.ReceivingRoom.ReverberationTimes.fill(1.7);
+        f.S().Project.FloorCovering.Description = "Shown before";
         ASSERT_EQ(OpenProjectFile(kLegacy + c.file, f.S(), in).toStdString(), "") << c.file;
         const TProjectData& p = f.S().Project;
         auto mm = [&](const QString& text) { return LengthRead(text, '.') / 1000; };
 
         EXPECT_EQ(p.ReceivingRoom.Volume, c.roomVolume) << c.file;
         if (c.roomVolume == 50) {
-            EXPECT_EQ(p.ReceivingRoom.ReverberationTimes, roomBefore.ReverberationTimes) << c.file;
+            EXPECT_EQ(p.ReceivingRoom.ReverberationTimes,
+                      startProject.ReceivingRoom.ReverberationTimes)
+                << c.file;
         }
         EXPECT_EQ(p.FloorCovering.Description.str(),
-                  c.covering ? "Carpet on underlay" : coveringBefore)
+                  c.covering ? "Carpet on underlay" : startProject.FloorCovering.Description.str())
             << c.file;
         // The leak fields show the leak record, the file's when it has one, after its section.
-        EXPECT_EQ(p.LeakInputs == leakBefore, !c.leak) << c.file;
+        EXPECT_EQ(p.LeakInputs == startProject.LeakInputs, !c.leak) << c.file;
         EXPECT_NEAR(mm(in.LeLeakHeight), p.LeakInputs.height, 1e-12) << c.file;
         EXPECT_NEAR(mm(in.LeLeakDepth), p.LeakInputs.slitdepth, 1e-12) << c.file;
         EXPECT_NEAR(mm(in.LeLeakLength), p.LeakInputs.length, 1e-12) << c.file;
         EXPECT_NEAR(mm(in.apertureradiusedit), p.LeakInputs.radius, 1e-12) << c.file;
-        EXPECT_EQ(in.RainRateEdit.toStdString(), c.rain ? "25.0" : "33") << c.file;
-        EXPECT_EQ(in.EdThickness[8].toStdString(), c.pane3 ? "4.0" : "5") << c.file;
-        EXPECT_EQ(in.RgCeilingFrame, c.ceilingFrame) << c.file;
+        EXPECT_EQ(in.RainRateEdit, c.rain ? QStringLiteral("25.0") : start.RainRateEdit) << c.file;
+        EXPECT_EQ(in.EdThickness[8], c.pane3 ? QStringLiteral("4.0") : start.EdThickness[8])
+            << c.file;
+        EXPECT_EQ(in.RgCeilingFrame,
+                  c.ceilingFrame == kStart ? start.RgCeilingFrame : c.ceilingFrame)
+            << c.file;
         EXPECT_EQ(in.PcConstruction, c.constructionPage) << c.file;
+        // The files do not hold the partition type: the start's.
+        EXPECT_EQ(in.TsPartitionType, start.TsPartitionType) << c.file;
+        EXPECT_EQ(in.TsGlazing, start.TsGlazing) << c.file;
         // Frame code 3 is the third wall frame; the ceiling cavity's fields in mm.
         EXPECT_EQ(in.RgFrameType, 2) << c.file;
         EXPECT_NEAR(mm(in.EdStudToStud), 0.45, 1e-12) << c.file;
@@ -180,6 +197,21 @@ TEST(ProjectInputs, AnOlderReleasesRecordsReachTheControlsByTheFilesVersion) {
             std::string(c.file).substr(1, 1) + "." + std::string(c.file).substr(2, 1);
         EXPECT_EQ(p.FileVersionText.str().rfind(version, 0), 0u) << c.file;
         EXPECT_TRUE(f.Calc()) << c.file << ": " << f.Effects.MessageTexts().back().toStdString();
+    }
+}
+
+TEST(ProjectInputs, AnOlderReleasesFileThatFailsLeavesWhatWasShown) {
+    TCoreFixture f;
+    f.Inputs.TsPartitionType = PtGlazing;
+    f.Inputs.EdThickness[4] = QStringLiteral("7");
+    f.S().Project.ProgramState.ConstructionType = PtGlazing;
+    const TProjectData before = f.S().Project;
+    const TMainInputs inputsBefore = f.Inputs;
+    for (const char* name : {"truncated.sor", "bad_layer.sor", "bad_version.sor", "absent.sor"}) {
+        EXPECT_FALSE(OpenProjectFile(kLegacy + name, f.S(), f.Inputs).isEmpty()) << name;
+        EXPECT_EQ(f.S().Project, before) << name;
+        EXPECT_EQ(f.Inputs.TsPartitionType, PtGlazing) << name;
+        EXPECT_EQ(f.Inputs.EdThickness, inputsBefore.EdThickness) << name;
     }
 }
 

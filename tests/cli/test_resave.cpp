@@ -83,3 +83,20 @@ TEST(Resave, ReadErrorsNameTheFileWithCodeTwo) {
     }
     EXPECT_EQ(Resave({Data("projects/wall.sxl")}).ExitCode, 2) << "usage";
 }
+
+TEST(Resave, AnOlderReleasesFileIsNeverTheOutput) {
+    QTemporaryDir dir;
+    const QString legacy = dir.path() + "/v6400.sor";
+    ASSERT_TRUE(QFile::copy(Data("legacy/v6400.sor"), legacy));
+    QFile::setPermissions(legacy, QFile::ReadOwner | QFile::WriteOwner);
+    const std::string original = FileText(legacy);
+    for (const QStringList& args :
+         {QStringList{legacy, legacy}, QStringList{Data("projects/wall.sxl"), legacy},
+          QStringList{Data("projects/wall.sxl"), dir.path() + "/new.SOR"}}) {
+        const TCalcRun r = Resave(args);
+        EXPECT_EQ(r.ExitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(r.Err.find("never written"), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(FileText(legacy), original);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/new.SOR"));
+}

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace sorvo;
@@ -545,4 +547,141 @@ TEST(ProjectCommands, TheEvaluationStandardIsChosenAndStored) {
     EXPECT_EQ(f.W().State().Results.Rating.RatingName.toStdString(), "NC");
     QTest::mouseClick(f.C<QLabel>("LbCp"), Qt::LeftButton);
     EXPECT_EQ(f.W().State().Results.Rating.RatingName.toStdString(), "NC");
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A writable copy of an older release's file in a folder of its own.
+QString LegacyCopy(const QTemporaryDir& dir, const char* name) {
+    const QString copy = dir.filePath(QString::fromLatin1(name));
+    QFile::copy(kLegacy + name, copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// The window's prediction equals the command's for `path`.
+void ExpectPrediction(TWindowFixture& f, const QString& path, const std::string& what) {
+    const TCalcResults& r = f.W().State().Results;
+    ASSERT_TRUE(r.HasResult) << what;
+    const QJsonObject p = Predict(path);
+    EXPECT_EQ(p["ConstructionKind"].toInt(), r.ConstructionKind) << what;
+    EXPECT_EQ(p["RatingValue"].toInt(), r.Rating.RatingValue) << what;
+    const QJsonArray bands = p["bands"].toArray();
+    ASSERT_EQ(bands.size(), 21) << what;
+    for (int i = 0; i < 21; ++i)
+        EXPECT_NEAR(bands[i].toDouble(), r.ResultSpectrum[static_cast<size_t>(i + 4)], 1e-9)
+            << what << " band " << i;
+}
+
+} // namespace
+
+TEST(ProjectCommands, AnOlderReleasesFileIsNeverWrittenItsProjectIsSavedBesideIt) {
+    // Every command that saves the project, the file dialog answered with what it proposes.
+    const char* commands[] = {"Save2", "SbXMLWrite", "SaveAs1", "Exit1"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        QTemporaryDir dir;
+        const QString legacy = LegacyCopy(dir, "v6400.sor");
+        const QByteArray original = Bytes(legacy);
+        ASSERT_EQ(original.size(), 4104);
+        const QString beside = dir.filePath(QStringLiteral("v6400.sxl"));
+
+        TWindowFixture f;
+        ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
+        ASSERT_EQ(Errors(f), "");
+        // The space between the panes changed: the project has unsaved changes.
+        f.C<QLineEdit>("EdCavity2Airgap")->setText(QStringLiteral("20"));
+        ASSERT_TRUE(f.W().Project().Modified());
+        std::vector<TForm1::TFileRequest> asked;
+        f.W().AskFileName = [&asked](const TForm1::TFileRequest& r) {
+            asked.push_back(r);
+            return r.Proposal;
+        };
+        f.SaveAnswer = TSaveChoice::Save;
+        Trigger(f, command);
+        EXPECT_EQ(Errors(f), "");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].Proposal.toStdString(), beside.toStdString());
+        EXPECT_EQ(Bytes(legacy), original) << "the older release's file is left as it was";
+        ASSERT_TRUE(QFile::exists(beside));
+        EXPECT_EQ(f.W().Project().ProjectName().toStdString(), beside.toStdString());
+        // The project saved predicts what the window showed.
+        ExpectPrediction(f, beside, command);
+        if (std::string(command) == "Exit1") {
+            EXPECT_EQ(f.SaveQuestions.size(), 1);
+            EXPECT_FALSE(f.W().isVisible());
+        }
+    }
+}
+
+TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
+    QTemporaryDir dir;
+    const QString legacy = LegacyCopy(dir, "v6400.sor");
+    const QByteArray original = Bytes(legacy);
+    TWindowFixture f;
+    ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
+    f.C<QLineEdit>("EdCavity2Airgap")->setText(QStringLiteral("20"));
+    // The user types the older file's name (any case) over the proposal.
+    const QString upper = dir.filePath(QStringLiteral("V6400.SOR"));
+    QFile::copy(legacy, upper);
+    for (const QString& chosen : {legacy, upper}) {
+        f.Messages.clear();
+        Answer(f, {chosen});
+        Trigger(f, "SaveAs1");
+        ASSERT_EQ(f.Messages.size(), 1u);
+        EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Error);
+        EXPECT_TRUE(f.Messages[0].Text.startsWith("The project was not saved"))
+            << f.Messages[0].Text.toStdString();
+        EXPECT_TRUE(f.Messages[0].Text.contains(QFileInfo(chosen).fileName()));
+        EXPECT_EQ(Bytes(chosen), original);
+        EXPECT_TRUE(f.W().State().Settings.RecentFiles[0].isEmpty());
+        EXPECT_TRUE(f.W().Project().Modified()) << "nothing was saved";
+    }
+    // Exit's question answered Save keeps the window open when the save was refused.
+    f.SaveAnswer = TSaveChoice::Save;
+    Answer(f, {legacy});
+    Trigger(f, "Exit1");
+    EXPECT_TRUE(f.W().isVisible());
+    EXPECT_EQ(Bytes(legacy), original);
+}
+
+TEST(ProjectCommands, AnOlderReleasesFileGivesOneConstructionWhateverWasShownBefore) {
+    QTemporaryDir dir;
+    const QString legacy = LegacyCopy(dir, "v6400.sor");
+    // What the window showed before: each partition page, the glazing with each of its kinds,
+    // and a wall of three panels.
+    struct TBefore {
+        const char* Name;
+        int Tab;
+        int Glazing;
+        int Panel3;
+    };
+    const TBefore cases[] = {
+        {"wall", PtWall, 0, 0},
+        {"ceiling", PtCeiling, 0, 0},
+        {"floor", PtFloor, 0, 0},
+        {"roof", PtRoof, 0, 0},
+        {"single glazing", PtGlazing, 0, 0},
+        {"double glazing", PtGlazing, 1, 0},
+        {"triple glazing", PtGlazing, 2, 0},
+        {"triple wall", PtWall, 0, 1},
+    };
+    for (const TBefore& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWindowFixture f;
+        f.C<QSpinBox>("Panel3InnerLayer")->setValue(c.Panel3);
+        f.C<QTabBar>("TsPartitionType")->setCurrentIndex(c.Tab);
+        if (c.Tab == PtGlazing) f.C<QTabBar>("TsGlazing")->setCurrentIndex(c.Glazing);
+        f.W().Calculate();
+        f.Messages.clear();
+        ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
+        ASSERT_EQ(Errors(f), "");
+        EXPECT_EQ(f.C<QTabBar>("TsPartitionType")->currentIndex(), PtWall);
+        ExpectPrediction(f, legacy, c.Name);
+    }
 }

@@ -120,6 +120,29 @@ TEST(ProjectFile, WritesAndReadsThroughFiles) {
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
 }
 
+TEST(ProjectFile, AnOlderReleasesFileIsNeverWritten) {
+    QTemporaryDir dir;
+    const TProjectData project = SampleProject(SampleKind::Wall);
+    for (const char* name : {"old.sor", "OLD.SOR", "old.Sor"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("6.4 0\r\n");
+        }
+        const std::string error = WriteProjectFile(path, project, {});
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_NE(error.find("never written"), std::string::npos) << error;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("6.4 0\r\n")) << name;
+        QFile::remove(path);
+    }
+    // A name that only contains the letters is a project document.
+    EXPECT_EQ(WriteProjectFile(dir.filePath("sor.sxl"), project, {}), "");
+    EXPECT_EQ(WriteProjectFile(dir.filePath("a.sor.sxl"), project, {}), "");
+}
+
 TEST(ProjectFile, DocumentLayout) {
     TProjectData p = SampleProject(SampleKind::Floor);
     p.ReferenceSpectrum1[4] = 45.27;

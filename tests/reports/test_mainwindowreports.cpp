@@ -12,11 +12,15 @@
 #include "reportopeners.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -89,6 +93,39 @@ TEST(MainWindowReports, SaveAndPdfIsTheWindowsSaveWithAPdfBesideIt) {
     title = QStringLiteral("unset");
     f.W().AskFileName({});
     EXPECT_EQ(title, QString());
+}
+
+TEST(MainWindowReports, SaveAndPdfOfAnOlderReleasesFileLeavesTheFile) {
+    QTemporaryDir dir;
+    const QString legacy = dir.filePath(QStringLiteral("v6400.sor"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SORVO_TEST_DATA_DIR "/legacy/v6400.sor"), legacy));
+    QFile::setPermissions(legacy, QFile::ReadOwner | QFile::WriteOwner);
+    auto bytes = [&legacy] {
+        QFile file(legacy);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = bytes();
+    TWindowFixture f;
+    ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
+    TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
+    // The PDF dialog's Save and PDF with the name it proposes.
+    commands.AskPdfName = [&](QWidget*, const QString& pdfName, const QString&) {
+        return TPdfDialogChoice{TPdfDialogChoice::SaveAndPdf, pdfName};
+    };
+    commands.ConfirmOverwrite = [](QWidget*, const QString&) { return true; };
+    commands.MakePdf();
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.pdf"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.sxl"))));
+    EXPECT_EQ(bytes(), original);
+    // The Save and PDF command: the save dialog answered with what it proposes.
+    QFile::remove(dir.filePath(QStringLiteral("v6400.sxl")));
+    ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
+    f.W().AskFileName = [](const TFileRequest& r) { return r.Proposal; };
+    commands.SaveAndPdf();
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.sxl"))));
+    EXPECT_EQ(bytes(), original);
 }
 
 TEST(MainWindowReports, TheCompositeCalculatorsReportCommandsAreEnabled) {
