@@ -6332,6 +6332,10 @@ Kongresssaal                    1.5</translation>
         <translation>Dateiname: </translation>
     </message>
     <message>
+        <source>The project was not saved: the construction does not calculate.</source>
+        <translation>Das Projekt wurde nicht gespeichert: Die Konstruktion lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 ist eine Datei einer älteren Version, die Sorvo liest, aber nie schreibt. Speichern Sie das Projekt als Sorvo-Datendatei (.sxl).</translation>
     </message>

@@ -6332,6 +6332,10 @@ Sala de congresos               1.5</translation>
         <translation>Nombre del fichero: </translation>
     </message>
     <message>
+        <source>The project was not saved: the construction does not calculate.</source>
+        <translation>El proyecto no se ha guardado: la construcción no se puede calcular.</translation>
+    </message>
+    <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>El proyecto no se ha guardado: %1 es un fichero de una versión anterior, que Sorvo lee pero nunca escribe. Guarde el proyecto como fichero de datos de Sorvo (.sxl).</translation>
     </message>

@@ -6331,6 +6331,10 @@ Sala kongresowa                 1.5</translation>
         <translation>Nazwa pliku: </translation>
     </message>
     <message>
+        <source>The project was not saved: the construction does not calculate.</source>
+        <translation>Projekt nie został zapisany: nie można obliczyć konstrukcji.</translation>
+    </message>
+    <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Projekt nie został zapisany: %1 jest plikiem starszej wersji, który Sorvo odczytuje, ale nigdy nie zapisuje. Zapisz projekt jako plik danych Sorvo (.sxl).</translation>
     </message>

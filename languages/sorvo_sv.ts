@@ -6331,6 +6331,10 @@ Kongresshall                    1.5</translation>
         <translation>Filnamn: </translation>
     </message>
     <message>
+        <source>The project was not saved: the construction does not calculate.</source>
+        <translation>Projektet sparades inte: konstruktionen går inte att beräkna.</translation>
+    </message>
+    <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Projektet sparades inte: %1 är en fil från en äldre version, som Sorvo läser men aldrig skriver. Spara projektet som en Sorvo datafil (.sxl).</translation>
     </message>

@@ -6329,6 +6329,10 @@ Convention Hall             1.5</source>
         <translation>檔名： </translation>
     </message>
     <message>
+        <source>The project was not saved: the construction does not calculate.</source>
+        <translation>專案未儲存：此構造無法計算。</translation>
+    </message>
+    <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>專案未儲存：%1 是舊版的檔案，Sorvo 只會讀取、從不寫入。請將專案另存為 Sorvo 資料檔 (.sxl)。</translation>
     </message>

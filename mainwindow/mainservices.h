@@ -39,6 +39,10 @@ public:
     // One calculation from the form, its results shown. False when it stopped; nothing (and
     // false) while a calculation or a fill of the controls runs.
     virtual bool Calculate() = 0;
+    // The same before a command that goes on only when the calculation succeeds (a save):
+    // when it stops, `refusal` heads its message in the same box, so the user learns that the
+    // command did nothing, and why.
+    virtual bool CalculateBefore(const QString& refusal) = 0;
     // Shows the messages of `effects`, then applies what it changes in the form.
     virtual void ApplyEffects(const TCalcEffects& effects) = 0;
     virtual void ShowUserMessage(const TUserMessage& message) = 0;

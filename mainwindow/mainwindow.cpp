@@ -414,6 +414,23 @@ void TForm1::EnableAboutHelp() {
 // --- Calculation and the controllers' services ------------------------------------------
 
 bool TForm1::Calculate() {
+    return RunCalculation(QString());
+}
+
+bool TForm1::CalculateBefore(const QString& refusal) {
+    return RunCalculation(refusal);
+}
+
+namespace {
+
+// The message of a calculation that stopped, headed by what the command refused.
+QString Refused(const QString& refusal, const QString& why) {
+    return refusal.isEmpty() ? why : refusal + QStringLiteral("\n\n") + why;
+}
+
+} // namespace
+
+bool TForm1::RunCalculation(const QString& refusal) {
     if (calculating_) return false;
     bool ok = false;
     bool result = false;
@@ -425,6 +442,13 @@ bool TForm1::Calculate() {
             ReadInputs();
             TCalcEffects fx;
             ok = sorvo::Calculate(State(), core_->Doc().Inputs(), fx);
+            if (!ok && !refusal.isEmpty()) {
+                // The stop's own message (the last) says why.
+                if (!fx.Messages.empty() && fx.Messages.back().Kind == TMessageKind::Error)
+                    fx.Messages.back().Text = Refused(refusal, fx.Messages.back().Text);
+                else
+                    fx.Message(TMessageKind::Error, refusal);
+            }
             ApplyEffects(fx);
             result = ok && State().Results.HasResult;
             if (result) results_->Plot();
@@ -434,7 +458,7 @@ bool TForm1::Calculate() {
         listening_->AfterCalculation(result);
         project_->UpdateModifiedMark();
     } catch (const std::exception& e) {
-        ShowMessage({TMessageKind::Error, QString::fromStdString(e.what())});
+        ShowMessage({TMessageKind::Error, Refused(refusal, QString::fromStdString(e.what()))});
         return false;
     }
     return ok;

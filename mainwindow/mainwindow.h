@@ -134,6 +134,8 @@ private:
     void ShowStatusRegions();
 
     // --- Services of the controllers (TMainServices) ---
+    bool CalculateBefore(const QString& refusal) override;
+    bool RunCalculation(const QString& refusal);
     void ApplyEffects(const TCalcEffects& effects) override;
     bool Busy() const override { return calculating_; }
     void ReadInputs() override;

@@ -120,8 +120,10 @@ void TProjectController::Open1Click() {
 
 bool TProjectController::SaveCommand(bool setTitle) {
     // The records take what the controls show; a construction that does not calculate is
-    // not saved, so a file never holds less than the window shows.
-    if (!services_.Calculate()) return false;
+    // not saved, so a file never holds less than the window shows. The user is told so.
+    if (!services_.CalculateBefore(tr("The project was not saved: the construction does not "
+                                      "calculate.")))
+        return false;
     GetHeader();
     if (setTitle) saveDialogTitle_ = state_.Texts.TxtSaveAs;
     TFileRequest request;

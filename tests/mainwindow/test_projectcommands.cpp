@@ -685,3 +685,34 @@ TEST(ProjectCommands, AnOlderReleasesFileGivesOneConstructionWhateverWasShownBef
         ExpectPrediction(f, legacy, c.Name);
     }
 }
+
+TEST(ProjectCommands, ASaveTheCalculationRefusesSaysThatNothingWasSaved) {
+    // Texts that are no number the calculation can take.
+    const std::pair<const char*, const char*> values[] = {
+        {"EdThickness1", "abc"}, {"EdThickness1", ""}, {"EdThickness1", "1e999"}};
+    for (const auto& [field, text] : values) {
+        for (const char* command : {"Save2", "SaveAs1", "Exit1"}) {
+            SCOPED_TRACE(std::string(field) + " " + text + " " + command);
+            TWindowFixture f;
+            f.C<QLineEdit>(field)->setText(QString::fromLatin1(text));
+            // The calculation's own message says why.
+            ASSERT_FALSE(f.W().Calculate());
+            ASSERT_EQ(f.Messages.size(), 1u);
+            const QString why = f.Messages[0].Text;
+            f.Messages.clear();
+            std::vector<TForm1::TFileRequest> asked;
+            Answer(f, {f.Env.FilePath("never.sxl")}, &asked);
+            f.SaveAnswer = TSaveChoice::Save;
+            Trigger(f, command);
+            EXPECT_TRUE(asked.empty());
+            EXPECT_FALSE(QFile::exists(f.Env.FilePath("never.sxl")));
+            // One box: that the project was not saved, then why.
+            ASSERT_EQ(f.Messages.size(), 1u);
+            EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Error);
+            EXPECT_EQ(f.Messages[0].Text.toStdString(),
+                      "The project was not saved: the construction does not calculate.\n\n" +
+                          why.toStdString());
+            EXPECT_TRUE(f.W().isVisible()) << "the window stays open with the unsaved project";
+        }
+    }
+}
