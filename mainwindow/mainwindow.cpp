@@ -34,6 +34,7 @@
 #include <QColorDialog>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -194,7 +195,7 @@ void TForm1::FormCreate() {
     ConnectCommands();
 
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) commandLineProject_ = args.at(1);
+    if (args.size() > 1) SetStartupProject(args.at(1));
 }
 
 // The window's own commands, and the commands that open the other windows.
@@ -412,6 +413,12 @@ void TForm1::EnableAboutHelp() {
 }
 
 // --- Calculation and the controllers' services ------------------------------------------
+
+void TForm1::SetStartupProject(const QString& path) {
+    // A relative path names a file of the folder the program was started in: resolved now,
+    // the project's name leads Save, PDF and the recent files to that folder.
+    commandLineProject_ = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
 
 bool TForm1::Calculate() {
     return RunCalculation(QString());

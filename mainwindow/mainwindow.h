@@ -68,8 +68,8 @@ public:
     // One calculation from the controls (the Calculate command, F9). False when it stopped.
     bool Calculate() override;
     // The project the first showing opens (the first command-line parameter unless set
-    // before the window is shown).
-    void SetStartupProject(const QString& path) { commandLineProject_ = path; }
+    // before the window is shown); a relative path is taken from the current folder.
+    void SetStartupProject(const QString& path);
     // The language applied again (the composite calculator's STC/Rw toggle: texts carry the
     // rating standard), then a calculation so the chart takes the new titles.
     void ReapplyLanguage();

@@ -95,6 +95,37 @@ TEST(MainWindowReports, SaveAndPdfIsTheWindowsSaveWithAPdfBesideIt) {
     EXPECT_EQ(title, QString());
 }
 
+TEST(MainWindowReports, AProjectNamedByARelativePathHasItsPdfBesideIt) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("leak900.sxl"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl"), project));
+    // As "sorvo leak900.sxl" typed in the project's folder names it.
+    const QString relative = QDir::current().relativeFilePath(project);
+    ASSERT_TRUE(QFileInfo(relative).isRelative());
+    TWindowFixture f({}, relative);
+    ASSERT_TRUE(f.Started);
+    ASSERT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_EQ(f.W().Project().ProjectName(), project);
+    TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
+    QString proposed;
+    commands.AskPdfName = [&](QWidget*, const QString& pdfName, const QString&) {
+        proposed = pdfName;
+        return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdfName};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(proposed, dir.filePath(QStringLiteral("leak900.pdf")));
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("leak900.pdf"))));
+    // Save proposes the project's own file.
+    QString saveProposal;
+    f.W().AskFileName = [&](const TFileRequest& r) {
+        saveProposal = r.Proposal;
+        return QString();
+    };
+    f.C<QAction>("Save2")->trigger();
+    EXPECT_EQ(saveProposal, project);
+}
+
 TEST(MainWindowReports, SaveAndPdfOfAnOlderReleasesFileLeavesTheFile) {
     QTemporaryDir dir;
     const QString legacy = dir.filePath(QStringLiteral("v6400.sor"));
