@@ -12,7 +12,7 @@
 #include "recordingcanvas.h"
 
 #include "appstatefixture.h"
-#include "testapp.h"
+#include "reportfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +139,7 @@ void DrawMainReport(TCoreFixture& f, const QString& path) {
 }
 
 TSweepResult Sweep(int count, bool damaged, std::uint32_t seed) {
-    TestApp();
+    ReportApp();
     TSweepResult result;
     TCoreFixture f;
     const QStringList fixtures = Fixtures();
