@@ -350,6 +350,28 @@ TEST_F(ArchitectureCheck, AWindowLibraryLinkingAnotherWindowsLibraryIsABreach) {
         EXPECT_EQ(check.Err.find(allowed), std::string::npos) << allowed << "\n" << check.Err;
 }
 
+// A window folder may hold a library without widgets (the report's PDF writer, which the
+// command line links): the headers its CMake file lists there are library headers; those of
+// the folder's window library stay window headers.
+TEST_F(ArchitectureCheck, TheHeadersOfAWindowFoldersLibraryWithoutWidgetsAreLibraryHeaders) {
+    Write("reports/output/CMakeLists.txt",
+          "add_library(sorvo_reportfile STATIC reportpdf.cpp reportpdf.h)\n"
+          "target_link_libraries(sorvo_reportfile PUBLIC Qt6::Gui)\n"
+          "add_library(sorvo_reportwindows STATIC printpreview.cpp printpreview.h)\n"
+          "target_link_libraries(sorvo_reportwindows PUBLIC sorvo_reportfile Qt6::Widgets)\n");
+    Write("reports/output/reportpdf.h", "#pragma once\n");
+    Write("reports/output/printpreview.h", "#pragma once\n");
+    Write("tests/reports/core/test_pdf.cpp", "#include \"reportpdf.h\"\n");
+    Write("tools/export/core/sheet.cpp", "#include \"reportpdf.h\"\n#include \"printpreview.h\"\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_NE(check.Err.find("the library file tools/export/core/sheet.cpp includes printpreview.h "
+                             "from the window folder reports/"),
+              std::string::npos)
+        << check.Err;
+    EXPECT_EQ(check.Err.find("reportpdf.h"), std::string::npos) << check.Err;
+}
+
 TEST(ArchitectureCheckOnTheRepository, TheRulesHold) {
     const TCheck check = RunCheck(QStringLiteral(SORVO_SOURCE_DIR));
     EXPECT_EQ(check.ExitCode, 0) << check.Err;
