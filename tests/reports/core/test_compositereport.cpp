@@ -1,75 +1,10 @@
 // The composite report on the recording canvas: the header of the calculation itself, the
-// rating box and the element table on both pages and both papers, octave entry, ASTM, and
-// the commands that print it, make its PDF beside the calculation and save with it.
-#include "compositeclipboard.h"
-#include "compositefile.h"
-#include "compositereport.h"
-#include "compositereportcommands.h"
-#include "printroutine.h"
-#include "reportfixtures.h"
+// rating box and the element table on both pages and both papers, octave entry and ASTM.
+#include "compositereportfixture.h"
 #include "reportfonts.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 using namespace sorvo;
 using namespace sorvo::testing;
-
-namespace {
-
-struct TCompositeFixture {
-    TSession Session;
-    TCompositeCalculator Calc;
-
-    // Lines 2 and 5 (indices 1 and 4) used, the others empty.
-    explicit TCompositeFixture(bool astm = false, std::uint8_t entry = EntryThirdOctaves) {
-        ReportApp();
-        SetEnglish(TLanguageInputs{}, Session.Texts, Session.ReportTexts);
-        // The main window's report title of a floor must not reach the composite's page.
-        Session.ReportTexts.ReportTitle = Session.Texts.TxtImpactSoundPrediction;
-        Calc.SetStandard({astm, 0});
-        TCompositeSnapshot& s = Calc.Edit();
-        s.Data.EntryMode = entry;
-        s.Job.JobName = "Harbour offices";
-        s.Job.JobNo = "C-17";
-        s.Job.Initials = "KMV";
-        const auto line = [&s](int i, const char* name, double area, double base) {
-            s.Lines.Names[static_cast<size_t>(i)] = name;
-            s.Lines.LineUsed[static_cast<size_t>(i)] = true;
-            s.Data.Areas[static_cast<size_t>(i)] = area;
-            for (int b = 0; b < kBandCount; ++b)
-                s.Data.ThirdOctaveTL[static_cast<size_t>(i)][static_cast<size_t>(b)] = base + b;
-            for (int o = 0; o < kOctaveCount; ++o)
-                s.Data.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(o)] = base + 3 * o;
-        };
-        s.Lines.Names[0] = "Unused";
-        line(1, "Wall", 12.25, 30);
-        line(4, "Vent", 0.05, 10);
-        Calc.ShownPage = entry == EntryOctaves ? PageOctaves : PageThirdOctaves;
-        Calc.CTLCalculate();
-    }
-
-    TCompositeReportInput Input(const QString& file = QStringLiteral("/jobs/harbour.cns")) const {
-        TReportEnvironment env;
-        env.Today = QDate(2024, 3, 5);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-        env.ProjectFileName = file;
-        return CompositeReportInputOf(Calc, Session, env, true);
-    }
-
-    TRecordingCanvas Draw(TPaper paper) const {
-        TRecordingCanvas canvas(PaperWidth(paper), PaperHeight(paper));
-        TReportRequest request;
-        request.Kind = PrintCompositeToPdf;
-        request.Paper = paper;
-        request.Composite = std::make_shared<const TCompositeReportInput>(Input());
-        EXPECT_TRUE(DrawReport(canvas, request));
-        return canvas;
-    }
-};
-
-} // namespace
 
 TEST(CompositeReport, TheHeaderIsTheCalculationsOwn) {
     const TCompositeFixture f;
@@ -213,65 +148,4 @@ TEST(CompositeReport, TheCCtrRangeNamesItsBands) {
     EXPECT_EQ(ranges[0].Font.Size, 8);
     EXPECT_NE(TextAt(c, rx + 175, 1045), nullptr);
     EXPECT_NE(TextAt(c, rx + 175, 1095), nullptr);
-}
-
-TEST(CompositeReportCommands, ThePdfGoesBesideTheCalculationAndSaveAsksFirst) {
-    TCompositeFixture f;
-    QTemporaryDir dir;
-    const QString cns = dir.filePath("harbour.cns");
-    ASSERT_TRUE(SaveCompositeFile(cns, f.Calc.Current()).empty());
-    QString fileName = cns;
-    QStringList saved, messages;
-    TCompositeReportWindow w;
-    w.FileName = [&] { return fileName; };
-    w.Autoscale = [] { return true; };
-    w.SaveCalculation = [&](const QString& p) {
-        saved << p;
-        fileName = p;
-        return SaveCompositeFile(p, f.Calc.Current()).empty();
-    };
-    w.ShowMessage = [&](const QString& m) { messages << m; };
-    TCompositeReportCommands commands(f.Calc, f.Session, w);
-    QString proposed;
-    TPdfDialogChoice answer;
-    commands.AskPdfName = [&](QWidget*, const QString& pdf, const QString&) {
-        proposed = pdf;
-        return answer;
-    };
-    int asked = 0;
-    bool replace = false;
-    commands.ConfirmOverwrite = [&](QWidget*, const QString&) {
-        ++asked;
-        return replace;
-    };
-    commands.DocumentsFolder = [&] { return dir.filePath("docs"); };
-
-    answer = {TPdfDialogChoice::Pdf, dir.filePath("harbour.pdf")};
-    commands.Run(PrintCompositeToPdf);
-    EXPECT_EQ(proposed, dir.filePath("harbour.pdf"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("harbour.pdf")));
-    EXPECT_TRUE(saved.isEmpty());
-
-    // Another calculation's file: asked, refused, nothing written.
-    ASSERT_TRUE(SaveCompositeFile(dir.filePath("other.cns"), f.Calc.Current()).empty());
-    answer = {TPdfDialogChoice::SaveAndPdf, dir.filePath("other.pdf")};
-    commands.Run(PrintCompositeToPdf);
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(saved.isEmpty());
-    EXPECT_FALSE(QFile::exists(dir.filePath("other.pdf")));
-    // The calculation's own file, or a new one: no question.
-    answer = {TPdfDialogChoice::SaveAndPdf, dir.filePath("new.pdf")};
-    commands.Run(PrintCompositeToPdf);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(saved, QStringList{dir.filePath("new.cns")});
-    EXPECT_TRUE(QFile::exists(dir.filePath("new.pdf")));
-    answer = {TPdfDialogChoice::Cancel, dir.filePath("cancel.pdf")};
-    commands.Run(PrintCompositeToPdf);
-    EXPECT_FALSE(QFile::exists(dir.filePath("cancel.pdf")));
-    EXPECT_TRUE(messages.isEmpty());
-
-    // A calculation never saved proposes the documents folder.
-    fileName.clear();
-    commands.Run(PrintCompositeToPdf);
-    EXPECT_EQ(proposed, QDir(dir.filePath("docs")).filePath("Sorvo.pdf"));
 }

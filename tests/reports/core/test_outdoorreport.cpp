@@ -1,17 +1,11 @@
 // The outdoor-to-indoor report on the recording canvas: the element blocks and the room
-// block, the band columns of both bandwidths, the area and room terms, the header, the note
-// on elements the window does not show, and the window's print commands, which stop with
-// the calculator's message when the calculation cannot be made.
-#include "fmindooroutdoorcalc.h"
-#include "mainoutdoorindoorhost.h"
+// block, the band columns of both bandwidths, the area and room terms, the header, and the
+// note on elements the window does not show.
 #include "numtext.h"
-#include "outdoorindoorfile.h"
-#include "outdoorindoorhost.h"
+#include "outdoorindoorcalculator.h"
 #include "outdoorreport.h"
 #include "printroutine.h"
 #include "reportfixtures.h"
-
-#include <QTemporaryDir>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -159,59 +153,4 @@ TEST(OutdoorReport, TheHeader) {
     f.Calc.Model.Standard = 2;
     c = f.Draw();
     EXPECT_EQ(c.FindTextStarting("According to"), nullptr);
-}
-
-namespace {
-
-class TReportingHost final : public TOutdoorIndoorHost {
-public:
-    TUiTexts& Texts() override { return texts_; }
-    const TUnitSystem& Units() const override { return units_; }
-    char DecimalSeparator() const override { return '.'; }
-    int NoiseCriteria() const override { return CriterionALevel; }
-    void SetNoiseCriteria(int) override {}
-    TMainResult MainResult() const override { return {}; }
-    bool CanReport() const override { return true; }
-    void Report(QWidget*, const TOutdoorIndoorCalculator& calc, const QString& fileName,
-                bool preview) override {
-        Reports.push_back({calc.Results.LprevOverall, fileName, preview});
-    }
-    struct TCall {
-        double Level;
-        QString File;
-        bool Preview;
-    };
-    std::vector<TCall> Reports;
-
-private:
-    TUiTexts texts_;
-    TUnitSystem units_;
-};
-
-} // namespace
-
-TEST(OutdoorReport, PrintCalculatesFirstAndStopsWhenItCannot) {
-    ReportApp();
-    TReportingHost host;
-    TReportTexts reportTexts;
-    SetEnglish(TLanguageInputs{}, host.Texts(), reportTexts);
-    TFmIndoorOutDoorCalc form(host);
-    QStringList messages;
-    form.ShowMessage = [&](const QString& m) { messages << m; };
-    form.PrintClick(true);
-    ASSERT_EQ(host.Reports.size(), 1u);
-    EXPECT_TRUE(host.Reports[0].Preview);
-    EXPECT_TRUE(messages.isEmpty());
-
-    // A room of no volume: the calculator's message, and no report.
-    form.Calculator().Model.TheRoom.Volume = 0;
-    QTemporaryDir dir;
-    const QString file = dir.filePath("empty-room.soz");
-    ASSERT_TRUE(WriteOutdoorIndoorFile(file, form.Calculator().Model).empty());
-    form.OpenFile(file);
-    messages.clear();
-    form.PrintClick(false);
-    EXPECT_EQ(host.Reports.size(), 1u);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("volume")) << messages[0].toStdString();
 }
