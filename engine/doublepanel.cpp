@@ -2,25 +2,22 @@
 
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "porous.h"
 #include "singlepanel.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr TColour kWhite = 0x00FFFFFF;
 // Mass-air-mass resonance 1/(2 pi) sqrt(rho c^2 / (m' d)) with the adiabatic stiffness of an
 // empty cavity, and the lower, near-isothermal stiffness of a cavity with an absorber.
 constexpr double kResonanceEmpty = 85.0;
 constexpr double kResonanceAbsorber = 71.85;
-// Above c/(2 pi d) the cavity no longer acts as a spring.
-constexpr double kLimitConstant = 55.0;
 // Flow resistivities (rayl/m) of the absorber slope: the cavity's fill, capped, against a
 // light reference fill.
 constexpr double kSlopeFlowCap = 5000.0;
@@ -84,7 +81,7 @@ TLeaves LeafTransmission(TDoublePanelRecord& record, spectrum& R1, spectrum& R2,
     leaves.f0 = CheckFinite(constant / CheckedSqrt(leaves.mPrime * d));
     leaves.k0 = FreqToBandIndex(leaves.f0);
     record.ResonanceFreq = leaves.f0;
-    record.LimitFreq = CheckedDiv(kLimitConstant, d);
+    record.LimitFreq = CheckedDiv(kCavityLimitConstant, d);
 
     // Both leaves as one isotropic layer: their mass and mean stiffness and damping, with the
     // first leaf's orthotropy and core.

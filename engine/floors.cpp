@@ -4,6 +4,7 @@
 #include "numeric.h"
 #include "numtext.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "porous.h"
 #include "profiled.h"
 #include "ratings.h"
@@ -12,16 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr TColour kWhite = 0x00FFFFFF;
-// The band below which a mass-air-mass cavity behaves as a stiffness: f < 55 / D.
-constexpr double kCavityLimitConstant = 55.0;
 
 double CavityDepthOf(const TLeafSystem& leaves) {
     RequirePositive(leaves.CavityDepth, kCavityDepthNotPositive);

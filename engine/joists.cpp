@@ -3,19 +3,18 @@
 #include "complexz.h"
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "profiled.h"
 #include "tapping.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Speed of sound of the radiation efficiency, m/s, and rho c of the radiated power
 // (1.18 * 344.4).
 constexpr double kRadiationSpeed = 344.4;

@@ -6,7 +6,6 @@
 #include "leaks.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
@@ -102,7 +101,7 @@ void GompertsSlitTL(const TLeakageParameters& leak, TLeakModelState& state) {
     for (int j = 0; j < kLeakFineCount; ++j) {
         const double K = state.LeakFineWavenumbers[j] * h;
         // The common logarithm is this model's definition of the slit's end correction.
-        eps[j] = (CheckedLog10(CheckedDiv(8.0, K)) - 0.57722) / std::numbers::pi;
+        eps[j] = (CheckedLog10(CheckedDiv(8.0, K)) - 0.57722) / kPi;
         const double A =
             CheckedDiv(Sqr(std::sin(K * (2.0 * eps[j] + r))), Sqr(std::cos(K * eps[j])));
         const double B = CheckedDiv(K * K, 2.0 * p2) *
@@ -112,7 +111,7 @@ void GompertsSlitTL(const TLeakageParameters& leak, TLeakModelState& state) {
     }
 
     // The first group of three (the 16 Hz band) is not used.
-    const double lengthLimit = CheckedDiv(kLeakSoundSpeed, l);
+    const double lengthLimit = CheckedDiv(kSpeedOfSound, l);
     spectrum tl{};
     for (int b = 0; b < kBandCount; ++b) {
         const int g = 3 * (b + 1);

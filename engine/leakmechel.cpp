@@ -4,15 +4,14 @@
 // piston in a baffle; the slit uses the low-argument series of its radiation impedance,
 // which holds up to a height of about 21 mm at 10 kHz, hence the height limit.
 #include "leaks.h"
+#include "physicalconstants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kMaxSeriesTerms = 10000;
 constexpr double kSeriesEnd = 1e-7;
 
@@ -49,11 +48,11 @@ void MechelAbsorberFill(const TLeakFill& fill, const spectrum& k, TLeakFillModel
         throw LeakInputError(LeakDimension::FlowResistivity,
                              LeakDimensionMessage(LeakDimension::FlowResistivity));
     const ComplexZ j = ImaginaryUnit();
-    model.RhoC = kLeakRhoC;
+    model.RhoC = kWarmAirRhoC;
     model.Absorber = fill.Absorber;
     for (int i = 0; i < kBandCount; ++i) {
         const double f = BandCentres[i];
-        const double X = CheckedDiv(kLeakAirDensity * f, sigma);
+        const double X = CheckedDiv(kWarmAirDensity * f, sigma);
         model.X[i] = X;
         // Low-frequency form and power-law form of the propagation constant.
         const ComplexZ L = SqrtOfComplex(-1.0 + j * CheckedDiv(1.403, 2.0 * kPi * X));
@@ -130,7 +129,7 @@ void MechelApertureTerms(const TLeakageParameters& leak, TLeakModelState& state)
         s.x[i] = rootP * 2.0 * k * a;
         s.R[i] = MechelRadiationResistance(s.x[i]);
         s.X[i] = MechelRadiationReactance(s.x[i]);
-        s.Zrad[i] = kLeakRhoC * (s.R[i] + s.j * s.X[i]);
+        s.Zrad[i] = kWarmAirRhoC * (s.R[i] + s.j * s.X[i]);
         s.Z1[i] = s.Zrad[i] + s.j * (omega * leak.ApertureFill.Mass1);
         s.Z2[i] = s.Zrad[i] + s.j * (omega * leak.ApertureFill.Mass2);
     }
@@ -145,7 +144,7 @@ void MechelApertureTL(TLeakageParameters& leak, TLeakModelState& state) {
     const TLeakFillModel& fill = state.LeakFillModel;
     const double d = leak.aperturedepth;
     const double P = leak.AperturePositionFactor;
-    const double incidence = CheckedDiv(kLeakRhoC, std::cos(s.Theta));
+    const double incidence = CheckedDiv(kWarmAirRhoC, std::cos(s.Theta));
     spectrum tl{};
     for (int i = 0; i < kBandCount; ++i) {
         const ComplexZ& zc = fill.Zc[i];
@@ -228,7 +227,7 @@ bool MechelSlitTL(TLeakageParameters& leak, TLeakModelState& state) {
     const double d = leak.slitdepth;
     const double ps = leak.SlitPositionFactor;
     const double c2 = std::cos(s.Theta2);
-    const double incidence = CheckedDiv(kLeakRhoC, std::cos(s.Theta));
+    const double incidence = CheckedDiv(kWarmAirRhoC, std::cos(s.Theta));
     spectrum tl{};
     for (int i = 0; i < kBandCount; ++i) {
         const ComplexZ zc = fill.Zc[i] / c2;

@@ -5,7 +5,6 @@
 #include "numtext.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
@@ -91,13 +90,13 @@ void CheckLeakDimensions(const TLeakageParameters& leak, std::uint8_t leakType) 
 }
 
 void CalcLeakWavenumbers(TLeakageParameters& leak, TLeakModelState& state) {
-    const double twoPi = 2.0 * std::numbers::pi;
+    const double twoPi = 2.0 * kPi;
     for (int i = 0; i < kBandCount; ++i) {
-        state.LeakBandWavelengths[i] = kLeakSoundSpeed / BandCentres[i];
+        state.LeakBandWavelengths[i] = kSpeedOfSound / BandCentres[i];
         state.LeakBandWavenumbers[i] = twoPi / state.LeakBandWavelengths[i];
     }
     for (int j = 0; j < kLeakFineCount; ++j) {
-        state.LeakFineWavelengths[j] = kLeakSoundSpeed / LeakFineFrequencies[j];
+        state.LeakFineWavelengths[j] = kSpeedOfSound / LeakFineFrequencies[j];
         state.LeakFineWavenumbers[j] = twoPi / state.LeakFineWavelengths[j];
     }
     if (leak.LeakType == LeakAperture) {
@@ -137,9 +136,8 @@ TLeakCalcOutcome CalcLeakTL(TLeakageParameters& leak, TLeakModelState& state,
     for (double v : tl) CheckFinite(v);
 
     // The area after the model, so that a capped slit height holds for the whole result.
-    const double leakArea = leak.LeakType == LeakAperture
-                                ? std::numbers::pi * leak.radius * leak.radius
-                                : leak.height * leak.length;
+    const double leakArea =
+        leak.LeakType == LeakAperture ? kPi * leak.radius * leak.radius : leak.height * leak.length;
     const double partitionArea = partition.Height * partition.Length;
     CheckFinite(leakArea);
     CheckFinite(partitionArea);

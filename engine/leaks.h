@@ -27,6 +27,7 @@
 #include "complexz.h"
 #include "enginerecords.h"
 #include "numeric.h"
+#include "physicalconstants.h"
 #include "records.h"
 #include "units.h"
 
@@ -36,10 +37,6 @@
 #include <vector>
 
 namespace sorvo {
-
-inline constexpr double kLeakSoundSpeed = 343.0; // m/s
-inline constexpr double kLeakAirDensity = 1.18;  // kg/m3, absorber fill and radiation
-inline constexpr double kLeakRhoC = 404.74;      // 1.18 * 343, Pa s/m
 
 // Mechel slit: the radiation series of the slit hold up to this height.
 inline constexpr double kSlitHeightLimit = 0.021; // m
@@ -74,7 +71,7 @@ std::string LeakDimensionMessage(LeakDimension which);
 
 // Absorber fill of the Mechel models, per band.
 struct TLeakFillModel {
-    double RhoC = kLeakRhoC;
+    double RhoC = kWarmAirRhoC;
     spectrum X{};          // flow parameter 1.18 f / sigma
     ComplexSpectrum Gamma; // propagation constant, 1/m
     ComplexSpectrum Zc;    // characteristic impedance, Pa s/m

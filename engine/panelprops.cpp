@@ -1,16 +1,14 @@
 #include "panelprops.h"
 
 #include "numeric.h"
+#include "physicalconstants.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // a / b into `out`; false on a zero divisor, so that the caller can take its fallback.
 bool TryDiv(double a, double b, double& out) {

@@ -9,8 +9,6 @@
 
 namespace sorvo {
 
-// Characteristic impedance of air, rho*c = 1.2 * 343 rayl.
-inline constexpr double kRhoC = 411.6;
 // c^2 / (2 pi) with c = 343 m/s, as the thin-plate critical frequency uses it.
 inline constexpr double kCSquaredOver2Pi = 18724.42;
 // (2 rho c / pi)^2: the normal-incidence term of the field-incidence mass law.

@@ -1,6 +1,7 @@
 #include "porous.h"
 
 #include "numeric.h"
+#include "physicalconstants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -10,10 +11,7 @@ namespace sorvo {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kAtmosphericPressure = 101325.0;
-// Characteristic impedance of air (rayl) against which the porous impedances are normalised.
-constexpr double kAirImpedance = 411.6;
 constexpr int kFirstPorousBand = 1;
 constexpr int kLastPorousBand = kBandCount - 1;
 
@@ -84,12 +82,12 @@ ComplexZ AllardChampouxBulkModulus(double X) {
 void CalcPorousLayer(const TPorousMaterial& layer, ComplexSpectrum& impedance,
                      ComplexSpectrum& propagation) {
     const double sigma = CheckedPositive(layer.FlowResistivity);
-    const double scale = kAirImpedance * CheckedPositive(layer.Porosity);
+    const double scale = kRhoC * CheckedPositive(layer.Porosity);
     ComplexSpectrum zc{};
     ComplexSpectrum gamma{};
     for (int i = kFirstPorousBand; i <= kLastPorousBand; ++i) {
         const double f = BandCentres[i];
-        const double omega = kTwoPi * f;
+        const double omega = 2.0 * kPi * f;
         const double X = 1.2 * f / sigma;
         const ComplexZ rho = AllardChampouxDensity(X);
         const ComplexZ k = AllardChampouxBulkModulus(X);
@@ -121,7 +119,7 @@ double CavityTransferLoss(const ComplexZ& gamma, double f, double m1, double m2,
     CheckFiniteZ(gamma);
     const double rho0 = kAirDensity;
     const double c = kSpeedOfSound;
-    const double omega = kTwoPi * f;
+    const double omega = 2.0 * kPi * f;
     ComplexZ z1, z2;
     Cset(z1, -omega * omega * m1, omega * rho0 * c);
     Cset(z2, -omega * omega * m2, omega * rho0 * c);
@@ -166,7 +164,7 @@ double CavityTransferLoss(const ComplexZ& gamma, double f, double m1, double m2,
 
 double CavityTransferImprovement(const ComplexZ& gamma, double f, double m1, double m2, double d) {
     const double tl = CavityTransferLoss(gamma, f, m1, m2, d);
-    return CheckFinite(tl - 20.0 * CheckedLog10(kTwoPi * f * m1 / (2.0 * kAirImpedance)));
+    return CheckFinite(tl - 20.0 * CheckedLog10(2.0 * kPi * f * m1 / (2.0 * kRhoC)));
 }
 
 double ReflectionLoss(const ComplexZ& zc) {
@@ -201,7 +199,7 @@ void FacingInsertionLoss(const ComplexSpectrum& impedance, const ComplexSpectrum
     k1 = ClampInt(k1, kFirstPorousBand, kLastPorousBand);
     k2 = ClampInt(k2, kFirstPorousBand, kLastPorousBand);
 
-    const double a = sigma * t / kAirImpedance;
+    const double a = sigma * t / kRhoC;
     const double b = density * t;
     spectrum out{};
     // Thin layer: a limp porous sheet, which only counts when nothing lies behind it.
@@ -210,7 +208,7 @@ void FacingInsertionLoss(const ComplexSpectrum& impedance, const ComplexSpectrum
             out[i] = 0.0;
             continue;
         }
-        const double x = kTwoPi * BandCentres[i] * b / kAirImpedance + 1.0;
+        const double x = 2.0 * kPi * BandCentres[i] * b / kRhoC + 1.0;
         const double x2 = x * x;
         out[i] = 10.0 * CheckedLog10(1.0 + CheckedDiv(x2 * a * (4.0 + a), 4.0 * (x2 + a * a)));
     }

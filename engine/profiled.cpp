@@ -2,18 +2,17 @@
 
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "singlepanel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // rho c / pi, the radiation term of the empirical trapezoidal base curve.
 constexpr double kRhoCOverPi = 131.016;
 

@@ -3,20 +3,17 @@
 #include "joists.h"
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "profiled.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kWaterDensity = 1000.0; // kg/m3
-// rho c of the radiated power under rain (1.18 * 343).
-constexpr double kRainRhoC = 404.74;
 // Width of the one-third-octave band at f, as a share of f.
 constexpr double kBandWidthShare = 0.23;
 // Drop classes of natural rain are 0.1 mm apart.
@@ -105,7 +102,7 @@ void FinishFrame(TRainLeaf& leaf, const TRainFrame& frame, spectrum& W) {
     for (int i = 0; i < kBandCount; ++i) {
         leaf.DampingTerm[i] =
             eq.Density * eq.thickness * frame.eta[i] * 2.0 * kPi * BandCentres[i] * S;
-        leaf.RadiationTerm[i] = kRainRhoC * frame.sigma[i] * S;
+        leaf.RadiationTerm[i] = kWarmAirRhoC * frame.sigma[i] * S;
     }
     leaf.InjectedPowerCopy = leaf.InjectedPower;
     for (int i = 0; i < kBandCount; ++i) {

@@ -4,6 +4,7 @@
 #include "joists.h"
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "rain.h"
 #include "singlepanel.h"
 
@@ -13,8 +14,6 @@
 namespace sorvo {
 
 namespace {
-
-constexpr double kCavityLimitConstant = 55.0;
 
 // Sound power level of the rain on the roof leaf, bands 0 to 27.
 void RainPowerLevel(TRainRoofSystem& roof, spectrum& LW, TEngineContext& ctx) {

@@ -2,16 +2,15 @@
 
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // c^2 with c = 343 m/s.
 constexpr double kCSquared = 117649.0;
 // pi c^2: the shear-region radiation term of thick isotropic plates.

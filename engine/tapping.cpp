@@ -3,16 +3,15 @@
 #include "complexz.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "physicalconstants.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kHammerMass = 0.5;      // kg
 constexpr double kImpactSpeed = 0.886;   // m/s
 constexpr double kOneMinusNuSq = 0.91;   // 1 - 0.3^2

@@ -4,16 +4,15 @@
 #include "doublepanel.h"
 #include "numeric.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr TColour kWhite = 0x00FFFFFF;
 // Bulk moduli (Pa) of the cavity air: with an absorber (isothermal, 1.4 p0 as used here) and
 // without one.
@@ -115,7 +114,7 @@ TTripleTransfer CalcTripleLeafTransfer(const TTripleLeafInputs& in) {
     // Bridges act through the mean density of the two cavities' connections.
     const double density = (in.N0 + in.N1) / 2.0;
     const double Q = 218.36 / fC;
-    const double L0 = 10.0 * std::log10(8.0 * 411.6 * 411.6);
+    const double L0 = 10.0 * std::log10(8.0 * kRhoC * kRhoC);
     const ComplexZ onePlusJ = ComplexMake(1.0, 1.0);
 
     TTripleTransfer out;

@@ -2,9 +2,9 @@
 
 #include "fieldtable.h"
 #include "numeric.h"
+#include "physicalconstants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sorvo {
 
@@ -62,12 +62,12 @@ double AbsorberSurfaceMass(const TAbsorptionEntry& absorber) {
 
 double CalcFcM(double density, double E) {
     const double c4 = std::pow(kSpeedOfSound, 4);
-    return CheckedSqrt(CheckedDiv(3.0 * density * density * density * c4, E)) / std::numbers::pi;
+    return CheckedSqrt(CheckedDiv(3.0 * density * density * density * c4, E)) / kPi;
 }
 
 double CalcYoungsModulus(double density, double fcm) {
     const double c4 = std::pow(kSpeedOfSound, 4);
-    const double d = std::numbers::pi * fcm;
+    const double d = kPi * fcm;
     return CheckedDiv(3.0 * density * density * density * c4, d * d);
 }
 
@@ -75,7 +75,7 @@ double CalcDilatationalResonance(const TMaterialEntry& layer) {
     const TCoreRecord& c = layer.Core;
     const double inner = CheckedDiv(CheckedDiv((c.SkinT1 + c.SkinT2) * c.E, c.T),
                                     c.SkinT1 * c.SkinT2 * layer.Density);
-    return CheckedSqrt(inner) / (2.0 * std::numbers::pi);
+    return CheckedSqrt(inner) / (2.0 * kPi);
 }
 
 double LayerThickness(const TMaterialEntry& layer) {

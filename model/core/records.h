@@ -3,14 +3,11 @@
 #pragma once
 
 #include "entries.h"
+#include "physicalconstants.h"
 
 #include <string>
 
 namespace sorvo {
-
-// Speed of sound of the stiffness conversions and most models, m/s.
-inline constexpr double kSpeedOfSound = 343.0;
-inline constexpr double kAirDensity = 1.2;
 
 // A library material as built into the construction.
 struct TLayerRecord : TMaterialEntry {

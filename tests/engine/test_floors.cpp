@@ -11,15 +11,12 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <numbers>
 #include <string>
 
 using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 void ExpectCalcError(const std::function<void()>& run, const char* message) {
     try {

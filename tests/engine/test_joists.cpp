@@ -6,14 +6,11 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 TPartitionRecord Floor4x3() {
     TPartitionRecord p;

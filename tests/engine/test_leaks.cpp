@@ -8,15 +8,12 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 #include <string>
 #include <vector>
 
 using namespace sorvo;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 TAbsorptionEntry Absorber(const char* name, double thickness, double sigma) {
     TAbsorptionEntry a;

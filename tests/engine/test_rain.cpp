@@ -7,14 +7,11 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 TRainLeaf RainLeafOf(const TPanelRecord& panel) {
     TRainLeaf leaf;

@@ -6,14 +6,11 @@
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
-#include <numbers>
 
 using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Force of the over-critical form in a band, from the contact's K and R.
 std::complex<double> OverCriticalForce(double K, double R, double f) {
