@@ -252,6 +252,8 @@ void SetEnglish(const TLanguageInputs& inputs, TUiTexts& T, TReportTexts& R) {
                                                               "TxtReductionOfImpactSound");
     T.TxtRibWidth = QCoreApplication::translate("Sorvo", "Rib width", "TxtRibWidth");
     T.TxtRibValley = QCoreApplication::translate("Sorvo", "Rib valley", "TxtRibValley");
+    T.TxtRibHeight = QCoreApplication::translate("Sorvo", "Rib height", "TxtRibHeight");
+    T.TxtRibPeriod = QCoreApplication::translate("Sorvo", "Rib period", "TxtRibPeriod");
     T.TxtAccordingTo = QCoreApplication::translate("Sorvo", "According to ", "TxtAccordingTo");
     T.TxtOctaveBandCentreFrequencyHz = QCoreApplication::translate(
         "Sorvo", "Octave Band Centre Frequency (Hz)", "TxtOctaveBandCentreFrequencyHz");

@@ -793,6 +793,16 @@ wird eine neue Berechnung begonnen</translation>
         <translation>Rippental</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>Rippenteilung</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>Nach </translation>
@@ -4335,14 +4345,6 @@ Sorvo arbeitet ohne seine Hilfe weiter.</translation>
 %2</source>
         <translation>%1: Diese Einträge enthalten Werte außerhalb ihrer Bereiche. Sie sind in der Liste markiert; korrigieren oder löschen Sie sie, bevor die Liste gespeichert wird.
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>Rippenhöhe</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>Rippenteilung</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

@@ -793,6 +793,16 @@ se iniciará un cálculo nuevo</translation>
         <translation>Valle de nervio</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>Altura de nervio</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>Paso de nervio</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>Según </translation>
@@ -4335,14 +4345,6 @@ Sorvo continúa sin su ayuda.</translation>
 %2</source>
         <translation>%1: estas entradas contienen valores fuera de sus intervalos. Están marcadas en la lista; corríjalas o elimínelas antes de guardar la lista.
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>Altura de nervio</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>Paso de nervio</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

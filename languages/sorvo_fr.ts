@@ -793,6 +793,16 @@ un nouveau calcul sera commencé</translation>
         <translation>Creux de nervure</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>Pas des nervures</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>Selon </translation>
@@ -4335,14 +4345,6 @@ Sorvo continue sans son aide.</translation>
 %2</source>
         <translation>%1 : ces entrées contiennent des valeurs hors de leurs plages. Elles sont marquées dans la liste ; corrigez-les ou supprimez-les avant d&apos;enregistrer la liste.
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>Hauteur de nervure</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>Pas des nervures</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

@@ -793,6 +793,16 @@ rozpocznie się nowe obliczenie</translation>
         <translation>Dolina żebra</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>Wysokość żebra</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>Rozstaw żeber</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>Według </translation>
@@ -4335,14 +4345,6 @@ Sorvo działa dalej bez pomocy.</translation>
 %2</source>
         <translation>%1: te pozycje zawierają wartości spoza swoich zakresów. Są zaznaczone na liście; popraw je lub usuń przed zapisaniem listy.
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>Wysokość żebra</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>Rozstaw żeber</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

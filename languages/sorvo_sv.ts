@@ -793,6 +793,16 @@ påbörjas en ny beräkning</translation>
         <translation>Ribbdal</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>Ribbhöjd</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>Ribbdelning</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>Enligt </translation>
@@ -4335,14 +4345,6 @@ Sorvo fortsätter utan sin hjälp.</translation>
 %2</source>
         <translation>%1: dessa poster innehåller värden utanför sina intervall. De är markerade i listan; rätta eller ta bort dem innan listan sparas.
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>Ribbhöjd</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>Ribbdelning</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

@@ -793,6 +793,16 @@ a new calculation will be started</source>
         <translation>肋谷</translation>
     </message>
     <message>
+        <source>Rib height</source>
+        <comment>TxtRibHeight</comment>
+        <translation>肋高</translation>
+    </message>
+    <message>
+        <source>Rib period</source>
+        <comment>TxtRibPeriod</comment>
+        <translation>肋距</translation>
+    </message>
+    <message>
         <source>According to </source>
         <comment>TxtAccordingTo</comment>
         <translation>依據 </translation>
@@ -4335,14 +4345,6 @@ Sorvo 將在沒有說明的情況下繼續執行。</translation>
 %2</source>
         <translation>%1：這些項目含有超出範圍的數值，已在清單中標示；請在儲存清單前修正或刪除它們。
 %2</translation>
-    </message>
-    <message>
-        <source>Rib height</source>
-        <translation>肋高</translation>
-    </message>
-    <message>
-        <source>Rib period</source>
-        <translation>肋距</translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>

@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
@@ -27,6 +29,25 @@ public:
 };
 
 } // namespace
+
+template <class Entry> void TEditorBindings::BindFields(int tab, bool glazing, QObject* form) {
+    for (const TFieldRow<Entry>& row : FieldsOf<Entry>()) {
+        const TEditorField& e = row.Editor;
+        const std::array<const char*, 2> names =
+            glazing ? std::array<const char*, 2>{e.GlazingEdit, nullptr}
+                    : std::array<const char*, 2>{e.Edits[0], e.Edits[1]};
+        for (const char* name : names) {
+            if (name == nullptr) continue;
+            const QString objectName = QString::fromLatin1(name);
+            // A name the form lacks binds nothing (the editor window's tests hold the tables
+            // to the form).
+            auto* edit = form->findChild<QLineEdit*>(objectName);
+            if (edit == nullptr) continue;
+            auto* units = form->findChild<QLabel*>(objectName + QStringLiteral("Units"));
+            Fields.push_back({tab, TEntryField{row.List.Path}, edit, units, e.Display.Unit});
+        }
+    }
+}
 
 void FitExpertListHeight(QListWidget* list) {
     if (list->count() == 0 || !list->isVisible()) return;
@@ -145,62 +166,11 @@ TEditorBindings::TEditorBindings(Ui::TMaterialsEditorForm& u, const TMaterialsEd
         c.Regions->setSelectionMode(QAbstractItemView::NoSelection);
     }
 
-    using F = TEntryField;
-    auto add = [this](int tab, F f, QLineEdit* e) { Fields.push_back({tab, f, e}); };
-    add(TabMaterials, F::Name, u.LEMaterialName);
-    add(TabMaterials, F::SideADensity, u.LESideADensity);
-    add(TabMaterials, F::SideAYoungs, u.LESideAYoungs);
-    add(TabMaterials, F::SideAThickness, u.LESideAThickness);
-    add(TabMaterials, F::SideADamping, u.LESideADamping);
-    add(TabMaterials, F::SideAOrthotropicRatio, u.LESideAOrthotropicRatio);
-    add(TabMaterials, F::SideAPoissonsRatio, u.LESideAPoissonsRatio);
-    add(TabMaterials, F::CoreDensity, u.LECoreDensity);
-    add(TabMaterials, F::CoreThickness, u.LECoreThickness);
-    add(TabMaterials, F::CoreModulus, u.LECoreModulus);
-    add(TabMaterials, F::CoreEta, u.LECoreEta);
-    add(TabMaterials, F::CorePlateau, u.LECorePlateau);
-    add(TabMaterials, F::CorePoissonsRatio, u.LECorePoissonsRatio);
-    add(TabMaterials, F::SideBDensity, u.LESideBDensity);
-    add(TabMaterials, F::SideBThickness, u.LESideBThickness);
-    add(TabMaterials, F::SideBYoungs, u.LESideBYoungs);
-    add(TabMaterials, F::SideBDamping, u.LESideBDamping);
-    add(TabMaterials, F::SideBPoissonsRatio, u.LESideBPoissonsRatio);
-    add(TabMaterials, F::RibHeight, u.EDMaterialProfileHeight);
-    add(TabMaterials, F::RibPeriod, u.EDMaterialProfilePeriod);
-    add(TabMaterials, F::RibWidth, u.EDMaterialProfileRibWidth);
-    add(TabMaterials, F::RibValley, u.EDMaterialProfileValleyWidth);
-    add(TabGlazing, F::Name, u.LEGlazingName);
-    add(TabGlazing, F::SideADensity, u.LEGlazingSideADensity);
-    add(TabGlazing, F::SideAYoungs, u.LEGlazingSideAYoungs);
-    add(TabGlazing, F::SideAThickness, u.LEGlazingSideAThickness);
-    add(TabGlazing, F::SideADamping, u.LEGlazingSideADamping);
-    add(TabGlazing, F::SideAOrthotropicRatio, u.LEGlazingSideAOrthotropicRatio);
-    add(TabGlazing, F::SideAPoissonsRatio, u.LEGlazingSideAPoissonsRatio);
-    add(TabGlazing, F::CoreDensity, u.LEGlazingCoreDensity);
-    add(TabGlazing, F::CoreThickness, u.LEGlazingCoreThickness);
-    add(TabGlazing, F::CoreModulus, u.LEGlazingCoreModulus);
-    add(TabGlazing, F::CoreEta, u.LEGlazingCoreEta);
-    add(TabGlazing, F::CorePlateau, u.LEGlazingCorePlateau);
-    add(TabGlazing, F::CorePoissonsRatio, u.LEGlazingCorePoissonsRatio);
-    add(TabGlazing, F::SideBDensity, u.LEGlazingSideBDensity);
-    add(TabGlazing, F::SideBThickness, u.LEGlazingSideBThickness);
-    add(TabGlazing, F::SideBYoungs, u.LEGlazingSideBYoungs);
-    add(TabGlazing, F::SideBDamping, u.LEGlazingSideBDamping);
-    add(TabGlazing, F::SideBPoissonsRatio, u.LEGlazingSideBPoissonsRatio);
-    add(TabProfiles, F::Name, u.LEProfileName);
-    add(TabProfiles, F::RibPeriod, u.EDCorrugatedPeriod);
-    add(TabProfiles, F::RibHeight, u.EDCorrugatedHeight);
-    add(TabProfiles, F::RibPeriod, u.EDTrapezoidalPeriod);
-    add(TabProfiles, F::RibHeight, u.EDTrapezoidalHeight);
-    add(TabProfiles, F::RibWidth, u.EDTrapezoidalRib);
-    add(TabProfiles, F::RibValley, u.EdTrapezoidalValley);
-    add(TabFloorCovers, F::Name, u.LEFloorCoverName);
-    add(TabFloorCovers, F::CoverThickness, u.LEFloorCoverThickness);
-    add(TabFloorCovers, F::UnderlayThickness, u.LEUnderlayThickness);
-    add(TabAbsorption, F::Name, u.LEAbsorptionName);
-    add(TabAbsorption, F::AbsorberThickness, u.LEAbsorptionThickness);
-    add(TabAbsorption, F::AbsorberFlowResistivity, u.LEAbsorptionDamping);
-    add(TabAbsorption, F::AbsorberDensity, u.LEAbsorptionDensity);
+    BindFields<TMaterialEntry>(TabMaterials, false, owner);
+    BindFields<TProfileEntry>(TabProfiles, false, owner);
+    BindFields<TMaterialEntry>(TabGlazing, true, owner);
+    BindFields<TFloorCoverEntry>(TabFloorCovers, false, owner);
+    BindFields<TAbsorptionEntry>(TabAbsorption, false, owner);
 
     using P = TColourPanel;
     Colours = {

@@ -426,24 +426,8 @@ void TMaterialsEditorForm::ApplyTexts() {
     u.RBProfileTrapezoidal->setText(t.TxtTrapezoidal2);
     for (QLabel* l : {u.LBCoreType, u.LBGlazingCoreType}) l->setText(t.TxtCoreType);
 
-    const QString density = Q(units.DensityLabel);
-    for (QLabel* l : {u.LESideADensityUnits, u.LECoreDensityUnits, u.LESideBDensityUnits,
-                      u.LEGlazingSideADensityUnits, u.LEGlazingCoreDensityUnits,
-                      u.LEGlazingSideBDensityUnits, u.LEAbsorptionDensityUnits})
-        l->setText(density);
-    for (QLabel* l : {u.LESideAYoungsUnits, u.LESideBYoungsUnits, u.LEGlazingSideAYoungsUnits,
-                      u.LEGlazingSideBYoungsUnits})
-        l->setText(Q(units.ModulusLabel));
-    for (QLabel* l : {u.LECoreModulusUnits, u.LEGlazingCoreModulusUnits})
-        l->setText(Q(units.StressLabel));
-    for (QLabel* l : {u.LESideAThicknessUnits, u.LECoreThicknessUnits, u.LESideBThicknessUnits,
-                      u.LEGlazingSideAThicknessUnits, u.LEGlazingCoreThicknessUnits,
-                      u.LEGlazingSideBThicknessUnits, u.LEFloorCoverThicknessUnits,
-                      u.LEUnderlayThicknessUnits, u.LEAbsorptionThicknessUnits})
-        l->setText(Q(units.ThicknessLabel));
-    u.LEAbsorptionDampingUnits->setText("(" + Q(units.FlowResistivityLabel) + ")");
-    for (QLabel* l : {u.LECorePlateauUnits, u.LEGlazingCorePlateauUnits})
-        l->setText(Q(units.DecibelLabel));
+    for (const TFieldBinding& b : bind_->Fields)
+        if (b.Units != nullptr) b.Units->setText(FieldUnit(b.Unit, units).Label);
     floorCover_->ApplyTexts();
 }
 

@@ -172,6 +172,8 @@ struct TUiTexts {
     QString TxtReductionOfImpactSound;
     QString TxtRibWidth;
     QString TxtRibValley;
+    QString TxtRibHeight;
+    QString TxtRibPeriod;
     QString TxtAccordingTo;
     QString TxtOctaveBandCentreFrequencyHz;
     QString TxtEquation;
@@ -358,7 +360,7 @@ struct TUiTextKey {
     TUiTextKey {                                                                                   \
 #name, &TUiTexts::name                                                                     \
     }
-inline constexpr std::array<TUiTextKey, 305> UiTextKeys = {{
+inline constexpr std::array<TUiTextKey, 307> UiTextKeys = {{
     SORVO_UI_KEY(TxtSoundInsulationPrediction),
     SORVO_UI_KEY(TxtImpactSoundPrediction),
     SORVO_UI_KEY(TxtRainfallNoisePrediction),
@@ -513,6 +515,8 @@ inline constexpr std::array<TUiTextKey, 305> UiTextKeys = {{
     SORVO_UI_KEY(TxtReductionOfImpactSound),
     SORVO_UI_KEY(TxtRibWidth),
     SORVO_UI_KEY(TxtRibValley),
+    SORVO_UI_KEY(TxtRibHeight),
+    SORVO_UI_KEY(TxtRibPeriod),
     SORVO_UI_KEY(TxtAccordingTo),
     SORVO_UI_KEY(TxtOctaveBandCentreFrequencyHz),
     SORVO_UI_KEY(TxtEquation),

@@ -5,6 +5,7 @@
 #include "editorfiles.h"
 #include "editorlistfiles.h"
 #include "editorrows.h"
+#include "fieldtable.h"
 #include "gaintable.h"
 #include "listfiles.h"
 #include "numeric.h"
@@ -69,6 +70,28 @@ template <class Entry> auto& TextureOf(Entry& e, TColourPanel p) {
 
 // Profiles have no colour.
 template <class Entry> constexpr bool kHasColour = !std::is_same_v<Entry, TProfileEntry>;
+
+// The side B field of a side A row: the one of side B with the same element name.
+const TMaterialField* SideBOf(const TMaterialField& a) {
+    const auto own = [](const TMaterialField& r) {
+        return r.List.Rule == TListRule::Required || r.List.Rule == TListRule::Optional;
+    };
+    if (a.Part != TFieldPart::SideA || !own(a)) return nullptr;
+    const std::string_view name = std::string_view(a.List.Path).substr(sizeof("SideA/") - 1);
+    for (const TMaterialField& b : MaterialFields())
+        if (b.Part == TFieldPart::SideB && own(b) &&
+            std::string_view(b.List.Path).substr(sizeof("SideB/") - 1) == name)
+            return &b;
+    return nullptr;
+}
+
+// Copies the value of row `from` into row `to` of the same entry (two numbers of a kind).
+void CopyValue(const TMaterialField& to, const TMaterialField& from, TMaterialEntry& e) {
+    if (to.Member.Real && from.Member.Real)
+        *to.Member.Real(e) = *from.Member.Real(e);
+    else if (to.Member.Integer && from.Member.Integer)
+        *to.Member.Integer(e) = *from.Member.Integer(e);
+}
 
 void RecomputeFcM(TMaterialEntry& e) {
     if (e.YoungsModulus > 0 && e.Density >= 0) e.FcM = CalcFcM(e.Density, e.YoungsModulus);
@@ -350,14 +373,12 @@ void TMaterialsEditor::ChooseCore(int tab, int coreIndex) {
     const TMaterialEntry& core = cores.At(source);
     ChangeCurrent(tab, [&](auto& e) {
         if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TMaterialEntry>) {
+            // The core's fields that a layer carries; its name is the cores list entry's.
+            for (const TMaterialField& row : MaterialFields())
+                if (row.Part == TFieldPart::Core && row.Copies != 0 &&
+                    row.Member.Type != TValueType::Text)
+                    CopyField(row, e, core);
             e.Core.Name = core.Name;
-            e.Core.Density = core.Core.Density;
-            e.Core.T = core.Core.T;
-            e.Core.E = core.Core.E;
-            e.Core.eta = core.Core.eta;
-            e.Core.Plateau = core.Core.Plateau;
-            e.Core.colour = core.Core.colour;
-            e.Core.Texture = core.Core.Texture;
         }
     });
 }
@@ -624,25 +645,15 @@ void TMaterialsEditor::CopySide(int tab, bool toSideB) {
     if ((tab != TabMaterials && tab != TabGlazing) || !Security(tab).Editable) return;
     ChangeCurrent(tab, [&](auto& e) {
         if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TMaterialEntry>) {
-            TCoreRecord& b = e.Core;
-            if (toSideB) {
-                b.Density2 = e.Density;
-                b.YoungsModulus2 = e.YoungsModulus;
-                b.eta2 = e.eta;
-                b.SkinT2 = e.thickness;
-                b.PoissonsRatio2 = e.PoissonsRatio;
-                b.SkinT2Colour = e.colour;
-                b.SkinT2Texture = e.Texture;
-            } else {
-                e.Density = b.Density2;
-                e.YoungsModulus = b.YoungsModulus2;
-                e.eta = b.eta2;
-                e.thickness = b.SkinT2;
-                e.PoissonsRatio = b.PoissonsRatio2;
-                e.colour = b.SkinT2Colour;
-                e.Texture = b.SkinT2Texture;
-                RecomputeFcM(e);
-            }
+            // Each field of side A and its counterpart of side B.
+            for (const TMaterialField& a : MaterialFields())
+                if (const TMaterialField* b = SideBOf(a)) {
+                    if (toSideB)
+                        CopyValue(*b, a, e);
+                    else
+                        CopyValue(a, *b, e);
+                }
+            if (!toSideB) RecomputeFcM(e);
         }
     });
 }

@@ -69,20 +69,18 @@ inline constexpr int kCavityCount = 6;
 // The groups of a material's fields that the copies of an entry into a layer carry; each row
 // of the material field table (fieldtable.h) names its group, and the copies walk the table.
 enum TMaterialFields : unsigned {
-    FieldsName = 1u << 0,         // Name
-    FieldsSheet = 1u << 1,        // Density, eta, thickness, YoungsModulus, Sort, OrthoRatio
-    FieldsFcM = 1u << 2,          // FcM as the entry holds it
-    FieldsLook = 1u << 3,         // colour, Texture
-    FieldsCoreName = 1u << 4,     // Core.Name
-    FieldsCore = 1u << 5,         // the core and skins: SkinT1, SkinT2, Density2,
-                                  // YoungsModulus2, eta2, E, eta, Plateau, Density, T,
-                                  // colour, Texture, SkinT2Colour
-    FieldsSkinBTexture = 1u << 6, // Core.SkinT2Texture
-    FieldsProfile = 1u << 7,      // Profile: Name, RibW, RibL, RibH, RibV
+    FieldsName = 1u << 0,         // the name
+    FieldsSheet = 1u << 1,        // the sheet's physical fields (side A) and its kind
+    FieldsFcM = 1u << 2,          // fc*m as the entry holds it
+    FieldsLook = 1u << 3,         // side A's colour and texture
+    FieldsCoreName = 1u << 4,     // the core's name
+    FieldsCore = 1u << 5,         // the core and the skins, side B's colour
+    FieldsSkinBTexture = 1u << 6, // side B's texture
+    FieldsProfile = 1u << 7,      // the profile's name and dimensions
 };
-// Never carried by any copy (rows of no group): Notes, PoissonsRatio, the core's Poisson's
-// ratios (EntryToLayer sets the first to 0.4), the profile's Notes and Type, Custom, the
-// region attributes, SecuritySetting, ProfileRatio and NumberOfLinings.
+// The rows of no group are never carried by any copy (the Poisson's ratios, EntryToLayer
+// setting the core's to 0.4; the protection and the region attributes), nor are the notes,
+// the profile's notes and type, ProfileRatio and NumberOfLinings, which have no row.
 
 // The one copy of a material's fields into a layer: the rows of the groups named, nothing
 // else.

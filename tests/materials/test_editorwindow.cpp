@@ -1,6 +1,7 @@
 // The materials editor window: what it shows, that showing and selecting store nothing, that
 // a field is stored only when typed in, and pictures of every tab.
 #include "core/editorfixture.h"
+#include "fieldtable.h"
 #include "materialseditorform.h"
 #include "testapp.h"
 
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <set>
 
 #include "swatchbox.h"
 
@@ -118,6 +121,41 @@ TEST_F(EditorWindow, ShowingAndSelectingStoreNothing) {
     EXPECT_FALSE(form_->Editor().ListsChanged());
     form_->Prepare();
     EXPECT_EQ(form_->Editor().History().UndoCount(), 0);
+}
+
+// The editor binds its fields by walking the field tables: every line edit a table names is on
+// the form and shows its row's field, the label beside it its unit; and every number or name
+// field of the form is a table's (the colour numbers have panels of their own).
+TEST_F(EditorWindow, TheFieldTablesNameEveryFieldOfTheForm) {
+    std::set<QString> named;
+    const auto collect = [&](auto rows) {
+        for (const auto& row : rows) {
+            for (const char* edit : row.Editor.Edits)
+                if (edit) named.insert(QString::fromLatin1(edit));
+            if (row.Editor.GlazingEdit) named.insert(QString::fromLatin1(row.Editor.GlazingEdit));
+        }
+    };
+    collect(MaterialFields());
+    collect(ProfileFields());
+    collect(FloorCoverFields());
+    collect(AbsorberFields());
+    for (const QString& name : named)
+        EXPECT_NE(form_->findChild<QLineEdit*>(name), nullptr) << name.toStdString();
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+        const QString name = edit->objectName();
+        if (name.isEmpty() || qobject_cast<QComboBox*>(edit->parentWidget()) ||
+            name.endsWith("ColourNumber"))
+            continue;
+        EXPECT_TRUE(named.count(name)) << name.toStdString() << " is in no field table";
+    }
+    SelectRow(TabMaterials, 1); // the sandwich
+    EXPECT_EQ(Find<QLineEdit>("LECoreDensity")->text(), "40");
+    EXPECT_EQ(Find<QLineEdit>("LECoreModulus")->text(), "4.0");
+    EXPECT_EQ(Find<QLabel>("LECoreModulusUnits")->text(), "(MPa)");
+    EXPECT_EQ(Find<QLabel>("LESideAYoungsUnits")->text(), "(GPa)");
+    EXPECT_EQ(Find<QLabel>("LEGlazingCorePlateauUnits")->text(), "(dB)");
+    EXPECT_EQ(Find<QLabel>("LEAbsorptionDampingUnits")->text(), "( Rayl/m)");
+    EXPECT_EQ(Find<QLabel>("LEUnderlayThicknessUnits")->text(), "(mm)");
 }
 
 TEST_F(EditorWindow, FieldsAreStoredOnlyWhenTyped) {

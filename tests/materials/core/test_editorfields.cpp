@@ -50,7 +50,7 @@ TEST(EntryFields, MaterialFieldsShowInTheUnitSystem) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldText(m, c.Field, c.Glazing, c.Format), c.Text)
-            << static_cast<int>(c.Field) << " glazing " << c.Glazing;
+            << c.Field.Path << " glazing " << c.Glazing;
 
     TProfileEntry p = ProfileEntry("Deck");
     EXPECT_EQ(FieldText(p, F::RibPeriod, Metric()), "200.0");

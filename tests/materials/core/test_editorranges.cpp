@@ -88,12 +88,12 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
         const TMaterialEntry before = m;
         try {
             StoreField(m, c.field, c.text, c.format, texts);
-            ADD_FAILURE() << c.text << " was taken for field " << static_cast<int>(c.field);
+            ADD_FAILURE() << c.text << " was taken for field " << c.field.Path;
         } catch (const TFieldError& e) {
             EXPECT_TRUE(e.Message.startsWith(c.message))
-                << static_cast<int>(c.field) << ": " << e.Message.toStdString();
+                << c.field.Path << ": " << e.Message.toStdString();
         }
-        EXPECT_EQ(m, before) << static_cast<int>(c.field);
+        EXPECT_EQ(m, before) << c.field.Path;
     }
 
     // Profiles, floor coverings and absorbers alike.
@@ -132,6 +132,36 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
     StoreField(m, F::SideBYoungs, "0", metric, texts);
     EXPECT_EQ(m.Core.SkinT2, 0);
     EXPECT_EQ(m.Core.Density2, 0);
+}
+
+// A field the tables give the editor is named by texts of the program's text table, so a
+// refusal names it in the user's language; a key the table lacks would name nothing.
+TEST(EditorRanges, EveryNumberFieldIsNamedByTheProgramsTexts) {
+    const TUiTexts texts = English();
+    const auto known = [](const char* key) {
+        for (const TUiTextKey& k : UiTextKeys)
+            if (std::string_view(key) == k.Name) return true;
+        return false;
+    };
+    int named = 0;
+    const auto check = [&](auto rows) {
+        for (const auto& row : rows) {
+            const TEditorField& e = row.Editor;
+            if (e.Edits[0] == nullptr || row.Member.Type != TValueType::Real) continue;
+            ASSERT_NE(e.Caption, nullptr) << e.Edits[0];
+            EXPECT_TRUE(known(e.Caption)) << e.Edits[0] << ": " << e.Caption;
+            if (e.CaptionPart) {
+                EXPECT_TRUE(known(e.CaptionPart)) << e.Edits[0];
+            }
+            EXPECT_FALSE(FieldCaption(e, texts).isEmpty()) << e.Edits[0];
+            ++named;
+        }
+    };
+    check(MaterialFields());
+    check(ProfileFields());
+    check(FloorCoverFields());
+    check(AbsorberFields());
+    EXPECT_GE(named, 30);
 }
 
 // The density and modulus of a plain sheet (and of a sandwich's core) must give a wave speed
