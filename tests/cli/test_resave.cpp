@@ -1,10 +1,13 @@
 #include "clirunner.h"
 #include "project.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 using namespace sorvo;
@@ -18,6 +21,12 @@ QString Data(const char* relative) {
 
 TCalcRun Resave(const QStringList& args) {
     return RunCalc(QStringList{"resave"} + args);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
 }
 
 std::string FileText(const QString& path) {
@@ -99,4 +108,66 @@ TEST(Resave, AnOlderReleasesFileIsNeverTheOutput) {
     }
     EXPECT_EQ(FileText(legacy), original);
     EXPECT_FALSE(QFile::exists(dir.path() + "/new.SOR"));
+}
+
+// Every project under tests/ that reads, resaved, gives the bytes it gave before. Most files
+// are the writer's own and resave as they are; tests/data/projects/resaved/ holds the resave of
+// each one that does not (a comma file, a file that lacks elements, an older release's .sor).
+// A change of the project reader or writer that moves one byte of a file shows here; writing
+// the resaves anew is a change of the project format, made on purpose
+// (SORVO_UPDATE_RESAVED=1) and reviewed in the diff.
+TEST(Resave, EveryProjectUnderTheTestsResavesAsBefore) {
+    const bool update = qEnvironmentVariableIsSet("SORVO_UPDATE_RESAVED");
+    const QString tests = Data("..");
+    const QString pins = Data("projects/resaved/");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath("resaved.sxl");
+    std::set<QByteArray> seen; // the fuzz seeds repeat some files of data/
+    int same = 0;
+    int pinned = 0;
+    for (const char* folder :
+         {"data/predict", "data/projects", "data/legacy", "fuzz/corpus/calculate",
+          "fuzz/corpus/project", "fuzz/corpus/legacy"}) {
+        const QDir source(tests + "/" + folder);
+        QStringList names;
+        for (const QString& sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            for (const QString& name : QDir(source.filePath(sub)).entryList({"*.sxl"}, QDir::Files))
+                names << sub + "/" + name;
+        names << source.entryList({"*.sxl", "*.sor"}, QDir::Files, QDir::Name);
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::string(folder) + "/" + name.toStdString());
+            const QString in = source.filePath(name);
+            if (!seen.insert(Bytes(in)).second) continue;
+            QString pin = pins + folder + "/" + name;
+            if (IsLegacyProjectName(pin)) pin += ".sxl";
+            QFile::remove(out);
+            const TCalcRun r = Resave({in, out});
+            if (r.ExitCode != 0) {
+                EXPECT_EQ(r.ExitCode, 2) << r.Err;
+                EXPECT_FALSE(QFile::exists(pin)) << "no longer reads: " << r.Err;
+                continue;
+            }
+            const QByteArray written = Bytes(out);
+            const bool asItIs = written == Bytes(in);
+            if (update) {
+                QFile::remove(pin);
+                if (!asItIs) {
+                    QDir().mkpath(QFileInfo(pin).path());
+                    ASSERT_TRUE(QFile::copy(out, pin));
+                }
+            }
+            if (QFile::exists(pin)) {
+                EXPECT_FALSE(asItIs) << "resaves as it is: remove its resave";
+                EXPECT_EQ(written, Bytes(pin));
+                ++pinned;
+            } else {
+                EXPECT_TRUE(asItIs) << "resaves to other bytes";
+                ++same;
+            }
+        }
+    }
+    // The predictions' projects and the fuzz seeds are the writer's own.
+    EXPECT_GE(same, 10);
+    EXPECT_GE(pinned, 20);
 }
