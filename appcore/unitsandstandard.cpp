@@ -110,7 +110,8 @@ void ChangeUnits(TAppSettings& settings, const TUiTexts& texts, TMainInputs& in,
     for (const TSwitchedField& f : kSwitchedFields) {
         const QString name = QString::fromLatin1(f.Name);
         const QString* text = FieldByName(in, name);
-        if (text == nullptr) continue;
+        // A field that shows nothing (an empty lining slot) keeps showing nothing.
+        if (text == nullptr || text->isEmpty()) continue;
         double si = 0;
         if (const auto held = RecordValueOf(in, name)) {
             si = *held; // the record's own value, not its rounded text
@@ -171,6 +172,10 @@ void RgEvaluationStandardClick(int item, TSession& s, const TPageState& page,
     if (item == 0) s.Settings.Criteria = false;
     if (item == 1) s.Settings.Criteria = true;
     ChangeEvaluationCriteria(s, page, results);
+}
+
+void ToggleEvaluationStandard(TSession& s, const TPageState& page, TCalcResults& results) {
+    RgEvaluationStandardClick(s.Settings.Criteria ? 0 : 1, s, page, results);
 }
 
 } // namespace sorvo

@@ -15,6 +15,7 @@
 #include "unitsandstandard.h"
 #include "windowbinding.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -89,7 +91,7 @@ TResultsController::TResultsController(TAppState& state, TMainInputs& inputs,
 
     // The evaluation standard: the toolbar's toggle, the radio group, the rating panel.
     connect(window_.STC_Rw_ToggleButton, &QAction::triggered, this,
-            [this] { ChangeEvaluationCriteria(); });
+            [this] { ToggleEvaluationStandard(); });
     connect(binding_.Group(QStringLiteral("RgEvaluationStandard")), &QButtonGroup::idClicked, this,
             [this](int item) { RgEvaluationStandardClick(item); });
     for (QWidget* w :
@@ -185,17 +187,24 @@ void TResultsController::ClearComparison() {
     services_.Calculate();
 }
 
-void TResultsController::ChangeEvaluationCriteria() {
+void TResultsController::ToggleEvaluationStandard() {
     if (services_.Busy()) return;
-    sorvo::ChangeEvaluationCriteria(state_.Session, state_.Page, state_.Results);
-    services_.Calculate();
-    state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
-    emit state_.Session.settingsApplied(); // the calculators rate by the standard too
+    sorvo::ToggleEvaluationStandard(state_.Session, state_.Page, state_.Results);
+    StandardChosen();
 }
 
 void TResultsController::RgEvaluationStandardClick(int item) {
     if (services_.Busy()) return;
     sorvo::RgEvaluationStandardClick(item, state_.Session, state_.Page, state_.Results);
+    StandardChosen();
+}
+
+void TResultsController::StandardChosen() {
+    if (QButtonGroup* standard = binding_.Group(QStringLiteral("RgEvaluationStandard")))
+        if (QAbstractButton* b = standard->button(state_.Settings.Criteria ? 1 : 0)) {
+            QSignalBlocker block(standard);
+            b->setChecked(true);
+        }
     services_.Calculate();
     state_.Session.Store.WriteBool(keys::Criteria, state_.Settings.Criteria);
     emit state_.Session.settingsApplied(); // the calculators rate by the standard too
@@ -214,15 +223,15 @@ bool TResultsController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease ||
         static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
-    // The rating panel and its label toggle like the toolbar's STC/Rw button; a click on
-    // another label of the panel is that label's own.
+    // The rating panel and its label toggle the standard like the toolbar's STC/Rw button; a
+    // click on another label of the panel is that label's own.
     if (watched == form_.STCPanel || watched == form_.TxtSTC) {
         const QWidget* child =
             watched == form_.STCPanel
                 ? form_.STCPanel->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())
                 : nullptr;
         if (child == nullptr || child == form_.TxtSTC) {
-            ChangeEvaluationCriteria();
+            ToggleEvaluationStandard();
             return true;
         }
         return false;

@@ -40,8 +40,9 @@ public:
     // recalculates; both comparisons cleared.
     void SetComparison(int which);
     void ClearComparison();
-    // The evaluation standard toggled (or, on a roof, the rain rating stepped on), stored.
-    void ChangeEvaluationCriteria();
+    // The STC/Rw toggle: the other evaluation standard, as the radio group chooses it (on a
+    // roof the rain rating steps on too), shown, calculated and stored.
+    void ToggleEvaluationStandard();
 
     // The result copies (each only on the user's command).
     void CutButtonClick();
@@ -59,6 +60,9 @@ private:
     void Show(const TMainInputs& in);
     void ApplyResultEffects(const TCalcEffects& effects);
     void RgEvaluationStandardClick(int item);
+    // After the standard was chosen: the radio group shows it, the window calculates, the
+    // choice is stored and the calculators follow.
+    void StandardChosen();
     void CbFlankingLimitClick(bool checked);
     void SbEditClick(bool down);
     void SbPasteToGridClick();

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -528,13 +530,45 @@ TEST(ProjectCommands, TheEvaluationStandardIsChosenAndStored) {
     f.C<QRadioButton>("RgEvaluationStandard_1")->click();
     EXPECT_TRUE(f.C<QLabel>("TxtSTC")->text().startsWith(" STC "));
     EXPECT_EQ(OpenSettings()->value(keys::Criteria).toString().toStdString(), "true");
-    // The toolbar's toggle keeps the standard on a wall.
-    Trigger(f, "STC_Rw_ToggleButton");
-    EXPECT_TRUE(f.C<QLabel>("TxtSTC")->text().startsWith(" STC "));
     f.C<QRadioButton>("RgEvaluationStandard_0")->click();
     EXPECT_TRUE(f.C<QLabel>("TxtSTC")->text().startsWith(" Rw "));
     EXPECT_EQ(OpenSettings()->value(keys::Criteria).toString().toStdString(), "false");
-    // On a roof a click on the rating steps the rain rating round.
+
+    // The toolbar's toggle, a click on the rating and one on the panel's edge switch to the
+    // other standard as the radio group does: shown there, calculated and stored.
+    struct Toggle {
+        const char* how;
+        std::function<void()> click;
+    };
+    const Toggle toggles[] = {
+        {"toolbar", [&] { Trigger(f, "STC_Rw_ToggleButton"); }},
+        {"rating", [&] { QTest::mouseClick(f.C<QLabel>("TxtSTC"), Qt::LeftButton); }},
+        {"panel",
+         [&] { QTest::mouseClick(f.C<QWidget>("STCPanel"), Qt::LeftButton, {}, QPoint(2, 2)); }},
+    };
+    for (const Toggle& t : toggles) {
+        for (const bool astm : {true, false}) {
+            SCOPED_TRACE(std::string(t.how) + (astm ? " to ASTM" : " to ISO"));
+            t.click();
+            EXPECT_EQ(f.W().Session().Settings.Criteria, astm);
+            EXPECT_TRUE(f.C<QLabel>("TxtSTC")->text().startsWith(astm ? " STC " : " Rw "));
+            EXPECT_TRUE(
+                f.C<QRadioButton>(astm ? "RgEvaluationStandard_1" : "RgEvaluationStandard_0")
+                    ->isChecked());
+            EXPECT_EQ(OpenSettings()->value(keys::Criteria).toString().toStdString(),
+                      astm ? "true" : "false");
+        }
+    }
+
+    // On a floor the toggle switches between Ln,w and IIC.
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    EXPECT_EQ(f.W().State().Results.Rating.RatingKind, RatingLnw);
+    Trigger(f, "STC_Rw_ToggleButton");
+    EXPECT_EQ(f.W().State().Results.Rating.RatingKind, RatingIIC);
+    Trigger(f, "STC_Rw_ToggleButton");
+    EXPECT_EQ(f.W().State().Results.Rating.RatingKind, RatingLnw);
+
+    // On a roof a click on the rating steps the rain rating round too.
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtRoof);
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) {
