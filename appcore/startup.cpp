@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -512,7 +513,13 @@ void ApplyLanguage(TSession& s, const TProjectData& project, TCalcResults& resul
     results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
     results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
     results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
-    ChartSeriesNames(results.Chart);
+    // A comparison on the chart keeps the caption it was frozen under (the user's own, or
+    // the default of its language then) and the rating it had.
+    TChartTexts& chart = results.Chart;
+    const std::array<QString, 2> frozen = {chart.SeriesTitles[2], chart.SeriesTitles[6]};
+    ChartSeriesNames(chart);
+    if (chart.InLegend[2]) chart.SeriesTitles[2] = frozen[0];
+    if (chart.InLegend[6]) chart.SeriesTitles[6] = frozen[1];
 }
 
 void RefreshDimensionEdits(const TAppSettings& s, const TProjectData& project, TMainInputs& in) {

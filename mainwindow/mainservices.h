@@ -56,7 +56,8 @@ public:
 
     // Asking the user; empty when cancelled.
     virtual QString AskFile(const TFileRequest& request) = 0;
-    virtual QString AskComparison() = 0;
+    // The name of a comparison (empty: the default name); none when cancelled.
+    virtual std::optional<QString> AskComparison() = 0;
     virtual std::optional<QColor> AskColour(const QColor& initial) = 0;
     virtual TSaveChoice AskSaveChanges(const QString& question) = 0;
     // The parent of dialogs and message boxes.

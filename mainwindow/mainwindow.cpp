@@ -103,7 +103,7 @@ TForm1::TForm1(QWidget* parent)
         const QString name = QInputDialog::getText(this, State().Texts.TxtInputCaption,
                                                    State().Texts.TxtCaptionForConstruction,
                                                    QLineEdit::Normal, QString(), &ok);
-        return ok ? name : QString();
+        return ok ? std::optional<QString>(name) : std::nullopt;
     };
     AskFileName = [this](const TFileRequest& r) {
         QFileDialog dialog(this, r.Title);
@@ -513,8 +513,8 @@ QString TForm1::AskFile(const TFileRequest& request) {
     return AskFileName ? AskFileName(request) : QString();
 }
 
-QString TForm1::AskComparison() {
-    return AskComparisonName ? AskComparisonName() : QString();
+std::optional<QString> TForm1::AskComparison() {
+    return AskComparisonName ? AskComparisonName() : std::optional<QString>(QString());
 }
 
 std::optional<QColor> TForm1::AskColour(const QColor& initial) {

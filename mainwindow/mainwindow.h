@@ -90,7 +90,7 @@ public:
     // (tests collect them).
     std::function<void(const TUserMessage&)> ShowMessage;
     // Asks for a comparison's name; the input box unless replaced. Empty when cancelled.
-    std::function<QString()> AskComparisonName;
+    std::function<std::optional<QString>()> AskComparisonName;
     // Asks for a file name: the save and open dialogs unless replaced. Empty when cancelled.
     std::function<QString(const TFileRequest&)> AskFileName;
     // Asks for the drawing's background colour, starting from `initial`; the colour dialog
@@ -142,7 +142,7 @@ private:
     void ShowInputs() override;
     void RunInputHandler(const std::function<void(TCalcEffects&)>& handler) override;
     QString AskFile(const TFileRequest& request) override;
-    QString AskComparison() override;
+    std::optional<QString> AskComparison() override;
     std::optional<QColor> AskColour(const QColor& initial) override;
     TSaveChoice AskSaveChanges(const QString& question) override;
     QWidget* DialogParent() override { return this; }

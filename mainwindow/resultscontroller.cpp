@@ -178,7 +178,10 @@ void TResultsController::WindowResized(int width) {
 
 void TResultsController::SetComparison(int which) {
     if (services_.Busy() || !state_.Results.HasResult) return;
-    sorvo::SetComparison(state_.Settings, state_.Results, which, services_.AskComparison());
+    // Cancel in the name dialog adds nothing.
+    const std::optional<QString> name = services_.AskComparison();
+    if (!name) return;
+    sorvo::SetComparison(state_.Settings, state_.Results, which, *name);
     services_.Calculate();
 }
 

@@ -150,11 +150,39 @@ TEST(MainWindow, ACorrectedFieldShowsItsNewValue) {
 
 TEST(MainWindow, ComparisonsAreFrozenUnderTheirName) {
     TWindowFixture f;
+    const TCalcResults& results = f.W().State().Results;
+    // Cancel in the name dialog adds nothing, from the menu or the tool bar.
+    f.ComparisonName.reset();
+    const spectrum none1 = results.ComparisonSpectrum1;
+    const spectrum none2 = results.ComparisonSpectrum2;
+    for (const char* command : {"SetComparison1", "SbSetRef1", "SetComparison21", "SbSetRef2"}) {
+        f.C<QAction>(command)->trigger();
+        EXPECT_FALSE(results.Chart.InLegend[2]) << command;
+        EXPECT_FALSE(results.Chart.InLegend[6]) << command;
+        EXPECT_EQ(results.ComparisonSpectrum1, none1) << command;
+        EXPECT_EQ(results.ComparisonSpectrum2, none2) << command;
+    }
+    EXPECT_EQ(results.Chart.SeriesTitles[2].toStdString(), "Comparison");
+
     f.ComparisonName = "first";
     f.C<QAction>("SetComparison1")->trigger();
-    EXPECT_EQ(f.W().State().Results.Chart.SeriesTitles[2].toStdString(), "first Rw 27");
+    f.ComparisonName = QString(); // OK on an empty name: the default one
+    f.C<QAction>("SetComparison21")->trigger();
+    EXPECT_EQ(results.Chart.SeriesTitles[2].toStdString(), "first Rw 27");
+    EXPECT_EQ(results.Chart.SeriesTitles[6].toStdString(), "comparison 2 Rw 27");
+    // A unit switch (which applies the language's texts again) keeps both captions.
+    TAppSettings inches = f.W().Session().Settings;
+    inches.UnitsOfMeasurement = 1;
+    f.W().ApplySettings(inches);
+    EXPECT_EQ(results.Chart.SeriesTitles[2].toStdString(), "first Rw 27");
+    EXPECT_EQ(results.Chart.SeriesTitles[6].toStdString(), "comparison 2 Rw 27");
+    EXPECT_TRUE(results.Chart.InLegend[2]);
     f.C<QAction>("ClearComparison1")->trigger();
-    EXPECT_FALSE(f.W().State().Results.Chart.InLegend[2]);
+    EXPECT_FALSE(results.Chart.InLegend[2]);
+    EXPECT_FALSE(results.Chart.InLegend[6]);
+    // Cleared, the series take their own names again at the next language texts.
+    f.W().ApplySettings(f.W().Session().Settings);
+    EXPECT_EQ(results.Chart.SeriesTitles[2].toStdString(), "Comparison");
 }
 
 TEST(MainWindow, CommandsOfLaterWindowsStayDisabled) {

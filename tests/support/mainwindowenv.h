@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sorvo::testing {
@@ -28,7 +29,8 @@ struct TWindowFixture {
     std::function<void(const TUserMessage&)> DefaultShowMessage;
     // The window's own "Save changes to …?" prompt, which the fixture replaces.
     std::function<TSaveChoice(const QString&)> DefaultAskSaveChanges;
-    QString ComparisonName;
+    // The comparison name dialog's answer; none: Cancel.
+    std::optional<QString> ComparisonName = QString();
     bool Started = false;
 
     explicit TWindowFixture(std::function<void(QSettings&)> settings = {},
