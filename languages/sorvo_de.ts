@@ -4760,8 +4760,8 @@ Sorvo arbeitet ohne seine Hilfe weiter.</translation>
         <translation>Angloamerikanisch (Zoll Pfund)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>Bitte starten Sie Sorvo nach dem Ändern der Einheiten neu</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>Alle Fenster zeigen die neuen Einheiten, sobald Sie OK oder Übernehmen drücken; die Konstruktion ändert sich nicht.</translation>
     </message>
 </context>
 <context>

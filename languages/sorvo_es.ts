@@ -4760,8 +4760,8 @@ Sorvo continúa sin su ayuda.</translation>
         <translation>Anglosajón (pulgadas libras)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>Reinicie Sorvo después de cambiar las unidades</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>Todas las ventanas muestran las nuevas unidades en cuanto pulsa Aceptar o Aplicar; la construcción no cambia.</translation>
     </message>
 </context>
 <context>

@@ -4760,8 +4760,8 @@ Sorvo continue sans son aide.</translation>
         <translation>Anglo-saxon (pouces livres)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>Veuillez redémarrer Sorvo après avoir changé d&apos;unités</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>Toutes les fenêtres affichent les nouvelles unités dès que vous cliquez sur OK ou Appliquer ; la construction ne change pas.</translation>
     </message>
 </context>
 <context>

@@ -4760,8 +4760,8 @@ Sorvo działa dalej bez pomocy.</translation>
         <translation>Angielskie (cale funty)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>Uruchom ponownie Sorvo po zmianie jednostek</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>Wszystkie okna pokazują nowe jednostki, gdy tylko naciśniesz OK lub Zastosuj; konstrukcja się nie zmienia.</translation>
     </message>
 </context>
 <context>

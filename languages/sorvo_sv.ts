@@ -4760,8 +4760,8 @@ Sorvo fortsätter utan sin hjälp.</translation>
         <translation>Engelska (tum pund)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>Starta om Sorvo efter byte av enheter</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>Alla fönster visar de nya enheterna så snart du trycker på OK eller Verkställ; konstruktionen ändras inte.</translation>
     </message>
 </context>
 <context>

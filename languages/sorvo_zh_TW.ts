@@ -4760,8 +4760,8 @@ Sorvo 將在沒有說明的情況下繼續執行。</translation>
         <translation>英制 (英吋 磅)</translation>
     </message>
     <message>
-        <source>Please restart Sorvo after changing units</source>
-        <translation>變更單位後請重新啟動 Sorvo</translation>
+        <source>Every window shows the new units as soon as you press OK or Apply; the construction does not change.</source>
+        <translation>按下「確定」或「套用」後，所有視窗立即以新單位顯示；構造本身不變。</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,11 @@ TEST(MainWindowSettings, WhatTheDialogAppliesTakesEffectAtOnce) {
     // The units are chosen in the settings only.
     EXPECT_EQ(f.W().findChild<QWidget*>(QStringLiteral("RgUnitsOfMeasurement")), nullptr);
     WhenModal([](QWidget* d) {
+        // The units page says so, and asks for no restart.
+        EXPECT_EQ(Find<QLabel>(d, "LbRestartmessage")->text().toStdString(),
+                  "Every window shows the new units as soon as you press OK or Apply; the "
+                  "construction does not change.");
+        EXPECT_EQ(Find<QWidget>(d, "ChooseUnitsRadioGroup")->toolTip(), QString());
         Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->click();
         Find<QRadioButton>(d, "Evaluationradiogroup_1")->click();
         Find<QRadioButton>(d, "RgFlankingMasonry_3")->click();
