@@ -124,6 +124,9 @@ struct TCalcResults {
     // Why a calculation that completed has no result (the triple roof's message); what the
     // reports and sorvo-calc say when they refuse. Empty while there is a result.
     QString NoResultReason;
+    // The calculation said why in a message of its own (the triple roof's), so the reports
+    // do not say it again.
+    bool NoResultReasonShown = false;
     // Where the last drawing put things; its overall thickness is also the element size's
     // ElementThickness in Project.
     TDrawingState Drawing;

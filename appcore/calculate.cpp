@@ -473,12 +473,13 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         CalcRainRoofCeiling(c.RainRoofSystem, r, s.Project.CavityRecords[0].Connection,
                             c.RoofJoistSpacing, s.Engine);
     } else {
-        // No rain model for three leaves: the calculation presents no result.
+        // No rain model for three leaves: the calculation presents no result, and says why.
         const QString reason = QCoreApplication::translate(
             "TForm1", "Sorry triple constructions not working yet for rain noise");
         fx.Message(TMessageKind::Information, reason);
         s.Results.HasResult = false;
         s.Results.NoResultReason = reason;
+        s.Results.NoResultReasonShown = true;
         return;
     }
     s.Project.Joists = s.Engine.FloorRoof.Joists;
@@ -704,6 +705,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // the last calculation and its leak left (which the leak would combine again).
     res.HasResult = true;
     res.NoResultReason.clear();
+    res.NoResultReasonShown = false;
     res.ResultSpectrum = spectrum{};
     Part(KindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the

@@ -19,8 +19,9 @@ namespace sorvo {
 
 // The current result as the calculators and the export take it.
 struct TResultSummary {
-    bool HasResult = false; // false before the first calculation and for a triple roof
-    QString NoResultReason; // why a completed calculation has no result
+    bool HasResult = false;           // false before the first calculation and for a triple roof
+    QString NoResultReason;           // why a completed calculation has no result
+    bool NoResultReasonShown = false; // the calculation's own message said why
     spectrum ResultSpectrum{};
     OctSpectrum ResultOctaves{};
     int RatingKind = RatingRw;

@@ -587,6 +587,7 @@ void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
     results.HasResult = false;
     results.NoResultReason = QCoreApplication::translate(
         "TForm1", "No lining has a material: there is nothing to calculate.");
+    results.NoResultReasonShown = false;
     PresentNoResult(results, fx);
     // The figures of the layers and the drawing have nothing to show either.
     auto& C = fx.Presentation.Captions;

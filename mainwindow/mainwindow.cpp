@@ -567,6 +567,7 @@ TResultSummary TForm1::CurrentResult() const {
     TResultSummary s;
     s.HasResult = r.HasResult;
     s.NoResultReason = r.NoResultReason;
+    s.NoResultReasonShown = r.NoResultReasonShown;
     s.ResultSpectrum = r.ResultSpectrum;
     s.ResultOctaves = r.ResultOctaves;
     s.RatingKind = r.Rating.RatingKind;

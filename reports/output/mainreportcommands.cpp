@@ -45,6 +45,8 @@ bool TMainReportCommands::BringUpToDate() {
 bool TMainReportCommands::HasResultToReport() {
     const TResultSummary result = host_.CurrentResult();
     if (result.HasResult) return true;
+    // The calculation that just ran said why in its own message: once is enough.
+    if (result.NoResultReasonShown) return false;
     host_.ShowUserMessage({TMessageKind::Information,
                            QCoreApplication::translate(
                                "TMainReportCommands", "There is no report of this construction: %1")

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -24,6 +26,8 @@ class TTestHost : public TMainHost {
 public:
     TCoreFixture Core;
     bool CalculationFails = false;
+    // A result to give instead of the calculation's.
+    std::optional<TResultSummary> Result;
     std::vector<TUserMessage> Shown;
     int Calculations = 0;
 
@@ -39,6 +43,7 @@ public:
     void RefillPickers() override {}
     void ResetConstruction() override {}
     TResultSummary CurrentResult() const override {
+        if (Result) return *Result;
         TResultSummary r;
         r.HasResult = Core.State->Results.HasResult;
         r.NoResultReason = Core.State->Results.NoResultReason;
@@ -208,6 +213,36 @@ TEST(MainReportCommands, AStoppedCalculationMakesNoReport) {
     EXPECT_FALSE(asked);
     EXPECT_EQ(window.Headers, 0);
     EXPECT_TRUE(window.Saved.isEmpty());
+}
+
+// A construction without a result is refused with its reason, in one box: none of the
+// commands' own when the calculation has just said why.
+TEST(MainReportCommands, AConstructionWithoutAResultIsRefusedInOneBox) {
+    ReportApp();
+    QTemporaryDir dir;
+    for (const bool said : {false, true}) {
+        TTestHost host;
+        host.Result = TResultSummary{};
+        host.Result->NoResultReason = QStringLiteral("No lining has a material");
+        host.Result->NoResultReasonShown = said;
+        TTestWindow window;
+        window.Project = dir.filePath(QStringLiteral("wall1.sxl"));
+        TMainReportCommands commands(host, window.Make(host));
+        bool asked = false;
+        commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
+            asked = true;
+            return TPdfDialogChoice{};
+        };
+        commands.MakePdf();
+        EXPECT_FALSE(asked) << said;
+        if (said) {
+            EXPECT_TRUE(host.Shown.empty());
+        } else {
+            ASSERT_EQ(host.Shown.size(), 1u);
+            EXPECT_EQ(host.Shown[0].Text.toStdString(),
+                      "There is no report of this construction: No lining has a material");
+        }
+    }
 }
 
 TEST(MainReportCommands, AFailedPdfIsReportedWithItsName) {

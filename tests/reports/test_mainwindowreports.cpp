@@ -254,7 +254,8 @@ TEST(MainWindowReports, EveryKindOfConstructionPrintsAndPreviewsFromTheWindow) {
 }
 
 // A roof of three leaves has no rain model: the calculation says so, and every report
-// command refuses with that reason instead of printing the previous construction's numbers.
+// command refuses instead of printing the previous construction's numbers, without a second
+// box that says it again.
 TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
@@ -277,7 +278,6 @@ TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame2);
     ASSERT_EQ(f.W().State().Results.ConstructionKind, KindTripleRoof);
     const QString why = QStringLiteral("Sorry triple constructions not working yet for rain noise");
-    const QString refusal = QStringLiteral("There is no report of this construction: ") + why;
 
     const struct {
         const char* Name;
@@ -302,8 +302,7 @@ TEST(MainWindowReports, AConstructionWithoutAResultIsRefusedByEveryReportCommand
         EXPECT_FALSE(previewed) << r.Name;
         EXPECT_FALSE(printed) << r.Name;
         EXPECT_FALSE(QFile::exists(pdf)) << r.Name;
-        ASSERT_FALSE(f.Messages.empty()) << r.Name;
-        EXPECT_EQ(f.Messages.back().Text, refusal) << r.Name;
+        ASSERT_EQ(f.Messages.size(), 1u) << r.Name;
         EXPECT_EQ(f.Messages.front().Text, why) << r.Name << ": the calculation's own message";
     }
     EXPECT_TRUE(QFile::exists(project)) << "Save and PDF still saves the project";
