@@ -461,7 +461,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TPanelRecord& ceiling = c.PanelRecords[1];
     MakeEquivalentLayer(roof);
     if (HasSheets(ceiling)) MakeEquivalentLayer(ceiling);
-    // The roof's middle panel replaces panel 3.
+    // The mass of all three leaves, before the roof's middle panel replaces panel 3.
+    const double threeLeaves = roof.Mass + ceiling.Mass + c.PanelRecords[2].Mass;
     c.PanelRecords[2] = CombinedPanel(roof, ceiling, s.Lists.BlankLayer);
     JoistRule(s.Project, s.Engine, 0, c.JoistDepths[0], c.JoistSpacing);
     MakeRainRoofSystem(c.RainRoofSystem, roof, c.PanelRecords[2], ceiling, c.RoofJoistDepth,
@@ -480,6 +481,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         s.Results.HasResult = false;
         s.Results.NoResultReason = reason;
         s.Results.NoResultReasonShown = true;
+        SetTotalSurfaceMass(s.Project, s.Engine, threeLeaves);
         return;
     }
     s.Project.Joists = s.Engine.FloorRoof.Joists;

@@ -115,8 +115,12 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
 
     // Linings.
     const auto& L = p.LayerRecords;
-    for (size_t k = 0; k < kStoredLayerCount; ++k)
-        in.EdThickness[k] = General(s.Settings, LayerThickness(L[k]), k < 6 ? 3 : 4);
+    for (size_t k = 0; k < kStoredLayerCount; ++k) {
+        if (IsEmptyLiningSlot(L[k]))
+            ShowLiningThickness(s.Settings, L[k], k, 3, in);
+        else
+            in.EdThickness[k] = General(s.Settings, LayerThickness(L[k]), k < 6 ? 3 : 4);
+    }
     SetSheetCounts(p, in);
 
     // The two frame cavities, their fields in every partition type.
@@ -164,6 +168,8 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     in.EdThickness[1] = General(s.Settings, LayerThickness(L[1]), 3);
     in.EdThickness[2] = General(s.Settings, LayerThickness(L[2]), 3);
     in.EdThickness[3] = Fixed(s.Settings, LayerThickness(L[3]), 4, dd);
+    for (size_t k = 0; k < 4; ++k)
+        if (IsEmptyLiningSlot(L[k])) ShowLiningThickness(s.Settings, L[k], k, 3, in);
     in.EdThickness[6] = Fixed(s.Settings, L[6].thickness, 4, dd);
     in.EdThickness[7] = Fixed(s.Settings, L[7].thickness, 4, dd);
     if (V >= 6300) in.EdThickness[8] = Fixed(s.Settings, L[8].thickness, 4, dd);

@@ -3,6 +3,7 @@
 #include "calculate.h"
 #include "checkmessages.h"
 #include "drawingbridge.h"
+#include "floors.h"
 #include "inputcheck.h"
 #include "leaks.h"
 #include "noisecriteria.h"
@@ -119,6 +120,12 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
     for (int i = 0; i < 6; ++i) {
         const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
         const QString n = Int(i + 1);
+        // A lining without sheets is not there: neither its frequency nor its mass.
+        if (layer.NumberOfLinings <= 0) {
+            C[QStringLiteral("Lbfc") + n] = QString();
+            C[QStringLiteral("LbSurfaceMass") + n] = QString();
+            continue;
+        }
         const MatType kind = LayerKind(layer);
         QString fc;
         if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
@@ -142,21 +149,32 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
                                 QStringLiteral(" Hz");
 }
 
-void ResonanceLabels(const TSession& s, const TCalcRecords& calc, TCalcEffects& fx) {
-    const std::uint8_t type = calc.PartitionType;
-    if (type != PtWall && type != PtCeiling && type != PtFloor && type != PtRoof) return;
-    const bool wall = type == PtWall;
-    const TDoublePanelRecord& dp = calc.DoublePanels[wall ? 0 : 1];
+// The mass-air-mass resonances of the construction calculated: the two-leaf one on the first
+// frame page, the three-leaf pair on the second frame page and the third panel's page. A
+// construction without such a resonance (one leaf, the other arrangement, a triple roof that
+// has no result, a frequency the model did not reach) shows nothing there.
+void ResonanceLabels(const TSession& s, const TCalcOutput& output, TCalcEffects& fx) {
+    const TCalcRecords& calc = output.Calc;
+    const int kind = output.Results.ConstructionKind;
+    const bool wall = calc.PartitionType == PtWall;
     const TTriplePanelRecord& tp = calc.TriplePanels[wall ? 1 : 2];
+    double pair = 0;
+    if (kind == KindDoubleWall || kind == KindDoubleCeiling || kind == KindDoubleFloor)
+        pair = calc.DoublePanels[wall ? 0 : 1].ResonanceFreq;
+    else if (kind == KindDoubleRoof)
+        pair = RoofResonance(calc, output.Engine);
+    const bool triple =
+        kind == KindTripleWall || kind == KindTripleCeiling || kind == KindTripleFloor;
     auto text = [&](double f) {
+        if (!(f > 0)) return QString();
         return s.Texts.TxtMassAirMass + Fixed(s.Settings, f, 0) + QStringLiteral("Hz");
     };
     auto& C = fx.Presentation.Captions;
-    C[QStringLiteral("Lbfo")] = text(dp.ResonanceFreq);
-    C[QStringLiteral("LbfoA")] = text(tp.ResonanceFreq1);
-    C[QStringLiteral("LbfoAA")] = text(tp.ResonanceFreq1);
-    C[QStringLiteral("LbfoB")] = text(tp.ResonanceFreq2);
-    C[QStringLiteral("LbfoBB")] = text(tp.ResonanceFreq2);
+    C[QStringLiteral("Lbfo")] = text(pair);
+    C[QStringLiteral("LbfoA")] = text(triple ? tp.ResonanceFreq1 : 0);
+    C[QStringLiteral("LbfoAA")] = text(triple ? tp.ResonanceFreq1 : 0);
+    C[QStringLiteral("LbfoB")] = text(triple ? tp.ResonanceFreq2 : 0);
+    C[QStringLiteral("LbfoBB")] = text(triple ? tp.ResonanceFreq2 : 0);
 }
 
 void DataLabels(const TSession& s, const TConstructionDoc& doc, const TCalcRecords& calc,
@@ -476,6 +494,17 @@ void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
     PresentNoResultNumbers(fx);
     fx.Presentation.Captions[QStringLiteral("TxtSTC")] =
         results.Rating.RatingName + QStringLiteral(" ");
+    // The resonances belong to the construction calculated last, as the ratings do.
+    for (const char* n : {"Lbfo", "LbfoA", "LbfoAA", "LbfoB", "LbfoBB", "LbfoGA", "LbfoGB"})
+        fx.Presentation.Captions[QString::fromLatin1(n)] = QString();
+}
+
+double RoofResonance(const TCalcRecords& calc, const TEngineContext& engine) {
+    try {
+        return FloorResonance(calc.RainRoofSystem.RoofFloorView, engine);
+    } catch (const CalcError&) {
+        return 0; // a roof without a cavity has no resonance
+    }
 }
 
 // A band of a shown reference spectrum typed outside its range is emptied, with a message
@@ -617,7 +646,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s.Results);
     }
     LayerLabels(s.Session, s.Doc, fx);
-    ResonanceLabels(s.Session, s.Calc, fx);
+    ResonanceLabels(s.Session, s.Output, fx);
     DataLabels(s.Session, s.Doc, s.Calc, fx);
     // The status bar's mass in the unit system's surface-mass unit, as the layer labels.
     const TUnitSystem& units = s.Settings.Units;

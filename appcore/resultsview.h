@@ -33,6 +33,10 @@ void SetEvaluationCriteria(TSession& session, const TProjectData& project, TCalc
 // number being edited, a calculation that stopped. The next calculation shows them all again.
 void HideResultNumbers(const TCalcResults& results, TCalcEffects& effects);
 
+// The mass-air-mass resonance of a double roof as calculated (Hz); 0 for a roof without a
+// cavity.
+double RoofResonance(const TCalcRecords& calc, const TEngineContext& engine);
+
 // The octave table and the two third-octave tables from the results and the rating state.
 void WriteToStringGrid(const TAppSettings& settings, const TProjectData& project,
                        const TCalcOutput& output, TCalcEffects& effects);

@@ -522,6 +522,18 @@ void ApplyLanguage(TSession& s, const TProjectData& project, TCalcResults& resul
     if (chart.InLegend[6]) chart.SeriesTitles[6] = frozen[1];
 }
 
+bool IsEmptyLiningSlot(const TLayerRecord& layer) {
+    return layer.NumberOfLinings <= 0 && layer.Name.empty();
+}
+
+void ShowLiningThickness(const TAppSettings& s, const TLayerRecord& layer, size_t k, int digits,
+                         TMainInputs& in) {
+    const double metres = LayerThickness(layer);
+    WriteFieldFromRecord(in, QStringLiteral("EdThickness%1").arg(k + 1),
+                         IsEmptyLiningSlot(layer) ? QString() : LengthGeneral(s, metres, digits),
+                         metres);
+}
+
 void RefreshDimensionEdits(const TAppSettings& s, const TProjectData& project, TMainInputs& in) {
     const auto& layers = project.LayerRecords;
     const auto& cav = project.CavityRecords;
@@ -529,8 +541,7 @@ void RefreshDimensionEdits(const TAppSettings& s, const TProjectData& project, T
     auto show = [&](const QString& field, double metres, int digits) {
         WriteFieldFromRecord(in, field, LengthGeneral(s, metres, digits), metres);
     };
-    for (size_t k = 0; k < in.EdThickness.size(); ++k)
-        show(QStringLiteral("EdThickness%1").arg(k + 1), LayerThickness(layers[k]), 3);
+    for (size_t k = 0; k < in.EdThickness.size(); ++k) ShowLiningThickness(s, layers[k], k, 3, in);
     show(QStringLiteral("EdCavity2Airgap"), cav[4].D, 4);
     show(QStringLiteral("EdCavity3Airgap"), cav[5].D, 4);
     show(QStringLiteral("EdFrame1Airgap"), cav[0].D, 4);

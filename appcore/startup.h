@@ -111,6 +111,14 @@ void ApplyLanguage(TSession& session, const TProjectData& project, TCalcResults&
 // The main dimension fields from the records in the current unit.
 void RefreshDimensionEdits(const TAppSettings& settings, const TProjectData& project,
                            TMainInputs& inputs);
+// A lining slot with neither a material nor sheets (as an older release stores an unused
+// one, with a stand-in thickness of 10 m): its thickness field shows nothing, and stands for
+// the record's thickness as a field the program wrote does.
+bool IsEmptyLiningSlot(const TLayerRecord& layer);
+// Writes lining k's thickness field (EdThickness1..9) from its record, with `digits`
+// significant digits; empty for an empty slot.
+void ShowLiningThickness(const TAppSettings& settings, const TLayerRecord& layer, size_t k,
+                         int digits, TMainInputs& inputs);
 // The leak fields from the leak record; the fills keep their own seals.
 void SetLeakData(const TAppSettings& settings, const TProjectData& project, TMainInputs& inputs);
 // The rain record into the rain panel and the rain models' states.

@@ -205,7 +205,8 @@ private:
         return panel == 1 ? t_.TxtPanel1 : panel == 2 ? t_.TxtPanel2 : t_.TxtPanel3;
     }
 
-    // Panel n: its first lining on line 3, 7 or 10, its second on 4, 8 or 11.
+    // Panel n: its first lining on line 3, 7 or 10, its second on 4, 8 or 11; a lining without
+    // sheets is not there and has no line.
     void Panel(int panel) {
         static constexpr int kFirstLine[] = {3, 7, 10};
         const int first = kFirstLine[panel - 1];
@@ -215,7 +216,20 @@ private:
         const QString inner = t_.TxtInnerLayer;
         const QString& sideA = panel == 1 ? outer : inner;
         const QString& sideB = panel == 1 ? inner : outer;
+        if (a.NumberOfLinings > 0) FirstLining(panel, first, a, sideA);
+        if (b.NumberOfLinings <= 0) return;
+        const QString hz = panel == 1 ? QStringLiteral(" Hz,") : QStringLiteral(" Hz, ");
+        Add(first + 1,
+            PanelText(panel) + QStringLiteral(" ") + sideB + QStringLiteral(":  ") +
+                IntText(b.NumberOfLinings) + QStringLiteral(" x ") + n_.Thickness(b.thickness) +
+                n_.Unit() + Name(b) + QStringLiteral("  (m=") + n_.Mass(SurfaceMass(b)) +
+                n_.MassUnit() + QStringLiteral(", fc=") +
+                n_.Frequency(Hz([&] { return CriticalFrequency(b); })) + hz + t_.TxtDamping +
+                QStringLiteral("=") + n_.LossFactor(b.eta) + QStringLiteral(")"));
+    }
 
+    // The first lining of a panel, with its profile.
+    void FirstLining(int panel, int line, const TLayerRecord& a, const QString& side) {
         const MatType kind = LayerKind(a);
         QString frequencies;
         if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
@@ -229,23 +243,13 @@ private:
             frequencies = QStringLiteral(", fc=") +
                           n_.Frequency(Hz([&] { return CriticalFrequency(a); })) +
                           QStringLiteral(" Hz, ");
-        Add(first, PanelText(panel) + QStringLiteral(" ") + sideA + QStringLiteral(":  ") +
-                       IntText(a.NumberOfLinings) + QStringLiteral(" x ") +
-                       n_.Thickness(LayerThickness(a)) + n_.Unit() + Name(a) + QStringLiteral("-") +
-                       in_.Text.ProfileLabels[static_cast<size_t>(panel - 1)] +
-                       QStringLiteral("  (m=") + n_.Mass(SurfaceMass(a)) + n_.MassUnit() +
-                       frequencies + t_.TxtDamping + QStringLiteral("=") + n_.LossFactor(a.eta) +
-                       QStringLiteral(")") + QStringLiteral(" ") + t_.TxtProfile);
-
-        if (b.NumberOfLinings <= 0) return;
-        const QString hz = panel == 1 ? QStringLiteral(" Hz,") : QStringLiteral(" Hz, ");
-        Add(first + 1,
-            PanelText(panel) + QStringLiteral(" ") + sideB + QStringLiteral(":  ") +
-                IntText(b.NumberOfLinings) + QStringLiteral(" x ") + n_.Thickness(b.thickness) +
-                n_.Unit() + Name(b) + QStringLiteral("  (m=") + n_.Mass(SurfaceMass(b)) +
-                n_.MassUnit() + QStringLiteral(", fc=") +
-                n_.Frequency(Hz([&] { return CriticalFrequency(b); })) + hz + t_.TxtDamping +
-                QStringLiteral("=") + n_.LossFactor(b.eta) + QStringLiteral(")"));
+        Add(line, PanelText(panel) + QStringLiteral(" ") + side + QStringLiteral(":  ") +
+                      IntText(a.NumberOfLinings) + QStringLiteral(" x ") +
+                      n_.Thickness(LayerThickness(a)) + n_.Unit() + Name(a) + QStringLiteral("-") +
+                      in_.Text.ProfileLabels[static_cast<size_t>(panel - 1)] +
+                      QStringLiteral("  (m=") + n_.Mass(SurfaceMass(a)) + n_.MassUnit() +
+                      frequencies + t_.TxtDamping + QStringLiteral("=") + n_.LossFactor(a.eta) +
+                      QStringLiteral(")") + QStringLiteral(" ") + t_.TxtProfile);
     }
 
     void Joists() {

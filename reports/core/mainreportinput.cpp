@@ -1,9 +1,9 @@
 #include "mainreportinput.h"
 
-#include "floors.h"
 #include "framecodes.h"
 #include "numtext.h"
 #include "panelprops.h"
+#include "resultsview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,14 +27,6 @@ QString CeilingFrameText(int item, const TUiTexts& texts) {
     const auto captions = CeilingFrameCaptions(texts);
     if (item < 0 || item >= static_cast<int>(captions.size())) return {};
     return captions[static_cast<size_t>(item)];
-}
-
-double RoofResonanceOf(const TCalcRecords& calc, const TEngineContext& engine) {
-    try {
-        return FloorResonance(calc.RainRoofSystem.RoofFloorView, engine);
-    } catch (const CalcError&) {
-        return 0; // a roof without a cavity has no resonance to print
-    }
 }
 
 QString MassText(double mass, const TUnitSystem& units, char sep) {
@@ -135,7 +127,7 @@ TMainReportInput MainReportInputOf(const TSession& session, const TConstructionD
     t.LaboratoryRainRate = fr.ISORainState.RainfallRate;
     t.LaboratoryDropDiameter = fr.ISORainState.Diameter;
     t.LaboratoryVelocity = fr.ISORainState.Velocity;
-    if (c.Layout == LayoutDoubleRoof) t.RoofResonance = RoofResonanceOf(calc, engine);
+    if (c.Layout == LayoutDoubleRoof) t.RoofResonance = RoofResonance(calc, engine);
     t.RoomVolume = project.ReceivingRoom.Volume;
     t.ReverberationTime = project.ReceivingRoom.ReverberationTimes[1];
 

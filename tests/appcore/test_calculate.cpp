@@ -2,8 +2,11 @@
 #include "appstatefixture.h"
 #include "inputcheck.h"
 #include "leaks.h"
+#include "numformat.h"
+#include "panelprops.h"
 #include "porous.h"
 #include "ratings.h"
+#include "resultsview.h"
 
 #include <bit>
 #include <cstdint>
@@ -84,6 +87,7 @@ TEST(Calculation, AnOrthotropicLiningShowsItsTwoCriticalFrequencies) {
     TCoreFixture f;
     f.S().Project.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
     f.S().Project.LayerRecords[0].OrthoRatio = 4;
+    f.Inputs.Panel1InnerLayer = 1;
     ASSERT_TRUE(f.Calc());
     const QString text = Cap(f, "Lbfc1");
     EXPECT_TRUE(text.startsWith("Critical Freq ")) << text.toStdString();
@@ -100,6 +104,81 @@ TEST(Calculation, StatusBarAndElementSize) {
     f.S().Project.PartitionDimensions.SewellsCorrection = false;
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(3).toStdString(), "Panel Size infinite");
+}
+
+// Each label shows only what the construction calculated has: the mass-air-mass resonance
+// of two leaves, the two of three leaves, the frequency and mass of a lining with sheets.
+TEST(Calculation, WhatIsNotThereShowsNothing) {
+    const struct {
+        const char* Name;
+        int Tab, Page, Kind;
+        bool Pair, Triple;
+    } cases[] = {
+        {"single wall", PtWall, PagePanel1, KindSinglePanel, false, false},
+        {"double wall", PtWall, PagePanel2, KindDoubleWall, true, false},
+        {"triple wall", PtWall, PagePanel3, KindTripleWall, false, true},
+        {"double ceiling", PtCeiling, PagePanel2, KindDoubleCeiling, true, false},
+        {"triple ceiling", PtCeiling, PagePanel3, KindTripleCeiling, false, true},
+        {"double floor", PtFloor, PagePanel2, KindDoubleFloor, true, false},
+        {"triple floor", PtFloor, PagePanel3, KindTripleFloor, false, true},
+        {"double roof", PtRoof, PagePanel2, KindDoubleRoof, true, false},
+        {"triple roof", PtRoof, PagePanel3, KindTripleRoof, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCoreFixture f;
+        ShowTab(f, c.Tab, c.Page);
+        ASSERT_TRUE(f.Calc());
+        ASSERT_EQ(f.S().Results.ConstructionKind, c.Kind);
+        const QString pair = Cap(f, "Lbfo");
+        EXPECT_EQ(pair.startsWith("Mass-air-mass "), c.Pair) << pair.toStdString();
+        EXPECT_EQ(pair.isEmpty(), !c.Pair) << pair.toStdString();
+        for (const char* n : {"LbfoA", "LbfoB", "LbfoAA", "LbfoBB"}) {
+            const QString text = Cap(f, n);
+            EXPECT_EQ(text.isEmpty(), !c.Triple) << n << " " << text.toStdString();
+            EXPECT_FALSE(text.contains(" 0Hz")) << n;
+        }
+        if (c.Kind == KindDoubleRoof) {
+            EXPECT_EQ(pair.toStdString(),
+                      "Mass-air-mass " +
+                          FixedText(RoofResonance(f.S().Calc, f.S().Engine), 0, '.').toStdString() +
+                          "Hz");
+        }
+        if (c.Kind == KindTripleRoof) {
+            // No result, but the mass of the three leaves in the status bar.
+            const auto& panels = f.S().Project.LayerRecords;
+            double mass = 0;
+            for (size_t k = 0; k < 6; ++k) mass += SurfaceMass(panels[k]);
+            ASSERT_GT(mass, 0);
+            EXPECT_NEAR(f.S().Project.PartitionDimensions.TotalSurfaceMass, mass, 1e-9);
+            EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(2).toStdString(),
+                      "Mass " + FixedText(mass, 1, '.').toStdString() + "kg/m2");
+            EXPECT_TRUE(f.S().Results.NoResultReasonShown);
+        }
+    }
+
+    // A calculation that stops leaves no resonance of the construction before it on screen.
+    TCoreFixture f;
+    ShowTab(f, PtWall, PageFrame1);
+    ASSERT_TRUE(f.Calc());
+    ASSERT_FALSE(Cap(f, "Lbfo").isEmpty());
+    f.Inputs.EdFrame1Airgap.clear();
+    ASSERT_FALSE(f.Calc());
+    ASSERT_TRUE(f.Effects.Presentation.Captions.contains("Lbfo"));
+    EXPECT_EQ(Cap(f, "Lbfo").toStdString(), "");
+
+    // A lining without sheets has neither frequency nor mass; with a sheet it has both.
+    TCoreFixture g;
+    g.Inputs.Panel1InnerLayer = 0;
+    ASSERT_TRUE(g.Calc());
+    for (const char* n : {"Lbfc2", "LbSurfaceMass2"}) {
+        ASSERT_TRUE(g.Effects.Presentation.Captions.contains(n)) << n;
+        EXPECT_EQ(Cap(g, n).toStdString(), "") << n;
+    }
+    g.Inputs.Panel1InnerLayer = 1;
+    ASSERT_TRUE(g.Calc());
+    EXPECT_TRUE(Cap(g, "Lbfc2").startsWith("Critical Freq "));
+    EXPECT_TRUE(Cap(g, "LbSurfaceMass2").startsWith("Surface Mass "));
 }
 
 TEST(Calculation, LeaksOfWallsButNotOfFloors) {

@@ -3,6 +3,10 @@
 #include "numformat.h"
 #include "project.h"
 #include "projectinputs.h"
+#include "startup.h"
+#include "unitsandstandard.h"
+
+#include <cstdint>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -118,6 +122,43 @@ TEST(ProjectInputs, AnOlderReleasesFileOpens) {
     EXPECT_NE(f.Inputs.EdStudToStud, f.Inputs.EdFloorJoistDepth)
         << "the joist depth does not go into the stud spacing";
     EXPECT_FALSE(OpenProjectFile(kLegacy + "truncated.sor", f.S(), f.Inputs).isEmpty());
+}
+
+// An older release stores an unused lining slot with no material, no sheets and a stand-in
+// thickness of 10 m: its thickness field shows nothing (not "1E4"), in either unit system, and
+// the construction and its result are those of the file.
+TEST(ProjectInputs, AnOlderReleasesEmptyLiningSlotShowsNoThickness) {
+    TCoreFixture f;
+    ASSERT_EQ(OpenProjectFile(kLegacy + "v6400.sor", f.S(), f.Inputs).toStdString(), "");
+    ASSERT_EQ(f.S().Project.LayerRecords[2].NumberOfLinings, 0);
+    ASSERT_TRUE(f.S().Project.LayerRecords[2].Name.empty());
+    EXPECT_EQ(f.Inputs.EdThickness[2].toStdString(), "");
+    EXPECT_EQ(f.Inputs.EdThickness[3].toStdString(), "18.0")
+        << "a lining with sheets shows its own";
+    ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+    const spectrum result = f.S().Results.ResultSpectrum;
+    EXPECT_DOUBLE_EQ(f.S().Project.LayerRecords[2].thickness, 10.0);
+
+    // The field as an older version of the window showed it calculates the same.
+    TCoreFixture shown;
+    ASSERT_EQ(OpenProjectFile(kLegacy + "v6400.sor", shown.S(), shown.Inputs).toStdString(), "");
+    shown.Inputs.EdThickness[2] = QStringLiteral("1E4");
+    ASSERT_TRUE(shown.Calc());
+    EXPECT_EQ(shown.S().Results.ResultSpectrum, result);
+
+    // Inches and back: still nothing, and the same result.
+    for (const std::uint8_t units : {std::uint8_t{1}, std::uint8_t{0}}) {
+        TCalcEffects fx;
+        ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, units, fx);
+        EXPECT_EQ(f.Inputs.EdThickness[2].toStdString(), "") << int(units);
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        EXPECT_EQ(f.S().Results.ResultSpectrum, result) << int(units);
+    }
+    // The dimension refresh (after a dialog, the drawing's properties) shows nothing too.
+    RefreshDimensionEdits(f.S().Settings, f.S().Project, f.Inputs);
+    EXPECT_EQ(f.Inputs.EdThickness[2].toStdString(), "");
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.ResultSpectrum, result);
 }
 
 TEST(ProjectInputs, AnOlderReleasesRecordsReachTheControlsByTheFilesVersion) {

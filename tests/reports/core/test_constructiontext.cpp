@@ -51,6 +51,27 @@ TEST(ConstructionText, FirstLiningOfASingleWall) {
     EXPECT_EQ(LineNumbers(lines), (std::vector<int>{3, 13})) << "the element size closes it";
 }
 
+// A lining without sheets is not there, first lining of a panel or second: an older release's
+// empty slot (no material, a stand-in thickness of 10 m) or a lining whose sheets were taken
+// away has no line.
+TEST(ConstructionText, ALiningWithoutSheetsHasNoLine) {
+    TMainReportInput in = EnglishInput();
+    auto& c = in.Construction;
+    c.Layout = LayoutDoubleWall;
+    c.LayerRecords[0] = Sheet("13 Plasterboard", 0.013, 1);
+    c.LayerRecords[1] = Sheet("13 Plasterboard", 0.013, 0);
+    c.LayerRecords[2] = Sheet("", 10.0, 0);
+    c.LayerRecords[3] = Sheet("18mm Plywood", 0.018, 1);
+    const auto lines = ConstructionTextLines(in);
+    EXPECT_EQ(LineNumbers(lines), (std::vector<int>{3, 6, 8, 10, 13}));
+    EXPECT_TRUE(LineText(lines, 8).startsWith(QStringLiteral("Panel 2 Outer layer:  1 x 18.0 mm")));
+    for (const TDescriptionLine& l : lines)
+        EXPECT_FALSE(l.Text.contains(QStringLiteral("0 x"))) << l.Text.toStdString();
+    // With its sheet back, panel 2's first lining has its line again.
+    c.LayerRecords[2] = Sheet("13 Plasterboard", 0.013, 1);
+    EXPECT_EQ(LineNumbers(ConstructionTextLines(in)), (std::vector<int>{3, 6, 7, 8, 10, 13}));
+}
+
 TEST(ConstructionText, OrthotropicAndProfiledLiningsShowBothCriticalFrequencies) {
     TMainReportInput in = EnglishInput();
     TLayerRecord ortho = Sheet("18mm Plywood", 0.018, 1, 0x808080, 550);
