@@ -41,8 +41,8 @@ void ChangeEvaluationCriteria(TSession& session, const TPageState& page, TCalcRe
 void RgEvaluationStandardClick(int item, TSession& session, const TPageState& page,
                                TCalcResults& results);
 
-// The STC/Rw toggle (the tool bar's button, a click on the rating panel, the composite
-// calculator's button): the other standard, chosen as RgEvaluationStandardClick chooses it.
+// The STC/Rw toggle (the tool bar's button, a click on the rating panel): the other standard,
+// chosen as RgEvaluationStandardClick chooses it.
 void ToggleEvaluationStandard(TSession& session, const TPageState& page, TCalcResults& results);
 
 } // namespace sorvo

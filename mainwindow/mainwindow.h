@@ -89,7 +89,8 @@ public:
     // Shows the user a message of a calculation or a command; a message box unless replaced
     // (tests collect them).
     std::function<void(const TUserMessage&)> ShowMessage;
-    // Asks for a comparison's name; the input box unless replaced. Empty when cancelled.
+    // Asks for a comparison's name; the input box unless replaced. None when cancelled (an
+    // empty name is the default one).
     std::function<std::optional<QString>()> AskComparisonName;
     // Asks for a file name: the save and open dialogs unless replaced. Empty when cancelled.
     std::function<QString(const TFileRequest&)> AskFileName;
