@@ -45,7 +45,10 @@ void DrawTitleLine(TReportCanvas& canvas, int x, const QString& title, const QSt
 }
 
 QImage LoadReportLogo(bool useCustom, const QString& programFolder) {
-    if (!useCustom) return QImage(QStringLiteral(":/reports/sorvologo.png"));
+    // The built-in logo is decoded once for the run: every page and report shares the one
+    // image, which a PDF then holds once however many pages show it.
+    static const QImage builtIn(QStringLiteral(":/reports/sorvologo.png"));
+    if (!useCustom) return builtIn;
     QImageReader reader(QDir(programFolder).filePath(QStringLiteral("Logo.bmp")));
     return reader.read(); // null when missing or unreadable: the page has no logo
 }

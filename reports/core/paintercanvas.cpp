@@ -14,8 +14,6 @@ namespace sorvo {
 
 namespace {
 
-constexpr double kTextEm = 1000.0;
-
 Qt::PenStyle QtPenStyle(TPagePenStyle style) {
     switch (style) {
     case TPagePenStyle::Dot:
@@ -156,9 +154,9 @@ void TReportPainterCanvas::DoArc(const TPageBox& box, QPoint start, QPoint end) 
 }
 
 void TReportPainterCanvas::DoText(QPoint topLeft, const QString& text) {
-    const double scale = Font.Size * kPageUnitsPerPoint * k_ / kTextEm;
-    const QFont font = PageQFont(Font, kTextEm);
-    const QFontMetricsF fm(font);
+    const double scale = Font.Size * kPageUnitsPerPoint * k_ / kPageMeasureEm;
+    const QFont& font = PageFonts().Font(Font);
+    const QFontMetricsF& fm = PageFonts().Metrics(Font);
     p_.save();
     p_.translate(Device(topLeft));
     if (Font.Angle != 0) p_.rotate(-Font.Angle);

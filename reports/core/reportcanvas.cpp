@@ -10,6 +10,22 @@ TBrushStyle BrushStyleOfTexture(std::int32_t texture) {
     return static_cast<TBrushStyle>(texture);
 }
 
+TReportCanvas::TReportCanvas() : fonts_(std::make_unique<TPageFontCache>()) {}
+
+TReportCanvas::TReportCanvas(const TReportCanvas& other)
+    : Pen(other.Pen), Brush(other.Brush), Font(other.Font), position_(other.position_),
+      fonts_(std::make_unique<TPageFontCache>()) {}
+
+TReportCanvas& TReportCanvas::operator=(const TReportCanvas& other) {
+    Pen = other.Pen;
+    Brush = other.Brush;
+    Font = other.Font;
+    position_ = other.position_;
+    return *this;
+}
+
+TReportCanvas::~TReportCanvas() = default;
+
 void TReportCanvas::Rectangle(int left, int top, int right, int bottom) {
     DoRectangle({left, top, right, bottom});
 }
@@ -48,11 +64,11 @@ void TReportCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TReportCanvas::TextWidth(const QString& text) const {
-    return RoundInt(PageTextAdvance(Font, text));
+    return RoundInt(fonts_->Advance(Font, text));
 }
 
 int TReportCanvas::TextHeight(const QString&) const {
-    return RoundInt(PageTextCellHeight(Font));
+    return RoundInt(fonts_->CellHeight(Font));
 }
 
 QString TReportCanvas::ElidedText(const QString& text, int width) const {
@@ -81,10 +97,13 @@ QString TReportCanvas::ElidedText(const QString& text, int width) const {
 
 void TReportCanvas::TextOutFitted(int x, int y, const QString& text, int width, double smallest) {
     const TPageFont font = Font;
-    const double ascent = PageTextAscent(Font);
-    // Half a point at a time, from the current size down.
-    while (TextWidth(text) > width && Font.Size - 0.5 >= smallest) Font.Size -= 0.5;
-    const int top = y + RoundInt(ascent - PageTextAscent(Font));
+    const double ascent = fonts_->Ascent(Font);
+    // Half a point at a time, from the current size down; the text is measured once on the
+    // em and scaled to each size.
+    const double em = fonts_->EmAdvance(Font, text);
+    while (RoundInt(em * PageUnitsPerMeasurePixel(Font)) > width && Font.Size - 0.5 >= smallest)
+        Font.Size -= 0.5;
+    const int top = y + RoundInt(ascent - fonts_->Ascent(Font));
     TextOut(x, top, ElidedText(text, width));
     Font = font;
 }

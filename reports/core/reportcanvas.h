@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace sorvo {
@@ -70,9 +71,15 @@ struct TPageBox {
     friend bool operator==(const TPageBox&, const TPageBox&) = default;
 };
 
+class TPageFontCache;
+
 class TReportCanvas {
 public:
-    virtual ~TReportCanvas() = default;
+    TReportCanvas();
+    // A copy draws in the same state; it measures with fonts of its own.
+    TReportCanvas(const TReportCanvas& other);
+    TReportCanvas& operator=(const TReportCanvas& other);
+    virtual ~TReportCanvas();
 
     // The current drawing state, set by the drawing and used by every operation below.
     TPagePen Pen;
@@ -129,8 +136,12 @@ protected:
     virtual void DoText(QPoint topLeft, const QString& text) = 0;
     virtual void DoImage(const TPageBox& box, const QImage& image) = 0;
 
+    // The fonts this canvas measured and drew with.
+    TPageFontCache& PageFonts() const { return *fonts_; }
+
 private:
     QPoint position_;
+    std::unique_ptr<TPageFontCache> fonts_;
 };
 
 } // namespace sorvo

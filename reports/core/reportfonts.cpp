@@ -1,20 +1,8 @@
 #include "reportfonts.h"
 
-#include <QFontMetricsF>
 #include <QStringList>
 
 namespace sorvo {
-
-namespace {
-
-// Text is measured on a large em, where hinting no longer moves anything, and scaled.
-constexpr double kMeasureEm = 1000.0;
-
-double UnitsPerMeasurePixel(const TPageFont& font) {
-    return font.Size * kPageUnitsPerPoint / kMeasureEm;
-}
-
-} // namespace
 
 QFont PageQFont(const TPageFont& font, double pixelSize) {
     QFont f;
@@ -31,19 +19,56 @@ QFont PageQFont(const TPageFont& font, double pixelSize) {
     return f;
 }
 
+TPageFontCache::TEntry& TPageFontCache::Find(const TPageFont& font) {
+    for (auto& e : entries_)
+        if (e->Bold == font.Bold && e->Underline == font.Underline && e->Name == font.Name)
+            return *e;
+    const QFont f = PageQFont(font, kPageMeasureEm);
+    entries_.push_back(std::make_unique<TEntry>(
+        TEntry{font.Name, font.Bold, font.Underline, f, QFontMetricsF(f), {}}));
+    return *entries_.back();
+}
+
+const QFont& TPageFontCache::Font(const TPageFont& font) {
+    return Find(font).Font;
+}
+
+const QFontMetricsF& TPageFontCache::Metrics(const TPageFont& font) {
+    return Find(font).Metrics;
+}
+
+double TPageFontCache::EmAdvance(const TPageFont& font, const QString& text) {
+    TEntry& e = Find(font);
+    const auto known = e.Advances.constFind(text);
+    if (known != e.Advances.constEnd()) return *known;
+    const double advance = e.Metrics.horizontalAdvance(text);
+    e.Advances.insert(text, advance);
+    return advance;
+}
+
+double TPageFontCache::Advance(const TPageFont& font, const QString& text) {
+    return EmAdvance(font, text) * PageUnitsPerMeasurePixel(font);
+}
+
+double TPageFontCache::CellHeight(const TPageFont& font) {
+    const QFontMetricsF& fm = Metrics(font);
+    return (fm.ascent() + fm.descent()) * PageUnitsPerMeasurePixel(font);
+}
+
+double TPageFontCache::Ascent(const TPageFont& font) {
+    return Metrics(font).ascent() * PageUnitsPerMeasurePixel(font);
+}
+
 double PageTextAdvance(const TPageFont& font, const QString& text) {
-    const QFontMetricsF fm(PageQFont(font, kMeasureEm));
-    return fm.horizontalAdvance(text) * UnitsPerMeasurePixel(font);
+    return TPageFontCache().Advance(font, text);
 }
 
 double PageTextCellHeight(const TPageFont& font) {
-    const QFontMetricsF fm(PageQFont(font, kMeasureEm));
-    return (fm.ascent() + fm.descent()) * UnitsPerMeasurePixel(font);
+    return TPageFontCache().CellHeight(font);
 }
 
 double PageTextAscent(const TPageFont& font) {
-    const QFontMetricsF fm(PageQFont(font, kMeasureEm));
-    return fm.ascent() * UnitsPerMeasurePixel(font);
+    return TPageFontCache().Ascent(font);
 }
 
 } // namespace sorvo

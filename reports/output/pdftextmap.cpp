@@ -73,7 +73,16 @@ QHash<QByteArray, TDrawnFont> DrawnFonts(const std::vector<TDrawnText>& drawn,
                                          const QSet<char32_t>& characters) {
     QHash<QByteArray, TDrawnFont> fonts;
     for (const TDrawnText& d : drawn) {
-        QTextLayout layout(d.Text, d.Font);
+        // Each character once: the face that has a character is the same wherever it stands,
+        // and a page repeats a few dozen characters hundreds of times.
+        QList<char32_t> once;
+        QSet<char32_t> seen;
+        for (char32_t c : d.Text.toUcs4())
+            if (!seen.contains(c)) {
+                seen.insert(c);
+                once.append(c);
+            }
+        QTextLayout layout(QString::fromUcs4(once.constData(), once.size()), d.Font);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(1e9);

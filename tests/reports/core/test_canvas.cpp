@@ -1,5 +1,6 @@
 // The report canvas: what it records, what it leaves out, and how the painting one lays out
 // arcs from rays, hatches and text on real pixels.
+#include "numeric.h"
 #include "paintercanvas.h"
 #include "reportfixtures.h"
 #include "reportfonts.h"
@@ -107,6 +108,36 @@ TEST(ReportCanvas, TextThatMustFitIsWrittenSmallerThenShortened) {
     const QString cut = c.ElidedText(cjk, c.TextWidth(cjk) / 2);
     EXPECT_TRUE(cut.endsWith(ellipsis));
     EXPECT_LE(c.TextWidth(cut), c.TextWidth(cjk) / 2);
+}
+
+// A canvas keeps the fonts it measured with; each font keeps its own widths and heights,
+// however the measurements alternate between them.
+TEST(ReportCanvas, EachFontIsMeasuredAsItsOwn) {
+    ReportApp();
+    TPageFont bold;
+    bold.Bold = true;
+    TPageFont underlined;
+    underlined.Underline = true;
+    TPageFont other;
+    other.Name = QStringLiteral("Courier New");
+    TPageFont big;
+    big.Size = 22;
+    const TPageFont fonts[] = {TPageFont{}, bold, underlined, other, big};
+    const QString texts[] = {QStringLiteral("Wall 1"), QStringLiteral("WWWW iiii"),
+                             QString::fromUtf16(u"日期")};
+    TRecordingCanvas c;
+    for (int round = 0; round < 2; ++round)
+        for (const TPageFont& f : fonts)
+            for (const QString& t : texts) {
+                c.Font = f;
+                EXPECT_EQ(c.TextWidth(t), RoundInt(PageTextAdvance(f, t)))
+                    << f.Name.toStdString() << f.Bold << f.Underline << f.Size;
+                EXPECT_EQ(c.TextHeight(t), RoundInt(PageTextCellHeight(f)));
+            }
+    c.Font = TPageFont{};
+    const int regularWidth = c.TextWidth(QStringLiteral("WWWW iiii"));
+    c.Font = bold;
+    EXPECT_LT(regularWidth, c.TextWidth(QStringLiteral("WWWW iiii"))) << "bold is wider";
 }
 
 namespace {

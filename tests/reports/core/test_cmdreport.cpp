@@ -6,6 +6,7 @@
 #include "reportfixtures.h"
 #include "settingskeys.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -254,6 +255,10 @@ TEST(ReportCommand, TheMaterialsReportListsTheFactoryListOverPages) {
         if (k.Tab != TabProfiles) {
             EXPECT_FALSE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
         }
+        // Every page shows the logo; the file holds its picture once.
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("/Subtype /Image"), 1) << k.List;
     }
     Tool(QStringLiteral("pdftoppm"),
          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
