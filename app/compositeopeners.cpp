@@ -7,7 +7,9 @@
 #include "mainwindow.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace sorvo {
@@ -18,10 +20,30 @@ TCompositeStandard StandardOf(const TAppSettings& a) {
     return {a.Criteria, a.ISOcorrectionsFreqRange};
 }
 
-} // namespace
+// Makes the calculator's window at its first use and keeps it; a child of the main window,
+// so it goes with it.
+class TCompositeWindowKeeper final : public QObject {
+public:
+    static constexpr const char* kName = "CompositeWindowKeeper";
+    TCompositeWindowKeeper(TForm1& window, std::function<TCompositeTLForm*()> make)
+        : QObject(&window), make_(std::move(make)) {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    TCompositeTLForm& Form() {
+        if (form_.isNull()) form_ = make_();
+        return *form_;
+    }
 
-TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc,
-                                      TWindowOpeners& openers) {
+private:
+    std::function<TCompositeTLForm*()> make_;
+    QPointer<TCompositeTLForm> form_;
+};
+
+// The calculator's window with the session's settings, its commands wired to the main
+// window's.
+TCompositeTLForm* MakeCompositeWindow(TForm1& window, TCompositeCalculator& calc,
+                                      const std::function<void(QWidget*)>& showHelp,
+                                      bool canOpenSettings) {
     auto* form = new TCompositeTLForm(calc, &window);
     TSession& session = window.Session();
     form->SettingsStore = &session.Store;
@@ -39,8 +61,8 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
         window.ReapplyLanguage();
     };
     form->ShowAbout = [&window] { window.AboutBox().exec(); };
-    if (openers.ShowHelp) form->ShowHelp = [form, show = openers.ShowHelp] { show(form); };
-    if (openers.OpenSettings)
+    if (showHelp) form->ShowHelp = [form, showHelp] { showHelp(form); };
+    if (canOpenSettings)
         form->OpenSettings = [&window](int page) {
             window.OpenSettingsPage(page == 3 ? SettingsPageCalculation : page);
         };
@@ -65,13 +87,24 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
     const auto reports =
         std::make_shared<TCompositeReportCommands>(calc, session, std::move(reportWindow));
     form->PrintReport = [reports](int choice) { reports->Run(choice); };
+    return form;
+}
 
-    openers.OpenCompositeCalculator = [form] {
-        form->CTLCalculate();
-        form->ShowOverParent();
+} // namespace
+
+void AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc, TWindowOpeners& openers) {
+    auto* keeper = new TCompositeWindowKeeper(
+        window, [&window, &calc, showHelp = openers.ShowHelp,
+                 canOpenSettings = static_cast<bool>(openers.OpenSettings)] {
+            return MakeCompositeWindow(window, calc, showHelp, canOpenSettings);
+        });
+    openers.OpenCompositeCalculator = [keeper] {
+        TCompositeTLForm& form = keeper->Form();
+        form.CTLCalculate();
+        form.ShowOverParent();
     };
     // An impact or rain level is no transmission loss: floors and roofs add nothing.
-    openers.AddToCompositeCalculator = [form, &window] {
+    openers.AddToCompositeCalculator = [keeper, &window] {
         if (!CanAddResult(window.Document().Page().PartitionType)) {
             window.ShowUserMessage(
                 {TMessageKind::Information,
@@ -88,9 +121,15 @@ TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc
         in.LeakArea = p.LeakInputs.LeakArea;
         in.MetreFactor = window.Session().Settings.Units.MetreFactor;
         const TCalcResults& r = window.Output().Results;
-        form->AddMainResult(in, r.ResultSpectrum, r.ResultOctaves);
+        keeper->Form().AddMainResult(in, r.ResultSpectrum, r.ResultOctaves);
     };
-    return *form;
+}
+
+TCompositeTLForm& CompositeWindow(TForm1& window) {
+    auto* keeper = dynamic_cast<TCompositeWindowKeeper*>(window.findChild<QObject*>(
+        QString::fromLatin1(TCompositeWindowKeeper::kName), Qt::FindDirectChildrenOnly));
+    Q_ASSERT(keeper != nullptr);
+    return keeper->Form();
 }
 
 } // namespace sorvo

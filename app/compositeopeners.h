@@ -10,8 +10,12 @@ class TCompositeCalculator;
 class TCompositeTLForm;
 class TForm1;
 
-// Makes the calculator's window (owned by the main window) and sets the composite openers.
-TCompositeTLForm& AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc,
-                                      TWindowOpeners& openers);
+// Sets the composite openers. The calculator's window (owned by the main window) is made
+// when it is first opened or given a result, and kept for the run.
+void AddCompositeOpeners(TForm1& window, TCompositeCalculator& calc, TWindowOpeners& openers);
+
+// The calculator's window of `window`, whose openers AddCompositeOpeners set; made now when
+// it was not yet.
+TCompositeTLForm& CompositeWindow(TForm1& window);
 
 } // namespace sorvo

@@ -13,7 +13,7 @@
 
 namespace sorvo {
 
-TReportCommands::TReportCommands() : printer_(std::make_unique<QPrinter>()) {
+TReportCommands::TReportCommands() {
     DocumentsFolder = [] {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     };
@@ -21,9 +21,14 @@ TReportCommands::TReportCommands() : printer_(std::make_unique<QPrinter>()) {
 
 TReportCommands::~TReportCommands() = default;
 
+QPrinter& TReportCommands::KeptPrinter() const {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
 TPaper TReportCommands::Paper() const {
     if (QPrinterInfo::availablePrinters().isEmpty()) return PaperOfLocale(QLocale::system());
-    return PrinterPaper(*printer_);
+    return PrinterPaper(KeptPrinter());
 }
 
 TReportEnvironment TReportCommands::Environment(const QString& fileName) {
@@ -37,12 +42,12 @@ TReportEnvironment TReportCommands::Environment(const QString& fileName) {
 
 QString TReportCommands::PrintWithDialog(QWidget* parent, const TReportRequest& request) {
     QString error;
-    if (!PrintReportWithDialog(parent, *printer_, request, error, ChoosePrinter)) return {};
+    if (!PrintReportWithDialog(parent, KeptPrinter(), request, error, ChoosePrinter)) return {};
     return error;
 }
 
 void TReportCommands::Preview(QWidget* parent, std::function<TReportRequest()> request) {
-    TForm4::Preview(parent, std::move(request), *printer_);
+    TForm4::Preview(parent, std::move(request), KeptPrinter());
 }
 
 bool TReportCommands::MayReplace(QWidget* parent, const QString& file,

@@ -27,7 +27,7 @@ public:
 
     // The paper: the printer's, or the locale's when the system has no printer.
     TPaper Paper() const;
-    QPrinter& Printer() { return *printer_; }
+    QPrinter& Printer() { return KeptPrinter(); }
 
     // Sets up the printer in place of the print dialog when given (tests print to PDF).
     TChoosePrinter ChoosePrinter;
@@ -60,7 +60,10 @@ protected:
     static bool AskReplace(QWidget* parent, const QString& title, const QString& question);
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    // The printer, made at its first use: making one loads the system's print support, which
+    // a run that never prints or asks for the paper does without.
+    QPrinter& KeptPrinter() const;
+    mutable std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace sorvo

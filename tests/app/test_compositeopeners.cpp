@@ -2,6 +2,7 @@
 // construction into the next free line with the element's area, floors and roofs refused, and
 // the calculator following the main window's standard and units.
 #include "compositegridmodel.h"
+#include "compositeopeners.h"
 #include "compositetlform.h"
 #include "mainwindowenv.h"
 #include "numtext.h"
@@ -28,8 +29,7 @@ struct CompositeOpeners : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(f.Started);
         f.W().SetOpeners(MakeWindowOpeners(f.W(), parts));
-        form = f.W().findChild<TCompositeTLForm*>();
-        ASSERT_NE(form, nullptr);
+        form = &CompositeWindow(f.W());
         form->ShowMessage = [](const QString&) {};
         form->AskArea = [this](const QString& proposal, const QString& unit) {
             areasAsked << proposal + QLatin1Char('|') + unit;
@@ -47,6 +47,22 @@ struct CompositeOpeners : ::testing::Test {
         return form->GridModel(grid)->headerData(column, Qt::Horizontal).toString();
     }
 };
+
+// The calculator's window is made when it is first needed, with the standard the main
+// window has then; a start that never uses it does not make it.
+TEST(CompositeOpenersAtStart, TheWindowIsMadeAtItsFirstUseWithTheSettingsOfThatTime) {
+    TProgramParts parts;
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    f.W().SetOpeners(MakeWindowOpeners(f.W(), parts));
+    EXPECT_EQ(f.W().findChild<TCompositeTLForm*>(), nullptr);
+    f.C<QRadioButton>("RgEvaluationStandard_1")->click(); // ASTM before the window is made
+    TCompositeTLForm& form = CompositeWindow(f.W());
+    EXPECT_EQ(&CompositeWindow(f.W()), &form) << "one window for the run";
+    EXPECT_EQ(f.W().findChild<TCompositeTLForm*>(), &form);
+    EXPECT_TRUE(parts.Composite.Standard().Criteria);
+    EXPECT_EQ(form.GridModel(GridThirdOctave)->headerData(23, Qt::Horizontal).toString(), "STC");
+}
 
 TEST_F(CompositeOpeners, AddingFillsTheNextFreeLineWithTheResultAndTheElementArea) {
     const TPartitionRecord& size = f.W().Document().Project().PartitionDimensions;

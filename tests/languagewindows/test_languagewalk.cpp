@@ -6,6 +6,7 @@
 // the settings dialog, the materials editor and a report page go to build/test-artefacts.
 #include "aboutbox.h"
 #include "changelanguage.h"
+#include "compositeopeners.h"
 #include "compositetlform.h"
 #include "languageswitch.h"
 #include "libraryopeners.h"
@@ -198,8 +199,7 @@ struct LanguageWalk : ::testing::Test {
         ASSERT_TRUE(f.Started);
         openers = MakeWindowOpeners(f.W(), parts);
         f.W().SetOpeners(openers);
-        composite = f.W().findChild<TCompositeTLForm*>();
-        ASSERT_NE(composite, nullptr);
+        composite = &CompositeWindow(f.W());
         settings = f.W().findChild<TSettingsWindow*>();
         ASSERT_NE(settings, nullptr);
     }

@@ -164,7 +164,8 @@ TEST(MainWindowReports, TheCompositeCalculatorsReportCommandsAreEnabled) {
     ASSERT_TRUE(f.Started);
     TCompositeCalculator calc;
     TWindowOpeners openers;
-    TCompositeTLForm& form = AddCompositeOpeners(f.W(), calc, openers);
+    AddCompositeOpeners(f.W(), calc, openers);
+    TCompositeTLForm& form = CompositeWindow(f.W());
     form.CTLCalculate();
     for (const char* name :
          {"Printz3", "Printz2", "SaveandPDFz1", "printspeedbutton", "SBPrintPreview", "SBMakePDF"})

@@ -167,7 +167,8 @@ TEST(WindowPrinting, TheCompositeCalculatorsPdfHoldsTheRatingsItShows) {
     ASSERT_TRUE(f.Started);
     TCompositeCalculator calc;
     TWindowOpeners openers;
-    TCompositeTLForm& form = AddCompositeOpeners(f.W(), calc, openers);
+    AddCompositeOpeners(f.W(), calc, openers);
+    TCompositeTLForm& form = CompositeWindow(f.W());
     QStringList messages;
     form.ShowMessage = [&](const QString& m) { messages << m; };
     form.AskArea = [](const QString&, const QString&) { return QStringLiteral("10"); };

@@ -3,6 +3,7 @@
 // calculator's too; what the dialog applies takes effect at once in the main window and the
 // calculator, and what it stores survives a restart; the leak dialogs apply to the
 // construction and the leak picture is drawn through the engine's callback.
+#include "compositeopeners.h"
 #include "compositetlform.h"
 #include "drawpartition.h"
 #include "leakpicture.h"
@@ -239,8 +240,7 @@ TEST(MainWindowSettings, WhatIsStoredSurvivesARestart) {
 TEST(MainWindowSettings, TheCompositeCalculatorOpensTheSettingsAndFollowsThem) {
     WiredWindow f;
     ASSERT_TRUE(f.Started);
-    auto* form = f.W().findChild<TCompositeTLForm*>();
-    ASSERT_NE(form, nullptr);
+    auto* form = &CompositeWindow(f.W());
     form->ShowMessage = [](const QString&) {};
     form->AskArea = [](const QString& proposal, const QString&) { return proposal; };
     f.C<QAction>("AddtoCompositeTLCalculator1")->trigger();

@@ -11,6 +11,7 @@
 #include "audiosourcedialog.h"
 #include "changelanguage.h"
 #include "changeraintype.h"
+#include "compositeopeners.h"
 #include "compositetlclose.h"
 #include "compositetlform.h"
 #include "constructionkind.h"
@@ -355,8 +356,7 @@ struct WindowFit : ::testing::Test {
         ASSERT_TRUE(f.Started);
         openers = MakeWindowOpeners(f.W(), parts);
         f.W().SetOpeners(openers);
-        composite = f.W().findChild<TCompositeTLForm*>();
-        ASSERT_NE(composite, nullptr);
+        composite = &CompositeWindow(f.W());
         settings = f.W().findChild<TSettingsWindow*>();
         ASSERT_NE(settings, nullptr);
         screen = QGuiApplication::primaryScreen()->size();
