@@ -1,24 +1,34 @@
 // One main report to PDF: the report's input from a calculated double wall, every block of
-// the page drawn, and the file written. The budget is 300 ms.
+// the page drawn, and the file written. The budget is 300 ms. The same report step by step
+// shows where the time goes.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
 #include "inputcheck.h"
 #include "maininputs.h"
 #include "mainreportinput.h"
+#include "pdftextmap.h"
 #include "platforminfo.h"
 #include "reportpdf.h"
 #include "settingskeys.h"
 #include "startup.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "benchmain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace sorvo;
 
@@ -63,6 +73,58 @@ void BM_MainReportToPdf(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_MainReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The steps of the same report as counters: the input, the page drawn on the PDF writer, the
+// writer's end (the fonts' subsets embedded and the pages compressed), the fonts' text maps
+// put right, and the file written.
+void BM_MainReportToPdfSteps(benchmark::State& bench) {
+    TReportBench b;
+    const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.ProjectFileName = QStringLiteral("wall.sxl");
+    constexpr std::array<const char*, 5> kSteps = {"input_ms", "draw_ms", "end_ms", "textmap_ms",
+                                                   "file_ms"};
+    std::array<double, kSteps.size()> stepMs{};
+    QElapsedTimer clock;
+    auto lap = [&](std::size_t step) {
+        stepMs[step] += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+    };
+    for (auto _ : bench) {
+        clock.start();
+        TReportRequest request;
+        request.Main = std::make_shared<const TMainReportInput>(
+            MainReportInputOf(b.Core->Session(), b.Core->Doc(), b.Core->Output(), b.Chart, env));
+        lap(0);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        std::vector<TDrawnText> drawn;
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+            writer.setResolution(kReportPdfResolution);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            if (!PaintReport(painter, writer, kReportPdfResolution, request, &drawn))
+                bench.SkipWithError("nothing drawn");
+            lap(1);
+            painter.end();
+            lap(2);
+        }
+        const QByteArray bytes = MapGlyphsToDrawnText(buffer.data(), drawn);
+        lap(3);
+        QSaveFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            bench.SkipWithError("the PDF was not written");
+        lap(4);
+    }
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+        bench.counters[kSteps[i]] =
+            benchmark::Counter(stepMs[i], benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MainReportToPdfSteps)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

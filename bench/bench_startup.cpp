@@ -37,8 +37,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #else
 #include <QCoreApplication>
 #endif
@@ -205,33 +209,80 @@ BENCHMARK(BM_WindowStartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 constexpr const char* kProgramArgument = "--run-program-to-first-result";
 constexpr const char* kFirstResultLine = "first result";
 
+constexpr const char* kStagesLine = "stages";
+
+// The steps of a start, in the order they happen; the first starts when the process does.
+constexpr std::array<const char*, 5> kStartStages = {
+    "to_main_ms",      // loading the program and its libraries
+    "application_ms",  // Qt's application object: the platform and its plugins
+    "window_ms",       // the main window: settings, library, form, pickers, start values
+    "openers_ms",      // the other parts' openers
+    "first_result_ms", // shown, laid out, calculated and painted
+};
+
+// The system's monotonic clock, which the two processes share, in nanoseconds.
+std::int64_t MonotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // The program's main up to its first result on screen (with no project on its command line),
-// then a line on standard output.
+// then a line with the clock at the end of each step and a line on standard output.
 int RunProgramToFirstResult(char* program) {
+    std::array<std::int64_t, kStartStages.size()> ends{};
+    ends[0] = MonotonicNs();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
+    ends[1] = MonotonicNs();
     TProgramParts parts;
     TForm1 window;
+    ends[2] = MonotonicNs();
     window.SetOpeners(MakeWindowOpeners(window, parts));
+    ends[3] = MonotonicNs();
     if (!ShowUntilFirstResult(window)) return 1;
-    std::printf("%s\n", kFirstResultLine);
+    ends[4] = MonotonicNs();
+    std::printf("%s", kStagesLine);
+    for (std::int64_t end : ends) std::printf(" %lld", static_cast<long long>(end));
+    std::printf("\n%s\n", kFirstResultLine);
     std::fflush(stdout);
     return 0;
 }
 
+// The steps' ends that the program wrote, or nothing.
+std::optional<std::array<std::int64_t, kStartStages.size()>> StageEnds(const QByteArray& out) {
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() != static_cast<qsizetype>(kStartStages.size()) + 1 ||
+            words[0] != kStagesLine)
+            continue;
+        std::array<std::int64_t, kStartStages.size()> ends{};
+        for (size_t i = 0; i < ends.size(); ++i) {
+            bool ok = false;
+            ends[i] = words[static_cast<qsizetype>(i) + 1].toLongLong(&ok);
+            if (!ok) return std::nullopt;
+        }
+        return ends;
+    }
+    return std::nullopt;
+}
+
 // A new process of the whole program, from its start (loading, the application object,
 // fonts, the window and its parts) to the first result on screen; its ending is not timed.
+// The counters split the time into the steps of the start.
 void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
+    std::array<double, kStartStages.size()> stageMs{};
     for (auto _ : bench) {
         QProcess program;
         program.setProgram(QCoreApplication::applicationFilePath());
         program.setArguments({QString::fromLatin1(kProgramArgument)});
         QElapsedTimer clock;
+        const std::int64_t started = MonotonicNs();
         clock.start();
         program.start();
         QByteArray out;
@@ -245,7 +296,17 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
             break;
         }
         bench.SetIterationTime(seconds);
+        if (const auto ends = StageEnds(out)) {
+            std::int64_t from = started;
+            for (size_t i = 0; i < ends->size(); ++i) {
+                stageMs[i] += static_cast<double>((*ends)[i] - from) / 1e6;
+                from = (*ends)[i];
+            }
+        }
     }
+    for (size_t i = 0; i < kStartStages.size(); ++i)
+        bench.counters[kStartStages[i]] =
+            benchmark::Counter(stageMs[i], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgramStartToFirstResult)
     ->Arg(0)
