@@ -167,7 +167,6 @@ TEST(Resave, EveryProjectUnderTheTestsResavesAsBefore) {
             }
         }
     }
-    // The predictions' projects and the fuzz seeds are the writer's own.
-    EXPECT_GE(same, 10);
-    EXPECT_GE(pinned, 20);
+    // Every folder was walked (a new element in the format pins every file).
+    EXPECT_GE(same + pinned, 45);
 }
