@@ -5,8 +5,8 @@
 //     report materials materials|profiles|glazing|floorcoverings|absorbers OUT.pdf [--paper ...]
 // The project is opened and calculated as the window does after opening it (settings read,
 // never written); a composite calculation is read and calculated as the calculator does
-// after opening it, and shown on its page; an outdoor-to-indoor calculation is read,
-// calculated as after opening it and again as its print command does; a materials report is
+// after opening it, and shown on its page; an outdoor-to-indoor calculation is read and
+// calculated as its window does after opening it or printing; a materials report is
 // of the factory list of its kind as the editor lists it (every region when no region choice
 // is stored). Each report kind is one entry
 // of the table below.
@@ -188,7 +188,6 @@ int OutdoorReport(const TReportArgs& args) {
     calc.Model = std::move(*read.Value);
     const int criterion = core->Session().Settings.NoiseCriteria;
     try {
-        calc.RecalculateAllElements(criterion);
         calc.Recalculate(criterion);
     } catch (const CalcError& e) {
         return Fail(QDir::toNativeSeparators(file) +

@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>Die Elemente 6 bis 8 haben eine Fläche: Der Raumschallpegel schließt sie ein.</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>Titel: %1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>Konstante der Gleichung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ Sichtlinie</translation>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ Sichtlinie</translation>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 bei %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; ist mehrdeutig: Das Dezimaltrennzeichen ist &apos;%2&apos;, und &apos;%3&apos; trennt die Argumente einer Funktion.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>Element %1 bei %2 Hz: %3 wäre eine negative Schalldämmung. Die Zeile nimmt die Dämmung mit Minuszeichen: %4 für eine Dämmung von %3 dB.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>Los elementos 6 a 8 tienen área: el nivel sonoro del recinto los incluye.</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>Título: %1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>Constante de la ecuación</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ línea de visión</translation>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ línea de visión</translation>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 a %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; es ambiguo: el separador decimal es &apos;%2&apos; y &apos;%3&apos; separa los argumentos de una función.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>Elemento %1 a %2 Hz: %3 sería un aislamiento acústico negativo. La fila toma el aislamiento con signo menos: %4 para un aislamiento de %3 dB.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>Les éléments 6 à 8 ont une surface : le niveau sonore dans la pièce les inclut.</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>Titre : %1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>Constante de l&apos;équation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ ligne de visée</translation>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ ligne de visée</translation>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 à %2 Hz : %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; est ambigu : le séparateur décimal est &apos;%2&apos; et &apos;%3&apos; sépare les arguments d&apos;une fonction.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>Élément %1 à %2 Hz : %3 serait un affaiblissement acoustique négatif. La ligne prend l&apos;affaiblissement avec un signe moins : %4 pour un affaiblissement de %3 dB.</translation>
     </message>
 </context>
 <context>

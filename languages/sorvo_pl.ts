@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>Elementy 6 do 8 mają powierzchnię: poziom dźwięku w pomieszczeniu je uwzględnia.</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>Tytuł: %1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>Stała równania</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ linii widzenia</translation>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ linii widzenia</translation>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 przy %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; jest niejednoznaczne: separatorem dziesiętnym jest &apos;%2&apos;, a &apos;%3&apos; oddziela argumenty funkcji.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>Element %1 przy %2 Hz: %3 oznaczałoby ujemną izolacyjność akustyczną. Wiersz przyjmuje izolacyjność ze znakiem minus: %4 dla izolacyjności %3 dB.</translation>
     </message>
 </context>
 <context>

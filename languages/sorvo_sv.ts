@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>Element 6 till 8 har en area: ljudnivån i rummet inkluderar dem.</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>Titel: %1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>Kommentarer:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>Ekvationens konstant</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ höjd</translation>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ höjd</translation>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 vid %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; är tvetydigt: decimaltecknet är &apos;%2&apos; och &apos;%3&apos; skiljer en funktions argument åt.</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>Element %1 vid %2 Hz: %3 vore en negativ ljudreduktion. Raden tar reduktionen med minustecken: %4 för en reduktion på %3 dB.</translation>
     </message>
 </context>
 <context>

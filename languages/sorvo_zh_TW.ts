@@ -34,6 +34,26 @@
         <source>Elements 6 to 8 carry area: the room sound level includes them.</source>
         <translation>單元 6 至 8 具有面積：室內聲級已將其計入。</translation>
     </message>
+    <message>
+        <source>Title :%1</source>
+        <translation>標題：%1</translation>
+    </message>
+    <message>
+        <source>Comments :</source>
+        <translation>備註：</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>聲源</translation>
+    </message>
+    <message>
+        <source>Equation Constant</source>
+        <translation>公式常數</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -2813,8 +2833,8 @@ line of sight</source>
         <translation>D2m,nT</translation>
     </message>
     <message>
-        <source>-10 Log(V)+14</source>
-        <translation>-10 Log(V)+14</translation>
+        <source>-10 Log(V)+%1</source>
+        <translation>-10 Log(V)+%1</translation>
     </message>
     <message>
         <source>+10 Log(T)</source>
@@ -2891,6 +2911,14 @@ line of sight</source>
     <message>
         <source>%1 at %2 Hz: %3</source>
         <translation>%1 於 %2 Hz：%3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ambiguous: the decimal separator is &apos;%2&apos; and &apos;%3&apos; separates the arguments of a function.</source>
+        <translation>&apos;%1&apos; 有歧義：小數點符號為 &apos;%2&apos;，&apos;%3&apos; 用於分隔函數的引數。</translation>
+    </message>
+    <message>
+        <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
+        <translation>單元 %1，%2 Hz：%3 將是負的傳音損失。此列以負號輸入損失：損失 %3 dB 請輸入 %4。</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,19 @@
 // The calculator window: the worked values on screen, what is read back and when, the tabs,
 // the files, paste, the main result, and pictures of it in both bandwidths.
 #include "fmindooroutdoorcalc.h"
+#include "numtext.h"
 #include "outdoorchart.h"
 #include "outdoorgridview.h"
 #include "outdoorindoorfile.h"
 
 #include "calcwindow.h"
+#include "clirunner.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLegend>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +36,7 @@ TEST(OutdoorWindow, ANewCalculationShowsTheWorkedRoomLevel) {
         EXPECT_EQ(w.Cell("SgCalc", 4, c), "1");
         EXPECT_EQ(w.Cell("SgCalc", 3, c), "1");
         EXPECT_EQ(w.Cell("SgPath", 3, c), "2.2") << "D2m,nT = 10 lg(50 / 30)";
-        EXPECT_EQ(w.Cell("SgCalc", 0, c), "-3");
+        EXPECT_EQ(w.Cell("SgCalc", 0, c), "-6.1") << "-10 lg 50 + 10.93";
         EXPECT_EQ(w.Cell("SgCalc", 2, c), "-3.0");
     }
     EXPECT_EQ(w.Cell("SgCalc", 4, 0), "Room sound level");
@@ -57,8 +60,7 @@ TEST(OutdoorWindow, TwoElementsOf30And40dB) {
     EXPECT_NEAR(calc.Model.Rcombined[5], 32.6, 0.05);
     EXPECT_EQ(w.Cell("SgPath", 3, 4), "31.8") << "R' + 10 lg(50 / 60)";
     EXPECT_EQ(w.Cell("SgPath", 2, 1), "10.0");
-    // The shares add up to the room level (each is calculated when its tab is shown).
-    w.Tab(0);
+    // The shares add up to the room level, whichever tab is shown.
     const double share0 = calc.Model.Facade[0].LprevElement[5];
     const double share1 = calc.Model.Facade[1].LprevElement[5];
     EXPECT_NEAR(10 * std::log10(std::pow(10, share0 / 10) + std::pow(10, share1 / 10)),
@@ -92,12 +94,26 @@ TEST(OutdoorWindow, ValuesShownRoundedAreNotReadBack) {
 
 TEST(OutdoorWindow, AreaAndVolumeFieldsTakeExpressions) {
     TCalcWindow w;
-    w.Type("LeArea", "2,5*4");
+    w.Type("LeArea", "2.5*4");
     w.Type("LeVolume", "");
     ASSERT_TRUE(w.Form->CalcClick());
     EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.Facade[0].Area, 10.0);
     EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.TheRoom.Volume, 1.0);
     EXPECT_EQ(w.Edit("LeVolume").text(), "1.0");
+
+    // The user's separators, not the text's: with '.', ',' separates arguments, and a text
+    // that could be a decimal comma is refused.
+    w.Type("LeVolume", "max(20,30)");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.TheRoom.Volume, 30.0);
+    w.Type("LeVolume", "1,250");
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_EQ(w.Messages[0], "'1,250' is ambiguous: the decimal separator is '.' and ',' "
+                             "separates the arguments of a function.");
+    EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.TheRoom.Volume, 30.0);
+    w.Messages.clear();
+    w.Type("LeVolume", "50");
 
     w.Type("LeArea", "3 m");
     EXPECT_FALSE(w.Form->CalcClick());
@@ -422,4 +438,147 @@ TEST(OutdoorWindow, TabsAndSeriesAreNumberedElements) {
     EXPECT_EQ(chart.Series(2).name(), "Lp Element1");
     EXPECT_EQ(chart.Series(6).name(), "Lp Element5");
     EXPECT_EQ(w.Form->windowTitle(), "Outdoor to Indoor Sound Insulation Calculation");
+}
+
+namespace {
+
+// The steps: incident 60; element 1 of 10 m2 at 30 dB, F9; element 2 of 10 m2 at 40 dB,
+// F9; back on element 1, 50 dB; element 2 shown at F9.
+void EditOnSeveralTabs(TCalcWindow& w) {
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgLpinc", 0, c, "60");
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-30");
+    ASSERT_TRUE(w.Form->CalcClick());
+    w.Tab(1);
+    w.Type("LeArea", "10");
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-40");
+    ASSERT_TRUE(w.Form->CalcClick());
+    w.Tab(0);
+    for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-50");
+    w.Tab(1);
+    ASSERT_TRUE(w.Form->CalcClick());
+}
+
+} // namespace
+
+// Every calculation gives every element's share of the input shown, whichever tab the user
+// edited: the chart never draws a share of a loss since changed, and it is what `sorvo-calc
+// outdoor` gives of the file the window saves.
+TEST(OutdoorWindow, EveryCalculationRecalculatesEveryElementsShare) {
+    TCalcWindow w;
+    EditOnSeveralTabs(w);
+    const TOutdoorIndoorCalculator& calc = w.Form->Calculator();
+    const double constant = -10 * std::log10(50.0) + 10 * std::log10(0.5) + 10.93;
+    TOutdoorChart& chart = *w.Form->findChild<TOutdoorChart*>("ChartLp");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(chart.Series(2).at(i).y(), 60 - 50 + 10 + constant, 1e-9) << "element 1";
+        EXPECT_NEAR(chart.Series(3).at(i).y(), 60 - 40 + 10 + constant, 1e-9) << "element 2";
+        EXPECT_LT(chart.Series(2).at(i).y(), chart.Series(1).at(i).y());
+        EXPECT_EQ(w.Cell("SgCalc", 4, i + 1), "21");
+    }
+    // The incident level changed with a tab of no area shown.
+    w.Tab(2);
+    w.TypeCell("SgLpinc", 0, 4, "70");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_NEAR(calc.Model.Facade[0].LprevElement[5], 70 - 50 + 10 + constant, 1e-9);
+    EXPECT_NEAR(chart.Series(2).at(3).y(), 70 - 50 + 10 + constant, 1e-9);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flat.soz");
+    w.Form->AskSaveFile = [&path](const QString&) { return path; };
+    ASSERT_TRUE(w.Form->SaveClick());
+    TCalcOptions options;
+    options.Home = dir.path();
+    const QJsonObject j = JsonLine(RunCalc({"outdoor", path, "--criterion", "A"}, options));
+    const QJsonArray elements = j["Elements"].toArray();
+    const QJsonArray total = j["Lprev"].toArray();
+    ASSERT_EQ(total.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(chart.Series(1).at(i).y(), total[i].toDouble(), 1e-9);
+        for (int e = 0; e < 2; ++e)
+            EXPECT_NEAR(chart.Series(e + 2).at(i).y(),
+                        elements[e].toObject()["Lprev"].toArray()[i].toDouble(), 1e-9)
+                << "element " << e + 1 << " band " << i;
+    }
+}
+
+// The rows of a band add up to the room level the window shows: the room row holds the
+// constant the calculation adds.
+TEST(OutdoorWindow, TheRowsAddUpToTheRoomLevel) {
+    const auto sum = [](TCalcWindow& w, int c) {
+        double s = 0;
+        for (const auto& [grid, row] :
+             std::initializer_list<std::pair<const char*, int>>{{"SgLpinc", 0},
+                                                                {"SgPath", 0},
+                                                                {"SgPath", 1},
+                                                                {"SgPath", 2},
+                                                                {"SgCalc", 0},
+                                                                {"SgCalc", 2}})
+            s += ParseFloat(w.Cell(grid, row, c).toStdString(), '.');
+        return s;
+    };
+    TCalcWindow w;
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(w.Cell("SgCalc", 0, 0), "-10 Log(V)+10.93");
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_NEAR(sum(w, c), 0.9, 1e-9) << "10.0 - 6.1 - 3.0";
+        EXPECT_EQ(w.Cell("SgCalc", 4, c), "1");
+    }
+    w.TypeCell("SgLpinc", 0, 2, "72");
+    w.TypeCell("SgPath", 0, 2, "-33");
+    w.Type("LeVolume", "120");
+    w.TypeCell("SgCalc", 1, 2, "0.8");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_NEAR(sum(w, 2), ParseFloat(w.Cell("SgCalc", 4, 2).toStdString(), '.'), 0.5);
+}
+
+// A positive value in the -R row is a negative loss: refused by element and band, typed,
+// pasted or read from a file, and nothing is calculated with it.
+TEST(OutdoorWindow, APositiveLossIsRefusedTypedPastedOrRead) {
+    TCalcWindow w;
+    w.Tab(1);
+    w.Type("LeArea", "10");
+    w.TypeCell("SgPath", 0, 3, "40");
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 1);
+    EXPECT_EQ(w.Messages[0], "Element 2 at 250 Hz: 40 would be a negative sound transmission "
+                             "loss. The row takes the loss with a minus sign: -40 for a loss "
+                             "of 40 dB.");
+    EXPECT_EQ(w.Form->Calculator().Model.Facade[1].Area, 0) << "nothing is stored";
+    EXPECT_EQ(w.Grid("SgPath").currentColumn(), 3);
+    w.TypeCell("SgPath", 0, 3, "-40");
+
+    QApplication::clipboard()->setText("40\t40\t40");
+    TOutdoorGridView& path = w.Grid("SgPath");
+    path.setFocus();
+    path.setCurrentCell(0, 5);
+    w.Form->PasteClick();
+    EXPECT_FALSE(w.Form->CalcClick());
+    ASSERT_EQ(w.Messages.size(), 2);
+    EXPECT_TRUE(w.Messages[1].startsWith("Element 2 at 1000 Hz: 40 would be"))
+        << w.Messages[1].toStdString();
+    for (int c = 5; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-40");
+    ASSERT_TRUE(w.Form->CalcClick());
+
+    TOutdoorIndoorCalc m;
+    m.Facade[0].R.fill(30);
+    m.Facade[0].R[4] = -40;
+    QTemporaryDir dir;
+    ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("gain.soz"), m), "");
+    EXPECT_FALSE(w.Form->OpenFile(dir.filePath("gain.soz")));
+    ASSERT_EQ(w.Messages.size(), 3);
+    EXPECT_TRUE(w.Messages[2].contains(
+        "element 1, R at 250 Hz: -40 dB is a negative sound reduction index"))
+        << w.Messages[2].toStdString();
+}
+
+// A small area shows and reads back as itself: 0.05 m2 is not "0.1".
+TEST(OutdoorWindow, ASmallAreaShowsItsDigits) {
+    TCalcWindow w;
+    w.Type("LeArea", "0.05");
+    ASSERT_TRUE(w.Form->CalcClick());
+    EXPECT_EQ(w.Edit("LeArea").text(), "0.05");
+    w.Tab(1);
+    w.Tab(0);
+    EXPECT_EQ(w.Edit("LeArea").text(), "0.05");
+    EXPECT_EQ(w.Form->Calculator().Model.Facade[0].Area, 0.05);
 }

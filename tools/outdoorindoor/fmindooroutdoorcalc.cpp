@@ -210,7 +210,7 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings() {
     miTools_->setTitle(tr("Tools"));
     for (int e = 0; e < kEditableElementCount; ++e)
         ui_->TsElements->setTabText(e, tr("Element ") + QString::fromStdString(FormatInt(e + 1)));
-    titles_ = OutdoorRowTitles(texts, calc_.Model.Standard);
+    titles_ = OutdoorRowTitles(texts, calc_.Model.Standard, host_.DecimalSeparator());
     if (incidentTitle_.isEmpty()) incidentTitle_ = titles_.Incident;
     std::array<QString, kOutdoorSeriesCount> series = {tr("Lp Incident"), tr("Lp Total")};
     for (int e = 0; e < kEditableElementCount; ++e)
@@ -294,7 +294,7 @@ void TFmIndoorOutDoorCalc::PutDataOnForm() {
         ui_->TsElements->setCurrentIndex(calc_.CurrentElement);
     }
     // The path grid by standard: the shape row's title, D2m,nT and the facade button.
-    titles_ = OutdoorRowTitles(host_.Texts(), m.Standard);
+    titles_ = OutdoorRowTitles(host_.Texts(), m.Standard, host_.DecimalSeparator());
     ui_->SgPath->setRowHidden(kD2mnTRow, !t.ShowD2mnT);
     ui_->SgPath->setFixedHeight(2 * ui_->SgPath->frameWidth() +
                                 (t.ShowD2mnT ? 4 : 3) *
@@ -356,12 +356,9 @@ void TFmIndoorOutDoorCalc::HideResults() {
     for (int series = 1; series < kOutdoorSeriesCount; ++series) ui_->ChartLp->ClearSeries(series);
 }
 
-bool TFmIndoorOutDoorCalc::Recalculate(bool everyElement) {
+bool TFmIndoorOutDoorCalc::Recalculate() {
     try {
-        if (everyElement)
-            calc_.RecalculateAllElements(host_.NoiseCriteria());
-        else
-            calc_.Recalculate(host_.NoiseCriteria());
+        calc_.Recalculate(host_.NoiseCriteria());
     } catch (const CalcError& e) {
         resultsCurrent_ = false;
         HideResults();
@@ -434,7 +431,7 @@ bool TFmIndoorOutDoorCalc::OpenFile(const QString& path) {
     calc_.Results = TOutdoorIndoorResults{};
     fileName_ = path;
     ChangeBandwidth();
-    const bool calculated = Recalculate(true);
+    const bool calculated = Recalculate();
     PutDataOnForm();
     SetStatusFile(path);
     return calculated;
@@ -468,7 +465,7 @@ bool TFmIndoorOutDoorCalc::SaveAsClick() {
 
 bool TFmIndoorOutDoorCalc::CalcClick() {
     if (!GetDataFromForm()) return false;
-    if (!Recalculate(false)) return false;
+    if (!Recalculate()) return false;
     PutDataOnForm();
     return true;
 }
@@ -530,7 +527,7 @@ void TFmIndoorOutDoorCalc::SettingsClick() {
         }
     }
     ChangeBandwidth();
-    Recalculate(false);
+    Recalculate();
     PutDataOnForm();
 }
 
@@ -562,7 +559,7 @@ void TFmIndoorOutDoorCalc::GetRClick() {
         ShowMessage(*reason);
         return;
     }
-    Recalculate(false);
+    Recalculate();
     PutDataOnForm();
 }
 
@@ -578,7 +575,7 @@ void TFmIndoorOutDoorCalc::SelectElement(int n) {
         return;
     }
     calc_.CurrentElement = n;
-    Recalculate(false);
+    Recalculate();
     PutDataOnForm();
 }
 

@@ -85,8 +85,9 @@ private:
     void BlankResults();
     // Every result on the form and the chart blank: after a calculation or input that failed.
     void HideResults();
-    // The calculation of every command; a failure shows its message and changes nothing.
-    bool Recalculate(bool everyElement);
+    // The calculation of every command (every element's share with the room level); a
+    // failure shows its message and changes nothing.
+    bool Recalculate();
     void SetStatusFile(const QString& name);
     TOutdoorGridView* FocusedGrid() const;
     void UpdateReportCommands();

@@ -80,7 +80,7 @@ TEST(OutdoorCalculation, TwoElementsOf30And40dBGiveTheWorkedR) {
 TEST(OutdoorCalculation, TheElementsSharesAddUpToTheRoomLevel) {
     for (int bandwidth : {0, 1}) {
         TOutdoorIndoorCalculator c = Sample(bandwidth);
-        c.RecalculateAllElements(CriterionALevel);
+        c.Recalculate(CriterionALevel);
         const TBandWindow w = c.Window();
         for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
             const auto k = static_cast<size_t>(b);
@@ -116,7 +116,7 @@ TEST(OutdoorCalculation, ZeroAreasAddNothingAndNegativeAreasSubtract) {
 
 TEST(OutdoorCalculation, AnElementWithoutAreaKeepsItsShareAndTheLastOverall) {
     TOutdoorIndoorCalculator c = Sample(0);
-    c.RecalculateAllElements(CriterionALevel);
+    c.Recalculate(CriterionALevel);
     c.Model.Facade[2].LprevElement.fill(12.5);
     const double overall = c.Results.LprevElementOverall;
     c.CalculateElement(2, CriterionALevel);
@@ -124,7 +124,31 @@ TEST(OutdoorCalculation, AnElementWithoutAreaKeepsItsShareAndTheLastOverall) {
     EXPECT_EQ(c.Results.LprevElementOverall, overall);
     c.CurrentElement = 2;
     c.Recalculate(CriterionALevel);
-    EXPECT_EQ(c.Results.LprevElementOverall, overall);
+    EXPECT_EQ(c.Model.Facade[2].LprevElement[4], 12.5) << "shown on its tab: still left out";
+}
+
+// Every calculation gives every element with an area its share of the input as it stands,
+// whichever element is current: a share is never one of an index since changed.
+TEST(OutdoorCalculation, EveryCalculationGivesEveryElementItsShare) {
+    TOutdoorIndoorCalculator c = Sample(0);
+    c.CurrentElement = 1;
+    c.Recalculate(CriterionALevel);
+    c.Model.Facade[0].R.fill(60);
+    c.Model.Lpinc[5] += 10;
+    c.Recalculate(CriterionALevel);
+    const double v = 37.5;
+    for (int e : {0, 1, 3}) {
+        const TFacadeElement& el = c.Model.Facade[static_cast<size_t>(e)];
+        const size_t k = 5;
+        EXPECT_NEAR(el.LprevElement[k],
+                    c.Model.Lpinc[k] - el.R[k] - el.FacadeShapeLevelDifference[k] +
+                        10 * std::log10(el.Area) - 10 * std::log10(v) +
+                        10 * std::log10(c.Model.TheRoom.ReverberationTimes[k]) + 10.93,
+                    1e-9)
+            << "element " << e;
+    }
+    EXPECT_EQ(c.Results.LprevElementOverall, c.Model.Facade[1].LprevElement[0])
+        << "the current element's single number";
 }
 
 TEST(OutdoorCalculation, TheElementsSingleNumberGoesIntoSlotZero) {
@@ -143,7 +167,7 @@ TEST(OutdoorCalculation, OnlyTheBandWindowCounts) {
     for (int bandwidth : {0, 1}) {
         for (int criterion : {4, 5, 6, 7}) {
             TOutdoorIndoorCalculator clean = Sample(bandwidth);
-            clean.RecalculateAllElements(criterion);
+            clean.Recalculate(criterion);
             TOutdoorIndoorCalculator noisy = Sample(bandwidth);
             for (size_t k : {0u, 1u, 25u, 26u, 27u}) {
                 noisy.Model.Lpinc[k] = 95;
@@ -151,7 +175,7 @@ TEST(OutdoorCalculation, OnlyTheBandWindowCounts) {
                 noisy.Model.TheRoom.ReverberationTimes[k] = 0;
             }
             if (bandwidth == 1) noisy.Model.Lpinc[2] = 90;
-            noisy.RecalculateAllElements(criterion);
+            noisy.Recalculate(criterion);
             EXPECT_EQ(noisy.Results.LpincOverall, clean.Results.LpincOverall);
             EXPECT_EQ(noisy.Results.LprevOverall, clean.Results.LprevOverall);
             EXPECT_EQ(noisy.Results.LprevElementOverall, clean.Results.LprevElementOverall);

@@ -21,28 +21,39 @@ TOutdoorFormInput Texts() {
 
 } // namespace
 
+// The decimal and argument separators are the user's, as in every other field: the text
+// never decides them.
 TEST(OutdoorFormInput, AreaAndVolumeAreExpressionsInTheDisplayUnits) {
     const struct {
+        char Sep;
         const char* Text;
         double Metric;
-    } cases[] = {{"2,5*4", 10.0},
-                 {"2.5*4", 10.0},
-                 {" 3.2 * (2.7 - 0.2) ", 8.0},
-                 {"", 1.0},
-                 {"  ", 1.0},
-                 {"2,5*3,2", 8.0},
-                 {"1,5+1,5", 3.0},
-                 {"3,2*(2,7-0,2)", 8.0},
-                 {"min(4;6)", 4.0},
-                 {"2,5e1", 25.0}};
+    } cases[] = {{',', "2,5*4", 10.0},
+                 {',', " 3 * (2,7 - 0,2) ", 7.5},
+                 {',', "", 1.0},
+                 {',', "  ", 1.0},
+                 {',', "2,5*3,2", 8.0},
+                 {',', "1,5+1,5", 3.0},
+                 {',', "3,2*(2,7-0,2)", 8.0},
+                 {',', "min(4;6)", 4.0},
+                 {',', "max(2,5;3)", 3.0},
+                 {',', "2,5e1", 25.0},
+                 {'.', "2.5*4", 10.0},
+                 {'.', " 3.2 * (2.7 - 0.2) ", 8.0},
+                 {'.', "", 1.0},
+                 {'.', "max(2,3)", 3.0},
+                 {'.', "min(10,20)", 10.0},
+                 {'.', "min(2.5, 4)", 2.5},
+                 {'.', "2.5e1", 25.0}};
     for (const auto& t : cases) {
         TOutdoorIndoorCalculator c;
         TOutdoorFormInput in = Texts();
         in.AreaText = QString::fromUtf8(t.Text);
         in.VolumeText = QString::fromUtf8(t.Text);
-        ASSERT_FALSE(ApplyFormInput(c, in, Metric(), ',')) << t.Text;
-        EXPECT_DOUBLE_EQ(c.Model.Facade[0].Area, t.Metric) << t.Text;
-        EXPECT_DOUBLE_EQ(c.Model.TheRoom.Volume, t.Metric) << t.Text;
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), t.Sep);
+        ASSERT_FALSE(error) << t.Sep << " " << t.Text << ": " << error->Message.toStdString();
+        EXPECT_DOUBLE_EQ(c.Model.Facade[0].Area, t.Metric) << t.Sep << " " << t.Text;
+        EXPECT_DOUBLE_EQ(c.Model.TheRoom.Volume, t.Metric) << t.Sep << " " << t.Text;
     }
     TOutdoorIndoorCalculator c;
     TOutdoorFormInput in = Texts();
@@ -65,7 +76,6 @@ TEST(OutdoorFormInput, AreasAndVolumesOutsideTheirRangesAreRefused) {
         {"1,2,3", "50", TOutdoorInputError::AreaField, "Unexpected value"},
         {"1;2", "50", TOutdoorInputError::AreaField, "'1;2' gives more than one value."},
         {"1,5;2", "50", TOutdoorInputError::AreaField, "gives more than one value"},
-        {"2,5*3.2", "50", TOutdoorInputError::AreaField, "Unexpected token"},
         {"1e-320", "50", TOutdoorInputError::AreaField,
          "The area: 9,99989E-321 m2 is outside 0,0001 to 1000000 m2."},
         {"-2", "50", TOutdoorInputError::AreaField, "The area: -2 m2 is outside"},
@@ -205,4 +215,84 @@ TEST(OutdoorFormInput, AFieldOrCellThatCannotBeReadChangesNothing) {
             EXPECT_EQ(error->Column, 6);
         }
     }
+}
+
+// A text that means one thing in one locale and another in the other is refused, never taken
+// one way silently: "1,250" is not 1.25 m3 with '.', nor "2.5" 2.5 (or 25) with ','.
+TEST(OutdoorFormInput, ATextWithTheOtherLocalesSeparatorIsRefused) {
+    const struct {
+        char Sep;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {'.', "1,250",
+         "'1,250' is ambiguous: the decimal separator is '.' and ',' separates the "
+         "arguments of a function."},
+        {'.', "2,5*4", "'2,5*4' is ambiguous"},
+        {'.', "min(10;20)", "'min(10;20)' is ambiguous"},
+        {'.', "1;2", "'1;2' is ambiguous"},
+        {',', "1.250",
+         "'1.250' is ambiguous: the decimal separator is ',' and ';' separates the "
+         "arguments of a function."},
+        {',', "2,5*3.2", "'2,5*3.2' is ambiguous"},
+        {',', "max(2.3)", "'max(2.3)' is ambiguous"},
+    };
+    for (const auto& t : cases) {
+        for (const bool area : {true, false}) {
+            TOutdoorIndoorCalculator c;
+            const TOutdoorIndoorCalc before = c.Model;
+            TOutdoorFormInput in = Texts();
+            (area ? in.AreaText : in.VolumeText) = QString::fromUtf8(t.Text);
+            const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), t.Sep);
+            ASSERT_TRUE(error) << t.Sep << " " << t.Text;
+            EXPECT_EQ(error->Field,
+                      area ? TOutdoorInputError::AreaField : TOutdoorInputError::VolumeField);
+            EXPECT_TRUE(error->Message.startsWith(QString::fromUtf8(t.Message)))
+                << t.Sep << " " << t.Text << ": " << error->Message.toStdString();
+            EXPECT_EQ(c.Model, before) << t.Text;
+        }
+    }
+}
+
+// The -R row shows the loss with its minus sign: a positive cell would be a gain, and is
+// refused naming the element and the band.
+TEST(OutdoorFormInput, APositiveCellOfTheLossRowIsRefusedByElementAndBand) {
+    const struct {
+        int Bandwidth;
+        int Element;
+        int Column;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {0, 0, 3, "40",
+         "Element 1 at 250 Hz: 40 would be a negative sound transmission loss. The row takes the "
+         "loss with a minus sign: -40 for a loss of 40 dB."},
+        {1, 3, 21, "0,5", "Element 4 at 5000 Hz: 0,5 would be"},
+        {0, 4, 7, "+300", "Element 5 at 4000 Hz: 300 would be"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        c.Model.Bandwidth = t.Bandwidth;
+        c.CurrentElement = t.Element;
+        const TOutdoorIndoorCalc before = c.Model;
+        TOutdoorFormInput in = Texts();
+        in.Cells[TOutdoorInputRow::MinusR][1] = "-30";
+        in.Cells[TOutdoorInputRow::MinusR][t.Column] = QString::fromUtf8(t.Text);
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), ',');
+        ASSERT_TRUE(error) << t.Text;
+        EXPECT_EQ(error->Row, TOutdoorInputRow::MinusR);
+        EXPECT_EQ(error->Column, t.Column);
+        EXPECT_TRUE(error->Message.startsWith(QString::fromUtf8(t.Message)))
+            << error->Message.toStdString();
+        EXPECT_EQ(c.Model, before);
+    }
+    // 0 and every loss are taken; the shape row keeps both signs.
+    TOutdoorIndoorCalculator c;
+    TOutdoorFormInput in = Texts();
+    in.Cells[TOutdoorInputRow::MinusR][1] = "0";
+    in.Cells[TOutdoorInputRow::MinusR][2] = "-0";
+    in.Cells[TOutdoorInputRow::MinusShape][3] = "2";
+    ASSERT_FALSE(ApplyFormInput(c, in, Metric(), '.'));
+    EXPECT_EQ(c.Model.Facade[0].R[2], 0);
+    EXPECT_EQ(c.Model.Facade[0].FacadeShapeLevelDifference[4], -2);
 }

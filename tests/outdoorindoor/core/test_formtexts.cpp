@@ -31,7 +31,7 @@ TEST(OutdoorFormTexts, CellsOfACalculation) {
     EXPECT_EQ(t.MinusR.Bands.front(), "-31");
     EXPECT_EQ(t.MinusShape.Bands.front(), "-2");
     EXPECT_EQ(t.TenLgArea.Bands, QStringList(7, "10,0"));
-    EXPECT_EQ(t.VolumeTerm.Bands.front(), "-3") << "-10 lg 50 + 14";
+    EXPECT_EQ(t.VolumeTerm.Bands.front(), "-6,1") << "-10 lg 50 + 10.93, the constant used";
     EXPECT_EQ(t.ReverberationTimes.Bands[2], "0,5");
     EXPECT_EQ(t.ReverberationTimes.Bands[3], "0,5") << "0.45 shown with one decimal";
     EXPECT_EQ(t.TenLgT.Bands.front(), "-3,0");
@@ -63,13 +63,15 @@ TEST(OutdoorFormTexts, RowTitlesFromTheLanguageAndTheStandard) {
     TUiTexts texts;
     TReportTexts report;
     SetEnglish({}, texts, report);
-    TOutdoorRowTitles t = OutdoorRowTitles(texts, 0);
+    TOutdoorRowTitles t = OutdoorRowTitles(texts, 0, '.');
     EXPECT_EQ(t.IncidentHeading, "Exterior Sound Pressure Level");
     EXPECT_EQ(t.Incident, "Incident sound level (freefield)");
     EXPECT_EQ(t.MinusR, "-Sound Transmission Loss");
     EXPECT_EQ(t.MinusShape, "-Facade Shape Level diff.");
     EXPECT_EQ(t.Total, "Overall dBA");
-    EXPECT_EQ(OutdoorRowTitles(texts, 1).MinusShape, "Shielding (dB)");
+    EXPECT_EQ(t.VolumeTerm, "-10 Log(V)+10.93");
+    EXPECT_EQ(OutdoorRowTitles(texts, 1, ',').MinusShape, "Shielding (dB)");
+    EXPECT_EQ(OutdoorRowTitles(texts, 1, ',').VolumeTerm, "-10 Log(V)+10,93");
     EXPECT_EQ(CriterionTotalTitle(7), "NR");
     EXPECT_EQ(CriterionTotalTitle(5), "NC");
     EXPECT_EQ(CriterionTotalTitle(4), "Overall dBA");
@@ -86,7 +88,7 @@ TEST(OutdoorFormTexts, ChartSeriesLegendAndAxis) {
     c.Model.Lpinc.fill(85);
     c.Model.Facade[1].Area = -1; // in the legend, not plotted
     c.Model.Facade[2].Area = 3;
-    c.RecalculateAllElements(4);
+    c.Recalculate(4);
     const TOutdoorChartData d = OutdoorChartData(c);
     EXPECT_EQ(d.BandLabels.size(), 7);
     EXPECT_EQ(d.Series[0].size(), 7u);
@@ -98,19 +100,27 @@ TEST(OutdoorFormTexts, ChartSeriesLegendAndAxis) {
     EXPECT_EQ(d.AxisMaximum, 100);
 }
 
-// A non-zero area or volume never reads 0: as many decimals as it takes, one at least.
-TEST(OutdoorFormTexts, ASmallAreaShowsItsDigits) {
+// An area shows the digits it takes to read back as the area used, one decimal at least: a
+// vent of 0.05 m2 is not "0.1".
+TEST(OutdoorFormTexts, AnAreaShowsTheDigitsItNeeds) {
     const struct {
         double Area;
         const char* Text;
-    } cases[] = {{0.02, "0,02"}, {0.0001, "0,0001"}, {0.004, "0,004"}, {0.14, "0,1"},
-                 {10, "10,0"},   {12.34, "12,3"},    {0, "0,0"}};
+    } cases[] = {{0.02, "0,02"},   {0.0001, "0,0001"}, {0.004, "0,004"},
+                 {0.05, "0,05"},   {0.14, "0,14"},     {10, "10,0"},
+                 {12.34, "12,34"}, {9.5, "9,5"},       {0, "0,0"}};
     for (const auto& t : cases) {
         TOutdoorIndoorCalculator c;
         c.Model.Facade[0].Area = t.Area;
         EXPECT_EQ(OutdoorFormTexts(c, SetUnitSystem(0), ',').AreaText, t.Text) << t.Area;
     }
+    // In square feet: the digits that read back through the unit as the area held in m2.
+    const TUnitSystem feet = SetUnitSystem(1);
+    const double f2 = feet.MetreFactor * feet.MetreFactor;
     TOutdoorIndoorCalculator c;
-    c.Model.Facade[0].Area = 0.002; // 0.0215 ft2
-    EXPECT_EQ(OutdoorFormTexts(c, SetUnitSystem(1), '.').AreaText, "0.02");
+    c.Model.Facade[0].Area = 0.35 / f2;
+    ASSERT_NE(c.Model.Facade[0].Area * f2, 0.35);
+    EXPECT_EQ(OutdoorFormTexts(c, feet, '.').AreaText, "0.35");
+    c.Model.Facade[0].Area = 0.05 / f2;
+    EXPECT_EQ(OutdoorFormTexts(c, feet, '.').AreaText, "0.05");
 }

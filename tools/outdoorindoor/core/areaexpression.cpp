@@ -18,14 +18,25 @@ QString Quoted(const QString& text) {
 
 } // namespace
 
-TExpressionValue EvaluateFieldExpression(const QString& text) {
+TExpressionValue EvaluateFieldExpression(const QString& text, char sep) {
     TExpressionValue result;
     if (text.trimmed().isEmpty()) {
         result.Value = 1.0;
         return result;
     }
-    // ';' separates arguments only where ',' is the decimal separator.
-    const bool comma = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
+    const bool comma = sep == ',';
+    const QChar argSep = QLatin1Char(comma ? ';' : ',');
+    // "1,250" with '.' is a thousand and a quarter at once; "2.5" with ',' may be a thousands
+    // group or a decimal point: neither is guessed.
+    const QString ambiguous =
+        QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                    "'%1' is ambiguous: the decimal separator is '%2' and '%3' "
+                                    "separates the arguments of a function.")
+            .arg(Quoted(text), QString(QLatin1Char(comma ? ',' : '.')), QString(argSep));
+    if (text.contains(QLatin1Char(comma ? '.' : ';'))) {
+        result.Error = ambiguous;
+        return result;
+    }
     try {
         mu::Parser parser;
         // The parser's number format is shared by every parser: set in full each time.
@@ -35,9 +46,12 @@ TExpressionValue EvaluateFieldExpression(const QString& text) {
         parser.SetExpr(text.toStdString());
         const double v = parser.Eval();
         if (parser.GetNumResults() != 1) {
-            result.Error = QCoreApplication::translate("TFmIndoorOutDoorCalc",
-                                                       "'%1' gives more than one value.")
-                               .arg(Quoted(text));
+            // A top-level ',' with '.' is a decimal comma more often than a list.
+            result.Error = !comma && text.contains(argSep)
+                               ? ambiguous
+                               : QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                                             "'%1' gives more than one value.")
+                                     .arg(Quoted(text));
             return result;
         }
         if (!std::isfinite(v)) {

@@ -12,10 +12,12 @@ struct TExpressionValue {
     QString Error; // the parser's message when there is no value
 };
 
-// An empty (or blank) text gives 1.0. A text with a ',' or a ';' is read with ',' as its
-// decimal separator and ';' between a function's arguments, any other with '.', so "2,5*3,2"
-// is 8 and "2.5*4" is 10 in every locale. A text the parser rejects, one that
-// gives more than one value ("1;2") or one without a finite value ("1/0") gives a message.
-TExpressionValue EvaluateFieldExpression(const QString& text);
+// An empty (or blank) text gives 1.0. Numbers are read with the user's decimal separator
+// `sep`, the one every other field takes; ',' separates a function's arguments where the
+// decimal separator is '.', and ';' where it is ','. A text that holds the other locale's
+// separator ("1,250" or "2;3" with '.', "2.5" with ',') could mean two things and is refused
+// with a message, as is a text the parser rejects, one that gives more than one value or one
+// without a finite value ("1/0").
+TExpressionValue EvaluateFieldExpression(const QString& text, char sep);
 
 } // namespace sorvo

@@ -87,7 +87,7 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
     e.Description = input.Description;
     const double areaFactor = units.MetreFactor * units.MetreFactor;
     if (input.AreaText) {
-        const TExpressionValue v = EvaluateFieldExpression(*input.AreaText);
+        const TExpressionValue v = EvaluateFieldExpression(*input.AreaText, sep);
         if (!v.Value) return TOutdoorInputError{TOutdoorInputError::AreaField, {}, 0, v.Error};
         const double area = *v.Value / areaFactor;
         // 0 leaves the element out; any other area lies in the range.
@@ -102,7 +102,7 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
         e.Area = area;
     }
     if (input.VolumeText) {
-        const TExpressionValue v = EvaluateFieldExpression(*input.VolumeText);
+        const TExpressionValue v = EvaluateFieldExpression(*input.VolumeText, sep);
         if (!v.Value) return TOutdoorInputError{TOutdoorInputError::VolumeField, {}, 0, v.Error};
         const double volume = *v.Value / units.VolumeFactor;
         if (!InRange(TQuantity::RoomVolume, volume))
@@ -129,6 +129,20 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
                 return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
             }
             const double stored = Negated(row) ? -*v : *v;
+            // The row shows the loss with a minus sign: a positive cell would be a gain.
+            if (row == TOutdoorInputRow::MinusR && stored < 0) {
+                const int slot = w.Slot(column);
+                const QString message =
+                    QCoreApplication::translate(
+                        "TFmIndoorOutDoorCalc",
+                        "Element %1 at %2 Hz: %3 would be a negative sound transmission loss. "
+                        "The row takes the loss with a minus sign: %4 for a loss of %3 dB.")
+                        .arg(QString::fromStdString(FormatInt(calc.CurrentElement + 1)),
+                             QString::fromStdString(
+                                 FormatGeneral(SlotCentre(m.Bandwidth, slot), 5, sep)),
+                             Number(*v, sep), Number(-*v, sep));
+                return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
+            }
             const TQuantity q = RowQuantity(row);
             if (!InRange(q, stored)) {
                 const int slot = w.Slot(column);

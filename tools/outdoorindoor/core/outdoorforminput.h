@@ -36,9 +36,9 @@ struct TOutdoorInputError {
 
 // Writes the input into the model (texts; the current element's area, description, R and
 // ΔLfs; the room's volume and reverberation times; the incident level). Cells are read with
-// the decimal separator `sep` and the -R and -ΔLfs rows negated; area and volume are
-// expressions in the unit system's units ("" gives 1.0). Returns the first error, and then
-// changes nothing.
+// the decimal separator `sep` and the -R and -ΔLfs rows negated (a positive -R cell, a
+// negative loss, is refused); area and volume are expressions in the unit system's units
+// with the same separator ("" gives 1.0). Returns the first error, and then changes nothing.
 std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
                                                  const TOutdoorFormInput& input,
                                                  const TUnitSystem& units, char sep);

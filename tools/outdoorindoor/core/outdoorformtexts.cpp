@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sorvo {
 
@@ -50,8 +51,10 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     t.TenLgArea.Bands = SameCells(w, e.Area > 0 ? Fixed(10 * std::log10(e.Area), 1, sep) : kDash);
     t.D2mnT.Bands = BandCells(r.D2mnT, w, 1, 1, sep);
     t.ShowD2mnT = m.Standard != StandardShielding;
-    t.VolumeTerm.Bands =
-        SameCells(w, room.Volume > 0 ? Fixed(-10 * std::log10(room.Volume) + 14, 0, sep) : kDash);
+    // The term the calculation adds, to the decimal of the other terms.
+    t.VolumeTerm.Bands = SameCells(
+        w, room.Volume > 0 ? Fixed(-10 * std::log10(room.Volume) + kOutdoorLevelConstant, 1, sep)
+                           : kDash);
     t.ReverberationTimes.Bands = BandCells(room.ReverberationTimes, w, 1, 1, sep);
     for (int c = w.First; c <= w.Last; ++c) {
         const double time = room.ReverberationTimes[static_cast<size_t>(w.Slot(c))];
@@ -65,15 +68,27 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     }
     t.RoomLevel = {BandCells(m.Lprev, w, 1, 0, sep), Fixed(r.LprevOverall, 1, sep)};
     t.Description = QString::fromStdString(e.Description);
-    // A small area (a vent of 0.02 m2) never reads 0.
-    t.AreaText = QString::fromStdString(
-        FormatFixedNonZero(e.Area * units.MetreFactor * units.MetreFactor, 5, 1, sep));
+    t.AreaText = OutdoorAreaText(e.Area, units, 1, sep);
     t.VolumeText =
         QString::fromStdString(FormatFixedNonZero(room.Volume * units.VolumeFactor, 5, 1, sep));
     return t;
 }
 
-TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard) {
+QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, char sep) {
+    const double factor = units.MetreFactor * units.MetreFactor;
+    const double shown = area * factor;
+    // Through a unit the fewest digits of the value shown may be more than the area needs
+    // (0.35 ft2 is held as 0.3499999999999999 ft2): the first text that gives the area.
+    constexpr int kMostDecimals = 20;
+    for (int n = decimals; factor != 1 && n <= kMostDecimals; ++n) {
+        const std::string text = FormatFixed(shown, 15, n, sep);
+        const std::optional<double> back = TryParseFloat(text, sep);
+        if (back && *back / factor == area) return QString::fromStdString(text);
+    }
+    return QString::fromStdString(FormatShortest(shown, decimals, sep));
+}
+
+TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard, char sep) {
     TOutdoorRowTitles t;
     t.IncidentHeading = texts.TxtExteriorSoundPressureLevel;
     t.Incident = texts.TxtIncidentSoundLevelFreefield;
@@ -83,7 +98,8 @@ TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard) {
                        : QStringLiteral("-") + texts.TxtFacadeShapeLevelDiff;
     t.TenLgArea = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(A)");
     t.D2mnT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "D2m,nT");
-    t.VolumeTerm = QCoreApplication::translate("TFmIndoorOutDoorCalc", "-10 Log(V)+14");
+    t.VolumeTerm = QCoreApplication::translate("TFmIndoorOutDoorCalc", "-10 Log(V)+%1")
+                       .arg(QString::fromStdString(FormatGeneral(kOutdoorLevelConstant, 4, sep)));
     t.ReverberationTimes = texts.TxtReverberationTimesSecs;
     t.TenLgT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(T)");
     t.ElementShare = texts.TxtElementSoundLevelContribution;

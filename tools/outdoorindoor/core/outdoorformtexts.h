@@ -30,7 +30,7 @@ struct TOutdoorFormTexts {
     TOutdoorRowTexts MinusShape; // -ΔLfs (or the shielding) of the current element
     TOutdoorRowTexts TenLgArea;  // "-" while the element's area is not above 0
     TOutdoorRowTexts D2mnT;      // shown under standard 0 only
-    TOutdoorRowTexts VolumeTerm; // -10 lg V + 14
+    TOutdoorRowTexts VolumeTerm; // -10 lg V + the level constant, as calculated
     TOutdoorRowTexts ReverberationTimes;
     TOutdoorRowTexts TenLgT;
     TOutdoorRowTexts ElementShare; // "-" in every cell while the area is not above 0
@@ -44,7 +44,13 @@ struct TOutdoorFormTexts {
 TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const TUnitSystem& units,
                                    char sep);
 
-// The row titles. Row 1 of the path grid depends on the standard.
+// An element's area in the unit system's area unit with the digits it takes to read back,
+// through the unit as the area field reads it, as the area used, and `decimals` at least:
+// 0.05 m2 is "0.05", not "0.1"; 9.5 m2 with none is "9.5", not "10".
+QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, char sep);
+
+// The row titles. Row 1 of the path grid depends on the standard; the volume row names the
+// level constant with the decimal separator `sep`.
 struct TOutdoorRowTitles {
     QString IncidentHeading; // column 0 of the incident grid's heading
     QString Incident;        // until the source dialog names a spectrum
@@ -59,7 +65,7 @@ struct TOutdoorRowTitles {
     QString RoomLevel;
     QString Total; // the total column's heading: "Overall dBA", or the criterion's name
 };
-TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard);
+TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard, char sep);
 
 // The heading of the total columns after the settings chose criterion 4..7 (these English
 // words in every language).

@@ -195,14 +195,6 @@ void TOutdoorIndoorCalculator::CalculateElement(int e, int noiseCriteria) {
 void TOutdoorIndoorCalculator::Recalculate(int noiseCriteria) {
     TOutdoorIndoorCalculator next = *this;
     next.CompositeCalc();
-    next.CalculateElement(next.CurrentElement, noiseCriteria);
-    next.Calculate(noiseCriteria);
-    *this = std::move(next);
-}
-
-void TOutdoorIndoorCalculator::RecalculateAllElements(int noiseCriteria) {
-    TOutdoorIndoorCalculator next = *this;
-    next.CompositeCalc();
     next.Calculate(noiseCriteria);
     for (int e = 0; e < kFacadeElementCount; ++e)
         if (e != next.CurrentElement) next.CalculateElement(e, noiseCriteria);

@@ -22,6 +22,10 @@ enum OutdoorCriterion : int {
     CriterionNR = 7,
 };
 
+// The constant both level formulas add to the level terms (7.93 + 3.0 dB): the window's
+// room row shows it with the volume term, so that the rows add up to the room level.
+inline constexpr double kOutdoorLevelConstant = 7.93 + 3.0;
+
 // Results of the last calculation.
 struct TOutdoorIndoorResults {
     double FacadeArea = 0; // S, m2: the sum of the eight areas
@@ -50,11 +54,11 @@ public:
     // is not above 0 keeps what it had, and so does LprevElementOverall.
     void CalculateElement(int e, int noiseCriteria);
 
-    // CompositeCalc, CalculateElement of the current element and Calculate, as one step:
-    // when any of them fails nothing changes.
+    // CompositeCalc, Calculate and CalculateElement of every element, the current one last
+    // (LprevElementOverall is then its value), as one step: when any of them fails nothing
+    // changes. Every share the window, its chart and its report show belongs to the input
+    // of this calculation, whichever tab the user edited.
     void Recalculate(int noiseCriteria);
-    // The same with every element, the current one last (after a file is read).
-    void RecalculateAllElements(int noiseCriteria);
 
     TOutdoorIndoorCalc Model;
     TOutdoorIndoorResults Results;
