@@ -332,8 +332,10 @@ void ReadSoundAbsorptionText(TSoundAbsorption& s, LegacyTextReader& in) {
 void WriteSimpleRoomText(const TSimpleRoom& room, LegacyTextWriter& out) {
     out.Real(room.Volume, 8, 3);
     out.EndLine();
+    // One decimal, and more where one would make a short time (0.04 s) 0, which no reader
+    // takes back.
     for (double t : room.ReverberationTimes) {
-        out.Real(t, 6, 1);
+        out.Text(FormatFixedNonZero(t, 15, 1, '.'), 6);
         out.Blank();
     }
     out.EndLine();

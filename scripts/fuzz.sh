@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(project legacy lists numtext calculate composite)
+[ ${#targets[@]} -gt 0 ] || targets=(project legacy lists numtext calculate composite outdoor)
 jobs=${SORVO_FUZZ_JOBS:-1}
 build=build-fuzz
 

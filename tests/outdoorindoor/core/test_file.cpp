@@ -182,8 +182,7 @@ TEST(OutdoorFile, AFileWithoutSettingsReadsAsOctavesAndTheFirstStandard) {
     const size_t settings = bytes.find("[Settings]");
     ASSERT_NE(settings, std::string::npos);
     for (const std::string& ending :
-         {bytes.substr(0, settings), bytes.substr(0, settings) + "[Settings]\r\n",
-          bytes.substr(0, settings) + "\r\n\r\n"}) {
+         {bytes.substr(0, settings), bytes.substr(0, settings) + "\r\n\r\n"}) {
         const TOutdoorIndoorCalc back = Parse(ending);
         EXPECT_EQ(back.Bandwidth, 0);
         EXPECT_EQ(back.Standard, 0);
@@ -216,7 +215,7 @@ TEST(OutdoorFile, RefusesWhatItCannotRead) {
         {"standard -1", replaced("\r\n[Settings]\r\n  1  1", "\r\n[Settings]\r\n  1 -1"),
          "standard -1"},
         {"half the settings", replaced("\r\n[Settings]\r\n  1  1", "\r\n[Settings]\r\n  1"),
-         "unexpected end of file"},
+         "the standard is missing"},
     };
     for (const auto& t : cases) {
         const std::string error = ParseError(t.Bytes);
@@ -297,8 +296,8 @@ TEST(OutdoorFile, ValuesOutsideTheirRangesAreRefusedByLineAndBand) {
         {withValue(area, 0, "-1.00", 0), "line " + std::to_string(area + 1) +
                                              ": element 1, area: -1 m² is outside 0.0001 to "
                                              "1000000 m²"},
-        {withValue(area + 2, 24, "-1E99"),
-         "line " + std::to_string(area + 3) + ": element 1, R at 5000 Hz: -1E99 dB is outside"},
+        {withValue(area + 2, 24, "1E99"),
+         "line " + std::to_string(area + 3) + ": element 1, R at 5000 Hz: 1E99 dB is outside"},
         {withValue(room, 0, "0.500", 0), "line " + std::to_string(room + 1) +
                                              ": the room volume: 0.5 m³ is outside 1 to 100000 m³"},
         {withValue(room + 1, 12, "0.0", 7),
@@ -339,4 +338,97 @@ TEST(OutdoorFile, OversizedTextsAreCutAndOversizedValuesQuotedShort) {
     const std::string error = ParseError(bytes);
     EXPECT_LT(error.size(), 200u);
     EXPECT_NE(error.find("(1000001 characters)"), std::string::npos) << error;
+}
+
+// An older file ends right after the room; a file cut anywhere in its settings section is no
+// older file and is refused with the line, never opened as an octave calculation.
+TEST(OutdoorFile, ASettingsSectionCutShortIsRefusedByLine) {
+    const std::string bytes = OutdoorIndoorFileBytes(Filled()); // third octaves, standard 1
+    const size_t settings = bytes.find("[Settings]");
+    ASSERT_NE(settings, std::string::npos);
+    const int sectionLine = static_cast<int>(Lines(bytes.substr(0, settings)).size()) + 1;
+    const std::string line = "line " + std::to_string(sectionLine) + ": ";
+    const std::string next = "line " + std::to_string(sectionLine + 1) + ": ";
+    const struct {
+        std::string Bytes;
+        std::string Message;
+    } cases[] = {
+        {bytes.substr(0, settings + 1), line + "\"[Settings]\" is expected"},
+        {bytes.substr(0, settings + 5), line + "\"[Settings]\" is expected"},
+        {bytes.substr(0, settings) + "[Settings]", next + "the bandwidth and the standard"},
+        {bytes.substr(0, settings) + "[Settings]\r\n", next + "the bandwidth and the standard"},
+        {bytes.substr(0, settings) + "[Settings]\r\n  1", next + "the standard is missing"},
+        {bytes.substr(0, settings) + "[Rooms]\r\n  1  1\r\n", line + "\"[Settings]\" is expected"},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(ParseError(t.Bytes).rfind("test.soz: " + t.Message, 0), 0u)
+            << ParseError(t.Bytes) << "\n"
+            << t.Bytes.substr(settings);
+    // The whole section, with blanks after it, reads.
+    for (const char* end : {"[Settings] \r\n  1  1 ", "[Settings]\r\n\r\n  1\r\n  1\r\n"}) {
+        const TOutdoorIndoorCalc back = Parse(bytes.substr(0, settings) + end);
+        EXPECT_EQ(back.Bandwidth, 1);
+        EXPECT_EQ(back.Standard, 1);
+    }
+}
+
+// An octave file is checked in its own seven bands and names them by their octaves: a value
+// in a slot beyond them (the third octaves' 200 Hz to 5 kHz) is carried, not read past the
+// octave table. A negative R, a gain, is refused where the calculation would take it.
+TEST(OutdoorFile, AnOctaveFileIsCheckedAndNamedByItsOwnBands) {
+    TOutdoorIndoorCalc m;
+    m.Facade[0].R.fill(30);
+    m.Facade[1].Area = 2;
+    m.Facade[1].R.fill(25);
+    const std::string good = OutdoorIndoorFileBytes(m);
+    const std::vector<std::string> lines = Lines(good);
+    size_t firstR = 0;
+    while (lines[firstR] != "[Transmission Loss]") ++firstR;
+    ++firstR; // the values of element 1
+    const size_t secondR = firstR + 12;
+    const auto withValue = [&](size_t line, size_t slot, const std::string& value) {
+        std::vector<std::string> l = lines;
+        l[line].replace(slot * 6, 5, std::string(5 - value.size(), ' ') + value);
+        std::string bytes;
+        for (const std::string& s : l) bytes += s + "\r\n";
+        return bytes;
+    };
+    for (size_t slot : {12u, 20u, 24u}) {
+        TFileRead<TOutdoorIndoorCalc> read =
+            ParseOutdoorIndoorFile(withValue(firstR, slot, "-1E99"), "test.soz");
+        ASSERT_TRUE(read) << read.Error;
+        EXPECT_EQ(read.Value->Facade[0].R[slot], -1e99) << "carried as it stands";
+    }
+    const struct {
+        std::string Bytes;
+        std::string Message;
+    } cases[] = {
+        {withValue(firstR, 5, "-1E99"),
+         "line " + std::to_string(firstR + 1) + ": element 1, R at 500 Hz: -1E99 dB"},
+        {withValue(secondR, 2, "-40.0"), "line " + std::to_string(secondR + 1) +
+                                             ": element 2, R at 63 Hz: -40 dB is a negative "
+                                             "sound reduction index"},
+        {withValue(secondR, 8, "-0.1"), "line " + std::to_string(secondR + 1) +
+                                            ": element 2, R at 4000 Hz: -0.1 dB is a negative"},
+    };
+    for (const auto& t : cases)
+        EXPECT_EQ(ParseError(t.Bytes).rfind("test.soz: " + t.Message, 0), 0u)
+            << ParseError(t.Bytes);
+}
+
+// What is written reads back as the value used: a vent of 0.004 m2 or a reverberation time of
+// 0.04 s is not written as 0, which would leave the element out or refuse the file.
+TEST(OutdoorFile, SmallAreasAndTimesAreNotWrittenAsZero) {
+    TOutdoorIndoorCalc m;
+    m.Facade[1].Area = 0.004;
+    m.Facade[2].Area = 0.0001;
+    m.TheRoom.ReverberationTimes.fill(0.04);
+    const std::string bytes = OutdoorIndoorFileBytes(m);
+    EXPECT_NE(bytes.find("\r\n  0.004\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n 0.0001\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n  50.000\r\n  0.04   0.04 "), std::string::npos);
+    const TOutdoorIndoorCalc back = Parse(bytes);
+    EXPECT_EQ(back.Facade[1].Area, 0.004);
+    EXPECT_EQ(back.Facade[2].Area, 0.0001);
+    EXPECT_EQ(back.TheRoom.ReverberationTimes[5], 0.04);
 }

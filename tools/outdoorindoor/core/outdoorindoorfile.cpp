@@ -15,6 +15,7 @@ namespace sorvo {
 namespace {
 
 constexpr const char* kEndOfLine = "\r\n";
+constexpr const char* kSettingsSection = "[Settings]";
 
 std::string FileLabel(const QString& path) {
     return QDir::toNativeSeparators(path).toStdString();
@@ -61,7 +62,8 @@ void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
     out.Text(e.Description);
     out.EndLine();
     Section(out, "[Area]");
-    out.Real(e.Area, 7, 2);
+    // Two decimals, and more where they would turn a small area (a vent) into 0.
+    out.Text(FormatFixedNonZero(e.Area, 15, 2, '.'), 7);
     out.EndLine();
     Section(out, "[Transmission Loss]");
     SpectrumLine(out, e.R);
@@ -171,14 +173,21 @@ void ReadCalc(LegacyTextReader& in, TOutdoorIndoorCalc& m, TReadLines& lines) {
     lines.Volume = in.Line();
     lines.ReverberationTimes = lines.Volume + 1;
     ReadSimpleRoomText(m.TheRoom, in);
-    // Older files end with the room.
+    // Older files end with the room; any other file goes on with the whole settings section.
     m.Bandwidth = BandwidthOctave;
     m.Standard = StandardFacadeShape;
     if (AtEnd(in)) return;
-    in.NextLine();
-    if (AtEnd(in)) return;
+    const int sectionLine = in.Line();
+    std::string section = in.ReadLine();
+    while (!section.empty() && section.back() == ' ') section.pop_back();
+    if (section != kSettingsSection)
+        throw LegacyTextError("line " + FormatInt(sectionLine) + ": \"" + kSettingsSection +
+                              "\" is expected after the room, or the end of the file");
+    const std::string missing = "line " + FormatInt(sectionLine + 1) + ": ";
+    if (AtEnd(in)) throw LegacyTextError(missing + "the bandwidth and the standard are missing");
     const int line = in.Line();
     const int bandwidth = in.ReadInt();
+    if (AtEnd(in)) throw LegacyTextError(missing + "the standard is missing");
     const int standard = in.ReadInt();
     if (bandwidth < 0 || bandwidth > 1)
         throw LegacyTextError("line " + FormatInt(line) + ": the bandwidth " +
@@ -200,14 +209,14 @@ std::string Hz(int bandwidth, int slot) {
 }
 
 // Every value the calculation uses lies in its range: the incident level, each element's
-// area, R and shape difference in every slot of either band window (2..24), the room's
-// volume, and its reverberation times in the slots of the file's own window (other slots
-// of older files hold 0, which the calculation refuses by name if ever they are used).
+// area, R (never negative: a loss) and shape difference, the room's volume and its
+// reverberation times, each band in the slots of the file's own band window and named by
+// its frequency there. The other slots are carried as they stand; nothing reads them (a
+// change of bandwidth starts a new calculation).
 void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
-    constexpr int kFirstSlot = 2;
-    constexpr int kLastSlot = 24;
-    const auto band = [&m](const spectrum& s, TQuantity q, int line, const std::string& what) {
-        for (int b = kFirstSlot; b <= kLastSlot; ++b) {
+    const TBandWindow w = BandWindowFor(m.Bandwidth);
+    const auto band = [&m, &w](const spectrum& s, TQuantity q, int line, const std::string& what) {
+        for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
             const double v = s[static_cast<size_t>(b)];
             if (!InRange(q, v))
                 Refuse(line, what + " at " + Hz(m.Bandwidth, b) + ": " + OutOfRangeText(q, v));
@@ -220,6 +229,11 @@ void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
         if (!ElementAreaAllowed(e.Area))
             Refuse(lines.Area[k],
                    name + ", area: " + OutOfRangeText(TQuantity::ElementArea, e.Area));
+        for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b)
+            if (e.R[static_cast<size_t>(b)] < 0)
+                Refuse(lines.R[k], name + ", R at " + Hz(m.Bandwidth, b) + ": " +
+                                       FormatGeneral(e.R[static_cast<size_t>(b)], 6, '.') +
+                                       " dB is a negative sound reduction index");
         band(e.R, TQuantity::TransmissionLoss, lines.R[k], name + ", R");
         band(e.FacadeShapeLevelDifference, TQuantity::LevelDifference, lines.Shape[k],
              name + (m.Standard == StandardShielding ? ", shielding" : ", shape difference"));
@@ -227,14 +241,8 @@ void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
     if (!InRange(TQuantity::RoomVolume, m.TheRoom.Volume))
         Refuse(lines.Volume,
                "the room volume: " + OutOfRangeText(TQuantity::RoomVolume, m.TheRoom.Volume));
-    const TBandWindow w = BandWindowFor(m.Bandwidth);
-    for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
-        const double t = m.TheRoom.ReverberationTimes[static_cast<size_t>(b)];
-        if (!InRange(TQuantity::ReverberationTime, t))
-            Refuse(lines.ReverberationTimes, "the reverberation time at " + Hz(m.Bandwidth, b) +
-                                                 ": " +
-                                                 OutOfRangeText(TQuantity::ReverberationTime, t));
-    }
+    band(m.TheRoom.ReverberationTimes, TQuantity::ReverberationTime, lines.ReverberationTimes,
+         "the reverberation time");
 }
 
 } // namespace
@@ -261,7 +269,7 @@ std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& m) {
     for (const TFacadeElement& e : m.Facade) WriteElement(out, e);
     Section(out, "[Room Parameters]");
     WriteSimpleRoomText(m.TheRoom, out);
-    Section(out, "[Settings]");
+    Section(out, kSettingsSection);
     out.Int(m.Bandwidth, 3);
     out.Int(m.Standard, 3);
     out.EndLine();

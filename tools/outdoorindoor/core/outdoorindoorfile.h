@@ -1,7 +1,8 @@
 // The ".soz" file of an outdoor-to-indoor calculation: text in bracketed sections, read and
 // written by position, Windows-1252 bytes with CR LF line ends, numbers in fixed notation
 // with '.' whatever the locale (levels, indices and times with one decimal, element areas
-// with two, the room as the room text record of the project files).
+// with two, or more where two would make a small area 0, the room as the room text record of
+// the project files).
 //
 // The file holds the whole model except the results of the calculation (Rcombined, the
 // elements' shares); Lprev, LpincOct and LprevOct go in as they stand.
@@ -26,9 +27,11 @@ std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& calc);
 
 // Reads a file's bytes into a new model. A comment without its end ("not an outdoor-to-indoor
 // file"), a number that cannot be read, a file that ends before the room block is complete,
-// or a bandwidth or standard other than 0 and 1 fail with a message naming the file; a file
-// that ends right after the room block (an older file without settings) reads as bandwidth
-// 0 and standard 0. Facade shape codes and classes outside their tables keep their defaults.
+// a settings section that is not whole (its line and both numbers), a bandwidth or standard
+// other than 0 and 1, or a value of the file's band window outside its range (a negative R
+// among them) fail with a message naming the file and the line; a file that ends right after
+// the room block (an older file without settings) reads as bandwidth 0 and standard 0.
+// Facade shape codes and classes outside their tables keep their defaults.
 TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
                                                      const QString& fileName);
 TFileRead<TOutdoorIndoorCalc> ReadOutdoorIndoorFile(const QString& path);
