@@ -449,7 +449,8 @@ void InitAppState(TAppState& s, const TSettingsStore& settings, const TPlatformI
     TAppSettings& a = s.Settings;
     a.ShowAuralisationButtons = true;
     a.Flags.ExpertMode = false;
-    const QString user = options.UserName.isEmpty() ? QStringLiteral("Unknown") : options.UserName;
+    const QString user =
+        options.UserName.isEmpty() ? QString::fromLatin1(kUnknownUserName) : options.UserName;
     s.Project.ProjectJobInfo.Initials = user.toStdString();
     a.UserInitials = user;
     InitFileLocations(s.Files);

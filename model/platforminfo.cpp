@@ -125,7 +125,7 @@ QString TSystemPlatformInfo::GeoNation() const {
 
 std::string GetWindowsUserName() {
     const QString user = qEnvironmentVariable("USERNAME");
-    return user.isEmpty() ? std::string("Unknown") : user.toStdString();
+    return user.isEmpty() ? std::string(kUnknownUserName) : user.toStdString();
 }
 
 void QuitOnTerminationRequest(QObject*, std::function<void()>) {}
@@ -136,7 +136,7 @@ std::string GetWindowsUserName() {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
         return pw->pw_name;
     if (const char* u = std::getenv("USER"); u && *u) return u;
-    return "Unknown";
+    return kUnknownUserName;
 }
 
 namespace {

@@ -45,7 +45,11 @@ int LocaleIdentifierOf(QLocale::Language language, QLocale::Territory territory)
 // The Windows geographical-location identifier of a territory; 0 when not mapped.
 int GeoNationOf(QLocale::Territory territory);
 
-// The user's logon name, or "Unknown".
+// The name the program takes for a user whose logon name it cannot find (a new project's
+// initials); a report shows it in the user's language.
+inline constexpr const char* kUnknownUserName = "Unknown";
+
+// The user's logon name, or kUnknownUserName.
 std::string GetWindowsUserName();
 
 // Where the system asks a program to end (a session's logout, Ctrl+C in a terminal), runs

@@ -3,6 +3,7 @@
 #include "numtext.h"
 #include "outdoorformtexts.h"
 #include "pagefurniture.h"
+#include "platforminfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kTableTop = 775;
 // The rule between the row labels and the bands, and the table's right-hand rule, from x.
 constexpr int kLabelRule = 500;
+// The area or volume of a constant row, in brackets after its label.
+constexpr int kValueColumn = 350;
 constexpr int kTableRight = kOutdoorRightColumn + 135;
 constexpr int kElementBlock = 250;
 
@@ -61,7 +64,7 @@ public:
             const int offset = in_.Model.Bandwidth == BandwidthThirdOctave ? 52 : 0;
             c_.TextOut(x_ + kOutdoorBandColumn + offset + (i - 2) * 156, 870, label);
         }
-        Heading(875, QStringLiteral("Source"));
+        Heading(875, QCoreApplication::translate("OutdoorReport", "Source"));
         for (int y : {850, 925, 1005}) Rule(y);
         Heading(1025, in_.PathHeading);
         Rule(1085);
@@ -85,8 +88,7 @@ public:
             double k = 0;
             Lg(e.Area, k);
             ConstantRow(QStringLiteral("    ") + t.TxtArea2 + QStringLiteral(" (+10Log A)"),
-                        g + 1200, k, true, e.Area * in_.Units.MetreFactor * in_.Units.MetreFactor,
-                        in_.Units.AreaLabel);
+                        g + 1200, k, true, AreaText(e.Area), in_.Units.AreaLabel);
             SpectrumRow(QStringLiteral("    ") + t.TxtElementSoundLevelContribution, g + 1260,
                         e.LprevElement, 1);
             Overall(g + 1260, e.LprevElement[0]);
@@ -97,13 +99,19 @@ public:
         const TSimpleRoom& room = m.TheRoom;
         double volumeTerm = 0;
         const bool volume = Lg(room.Volume, volumeTerm);
+        const double shownVolume = room.Volume * in_.Units.VolumeFactor;
         ConstantRow(t.TxtRoomVolume + QStringLiteral(" (-10Log V)"), l + 1175, -volumeTerm, volume,
-                    room.Volume * in_.Units.VolumeFactor, in_.Units.VolumeLabel);
+                    shownVolume == 0
+                        ? QString()
+                        : Text(FormatFixedNonZero(shownVolume, 14, shownVolume < 9 ? 1 : 0,
+                                                  in_.DecimalSeparator)),
+                    in_.Units.VolumeLabel);
         // Times of a second or less keep their tenths: 0.5 s is not 1 s.
         SpectrumRow(t.TxtReveberationTime + QStringLiteral(" (s)"), l + 1225,
                     room.ReverberationTimes, 1, 1);
         RoomTermRow(l + 1275);
-        ConstantRow(t.TxtEquation + QStringLiteral(" ") + t.TxtConstant, l + 1325, 11, true, 0, {});
+        ConstantRow(QCoreApplication::translate("OutdoorReport", "Equation Constant"), l + 1325, 11,
+                    true, 0, {});
         SpectrumRow(t.TxtRoomSoundLevel, l + 1375, m.Lprev, 1);
         Overall(l + 1375, in_.Results.LprevOverall);
         Heading(l + 1100, t.TxtReceiver);
@@ -178,15 +186,23 @@ private:
                           : QStringLiteral("-"));
         }
     }
-    void ConstantRow(const QString& label, int y, double k, bool valid, double display,
+    // An area as the window shows it, at least one decimal below 9; empty for no area.
+    QString AreaText(double area) const {
+        if (area == 0) return {};
+        const double shown = area * in_.Units.MetreFactor * in_.Units.MetreFactor;
+        return OutdoorAreaText(area, in_.Units, std::fabs(shown) < 9 ? 1 : 0, in_.DecimalSeparator);
+    }
+    // The constant k in every band column, after the label and the shown value with its unit
+    // in brackets (none when `display` is empty).
+    void ConstantRow(const QString& label, int y, double k, bool valid, const QString& display,
                      const std::string& unit) {
-        Label(y, label, display != 0 ? 350 : kLabelRule);
-        if (display != 0) {
-            const int decimals = display < 9 ? 1 : 0;
-            c_.TextOut(x_ + 350, y,
-                       QStringLiteral("[") +
-                           Text(FormatFixedNonZero(display, 14, decimals, in_.DecimalSeparator)) +
-                           QStringLiteral(" ") + Text(unit).trimmed() + QStringLiteral("]"));
+        Label(y, label, display.isEmpty() ? kLabelRule : kValueColumn);
+        if (!display.isEmpty()) {
+            // The value keeps its digits: a long one is set smaller before the rule.
+            c_.TextOutFitted(x_ + kValueColumn, y,
+                             QStringLiteral("[") + display + QStringLiteral(" ") +
+                                 Text(unit).trimmed() + QStringLiteral("]"),
+                             kLabelRule - kValueColumn - 10, 5);
         }
         const QString value =
             valid ? Text(FormatFixed(k, 14, 0, in_.DecimalSeparator)) : QStringLiteral("-");
@@ -212,8 +228,10 @@ void DrawOutdoorHeader(TReportCanvas& c, int x, const TOutdoorReportInput& in) {
         c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("ASTM E966"));
     c.Font.Size = 11;
     // Left of the logo, the comments and initials left of the chart.
-    c.TextOutFitted(x, 235, QStringLiteral("Title :") + Text(in.Model.Title), 1383 - 10, 8);
-    c.TextOut(x, 300, QStringLiteral("Comments :"));
+    c.TextOutFitted(
+        x, 235, QCoreApplication::translate("OutdoorReport", "Title :%1").arg(Text(in.Model.Title)),
+        1383 - 10, 8);
+    c.TextOut(x, 300, QCoreApplication::translate("OutdoorReport", "Comments :"));
     c.Font.Size = 8;
     for (int i = 0; i < 5; ++i)
         c.TextOutFitted(x + 50, 365 + 35 * i, i < in.Comment.size() ? in.Comment[i] : QString(),
@@ -288,6 +306,9 @@ TOutdoorReportInput OutdoorReportInputOf(const TOutdoorIndoorCalculator& calc,
     r.ProgramFolder = env.ProgramFolder;
     r.DateText = ReportDateText(env.Today, env.Locale);
     r.Initials = QString::fromStdString(job.Initials.str());
+    // The initials a project gets when the user's name is not known, in the user's language.
+    if (r.Initials == QLatin1String(kUnknownUserName))
+        r.Initials = QCoreApplication::translate("OutdoorReport", "Unknown");
     r.FileName = QFileInfo(env.ProjectFileName).fileName();
     r.Comment = Text(calc.Model.Comment).split(QStringLiteral("\r\n"));
     if (calc.Model.Comment.empty()) r.Comment.clear();

@@ -29,7 +29,7 @@ struct TOutdoorFixture {
         m.Facade[2] = Element("Wall", 12, 50);
         m.TheRoom.Volume = 40;
         m.TheRoom.ReverberationTimes.fill(0.5);
-        Calc.RecalculateAllElements(CriterionALevel);
+        Calc.Recalculate(CriterionALevel);
     }
 
     static TFacadeElement Element(const char* name, double area, double r) {
@@ -105,7 +105,7 @@ TEST(OutdoorReport, NoElementWithAreaPutsTheRoomBlockUnderAnEmptyBlock) {
     f.Calc.Model.Facade[0].Area = 0;
     f.Calc.Model.Facade[2].Area = 0;
     f.Calc.Model.Facade[6].Area = 3; // counted, though the window shows no tab for it
-    f.Calc.RecalculateAllElements(CriterionALevel);
+    f.Calc.Recalculate(CriterionALevel);
     const TRecordingCanvas c = f.Draw();
     EXPECT_EQ(c.FindTextStarting("Element "), nullptr);
     EXPECT_EQ(Where(c.FindText("Room volume (-10Log V)")), QPoint(180, 1425));

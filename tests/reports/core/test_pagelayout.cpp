@@ -15,6 +15,7 @@
 #include "materialsreport.h"
 #include "outdoorreport.h"
 #include "pagelayoutcheck.h"
+#include "platforminfo.h"
 #include "printroutine.h"
 #include "reportfixtures.h"
 #include "reportpdf.h"
@@ -366,7 +367,7 @@ TEST_P(OtherReportsLayout, OutdoorReport) {
         }
         m.TheRoom.Volume = 40;
         m.TheRoom.ReverberationTimes.fill(0.5);
-        calc.RecalculateAllElements(CriterionALevel);
+        calc.Recalculate(CriterionALevel);
         for (TPaper paper : {TPaper::A4, TPaper::Letter}) {
             TReportRequest request;
             request.Kind = PrintOutdoorToPreview;
@@ -385,6 +386,49 @@ TEST_P(OtherReportsLayout, OutdoorReport) {
                                (paper == TPaper::A4 ? "A4" : "Letter"));
         }
     }
+}
+
+// The outdoor report's own words are the language's, each one phrase (they were English in
+// every language, and the equation's constant two words put together); so are the initials
+// of a user whose name is not known.
+TEST_P(OtherReportsLayout, OutdoorReportWords) {
+    ReportApp();
+    const TLanguageCore core(GetParam());
+    struct TWords {
+        const char16_t* Title;
+        const char16_t* Comments;
+        const char16_t* Source;
+        const char16_t* Constant;
+        const char16_t* Unknown;
+    };
+    static const TWords kWords[LanguageCount] = {
+        {u"Title :Flat 3", u"Comments :", u"Source", u"Equation Constant", u"Initials:Unknown"},
+        {u"Titre : Flat 3", u"Commentaires :", u"Source", u"Constante de l'équation", u"Inconnu"},
+        {u"Titel: Flat 3", u"Kommentare:", u"Quelle", u"Konstante der Gleichung", u"Unbekannt"},
+        {u"Título: Flat 3", u"Comentarios:", u"Fuente", u"Constante de la ecuación",
+         u"Desconocido"},
+        {u"Titel: Flat 3", u"Kommentarer:", u"Källa", u"Ekvationens konstant", u"Okänd"},
+        {u"Tytuł: Flat 3", u"Uwagi:", u"Źródło", u"Stała równania", u"Nieznany"},
+        {u"標題：Flat 3", u"備註：", u"聲源", u"公式常數", u"未知"},
+    };
+    TOutdoorIndoorCalculator calc;
+    calc.Model.Title = "Flat 3";
+    calc.Recalculate(CriterionALevel);
+    TJobInfo job;
+    job.Initials = kUnknownUserName;
+    TReportRequest request;
+    request.Kind = PrintOutdoorToPreview;
+    request.Outdoor = std::make_shared<const TOutdoorReportInput>(
+        OutdoorReportInputOf(calc, core.Session(), job, core.Env("/jobs/flat.soz")));
+    const TRecordingCanvas c = Draw(request);
+    const TWords& w = kWords[GetParam()];
+    for (const char16_t* word : {w.Title, w.Comments, w.Source, w.Constant})
+        EXPECT_NE(c.FindText(QString::fromUtf16(word)), nullptr)
+            << QString::fromUtf16(word).toStdString();
+    const TPageOp* initials = c.FindTextStarting(core.Session().ReportTexts.InitialsLabel);
+    ASSERT_NE(initials, nullptr);
+    EXPECT_TRUE(initials->Text.endsWith(QString::fromUtf16(w.Unknown)))
+        << initials->Text.toStdString();
 }
 
 TEST_P(OtherReportsLayout, MaterialsReport) {
