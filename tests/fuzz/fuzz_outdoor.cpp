@@ -1,6 +1,6 @@
 // Outdoor-to-indoor calculations (.soz): any bytes are read into a calculation or refused with
 // a message, never anything else; a calculation that reads calculates to finite levels or
-// fails with a message, and is written and reads back, the second writing the same bytes.
+// fails with a message, and is written and reads back.
 #include "numeric.h"
 #include "outdoorindoorcalculator.h"
 #include "outdoorindoorfile.h"
@@ -45,9 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TFacadeElement& element : calc.Model.Facade)
             if (element.Area > 0) RequireFinite(element.LprevElement, w);
     }
+    // What is written reads back; from then on it writes the same bytes (the first reading
+    // may differ: an empty comment line reads back as a blank, as in older files).
     const std::string written = OutdoorIndoorFileBytes(*read.Value);
     const TFileRead<TOutdoorIndoorCalc> again = ParseOutdoorIndoorFile(written, "again.soz");
     if (!again) std::abort();
-    if (OutdoorIndoorFileBytes(*again.Value) != written) std::abort();
+    const std::string rewritten = OutdoorIndoorFileBytes(*again.Value);
+    const TFileRead<TOutdoorIndoorCalc> third = ParseOutdoorIndoorFile(rewritten, "third.soz");
+    if (!third || OutdoorIndoorFileBytes(*third.Value) != rewritten) std::abort();
     return 0;
 }
