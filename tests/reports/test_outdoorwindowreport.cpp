@@ -89,14 +89,14 @@ TEST(OutdoorWindowReport, AfterEditsOnSeveralTabsItIsTheCommandsReportOfTheSaved
         QTest::keyClicks(&area, text);
     };
 
-    // Element 1 of 9.5 m2 at 30 dB, F9; element 2 of 10 m2 at 40 dB, F9; back on element 1,
+    // Element 1 of 9.5 m2 at 30 dB, F9; element 2 of 10.125 m2 at 40 dB, F9; back on element 1,
     // 50 dB; the incident level raised with tab 3 shown; element 2 shown at F9 and print.
     Row(incident, 0, QStringLiteral("60"));
     typeArea(QStringLiteral("9.5"));
     Row(path, 0, QStringLiteral("-30"));
     ASSERT_TRUE(form.CalcClick());
     tabs.setCurrentIndex(1);
-    typeArea(QStringLiteral("10"));
+    typeArea(QStringLiteral("10.125"));
     Row(path, 0, QStringLiteral("-40"));
     ASSERT_TRUE(form.CalcClick());
     tabs.setCurrentIndex(0);
@@ -128,7 +128,7 @@ TEST(OutdoorWindowReport, AfterEditsOnSeveralTabsItIsTheCommandsReportOfTheSaved
     EXPECT_EQ(window, command);
 
     // Element 1's share is of its 50 dB and the raised level: 66 - 50 + 10 lg 9.5 - 10 lg 50
-    // + 10 lg 0.5 + 10.93 = 16.7 dB, under a room level of 27.3 dB (element 2: 26.9 dB).
+    // + 10 lg 0.5 + 10.93 = 16.7 dB, under a room level of 27.4 dB (element 2: 27.0 dB).
     const QStringList lines = QString::fromStdString(window).split('\n');
     const auto line = [&lines](const QString& start, int n) {
         int seen = 0;
@@ -143,4 +143,5 @@ TEST(OutdoorWindowReport, AfterEditsOnSeveralTabsItIsTheCommandsReportOfTheSaved
     EXPECT_EQ(line(QStringLiteral("Room sound level"), 0),
               "Room sound level 27 27 27 27 27 27 27 34");
     EXPECT_NE(window.find("[9.5 m2]"), std::string::npos) << "not [10 m2]";
+    EXPECT_NE(window.find("[10.125 m2]"), std::string::npos) << "saved and printed whole";
 }

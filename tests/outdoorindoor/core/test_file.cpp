@@ -104,7 +104,7 @@ TEST(OutdoorFile, LinesAsTheFormatLaysThemOut) {
     EXPECT_EQ(lines[11].substr(0, 12), "  0.5   0.5 ");
     EXPECT_EQ(lines[13], "[Description]");
     EXPECT_EQ(lines[15], "[Area]");
-    EXPECT_EQ(lines[16], "  12.35");
+    EXPECT_EQ(lines[16], " 12.346") << "two decimals, and more where the area has them";
     EXPECT_EQ(lines[17], "[Transmission Loss]");
     EXPECT_EQ(lines[20], "[facade shape level factor]");
     EXPECT_EQ(lines[23], "[facade design and absorption parameters]");
@@ -160,7 +160,7 @@ TEST(OutdoorFile, ValuesBeyondTheKeptDecimalsComeBackRounded) {
     m.Lpinc[5] = 61.25;
     m.TheRoom.Volume = 33.33333;
     const TOutdoorIndoorCalc back = Parse(OutdoorIndoorFileBytes(m));
-    EXPECT_DOUBLE_EQ(back.Facade[0].Area, 12.35);
+    EXPECT_EQ(back.Facade[0].Area, 12.346) << "an area keeps its digits";
     EXPECT_DOUBLE_EQ(back.Lpinc[5], 61.3);
     EXPECT_DOUBLE_EQ(back.TheRoom.Volume, 33.333);
 }
@@ -417,18 +417,24 @@ TEST(OutdoorFile, AnOctaveFileIsCheckedAndNamedByItsOwnBands) {
 }
 
 // What is written reads back as the value used: a vent of 0.004 m2 or a reverberation time of
-// 0.04 s is not written as 0, which would leave the element out or refuse the file.
-TEST(OutdoorFile, SmallAreasAndTimesAreNotWrittenAsZero) {
+// 0.04 s is not written as 0, which would leave the element out or refuse the file, and a
+// window of 9.125 m2 not as 9.13, which the file would calculate with.
+TEST(OutdoorFile, AreasAndShortTimesAreWrittenAsTheValuesUsed) {
     TOutdoorIndoorCalc m;
     m.Facade[1].Area = 0.004;
     m.Facade[2].Area = 0.0001;
+    m.Facade[3].Area = 9.125;
+    m.Facade[4].Area = 2.4 * 3.1; // 7.4399999999999995
+    m.Facade[5].Area = 12;
     m.TheRoom.ReverberationTimes.fill(0.04);
     const std::string bytes = OutdoorIndoorFileBytes(m);
-    EXPECT_NE(bytes.find("\r\n  0.004\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\n 0.0001\r\n"), std::string::npos);
+    for (const char* area : {"  0.004", " 0.0001", "  9.125", "   7.44", "  12.00"})
+        EXPECT_NE(bytes.find(std::string("[Area]\r\n") + area + "\r\n"), std::string::npos) << area;
     EXPECT_NE(bytes.find("\r\n  50.000\r\n  0.04   0.04 "), std::string::npos);
     const TOutdoorIndoorCalc back = Parse(bytes);
     EXPECT_EQ(back.Facade[1].Area, 0.004);
     EXPECT_EQ(back.Facade[2].Area, 0.0001);
+    EXPECT_EQ(back.Facade[3].Area, 9.125);
+    EXPECT_EQ(back.Facade[4].Area, 7.44);
     EXPECT_EQ(back.TheRoom.ReverberationTimes[5], 0.04);
 }

@@ -101,14 +101,14 @@ TEST(OutdoorFormTexts, ChartSeriesLegendAndAxis) {
 }
 
 // An area shows the digits it takes to read back as the area used, one decimal at least: a
-// vent of 0.05 m2 is not "0.1".
+// vent of 0.05 m2 is not "0.1", and the binary noise of a product is not shown.
 TEST(OutdoorFormTexts, AnAreaShowsTheDigitsItNeeds) {
     const struct {
         double Area;
         const char* Text;
-    } cases[] = {{0.02, "0,02"},   {0.0001, "0,0001"}, {0.004, "0,004"},
-                 {0.05, "0,05"},   {0.14, "0,14"},     {10, "10,0"},
-                 {12.34, "12,34"}, {9.5, "9,5"},       {0, "0,0"}};
+    } cases[] = {{0.02, "0,02"}, {0.0001, "0,0001"},  {0.004, "0,004"},        {0.05, "0,05"},
+                 {0.14, "0,14"}, {10, "10,0"},        {12.34, "12,34"},        {9.5, "9,5"},
+                 {0, "0,0"},     {2.4 * 3.1, "7,44"}, {1234.5678, "1234,5678"}};
     for (const auto& t : cases) {
         TOutdoorIndoorCalculator c;
         c.Model.Facade[0].Area = t.Area;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace sorvo {
 
@@ -75,17 +74,11 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
 }
 
 QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, char sep) {
-    const double factor = units.MetreFactor * units.MetreFactor;
-    const double shown = area * factor;
-    // Through a unit the fewest digits of the value shown may be more than the area needs
-    // (0.35 ft2 is held as 0.3499999999999999 ft2): the first text that gives the area.
-    constexpr int kMostDecimals = 20;
-    for (int n = decimals; factor != 1 && n <= kMostDecimals; ++n) {
-        const std::string text = FormatFixed(shown, 15, n, sep);
-        const std::optional<double> back = TryParseFloat(text, sep);
-        if (back && *back / factor == area) return QString::fromStdString(text);
-    }
-    return QString::fromStdString(FormatShortest(shown, decimals, sep));
+    // Every digit the area has, to fifteen: a unit's factor or an expression leaves binary
+    // noise in the last ones (0.35 ft2 is held as 0.3499999999999999 ft2, 2.4*3.1 m2 as
+    // 7.4399999999999995 m2), which the text drops.
+    const double shown = area * units.MetreFactor * units.MetreFactor;
+    return QString::fromStdString(FormatShortest(RoundToDigits(shown, 15), decimals, sep));
 }
 
 TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard, char sep) {

@@ -44,9 +44,10 @@ struct TOutdoorFormTexts {
 TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const TUnitSystem& units,
                                    char sep);
 
-// An element's area in the unit system's area unit with the digits it takes to read back,
-// through the unit as the area field reads it, as the area used, and `decimals` at least:
-// 0.05 m2 is "0.05", not "0.1"; 9.5 m2 with none is "9.5", not "10".
+// An element's area in the unit system's area unit with every digit it has to fifteen
+// significant ones, and `decimals` at least: 0.05 m2 is "0.05", not "0.1"; 9.5 m2 with none
+// is "9.5", not "10"; 2.4*3.1 m2 is "7.44", and 0.35 ft2 "0.35" though a unit's factor or an
+// expression leaves binary noise in its last digits.
 QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, char sep);
 
 // The row titles. Row 1 of the path grid depends on the standard; the volume row names the

@@ -1,8 +1,8 @@
 // The ".soz" file of an outdoor-to-indoor calculation: text in bracketed sections, read and
 // written by position, Windows-1252 bytes with CR LF line ends, numbers in fixed notation
 // with '.' whatever the locale (levels, indices and times with one decimal, element areas
-// with two, or more where two would make a small area 0, the room as the room text record of
-// the project files).
+// with two and as many more as the area has, so that a file calculates as the window that
+// saved it, the room as the room text record of the project files).
 //
 // The file holds the whole model except the results of the calculation (Rcombined, the
 // elements' shares); Lprev, LpincOct and LprevOct go in as they stand.
