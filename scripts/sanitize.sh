@@ -30,6 +30,8 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
+# Everything runs several times slower: tests that wait for the program to be up wait longer.
+export SORVO_TEST_TIME_FACTOR=10
 # Tests never touch the user's settings or data folders.
 export SORVO_TEST_HOME="$(mktemp -d)"
 export XDG_CONFIG_HOME="$SORVO_TEST_HOME/config"

@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,11 +30,14 @@ void StartsStaysUpAndClosesCleanly(const QStringList& args, bool regionsChosen) 
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), args);
     ASSERT_TRUE(p.waitForStarted(10000));
-    EXPECT_FALSE(p.waitForFinished(2000))
+    // The close request must come once the program is up: a build under the sanitizers
+    // starts many times slower, and says by how much in SORVO_TEST_TIME_FACTOR.
+    const int factor = std::max(1, qEnvironmentVariableIntValue("SORVO_TEST_TIME_FACTOR"));
+    EXPECT_FALSE(p.waitForFinished(2000 * factor))
         << "the program ended by itself: " << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate(); // the window system's request to close
-    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_TRUE(p.waitForFinished(10000 * factor));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 }
