@@ -127,6 +127,9 @@ struct TCalcResults {
     // The calculation said why in a message of its own (the triple roof's), so the reports
     // do not say it again.
     bool NoResultReasonShown = false;
+    // The warning of a result whose sound reduction index was bounded at 0 dB in some bands,
+    // naming the construction and the bands; empty when none was.
+    QString BoundedBandsWarning;
     // Where the last drawing put things; its overall thickness is also the element size's
     // ElementThickness in Project.
     TDrawingState Drawing;

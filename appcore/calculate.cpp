@@ -119,8 +119,9 @@ QString PanelName(const TProjectData& project, int panel) {
         .arg(QString::fromStdString(named.Name.str()));
 }
 
-// What a construction kind's model calculates, for its messages.
-QString KindName(int kind) {
+} // namespace
+
+QString ConstructionKindName(int kind) {
     static const char* const names[kConstructionKindCount] = {
         QT_TRANSLATE_NOOP("TForm1", "The single panel"),
         QT_TRANSLATE_NOOP("TForm1", "The double wall"),
@@ -140,6 +141,8 @@ QString KindName(int kind) {
                ? QCoreApplication::translate("TForm1", names[kind])
                : QString();
 }
+
+namespace {
 
 // Leaf results of the panels 0 .. last, in turn (the last one stays).
 void LeafResults(const TProjectData& project, TCalcOutput& output, int last) {
@@ -708,8 +711,9 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     res.HasResult = true;
     res.NoResultReason.clear();
     res.NoResultReasonShown = false;
+    res.BoundedBandsWarning.clear();
     res.ResultSpectrum = spectrum{};
-    Part(KindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
+    Part(ConstructionKindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the
     // calculation as the leaf's own would.
     if (p.SoundFieldSettings.TypeOfSoundField == 1 || s.Settings.Flags.ExpertMode)

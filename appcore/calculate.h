@@ -23,6 +23,9 @@ int RatingKindFor(int constructionKind, bool criteria);
 // The rating name of a rating kind: "STC", "Rw", "IIC", "Ln,w", "A", "NC", "PNC", "NR".
 QString RatingNameOf(int ratingKind);
 
+// What a construction kind's model calculates, as its messages name it ("The single panel").
+QString ConstructionKindName(int constructionKind);
+
 // Runs one calculation. Returns true when it completed (`effects.Completed`).
 bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
 

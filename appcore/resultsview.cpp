@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sorvo {
 
@@ -91,6 +93,38 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     C[QStringLiteral("Slitleakarealabel")] = leakArea;
     C[QStringLiteral("Aperturepanelarealabel")] = panelArea;
     C[QStringLiteral("Slitpanelarealabel")] = panelArea;
+}
+
+// The result after its leak, and the single-angle result where it was computed, bounded at
+// 0 dB as the construction's was (`bounded`, its bands); a warning names the construction, or
+// the leak shown alone, and every band bounded.
+void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded, TCalcEffects& fx) {
+    const auto add = [&bounded](const std::vector<int>& more) {
+        bounded.insert(bounded.end(), more.begin(), more.end());
+    };
+    add(BoundTransmissionLoss(s.Results.ResultSpectrum));
+    TAngleResult& angle = s.Engine.AngleResult;
+    if (!angle.Pending()) {
+        spectrum values = angle.Spectrum();
+        add(BoundTransmissionLoss(values));
+        angle.Assign(values);
+    }
+    if (bounded.empty()) return;
+    std::sort(bounded.begin(), bounded.end());
+    bounded.erase(std::unique(bounded.begin(), bounded.end()), bounded.end());
+    QStringList bands;
+    for (int b : bounded) bands << Fixed(s.Settings, BandCentres[static_cast<size_t>(b)], 0);
+    const bool leakAlone =
+        s.Project.PartitionHasLeaks && (in.CBApertureleakonly || in.CBSlitleakonly);
+    const QString what = leakAlone ? QCoreApplication::translate("TForm1", "The leak")
+                                   : ConstructionKindName(s.Results.ConstructionKind);
+    s.Results.BoundedBandsWarning =
+        QCoreApplication::translate("TForm1",
+                                    "%1: the sound reduction index is bounded at 0 dB at %2 Hz, "
+                                    "where the model gives less: no construction lets through "
+                                    "more sound than falls on it.")
+            .arg(what, bands.join(QStringLiteral(", ")));
+    fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
 }
 
 // A layer's critical frequency (or another property) as its label shows it. A layer slot
@@ -635,6 +669,11 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         PresentNoResult(s.Results, fx);
     } else {
         CheckSpectrumFinite(s.Results.ResultSpectrum);
+        // An airborne sound reduction index is bounded at 0 dB before it is rated: the
+        // construction's before its leak is added, the result after.
+        const bool airborne = s.Results.ConstructionKind < KindSingleFloor;
+        std::vector<int> bounded;
+        if (airborne) bounded = BoundTransmissionLoss(s.Results.ResultSpectrum);
         try {
             LeakStep(in, s, fx);
         } catch (const CalcError& e) {
@@ -642,6 +681,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() + ": " +
                             e.what());
         }
+        if (airborne) BoundResults(in, s, bounded, fx);
         SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
         P.Captions[QStringLiteral("TxtSTC")] = RatingText(s.Results);
     }

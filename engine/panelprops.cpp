@@ -264,6 +264,17 @@ void CheckSpectrumFinite(const spectrum& R) {
     for (double v : R) CheckFinite(v);
 }
 
+std::vector<int> BoundTransmissionLoss(spectrum& R) {
+    std::vector<int> bounded;
+    for (int i = kFirstShownBand; i <= kLastShownBand; ++i) {
+        if (R[static_cast<size_t>(i)] < 0.0) {
+            R[static_cast<size_t>(i)] = 0.0;
+            bounded.push_back(i);
+        }
+    }
+    return bounded;
+}
+
 double CombineTL(double a, double b) {
     return -10.0 * CheckedLog10(DbToPower(-a) + DbToPower(-b));
 }

@@ -7,6 +7,8 @@
 #include "bands.h"
 #include "records.h"
 
+#include <vector>
+
 namespace sorvo {
 
 // c^2 / (2 pi) with c = 343 m/s, as the thin-plate critical frequency uses it.
@@ -81,5 +83,10 @@ void CheckSpectrumFinite(const spectrum& R);
 
 // -10 log10(10^(-a/10) + 10^(-b/10)): two transmission paths in parallel.
 double CombineTL(double a, double b);
+
+// A sound reduction index below 0 dB means a transmission coefficient above 1, more sound
+// passing than falls on the element, which no construction does: each band from 50 Hz to
+// 5 kHz below 0 dB is set to 0 dB. The bands set, in order.
+std::vector<int> BoundTransmissionLoss(spectrum& R);
 
 } // namespace sorvo

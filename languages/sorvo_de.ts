@@ -3734,6 +3734,10 @@ Sichtlinie</translation>
         <translation>Die Trittschallprognose ist für nicht isotrope Decken ungenau</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1: Das Schalldämm-Maß wird bei %2 Hz auf 0 dB begrenzt, wo das Modell weniger ergibt: Keine Konstruktion lässt mehr Schall durch, als auf sie trifft.</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>Leider funktionieren dreischalige Konstruktionen für Regengeräusche noch nicht</translation>
     </message>

@@ -3734,6 +3734,10 @@ línea de visión</translation>
         <translation>La predicción de impacto no es precisa para forjados no isótropos</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1: el índice de reducción acústica se limita a 0 dB en %2 Hz, donde el modelo da menos: ninguna construcción deja pasar más sonido del que incide sobre ella.</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>Lo sentimos, las construcciones triples aún no funcionan para el ruido de lluvia</translation>
     </message>

@@ -3734,6 +3734,10 @@ ligne de visée</translation>
         <translation>La prévision du bruit de choc n&apos;est pas précise pour les planchers non isotropes</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1 : l&apos;indice d&apos;affaiblissement acoustique est limité à 0 dB à %2 Hz, là où le modèle donne moins : aucune construction ne laisse passer plus de son qu&apos;elle n&apos;en reçoit.</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>Désolé, les constructions triples ne fonctionnent pas encore pour le bruit de pluie</translation>
     </message>

@@ -3734,6 +3734,10 @@ linii widzenia</translation>
         <translation>Prognoza dźwięków uderzeniowych jest niedokładna dla stropów nieizotropowych</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1: izolacyjność akustyczna właściwa jest ograniczona do 0 dB przy %2 Hz, gdzie model daje mniej: żadna przegroda nie przepuszcza więcej dźwięku, niż na nią pada.</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>Niestety konstrukcje potrójne nie działają jeszcze dla hałasu deszczu</translation>
     </message>

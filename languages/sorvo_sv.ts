@@ -3734,6 +3734,10 @@ höjd</translation>
         <translation>Stegljudsberäkningen är inte noggrann för icke-isotropa bjälklag</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1: reduktionstalet begränsas till 0 dB vid %2 Hz, där modellen ger mindre: ingen konstruktion släpper igenom mer ljud än det som faller in mot den.</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>Tyvärr fungerar trippelkonstruktioner ännu inte för regnljud</translation>
     </message>

@@ -3734,6 +3734,10 @@ line of sight</source>
         <translation>衝擊音預測對非等向性樓板並不準確</translation>
     </message>
     <message>
+        <source>%1: the sound reduction index is bounded at 0 dB at %2 Hz, where the model gives less: no construction lets through more sound than falls on it.</source>
+        <translation>%1：隔音量在 %2 Hz 處限制為 0 dB，模型在此處給出的值更低：任何構造透過的聲音都不會多於入射到其上的聲音。</translation>
+    </message>
+    <message>
         <source>Sorry triple constructions not working yet for rain noise</source>
         <translation>抱歉，三層構造尚無法用於雨噪音</translation>
     </message>

@@ -140,6 +140,7 @@ TMainReportInput MainReportInputOf(const TSession& session, const TConstructionD
     res.ResultSpectrum = results.ResultSpectrum;
     res.ResultOctaves = results.ResultOctaves;
     res.ResultSymbol = calc.ResultSymbol;
+    res.BoundedBandsWarning = results.BoundedBandsWarning;
 
     r.Leak = LeakInputOf(project, inputs, settings.Units, settings.DecimalSeparator);
     // Leak-only follows the calculation: the boxes count only for a leak it takes.

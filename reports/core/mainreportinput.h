@@ -83,6 +83,8 @@ struct TMainResultsInput {
     spectrum ResultSpectrum{};
     OctSpectrum ResultOctaves{};
     QString ResultSymbol;
+    // The calculation's warning of bands bounded at 0 dB; empty when none was.
+    QString BoundedBandsWarning;
 };
 
 // The leak: its symbol in the section and the block that replaces the construction text in

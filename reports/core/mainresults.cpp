@@ -4,6 +4,7 @@
 #include "numformat.h"
 #include "reportsection.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace sorvo {
@@ -16,6 +17,57 @@ QString Int(long long value) {
 
 // The C and Ctr range texts of the range codes 1 to 3.
 const char* const kRangeTexts[] = {"50-5000", "50-3150", "100-5000"};
+
+// The words of `text` in lines no wider than `width` in the canvas's font; a word wider than
+// a line (a sentence in a script without spaces) is broken between its characters.
+QStringList WrappedLines(const TReportCanvas& canvas, const QString& text, int width) {
+    QStringList lines;
+    QString line;
+    const auto add = [&](const QString& piece, const QString& joint) {
+        const QString longer = line.isEmpty() ? piece : line + joint + piece;
+        if (!line.isEmpty() && canvas.TextWidth(longer) > width) {
+            lines << line;
+            line = piece;
+        } else {
+            line = longer;
+        }
+    };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (canvas.TextWidth(word) <= width) {
+            add(word, QStringLiteral(" "));
+            continue;
+        }
+        add(QString(word.front()), QStringLiteral(" "));
+        for (qsizetype i = 1; i < word.size(); ++i) add(QString(word.at(i)), QString());
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+// Red text wrapped into the box, in the largest size from 8 down to 5 points that fits it;
+// what the smallest size cannot hold is cut with an ellipsis.
+void DrawWarningText(TReportCanvas& canvas, const TPageBox& box, const QString& text) {
+    const TPageFont font = canvas.Font;
+    canvas.Font.Colour = kPageRed;
+    const int width = box.Right - box.Left;
+    const int height = box.Bottom - box.Top;
+    QStringList lines;
+    int lineHeight = 0;
+    for (double size = 8; size >= 5; size -= 1) {
+        canvas.Font.Size = size;
+        lines = WrappedLines(canvas, text, width);
+        lineHeight = canvas.TextHeight(text);
+        if (lineHeight * lines.size() <= height) break;
+    }
+    const int room = lineHeight > 0 ? std::max(1, height / lineHeight) : 1;
+    if (lines.size() > room) {
+        lines = lines.mid(0, room);
+        lines.last() = canvas.ElidedText(lines.last() + QStringLiteral(" …"), width);
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        canvas.TextOut(box.Left, box.Top + i * lineHeight, lines.at(i));
+    canvas.Font = font;
+}
 
 } // namespace
 
@@ -89,6 +141,11 @@ void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift, const TMa
     canvas.LineTo(rx - 10, s + 220);
     canvas.LineTo(rx - 10, s);
     canvas.Pen.Width = 1;
+
+    // Bands bounded at 0 dB: the warning under the box, above the construction text.
+    if (!r.BoundedBandsWarning.isEmpty())
+        DrawWarningText(canvas, {rx - 10, s + 240, canvas.PageWidth() - 60, s + 390},
+                        r.BoundedBandsWarning);
 
     // The band table: 21 third-octave rows, the octaves beside their middle bands.
     const QString header = r.ResultSymbol + QStringLiteral("(dB)");

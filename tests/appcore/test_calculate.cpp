@@ -5,6 +5,7 @@
 #include "numformat.h"
 #include "panelprops.h"
 #include "porous.h"
+#include "projectinputs.h"
 #include "ratings.h"
 #include "resultsview.h"
 
@@ -192,11 +193,13 @@ TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     EXPECT_TRUE(Cap(f, "Apertureleakarealabel").startsWith("Leak area  "));
     EXPECT_TRUE(Cap(f, "Aperturepanelarealabel").endsWith(" m2"));
     EXPECT_TRUE(f.Effects.Presentation.Visible.value("PnLeak"));
-    // Leak only: the result is the leak's own transmission loss, rated.
+    // Leak only: the result is the leak's own transmission loss, bounded at 0 dB, rated.
     f.Inputs.CBApertureleakonly = true;
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(f.S().Results.ResultSpectrum, f.S().Project.LeakInputs.LeakTL);
-    EXPECT_EQ(f.S().Results.Rating.RatingValue, RateRwCCtr(f.S().Project.LeakInputs.LeakTL, 0).Rw);
+    spectrum leak = f.S().Project.LeakInputs.LeakTL;
+    BoundTransmissionLoss(leak);
+    EXPECT_EQ(f.S().Results.ResultSpectrum, leak);
+    EXPECT_EQ(f.S().Results.Rating.RatingValue, RateRwCCtr(leak, 0).Rw);
     // A floor computes no leak and leaves the leak labels alone.
     ShowTab(f, PtFloor, PagePanel1);
     ASSERT_TRUE(f.Calc());
@@ -335,4 +338,51 @@ TEST(Calculation, ALightFloorTakesNoCoveringButKeepsIt) {
     EXPECT_EQ(f.S().Calc.FloorCoverImprovement, spectrum{});
     EXPECT_EQ(f.S().Project.FloorCovering.ImpactSoundReduction[12], 9);
     EXPECT_TRUE(Cap(f, "FloordeltaLn").startsWith("Lw  0"));
+}
+
+// A model that gives less than 0 dB (a pane of 234 kg/m3 at 630 Hz) would let more sound
+// through than falls on the element: the band is bounded at 0 dB before the rating, in the
+// single-angle result as well, and a warning names the construction and the band; it goes
+// with the result that had it.
+TEST(Calculation, ABandBelow0dBIsBoundedAndTheWarningNamesTheConstruction) {
+    TCoreFixture f;
+    ASSERT_EQ(OpenProjectFile(SORVO_TEST_DATA_DIR "/projects/light_pane.sxl", f.S(), f.Inputs)
+                  .toStdString(),
+              "");
+    for (int field : {0, 1}) {
+        SCOPED_TRACE(field == 0 ? "random incidence" : "a single angle");
+        f.Inputs.RgSoundField = field;
+        RgSoundFieldClick(f.Inputs, f.S().Project, f.Effects);
+        ASSERT_TRUE(f.Calc());
+        const TCalcResults& r = f.S().Results;
+        EXPECT_EQ(r.ConstructionKind, KindGlazing);
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
+            EXPECT_GE(r.ResultSpectrum[static_cast<size_t>(b)], 0.0) << b;
+            if (field == 1) {
+                EXPECT_GE(f.S().Engine.AngleResult[b], 0.0) << b;
+            }
+        }
+        EXPECT_EQ(r.ResultSpectrum[15], 0.0) << "630 Hz";
+        // At the file's angle (0.75 rad) the pane gives less than 0 dB below 125 Hz too.
+        const QString warning =
+            QStringLiteral("The glazing: the sound reduction index is bounded at 0 dB at %1 Hz, "
+                           "where the model gives less: no construction lets through more "
+                           "sound than falls on it.")
+                .arg(field == 0 ? "630" : "50, 63, 80, 100, 630");
+        EXPECT_EQ(r.BoundedBandsWarning.toStdString(), warning.toStdString());
+        ASSERT_FALSE(f.Effects.Messages.empty());
+        EXPECT_EQ(f.Effects.Messages.back().Kind, TMessageKind::Warning);
+        EXPECT_EQ(f.Effects.Messages.back().Text.toStdString(), warning.toStdString());
+    }
+    // The rating is the bounded spectrum's.
+    f.Inputs.RgSoundField = 0;
+    RgSoundFieldClick(f.Inputs, f.S().Project, f.Effects);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(f.S().Results.Rating.RatingValue,
+              RateRwCCtr(f.S().Results.ResultSpectrum, f.S().Settings.ISOcorrectionsFreqRange).Rw);
+    // A pane of glass: nothing is bounded and nothing is said.
+    f.S().Project.LayerRecords[GlazingPane1].Density = 2500;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_TRUE(f.S().Results.BoundedBandsWarning.isEmpty());
+    EXPECT_TRUE(f.Effects.Messages.empty());
 }

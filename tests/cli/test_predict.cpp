@@ -68,3 +68,20 @@ TEST(PredictCommand, FailuresExitWithCode2) {
     EXPECT_TRUE(refused.Out.empty());
     EXPECT_FALSE(refused.Err.empty());
 }
+
+// A model that gives less than 0 dB, more sound passing than falls on the element: the band is
+// bounded at 0 dB before the rating, and the warning names the construction and the band.
+TEST(PredictCommand, ABandBelow0dBIsBoundedWithAWarning) {
+    QTemporaryDir home;
+    const QJsonObject j = JsonLine(Predict(home, SORVO_TEST_DATA_DIR "/projects/light_pane.sxl"));
+    const QJsonArray bands = j["bands"].toArray();
+    ASSERT_EQ(bands.size(), 21);
+    for (const auto& b : bands) EXPECT_GE(b.toDouble(), 0.0);
+    EXPECT_EQ(bands[11].toDouble(), 0.0) << "630 Hz";
+    EXPECT_GT(bands[10].toDouble(), 2.0) << "500 Hz keeps its value";
+    const QJsonArray warnings = j["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].toString().toStdString(),
+              "The glazing: the sound reduction index is bounded at 0 dB at 630 Hz, where the "
+              "model gives less: no construction lets through more sound than falls on it.");
+}

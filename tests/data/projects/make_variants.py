@@ -84,6 +84,15 @@ def main():
     write("bad_leak.sxl", once(BASE, "<aperturedepth>0.1<", "<aperturedepth>0.1.2<"))
     write("not_a_project.sxl", '<?xml version="1.0"?>\n<SorvoMaterials>\n</SorvoMaterials>\n')
 
+    # A single pane of glass of 234 kg/m3 (within the density range): its model gives less
+    # than 0 dB at 630 Hz, which the calculation bounds at 0 dB with a warning.
+    t = open("../predict/glazing-double/project.sxl", encoding="utf-8").read()
+    t = once(t, "<GlazingType>1</GlazingType>", "<GlazingType>0</GlazingType>")
+    t = once(t, "<TypeOfSoundField>1</TypeOfSoundField>", "<TypeOfSoundField>0</TypeOfSoundField>")
+    pane = t.index("<Name>6 mm Float glass</Name>")
+    t = t[:pane] + once(t[pane:], "<Density>2500.0</Density>", "<Density>234.0</Density>")
+    write("light_pane.sxl", t)
+
 
 if __name__ == "__main__":
     main()

@@ -52,6 +52,8 @@ struct TMainCase {
     bool SingleAngle = false;
     bool Slit = false;
     int Glazing = -1;
+    // The first pane of 234 kg/m3: bands bounded at 0 dB and their warning under the box.
+    bool LightPane = false;
 };
 
 const TMainCase kMainCases[] = {
@@ -101,6 +103,12 @@ const TMainCase kMainCases[] = {
     {.Name = "double_floor", .Tab = PtFloor, .Page = PageFrame1},
     {.Name = "double_roof", .Tab = PtRoof, .Page = PageFrame1},
     {.Name = "single_roof", .Tab = PtRoof, .Page = PagePanel1},
+    {.Name = "light_pane_single_angle",
+     .Tab = PtGlazing,
+     .Page = PagePanel1,
+     .SingleAngle = true,
+     .Glazing = 0,
+     .LightPane = true},
 };
 
 struct TMainPage {
@@ -134,6 +142,7 @@ struct TMainPage {
                 ApplyCavityAbsorber(Core.Core->Doc(), Core.Core->Session(), cavity, glassWool,
                                     Core.Effects);
         }
+        if (k.LightPane) Core.S().Project.LayerRecords[GlazingPane1].Density = 234;
         if (k.SingleAngle) {
             in.RgSoundField = 1;
             in.SeIncidentAngle = 45;
@@ -219,6 +228,32 @@ TEST_P(MainReportLayout, NoTextOverAnotherOrTheSection) {
                                                                      : QStringLiteral("_letter")),
                         request);
         }
+    }
+}
+
+// Bands bounded at 0 dB: the calculation's warning stands in red under the rating box, whole,
+// in every language (the layout cases above check that it covers nothing).
+TEST(MainReportBoundedBands, TheWarningStandsUnderTheRatingBox) {
+    ReportApp();
+    for (int language = 0; language < LanguageCount; ++language) {
+        const TMainCase k{.Name = "light_pane",
+                          .Tab = PtGlazing,
+                          .Page = PagePanel1,
+                          .Glazing = 0,
+                          .LightPane = true};
+        TMainPage page(language, k);
+        const QString warning = page.Core.S().Results.BoundedBandsWarning;
+        ASSERT_FALSE(warning.isEmpty()) << kLanguageCodes[language];
+        TReportRequest request;
+        request.Kind = PrintMainToPdf;
+        request.Main = std::make_shared<const TMainReportInput>(page.Input(k));
+        const TRecordingCanvas c = Draw(request);
+        QStringList red;
+        for (const TPageOp& op : c.Texts())
+            if (op.Font.Colour == kPageRed) red << op.Text;
+        // Lines break at blanks, or between characters in a script without them.
+        EXPECT_EQ(red.join(QString()).remove(QLatin1Char(' ')), QString(warning).remove(' '))
+            << kLanguageCodes[language];
     }
 }
 
