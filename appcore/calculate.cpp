@@ -264,9 +264,11 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     }
     auto& gap1 = s.Project.CavityRecords[4];
     auto& gap2 = s.Project.CavityRecords[5];
+    // A gap raised to 3 mm takes the line bridge of a 3 mm gap, as when 3 mm is typed.
     if (gap1.D < 0.003) {
         P.Captions[QStringLiteral("LbGlazingGap1")] = s.Texts.TxtMinimumAirGapIs3mm;
         gap1.D = 0.003;
+        gap1.StudSpacing = 6.0 * gap1.D;
         RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"),
                      SizeText(s.Settings, 0.003 * LF(s)));
     }
@@ -274,6 +276,7 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         P.Captions[QStringLiteral("LbGlazingGap2")] =
             QCoreApplication::translate("TForm1", "Minimum air gap is 3mm");
         gap2.D = 0.003;
+        gap2.StudSpacing = 6.0 * gap2.D;
         RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"),
                      SizeText(s.Settings, 0.003 * LF(s)));
     }
@@ -284,9 +287,18 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             QStringLiteral("\r") +
             QCoreApplication::translate("TForm1", "Treat answers with caution");
 
+    // A pane the glazing type leaves out may hold values no panel can be made of: it stays
+    // blank, and its label shows no number.
+    const auto used = [type](size_t k) { return static_cast<int>(k) <= type; };
     std::array<TPanelRecord, 3> panes{};
-    for (size_t k = 0; k < 3; ++k)
-        MakePanelRecord(panes[k], layers[GlazingPane1 + k], s.Lists.BlankLayer);
+    for (size_t k = 0; k < 3; ++k) {
+        try {
+            MakePanelRecord(panes[k], layers[GlazingPane1 + k], s.Lists.BlankLayer);
+        } catch (const CalcError&) {
+            if (used(k)) throw;
+            panes[k] = TPanelRecord{};
+        }
+    }
     TTriplePanelRecord& tp = s.Calc.TriplePanels[0];
     TDoublePanelRecord& dp = s.Calc.DoublePanels[0];
     MakeTriplePanel(tp, panes[0], panes[1], panes[2], gap1, gap2);
@@ -311,10 +323,15 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(tp));
     }
     const char* labels[] = {"Label30", "Label31", "Label46"};
-    for (size_t k = 0; k < 3; ++k)
-        P.Captions[QString::fromLatin1(labels[k])] =
-            GeneralText(CriticalFrequency(layers[GlazingPane1 + k]), 4, Sep(s)) +
-            QStringLiteral(" Hz");
+    for (size_t k = 0; k < 3; ++k) {
+        QString fc = QStringLiteral("-");
+        try {
+            fc = GeneralText(CriticalFrequency(layers[GlazingPane1 + k]), 4, Sep(s));
+        } catch (const CalcError&) {
+            if (used(k)) throw;
+        }
+        P.Captions[QString::fromLatin1(labels[k])] = fc + QStringLiteral(" Hz");
+    }
 }
 
 // The facing lowers an impact or rain level by its insertion loss.
@@ -683,9 +700,19 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 
     // 11. The construction records.
     SyncEngineInputs(s.Settings, s.Project, s.Engine);
+    // The glazing and the facing alone take no part of the three panels: a panel that cannot
+    // be made stays blank for them, as its labels do.
+    const bool panelsUsed =
+        res.ConstructionKind != KindGlazing && res.ConstructionKind != KindFacingOnly;
     for (size_t k = 0; k < 3; ++k)
         Part(PanelName(s.Project, static_cast<int>(k)), [&] {
-            MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k], p.LayerRecords[2 * k + 1]);
+            try {
+                MakePanelRecord(c.PanelRecords[k], p.LayerRecords[2 * k],
+                                p.LayerRecords[2 * k + 1]);
+            } catch (const CalcError&) {
+                if (panelsUsed) throw;
+                c.PanelRecords[k] = TPanelRecord{};
+            }
         });
     for (size_t k = 0; k < 2; ++k) {
         MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],

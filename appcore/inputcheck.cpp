@@ -425,12 +425,12 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     if (type != PtFloor && type != PtRoof) return;
     const bool floor = type == PtFloor;
     if (doc.Project().Joists[0].LinkToAirgap) {
-        // The joist depth is the air gap less the frame's element depth: it must stay
-        // positive, so an air gap equal to the element depth fails too.
+        // The joist depth is the air gap less the frame's element depth: it must stay within
+        // the joists' range, so an air gap equal to the element depth fails too.
         const auto code = CeilingFrameCode(in.RgCeilingFrame);
         if (!code) return;
         const double depth = FrameElementDepth(*code);
-        if (length("EdFrame1Airgap") - depth <= 0) {
+        if (!(length("EdFrame1Airgap") - depth >= RangeOf(TQuantity::JoistDepth).Min)) {
             const double v = depth + 0.001;
             fail(NotDeeperThanFrameText(named("EdFrame1Airgap"), typed("EdFrame1Airgap"),
                                         LengthMeasure(settings, depth),
@@ -454,8 +454,10 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
 
 namespace {
 
-// Which end of its range a field is checked at: a field whose own check above already
-// corrects one end is checked at the other only.
+// Which end of its range a field is checked at. A field whose own check above already
+// corrects its upper end is checked at the lower only. One whose own check corrects 0 or
+// less, or a glazing gap under 3 mm, is checked at the upper end and, below the range, only
+// for a positive value.
 enum class TEnds : std::uint8_t { Both, Upper, Lower };
 
 // A typed number field checked against the range of its quantity.
@@ -543,14 +545,16 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
                     [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
     }
 
-    // The frame cavities: the first gap and spacing have their own check at zero.
-    if (frames >= 1) {
+    // The frame cavities: the first gap and spacing have their own check at zero. A floor or
+    // roof of one panel takes its joists' spacing from the first frame page too.
+    if (frames >= 1)
         length("EdFrame1Airgap", TQuantity::CavityDepth, TEnds::Upper, was.CavityRecords[0].D,
                [&](double v) {
                    cav[0].D = v;
                    c.FloorAirGap = v;
                    c.RoofAirGap = v;
                });
+    if (frames >= 1 || floor || roof) {
         length("EdStudToStud", TQuantity::StudSpacing, TEnds::Upper,
                was.CavityRecords[0].StudSpacing, [&](double v) {
                    cav[0].StudSpacing = v;
@@ -627,9 +631,10 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
         const QString field = QString::fromLatin1(check.Field);
         const double value = FieldLength(in, field, check.Factor, sep);
         const TRange& r = RangeOf(check.Quantity);
-        const bool low = !(value >= r.Min);
-        const bool high = !(value <= r.Max);
-        if (!(check.Ends != TEnds::Upper && low) && !(check.Ends != TEnds::Lower && high)) continue;
+        const bool low =
+            check.Ends == TEnds::Upper ? value > 0 && value < r.Min : !(value >= r.Min);
+        const bool high = check.Ends != TEnds::Lower && !(value <= r.Max);
+        if (!low && !high) continue;
         // The value of the last calculation back; one never valid gives way to the range's
         // nearest end.
         const bool back = InRange(check.Quantity, check.Previous);

@@ -127,15 +127,17 @@ void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded,
     fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
 }
 
-// A layer's critical frequency (or another property) as its label shows it. A layer slot
-// without sheets (or any of the six behind a glazing or a facing) takes no part in the
-// construction and may hold values its property cannot be taken of: its label shows no
-// number. A layer with sheets that fails stops the calculation and names the layer.
+// A layer's critical frequency (or another property, its surface mass with one decimal) as its
+// label shows it. A layer slot without sheets (or any of the six behind a glazing or a facing)
+// takes no part in the construction and may hold values its property cannot be taken of: its
+// label shows no number. A layer with sheets that fails stops the calculation and names the
+// layer.
 template <class F>
-QString LayerFrequencyText(const TAppSettings& s, const TConstructionDoc& doc, int i, F frequency) {
+QString LayerFrequencyText(const TAppSettings& s, const TConstructionDoc& doc, int i, F frequency,
+                           int decimals = 0) {
     const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
     try {
-        return Fixed(s, frequency(layer), 0);
+        return Fixed(s, frequency(layer), decimals);
     } catch (const CalcError& e) {
         const std::uint8_t type = doc.Page().PartitionType;
         if (layer.NumberOfLinings > 0 && type != PtGlazing && type != PtFacingOnly)
@@ -173,10 +175,12 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
             fc = s.Texts.TxtCriticalFreq +
                  LayerFrequencyText(s.Settings, doc, i, CriticalFrequency) + QStringLiteral(" Hz");
         C[QStringLiteral("Lbfc") + n] = fc;
-        C[QStringLiteral("LbSurfaceMass") + n] =
-            s.Texts.TxtSurfaceMass +
-            Fixed(s.Settings, SurfaceMass(layer) * u.SurfaceMassFactor, 1) +
-            Std(u.SurfaceMassLabel);
+        const auto mass = [&u](const TLayerRecord& l) {
+            return SurfaceMass(l) * u.SurfaceMassFactor;
+        };
+        C[QStringLiteral("LbSurfaceMass") + n] = s.Texts.TxtSurfaceMass +
+                                                 LayerFrequencyText(s.Settings, doc, i, mass, 1) +
+                                                 Std(u.SurfaceMassLabel);
     }
     C[QStringLiteral("Lbfs")] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
                                 LayerFrequencyText(s.Settings, doc, 0, ShearFrequency) +

@@ -19,6 +19,11 @@ public:
         if (problem_ || InRange(q, value)) return;
         problem_ = TRangeProblem{part, index, field, value, q, false, 0};
     }
+    // A value the calculation corrects when it is 0 (the first air gap and stud spacing, a
+    // joist depth: the window puts back a valid one) or does not use then: 0 passes.
+    void CheckOrZero(TRecordPart part, int index, const char* field, double value, TQuantity q) {
+        if (value != 0) Check(part, index, field, value, q);
+    }
     // A material's modulus and density must go together; reported on the modulus.
     void CheckWaveSpeed(TRecordPart part, int index, const char* field, double E, double rho) {
         if (problem_ || !InRange(TQuantity::YoungsModulus, E) || !InRange(TQuantity::Density, rho))
@@ -132,15 +137,25 @@ void CheckCovering(TChecker& c, const TFloorCoverEntry& f) {
     }
 }
 
+void CheckAbsorberFill(TChecker& c, const TAbsorptionEntry& a, int i) {
+    c.Check(TRecordPart::CavityAbsorber, i, "FlowResistivity", a.FlowResistivity,
+            TQuantity::FlowResistivity);
+}
+
 void CheckFrameCavity(TChecker& c, const TCavityRecord& cav, int i, bool triple) {
-    c.Check(TRecordPart::Cavity, i, "D", cav.D, TQuantity::CavityDepth);
-    c.Check(TRecordPart::Cavity, i, "StudSpacing", cav.StudSpacing, TQuantity::StudSpacing);
+    if (i == 0) {
+        c.CheckOrZero(TRecordPart::Cavity, i, "D", cav.D, TQuantity::CavityDepth);
+        c.CheckOrZero(TRecordPart::Cavity, i, "StudSpacing", cav.StudSpacing,
+                      TQuantity::StudSpacing);
+    } else {
+        c.Check(TRecordPart::Cavity, i, "D", cav.D, TQuantity::CavityDepth);
+        c.Check(TRecordPart::Cavity, i, "StudSpacing", cav.StudSpacing, TQuantity::StudSpacing);
+    }
     if (triple)
         c.Check(TRecordPart::Cavity, i, "Resistance", cav.Resistance, TQuantity::CavityResistance);
     // The window installs an absorber above 150 rayl/m; its thickness counts only then.
     const TAbsorptionEntry& a = cav.Absorber;
-    c.Check(TRecordPart::CavityAbsorber, i, "FlowResistivity", a.FlowResistivity,
-            TQuantity::FlowResistivity);
+    CheckAbsorberFill(c, a, i);
     if (a.FlowResistivity > 150)
         c.Check(TRecordPart::CavityAbsorber, i, "Thickness", a.Thickness,
                 TQuantity::AbsorberThickness);
@@ -155,7 +170,7 @@ void CheckJoist(TChecker& c, const TJoist& j, int i) {
         c.Check(TRecordPart::Joist, i, "Eta", j.Eta, Q::LossFactor);
     }
     if (j.Beam != BeamZGirt) c.Check(TRecordPart::Joist, i, "Width", j.Width, Q::JoistWidth);
-    c.Check(TRecordPart::Joist, i, "Depth", j.Depth, Q::JoistDepth);
+    c.CheckOrZero(TRecordPart::Joist, i, "Depth", j.Depth, Q::JoistDepth);
 }
 
 void CheckLeak(TChecker& c, const TProjectData& p) {
@@ -256,9 +271,15 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
 
     if (panels >= 2) CheckFrameCavity(c, p.CavityRecords[0], 0, triple);
     if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true);
+    // A floor or roof of one panel still spans its joists.
+    if (panels == 1 && (floor || roof))
+        c.CheckOrZero(P::Cavity, 0, "StudSpacing", p.CavityRecords[0].StudSpacing, Q::StudSpacing);
     for (int g = 0; g + 1 < panes; ++g)
         c.Check(P::Cavity, 4 + g, "D", p.CavityRecords[static_cast<size_t>(4 + g)].D,
                 Q::GlazingGap);
+    // Two or three panes take the slope of their gaps' fill from the first frame cavity's
+    // absorber.
+    if (panes >= 2) CheckAbsorberFill(c, p.CavityRecords[0].Absorber, 0);
 
     if (p.FacingRecord.Applied || facingOnly) CheckFacing(c, p.FacingRecord.Absorber);
 

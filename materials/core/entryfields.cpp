@@ -77,14 +77,17 @@ QString RowText(const TFieldRow<Entry>& row, const Entry& e, bool glazing,
 // `zero`: whether 0 may stand where the row allows it.
 template <class Entry>
 void CheckRange(const TFieldRow<Entry>& row, double value, const QString& previous,
-                const TFieldFormat& fmt, const TUiTexts& texts, bool zero = true) {
+                const TFieldFormat& fmt, const TUiTexts& texts, bool zero = true,
+                bool elasticCore = false) {
     const TFieldRange& r = row.Range;
-    if (!r.Checked || InRange(r.Quantity, value) || (zero && r.Zero != TZero::No && value == 0))
-        return;
+    // An elastic core couples its two skins through its thickness: it takes a sheet's range.
+    const TQuantity q = elasticCore && r.Quantity == TQuantity::CoreThickness
+                            ? TQuantity::SheetThickness
+                            : r.Quantity;
+    if (!r.Checked || InRange(q, value) || (zero && r.Zero != TZero::No && value == 0)) return;
     const TFieldUnit unit = FieldUnit(row.Editor.Display.Unit, fmt.Units);
-    throw TFieldError{RangeRefusalText(FieldCaption(row.Editor, texts), r.Quantity, value,
-                                       unit.Factor, unit.MessageUnit, fmt.Sep, TCorrection::SetBack,
-                                       previous)};
+    throw TFieldError{RangeRefusalText(FieldCaption(row.Editor, texts), q, value, unit.Factor,
+                                       unit.MessageUnit, fmt.Sep, TCorrection::SetBack, previous)};
 }
 
 // The other row of a density and modulus pair whose wave speed a material's kind checks (a
@@ -233,9 +236,13 @@ void StoreField(TMaterialEntry& e, TEntryField f, const QString& text, const TFi
     const TDisplay d = DisplayOf(row->Editor, glazing);
     const double v = Typed(text, FieldUnit(d.Unit, fmt.Units).Factor, fmt.Sep);
     const QString previous = RowText(*row, e, glazing, fmt);
-    // Side B's density may be 0 only where there is no side B.
-    CheckRange(*row, v, previous, fmt, texts,
-               row->Range.Zero != TZero::WithoutSideB || e.Core.SkinT2 == 0);
+    // Side B's density may be 0 only where there is no side B; an elastic core always has
+    // one, so none of its side B may be 0.
+    const bool elastic = e.Kind() == MatType::ElasticCore;
+    const bool zero = elastic && row->Part == TFieldPart::SideB
+                          ? false
+                          : row->Range.Zero != TZero::WithoutSideB || e.Core.SkinT2 == 0;
+    CheckRange(*row, v, previous, fmt, texts, zero, elastic);
     TMaterialEntry after = e;
     *row->Member.Real(after) = v;
     CheckWaveSpeed(e, after, *row, text.trimmed(), previous, glazing, fmt, texts);

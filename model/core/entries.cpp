@@ -80,6 +80,11 @@ void InitDefaultEntries(TTemplateEntries& t) {
 
     t.ProfileTemplate = TProfileEntry{};
     t.ProfileTemplate.Type = static_cast<std::uint8_t>(MatType::Isotropic);
+    // A new profile starts as the materials' own (a period and a height the models can take).
+    t.ProfileTemplate.RibL = t.MaterialTemplate.Profile.RibL;
+    t.ProfileTemplate.RibH = t.MaterialTemplate.Profile.RibH;
+    t.ProfileTemplate.RibW = t.MaterialTemplate.Profile.RibW;
+    t.ProfileTemplate.RibV = t.MaterialTemplate.Profile.RibV;
 
     t.FloorCoverTemplate = TFloorCoverEntry{};
     t.FloorCoverTemplate.CoverType = static_cast<std::uint8_t>(BaseFloor::All);

@@ -22,7 +22,8 @@ bool UsedBy(TUse use, std::uint8_t kind, bool sideB) {
     case TUse::Sandwich:
         return sandwich;
     case TUse::SideB:
-        return sandwich && sideB;
+        // An elastic core couples two skins: its side B is always there.
+        return k == MatType::ElasticCore || (sandwich && sideB);
     case TUse::Profiled:
         return profiled;
     }
@@ -69,6 +70,16 @@ template <class Entry> bool Uses(const Entry& e, TUse use) {
     }
 }
 
+// The range a row's value is checked against. An elastic core couples its two skins through
+// its own thickness, which its model divides by: it takes a sheet's range (the core of an
+// inelastic sandwich may be 0, its skins touching).
+template <class Entry> TQuantity QuantityOf(const Entry& e, TQuantity q) {
+    if constexpr (std::is_same_v<Entry, TMaterialEntry>)
+        if (q == TQuantity::CoreThickness && e.Kind() == MatType::ElasticCore)
+            return TQuantity::SheetThickness;
+    return q;
+}
+
 // The density that goes with a modulus row: the Density row of its part.
 template <class Entry> const TFieldRow<Entry>* DensityOf(const TFieldRow<Entry>& modulus) {
     for (const TFieldRow<Entry>& row : FieldsOf<Entry>())
@@ -97,7 +108,8 @@ FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry
             continue;
         }
         const double value = *row->Member.Real(e);
-        if (!InRange(r.Quantity, value)) return TFieldProblem<Entry>{row, value, r.Quantity};
+        const TQuantity q = QuantityOf(entry, r.Quantity);
+        if (!InRange(q, value)) return TFieldProblem<Entry>{row, value, q};
         if (!Uses(entry, r.WaveSpeed)) continue;
         const TFieldRow<Entry>* density = DensityOf(*row);
         const double rho = density ? *density->Member.Real(e) : 0;

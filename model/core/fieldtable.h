@@ -115,7 +115,7 @@ enum class TUse : std::uint8_t {
     Plain,       // a sheet that is neither a sandwich nor profiled
     Orthotropic, // an orthotropic or profiled sheet
     Sandwich,    // the core of a sandwich
-    SideB,       // side B of a sandwich that has one (its thickness is not 0)
+    SideB,       // side B of an elastic core, or of a sandwich that has one (not 0 thick)
     Profiled,    // the profile of a profiled sheet
 };
 // Where the editor takes a 0 outside the range: side B of a sandwich that has none.

@@ -20,30 +20,30 @@ struct TRangeRow {
 };
 
 constexpr TRangeRow kRangeRows[] = {
-    {Q::Density, {1, 25000, "kg/m³", L::None}},     // aerogel boards to tungsten
-    {Q::YoungsModulus, {1e3, 1e15, "Pa", L::None}}, // foam to a deck's or a skin's equivalent
-    {Q::WaveSpeed, {10, 20000, "m/s", L::None}},    // rubber to beryllium
-    {Q::LossFactor, {0, 2, "", L::None}},
+    {Q::Density, {1, 25000, "kg/m³", L::None}},        // aerogel boards to tungsten
+    {Q::YoungsModulus, {1e3, 1e15, "Pa", L::None}},    // foam to a deck's or a skin's equivalent
+    {Q::WaveSpeed, {10, 20000, "m/s", L::None}},       // rubber to beryllium
+    {Q::LossFactor, {1e-5, 2, "", L::None}},           // the models divide by it
     {Q::SheetThickness, {1e-5, 2, "m", L::Thickness}}, // foils to slabs
     {Q::CoreThickness, {0, 2, "m", L::Thickness}},
     {Q::OrthoRatio, {0.01, 1000, "", L::None}},
     {Q::Plateau, {0, 60, "dB", L::None}},
-    {Q::ProfileDimension, {0, 5, "m", L::Thickness}},
+    {Q::ProfileDimension, {1e-3, 5, "m", L::Thickness}},
     {Q::ElementSize, {0.01, 100, "m", L::Size}},
-    {Q::CavityDepth, {0, 10, "m", L::Thickness}},
+    {Q::CavityDepth, {1e-3, 10, "m", L::Thickness}},
     {Q::GlazingGap, {0, 1, "m", L::Thickness}},
-    {Q::StudSpacing, {0, 20, "m", L::Thickness}},
+    {Q::StudSpacing, {1e-3, 20, "m", L::Thickness}},
     {Q::CavityResistance, {0, 1e7, "", L::None}},
     {Q::AbsorberThickness, {0, 2, "m", L::Thickness}},
-    {Q::FlowResistivity, {0, 1e7, "rayl/m", L::None}},
+    {Q::FlowResistivity, {1, 1e7, "rayl/m", L::None}}, // an empty cavity holds 100
     {Q::AbsorberDensity, {0, 2000, "kg/m³", L::None}},
     {Q::JoistWidth, {1e-3, 2, "m", L::Thickness}},
-    {Q::JoistDepth, {0, 5, "m", L::Thickness}},
+    {Q::JoistDepth, {1e-4, 5, "m", L::Thickness}},
     {Q::IncidentAngle, {0, 90, "°", L::None}},
     {Q::RainfallRate, {0, 1000, "mm/h", L::None}},
     {Q::RoomVolume, {1, 100000, "m³", L::None}},
     {Q::ReverberationTime, {0.01, 100, "s", L::None}},
-    {Q::LeakSize, {1e-6, 100, "m", L::Thickness}},
+    {Q::LeakSize, {1e-5, 100, "m", L::Thickness}}, // a narrower aperture radiates nothing
     {Q::SealMass, {0, 1000, "kg/m²", L::None}},
     {Q::ImpactImprovement, {-50, 100, "dB", L::None}},
     {Q::CoverThickness, {0, 1, "m", L::Thickness}},

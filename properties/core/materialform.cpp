@@ -309,10 +309,15 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
                 QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness"));
         break;
     case MfCoreThickness:
-        if (elastic && RefuseNotPositive(form_, field, QString()))
+        if (!elastic) break;
+        if (RefuseNotPositive(form_, field, QString()))
             return QCoreApplication::translate(
                 "sorvo::TMaterialForm", "Core thickness can not be zero for ElasticCore materials");
-        break;
+        // An elastic core couples its skins through its thickness, which its model divides by:
+        // it takes a sheet's range.
+        return RefuseOutOfRange(
+            form_, field, Q::SheetThickness,
+            QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness"), length);
     default:
         break;
     }

@@ -251,7 +251,11 @@ TEST(Checks, AFailingModelKeepsThePreviousResults) {
     ASSERT_TRUE(f.Calc());
     const auto result = f.S().Results.ResultSpectrum;
     const int rating = f.S().Results.Rating.RatingValue;
-    f.Inputs.EdFrame2Airgap = "0"; // the triple leaf refuses a cavity of no depth
+    // An elastic core with one skin, which no file or dialog lets through, fails its model.
+    TLayerRecord& layer = f.S().Project.LayerRecords[Panel2Inner];
+    layer.Sort = static_cast<std::uint8_t>(MatType::ElasticCore);
+    layer.Core.T = 0.02;
+    layer.Core.SkinT2 = 0;
     EXPECT_FALSE(f.Calc());
     EXPECT_TRUE(f.Effects.Stopped);
     EXPECT_EQ(f.S().Results.ResultSpectrum, result);
@@ -335,15 +339,19 @@ TEST(Checks, TypedValuesOutsideTheirRangeTakeTheLastValue) {
     auto aperture = [](TCoreFixture& f) { f.S().Project.PartitionHasLeaks = true; };
     auto doubleGlazing = [](TCoreFixture& f) { f.Inputs.TsGlazing = 1; };
     auto none = [](TCoreFixture&) {};
+    auto unlinkedFloor = [](TCoreFixture& f) {
+        f.Inputs.Panel2InnerLayer = 1;
+        f.S().Project.Joists[0].LinkToAirgap = false;
+    };
     const TCase cases[] = {
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame1Airgap, "20000",
-         "Air gap (first Frame page): 20000 mm is outside 0 to 10000 mm. It has been set back "
+         "Air gap (first Frame page): 20000 mm is outside 1 to 10000 mm. It has been set back "
          "to 100 mm."},
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdStudToStud, "25000",
-         "Stud or joist spacing (first Frame page): 25000 mm is outside 0 to 20000 mm. It has "
+         "Stud or joist spacing (first Frame page): 25000 mm is outside 1 to 20000 mm. It has "
          "been set back to 600 mm."},
         {PtCeiling, PageFrame2, triple, &TMainInputs::EdFrame2Airgap, "-5",
-         "Air gap (second Frame page): -5 mm is outside 0 to 10000 mm. It has been set back to "
+         "Air gap (second Frame page): -5 mm is outside 1 to 10000 mm. It has been set back to "
          "100 mm."},
         {PtWall, PageFrame2, triple, &TMainInputs::LeResistance2, "-1",
          "Cavity flow resistance (second Frame page): -1 is outside 0 to 1E7. It has been set "
@@ -352,14 +360,27 @@ TEST(Checks, TypedValuesOutsideTheirRangeTakeTheLastValue) {
          "Gap between the first two panes (Glazing page): 1500 mm is outside 0 to 1000 mm. It "
          "has been set back to 50 mm."},
         {PtWall, PagePanel1, aperture, &TMainInputs::apertureradiusedit, "-3",
-         "Aperture radius (leak panel): -3 mm is outside 0.001 to 100000 mm. It has been set "
+         "Aperture radius (leak panel): -3 mm is outside 0.01 to 100000 mm. It has been set "
          "back to 0.1 mm."},
         {PtWall, PagePanel1, slit, &TMainInputs::LeLeakHeight, "0",
-         "Slit height (leak panel): 0 mm is outside 0.001 to 100000 mm. It has been set back to "
+         "Slit height (leak panel): 0 mm is outside 0.01 to 100000 mm. It has been set back to "
          "0.1 mm."},
         {PtRoof, PagePanel1, none, &TMainInputs::RainRateEdit, "-10",
          "Rainfall rate (rain panel): -10 mm/hr is outside 0 to 1000 mm/hr. It has been set back "
          "to 40 mm/hr."},
+        // Above 0 but below what a model can take: the window corrects only 0 or less itself.
+        {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame1Airgap, "0.5",
+         "Air gap (first Frame page): 0.5 mm is outside 1 to 10000 mm. It has been set back to "
+         "100 mm."},
+        {PtWall, PageFrame1, twoPanels, &TMainInputs::EdStudToStud, "1e-300",
+         "Stud or joist spacing (first Frame page): 1E-300 mm is outside 1 to 20000 mm. It has "
+         "been set back to 600 mm."},
+        {PtCeiling, PageFrame2, triple, &TMainInputs::EdFrame2Airgap, "0",
+         "Air gap (second Frame page): 0 mm is outside 1 to 10000 mm. It has been set back to "
+         "100 mm."},
+        {PtFloor, PageFrame1, unlinkedFloor, &TMainInputs::EdFloorJoistDepth, "1e-300",
+         "Joist depth (first Frame page): 1E-300 mm is outside 0.1 to 5000 mm. It has been set "
+         "back to 250 mm."},
         // Not used by the construction shown: left as typed.
         {PtWall, PagePanel1, none, &TMainInputs::EdFrame1Airgap, "20000", ""},
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame2Airgap, "-5", ""},
@@ -415,7 +436,7 @@ TEST(Checks, AValueOutsideItsRangeWithoutAValidLastValueTakesTheNearestEnd) {
     f.Inputs.EdFrame1Airgap = "20000";
     ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
     EXPECT_EQ(Texts(f.Effects),
-              std::vector<std::string>{"Air gap (first Frame page): 20000 mm is outside 0 to "
+              std::vector<std::string>{"Air gap (first Frame page): 20000 mm is outside 1 to "
                                        "10000 mm. It has been set to 10000 mm."});
     EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "10000");
 }

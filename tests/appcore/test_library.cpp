@@ -54,6 +54,7 @@ std::unique_ptr<TMaterialLists> Store(const std::vector<std::string>& names, Reg
         s->Absorption[i].Description = n;
         s->Absorption[i].Region = regions;
         s->Absorption[i].Custom = custom;
+        s->Profiles[i] = DefaultEntries().ProfileTemplate;
         s->Profiles[i].Name = n;
         s->Profiles[i].Region = regions;
         s->Profiles[i].Custom = custom;

@@ -109,7 +109,7 @@ TEST(CheckMessages, SayWhatWasWrongAndWhatWasSet) {
          "20000",
          nullptr,
          TMessageKind::Plain,
-         "Air gap (first Frame page): 20000 mm is outside 0 to 10000 mm. It has been set back "
+         "Air gap (first Frame page): 20000 mm is outside 1 to 10000 mm. It has been set back "
          "to 100 mm.",
          "100"},
         {"thin absorber",

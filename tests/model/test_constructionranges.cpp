@@ -72,7 +72,7 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
              p.LayerRecords[2].NumberOfLinings = 1;
              p.CavityRecords[0].StudSpacing = -1;
          },
-         "TriplePanel: StudSpacing0: -1 m"},
+         "TriplePanel: StudSpacing0: must be greater than 0, not -1 m"},
         {"leak larger than the wall", K::ApertureGomperts,
          [](auto& p) { p.LeakInputs.radius = 10; },
          "LeakageParameters: radius: the leak's area, 314.159 m², is not smaller than the "
@@ -100,7 +100,7 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
          },
          "Cavity 3: Absorber: Thickness: 5 m is outside 0 to 2 m"},
         {"joist", K::Floor, [](auto& p) { p.Joists[0].Depth = -0.2; },
-         "JoistProperties 1: Depth: -0.2 m"},
+         "JoistProperties 1: Depth: must be greater than 0, not -0.2 m"},
         {"custom joist", K::Floor,
          [](auto& p) {
              p.Joists[0].Beam = BeamCustom;
@@ -117,6 +117,102 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
         EXPECT_NE(m.find("job.sxl: "), std::string::npos) << c.what << ": " << m;
         EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
     }
+}
+
+// A value a model cannot take lies outside its range, so a file holding one is refused by its
+// field and range instead of ending the calculation in a floating-point message.
+TEST(ConstructionRanges, AValueNoModelCanTakeIsOutsideItsRange) {
+    using K = SampleKind;
+    const struct {
+        const char* what;
+        SampleKind kind;
+        std::function<void(TProjectData&)> edit;
+        const char* message;
+    } cases[] = {
+        {"facing of no flow resistivity", K::FacingOnly,
+         [](auto& p) { p.FacingRecord.Absorber.FlowResistivity = 0; },
+         "Facing: Absorber: FlowResistivity: 0 rayl/m is outside 1 to 10000000 rayl/m"},
+        {"cavity of no flow resistivity", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].Absorber.FlowResistivity = 0;
+         },
+         "FlowResistivity: 0 rayl/m is outside 1 to 10000000 rayl/m"},
+        {"sheet without damping", K::Wall, [](auto& p) { p.LayerRecords[0].eta = 0; },
+         "Panel 1: Material: eta: 0 is outside 0.00001 to 2"},
+        {"interlayer without damping", K::Wall, [](auto& p) { p.LayerRecords[1].Core.eta = 0; },
+         "Panel 2: Core: eta: 0 is outside 0.00001 to 2"},
+        {"elastic core without side B", K::Wall, [](auto& p) { p.LayerRecords[1].Core.SkinT2 = 0; },
+         "Panel 2: Core: SkinT2: must be greater than 0, not 0 m"},
+        {"elastic core of no thickness", K::Wall, [](auto& p) { p.LayerRecords[1].Core.T = 0; },
+         "Panel 2: Core: T: must be greater than 0, not 0 m"},
+        {"profile period of 1e-9 m", K::Ceiling,
+         [](auto& p) { p.LayerRecords[0].Profile.RibL = 1e-9; },
+         "Panel 1: Profile: RibL: 1E-9 m is outside 0.001 to 5 m"},
+        {"profile without height", K::Ceiling, [](auto& p) { p.LayerRecords[0].Profile.RibH = 0; },
+         "Panel 1: Profile: RibH: must be greater than 0, not 0 m"},
+        {"second cavity of no depth", K::Ceiling,
+         [](auto& p) {
+             p.ProgramState.ConstructionTab = PageFrame2;
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.LayerRecords[4].NumberOfLinings = 1;
+             p.CavityRecords[1].D = 0;
+         },
+         "D1: must be greater than 0, not 0 m"},
+        {"studs half a millimetre apart", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].StudSpacing = 0.0005;
+         },
+         "StudSpacing0: 0.0005 m is outside 0.001 to 20 m"},
+        {"joist of 1e-301 m", K::Roof, [](auto& p) { p.Joists[0].Depth = 1e-301; },
+         "JoistProperties 1: Depth: 1E-301 m is outside 0.0001 to 5 m"},
+        {"aperture of 2 um", K::ApertureMechel, [](auto& p) { p.LeakInputs.radius = 2e-6; },
+         "LeakageParameters: radius: 2E-6 m is outside 0.00001 to 100 m"},
+        {"joists of a single floor half a millimetre apart", K::Floor,
+         [](auto& p) {
+             p.ProgramState.ConstructionTab = PagePanel1;
+             p.CavityRecords[0].StudSpacing = 0.0005;
+         },
+         "TriplePanel: StudSpacing0: 0.0005 m is outside 0.001 to 20 m"},
+        {"double glazing's fill of no flow resistivity", K::GlazingDouble,
+         [](auto& p) { p.CavityRecords[0].Absorber.FlowResistivity = 0; },
+         "FlowResistivity: 0 rayl/m is outside 1 to 10000000 rayl/m"},
+    };
+    for (const auto& c : cases) {
+        const std::string m = ReadError(c.kind, c.edit);
+        EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
+    }
+}
+
+// The calculation puts back a valid first air gap, stud spacing or joist depth for a 0 (and
+// a linked joist depth follows the air gap): a file holding 0 there reads and calculates as
+// before.
+TEST(ConstructionRanges, AZeroTheCalculationPutsRightStillReads) {
+    using K = SampleKind;
+    const struct {
+        const char* what;
+        SampleKind kind;
+        std::function<void(TProjectData&)> edit;
+    } cases[] = {
+        {"first air gap", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].D = 0;
+         }},
+        {"first stud spacing", K::Ceiling,
+         [](auto& p) {
+             p.LayerRecords[2].NumberOfLinings = 1;
+             p.CavityRecords[0].StudSpacing = 0;
+         }},
+        {"joist depth", K::Floor, [](auto& p) { p.Joists[0].Depth = 0; }},
+        {"joist spacing of a single floor", K::Floor,
+         [](auto& p) {
+             p.ProgramState.ConstructionTab = PagePanel1;
+             p.CavityRecords[0].StudSpacing = 0;
+         }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadError(c.kind, c.edit), "") << c.what;
 }
 
 TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
@@ -139,6 +235,7 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
          }},
         {"side B of a one-sided sandwich", K::Wall,
          [](auto& p) {
+             p.LayerRecords[1].Sort = static_cast<std::uint8_t>(MatType::InElasticCore);
              p.LayerRecords[1].Core.SkinT2 = 0;
              p.LayerRecords[1].Core.Density2 = 0;
          }},

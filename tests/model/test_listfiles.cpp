@@ -411,10 +411,32 @@ TEST(MaterialList, AValueTheEntryUsesOutsideItsRangeIsRefused) {
          ""},
         {"one-sided sandwich", sandwich,
          [](auto& m) {
+             m.Sort = static_cast<std::uint8_t>(MatType::InElasticCore);
              m.Core.SkinT2 = 0;
              m.Core.Density2 = 0;
          },
          ""},
+        // An elastic core couples two skins through its thickness.
+        {"elastic core without side B", sandwich,
+         [](auto& m) {
+             m.Sort = static_cast<std::uint8_t>(MatType::ElasticCore);
+             m.Core.SkinT2 = 0;
+         },
+         "SideB/Thickness: must be greater than 0, not 0 m"},
+        {"elastic core of no thickness", sandwich,
+         [](auto& m) {
+             m.Sort = static_cast<std::uint8_t>(MatType::ElasticCore);
+             m.Core.T = 0;
+         },
+         "Core/Thickness: must be greater than 0, not 0 m"},
+        {"inelastic core of no thickness", sandwich,
+         [](auto& m) {
+             m.Sort = static_cast<std::uint8_t>(MatType::InElasticCore);
+             m.Core.T = 0;
+         },
+         ""},
+        {"no loss factor", plain, [](auto& m) { m.eta = 0; },
+         "SideA/Damping: 0 is outside 0.00001 to 2"},
         {"profile of a flat sheet", plain, [](auto& m) { m.Profile.RibL = -1; }, ""},
         {"profile of a deck", plain,
          [](auto& m) {
@@ -686,10 +708,14 @@ TEST(ListTexts, NamesAreCutToTheirFieldsByCharacters) {
     EXPECT_EQ(f.Description, CutToChars(name, 80));
     EXPECT_EQ(CharCount(f.Description), 80u);
     TAbsorptionEntry a;
-    ReadAbsorptionXML(FirstEntry(withName(WriteAbsorptionXML, TAbsorptionEntry{})), a);
+    TAbsorptionEntry wool;
+    wool.FlowResistivity = 10000;
+    ReadAbsorptionXML(FirstEntry(withName(WriteAbsorptionXML, wool)), a);
     EXPECT_EQ(a.Description, CutToChars(name, 41));
     TProfileEntry p;
-    ReadProfileXML(FirstEntry(withName(WriteProfileXML, TProfileEntry{})), p);
+    TProfileEntry deck;
+    deck.RibL = deck.RibH = deck.RibW = deck.RibV = 0.01;
+    ReadProfileXML(FirstEntry(withName(WriteProfileXML, deck)), p);
     EXPECT_EQ(p.Name, CutToChars(name, 45));
     TMaterialEntry m;
     ReadMaterialXML(FirstEntry(withName(WriteMaterialXML, SampleMaterial())), m);

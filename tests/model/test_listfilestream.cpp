@@ -160,6 +160,7 @@ TEST(ListFileStream, AFullListReadsNoFurther) {
     for (int i = 0; i < 510; ++i) {
         TProfileEntry p;
         p.Name = "p" + std::to_string(i);
+        p.RibL = p.RibH = p.RibW = p.RibV = 0.01;
         WriteProfileXML(root, p);
     }
     std::string text = XMLToText(doc);

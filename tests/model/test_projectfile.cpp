@@ -321,7 +321,7 @@ TEST(ProjectFixtures, OutOfRangeEnumerationsKeepTheirValues) {
     current.RainParameters.TypeOfRain = RainLaboratory;
     current.RainParameters.RainOutPut = 2;
     current.SoundFieldSettings.TypeOfSoundField = 0;
-    current.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Corrugated);
+    current.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
     current.CavityRecords[0].Connection = 7;
     current.Joists[0].Beam = BeamCustom;
     const TProjectData read = ReadFixture("out_of_range.sxl", current);
@@ -336,7 +336,7 @@ TEST(ProjectFixtures, OutOfRangeEnumerationsKeepTheirValues) {
     EXPECT_EQ(read.RainParameters.TypeOfRain, RainLaboratory);
     EXPECT_EQ(read.RainParameters.RainOutPut, 2);
     EXPECT_EQ(read.SoundFieldSettings.TypeOfSoundField, 0);
-    EXPECT_EQ(read.LayerRecords[0].Sort, static_cast<int>(MatType::Corrugated));
+    EXPECT_EQ(read.LayerRecords[0].Sort, static_cast<int>(MatType::Orthotropic));
     EXPECT_EQ(read.CavityRecords[0].Connection, 7);
     EXPECT_EQ(read.CavityRecords[4].Connection, 0) << "the default the current record had";
     EXPECT_EQ(read.Joists[0].Beam, BeamCustom);

@@ -64,22 +64,22 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
          "Thickness (Side A): -12.5 mm is outside 0.01 to 2000 mm. It has been set back to "
          "12.0 mm."},
         {F::SideAThickness, "100", imperial, "Thickness (Side A): 100 in is outside 0.0003937 to "},
-        {F::SideADamping, "-0.5", metric, "Damping (Side A): -0.5 is outside 0 to 2."},
+        {F::SideADamping, "-0.5", metric, "Damping (Side A): -0.5 is outside 0.00001 to 2."},
         {F::SideAOrthotropicRatio, "0", metric, "Orthotropic Ratio: 0 is outside 0.01 to 1000."},
         {F::SideAPoissonsRatio, "0.7", metric, "Poissons Ratio (Side A): 0.7 is outside 0 to 0.5."},
         {F::CoreDensity, "30000", metric, "Density (Core): 30000 kg/m3 is outside 1 to 25000"},
         {F::CoreThickness, "-1", metric, "Thickness (Core): -1 mm is outside 0 to 2000 mm."},
         {F::CoreModulus, "1e20", metric, "Youngs Modulus (Core): 1E20 MPa is outside 0.001 to"},
-        {F::CoreEta, "3", metric, "Damping (Core): 3 is outside 0 to 2."},
+        {F::CoreEta, "3", metric, "Damping (Core): 3 is outside 0.00001 to 2."},
         {F::CorePlateau, "61", metric, "Plateau Height: 61 dB is outside 0 to 60 dB."},
         {F::CorePoissonsRatio, "-0.1", metric, "Poissons Ratio (Core): -0.1 is outside 0 to 0.5."},
         {F::SideBDensity, "-1", metric, "Density (Side B): -1 kg/m3 is outside 1 to 25000"},
         {F::SideBThickness, "3000", metric, "Thickness (Side B): 3000 mm is outside 0.01 to 2000"},
         {F::SideBYoungs, "-70", metric, "Youngs Modulus (Side B): -70 GPa is outside"},
-        {F::SideBDamping, "2.5", metric, "Damping (Side B): 2.5 is outside 0 to 2."},
+        {F::SideBDamping, "2.5", metric, "Damping (Side B): 2.5 is outside 0.00001 to 2."},
         {F::SideBPoissonsRatio, "1", metric, "Poissons Ratio (Side B): 1 is outside 0 to 0.5."},
-        {F::RibHeight, "-40", metric, "Rib height: -40 mm is outside 0 to 5000 mm."},
-        {F::RibPeriod, "6000", metric, "Rib period: 6000 mm is outside 0 to 5000 mm."},
+        {F::RibHeight, "-40", metric, "Rib height: -40 mm is outside 1 to 5000 mm."},
+        {F::RibPeriod, "6000", metric, "Rib period: 6000 mm is outside 1 to 5000 mm."},
         {F::RibWidth, "-1", metric, "Rib width: -1 mm is outside"},
         {F::RibValley, "1e9", metric, "Rib valley: 1E9 mm is outside"},
     };
@@ -107,7 +107,7 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
         }
         EXPECT_TRUE(entry == before) << text;
     };
-    refused(ProfileEntry("Deck"), F::RibPeriod, "-200", "Rib period: -200 mm is outside 0 to 5000");
+    refused(ProfileEntry("Deck"), F::RibPeriod, "-200", "Rib period: -200 mm is outside 1 to 5000");
     refused(
         FloorCoverEntry("Carpet"), F::CoverThickness, "-5",
         "Floor Cover Thickness: -5 mm is outside 0 to 1000 mm. It has been set back to 5.0 mm.");
@@ -117,7 +117,7 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
             "Absorption thickness: -50 mm is outside 0 to 2000 mm. It has been set back to "
             "100.0 mm.");
     refused(AbsorberEntry("Wool"), F::AbsorberFlowResistivity, "-1",
-            "Flow Resistivity: -1 Rayl/m is outside 0 to 1E7 Rayl/m.");
+            "Flow Resistivity: -1 Rayl/m is outside 1 to 1E7 Rayl/m.");
     refused(AbsorberEntry("Wool"), F::AbsorberDensity, "3000",
             "Density: 3000 kg/m3 is outside 0 to 2000 kg/m3.");
 
@@ -188,6 +188,24 @@ TEST(EditorRanges, DensityAndModulusMustGiveAPossibleWaveSpeed) {
     // A sandwich's core.
     TMaterialEntry s = Sandwich();
     EXPECT_THROW(StoreField(s, F::CoreModulus, "1000000", metric, texts), TFieldError);
+    // An elastic core couples two skins through its thickness: it takes a sheet's range, and
+    // its side B is always there; an inelastic core may be 0 thick and one-sided.
+    try {
+        StoreField(s, F::CoreThickness, "0.001", metric, texts);
+        ADD_FAILURE() << "a core of 0.001 mm was taken";
+    } catch (const TFieldError& e) {
+        EXPECT_TRUE(e.Message.startsWith("Thickness (Core): 0.001 mm is outside 0.01 to 2000 mm."))
+            << e.Message.toStdString();
+    }
+    EXPECT_THROW(StoreField(s, F::SideBThickness, "0", metric, texts), TFieldError);
+    EXPECT_THROW(StoreField(s, F::SideBDensity, "0", metric, texts), TFieldError);
+    TMaterialEntry soft = Sandwich();
+    soft.Sort = static_cast<std::uint8_t>(MatType::InElasticCore);
+    StoreField(soft, F::CoreThickness, "0", metric, texts);
+    StoreField(soft, F::SideBThickness, "0", metric, texts);
+    StoreField(soft, F::SideBDensity, "0", metric, texts);
+    EXPECT_EQ(soft.Core.T, 0);
+    EXPECT_EQ(soft.Core.SkinT2, 0);
     // Already outside: mending one of the two is taken even while the speed stays outside.
     TMaterialEntry odd = MaterialEntry("Odd");
     odd.Density = 1;

@@ -80,7 +80,7 @@ TEST(FacingAbsorberForm, ValuesOutsideTheirRangesAreRefused) {
          "Thickness: -50 mm is outside 0 to 2000 mm. It has been set back to "
          "25.0 mm."},
         {FaFlowResistivity, "-10000",
-         "Flow resistivity: -10000 Rayl/m is outside 0 to 1E7 Rayl/m."},
+         "Flow resistivity: -10000 Rayl/m is outside 1 to 1E7 Rayl/m."},
         {FaDensity, "1e300", "Density: 1E300 kg/m3 is outside 0 to 2000 kg/m3."},
     };
     for (const auto& c : cases) {

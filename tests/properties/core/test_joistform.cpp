@@ -164,8 +164,8 @@ TEST(JoistForm, ValuesOutsideTheirRangesAreRefused) {
         {JfDensity, "-5000", "Density: -5000 kg/m3 is outside 1 to 25000 kg/m3."},
         {JfModulus, "-4", "Youngs Modulus: -4 GPa is outside"},
         {JfModulus, "0", "Youngs Modulus: 0 GPa is outside"},
-        {JfDamping, "-0.1", "Damping: -0.1 is outside 0 to 2."},
-        {JfDepth, "-100", "Joist depth: -100 mm is outside 0 to 5000 mm."},
+        {JfDamping, "-0.1", "Damping: -0.1 is outside 0.00001 to 2."},
+        {JfDepth, "-100", "Joist depth: -100 mm is outside 0.1 to 5000 mm."},
         {JfDensity, "1", "Density: 1 kg/m3 with Youngs Modulus"},
         {JfDensity, "600", nullptr},
     };

@@ -206,9 +206,9 @@ TEST(MaterialForm, RefusesValuesThatCannotStand) {
         {Plasterboard(), MfModulus, "0", "Young's modulus: 0 GPa is outside"},
         {Plasterboard(), MfFcm, "-1", "fc.m: -1 Hz.kg/m2 is outside 1 to 1E9 Hz.kg/m2."},
         {Plasterboard(), MfFcm2, "0", "fc.m (Side B): 0 Hz.kg/m2 is outside"},
-        {Plasterboard(), MfDamping, "0", nullptr},
-        {Plasterboard(), MfDamping, "-0.5", "Loss factor: -0.5 is outside 0 to 2."},
-        {Plasterboard(), MfEta2, "5", "Loss factor (Side B): 5 is outside 0 to 2."},
+        {Plasterboard(), MfDamping, "0", "Loss factor: 0 is outside 0.00001 to 2."},
+        {Plasterboard(), MfDamping, "-0.5", "Loss factor: -0.5 is outside 0.00001 to 2."},
+        {Plasterboard(), MfEta2, "5", "Loss factor (Side B): 5 is outside 0.00001 to 2."},
         {Plasterboard(), MfThickness, "0", "Thickness: 0 mm is outside 0.01 to 2000 mm."},
         {Orthotropic(), MfOrthoRatio, "0", "Orthotropic ratio: 0 is outside 0.01 to 1000."},
         // A plain sheet's density and modulus must give a wave speed that can be.
@@ -216,12 +216,15 @@ TEST(MaterialForm, RefusesValuesThatCannotStand) {
         {Laminate(), MfCoreThickness, "0",
          "Core thickness can not be zero for ElasticCore materials"},
         {Laminate(), MfCoreThickness, "-3", "Core thickness: -3 mm is outside 0 to 2000 mm."},
+        // An elastic core couples its skins through its thickness: a sheet's range.
+        {Laminate(), MfCoreThickness, "0.001",
+         "Core thickness: 0.001 mm is outside 0.01 to 2000 mm."},
         {Laminate(), MfThickness, "0", "Skin thickness: 0 mm is outside 0.01 to 2000 mm."},
         {Laminate(), MfSkinT2, "-1", "Thickness (Side B): -1 mm is outside 0.01 to 2000 mm."},
         {Laminate(), MfSkinT2, "0", "Skin thickness must be greater than 0"},
         {Laminate(), MfCoreModulus, "0", "Core modulus: 0 MPa is outside 0.001 to 1E9 MPa."},
         {Laminate(), MfCoreDensity, "-1", "Core density: -1 kg/m3 is outside"},
-        {Laminate(), MfEtaCore, "-0.1", "Core loss factor: -0.1 is outside 0 to 2."},
+        {Laminate(), MfEtaCore, "-0.1", "Core loss factor: -0.1 is outside 0.00001 to 2."},
         {Laminate(), MfDensity2, "0", "Density (Side B): 0 kg/m3 is outside 1 to 25000 kg/m3."},
         {OneSided(), MfDensity2, "0", nullptr},
         {SoftSandwich(), MfCoreThickness, "12", nullptr},
@@ -260,7 +263,7 @@ TEST(MaterialForm, RefusalsSpeakTheUsersUnits) {
     TMaterialForm f(Plasterboard(), false, Imperial(), ',');
     f.Fields().Type(MfDamping, "-0,5");
     EXPECT_EQ(f.Refusal(MfDamping).value_or("").toStdString(),
-              "Loss factor: -0,5 is outside 0 to 2. It has been set back to " +
+              "Loss factor: -0,5 is outside 0,00001 to 2. It has been set back to " +
                   f.Fields().AcceptedText(MfDamping).toStdString() + ".");
     f.Fields().Type(MfThickness, "100");
     EXPECT_TRUE(f.Refusal(MfThickness)

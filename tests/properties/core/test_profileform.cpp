@@ -168,13 +168,13 @@ TEST(ProfileForm, DimensionsOutsideTheirRangeAreRefused) {
     };
     const Case cases[] = {
         {PrRibHeight, "-5", false,
-         "Height: -5 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+         "Height: -5 mm is outside 1 to 5000 mm. It has been set back to 0 mm."},
         {PrRibPeriod, "6000", false,
-         "Period: 6000 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+         "Period: 6000 mm is outside 1 to 5000 mm. It has been set back to 0 mm."},
         {PrRibWidth, "-1", true,
-         "Crown width: -1 in is outside 0 to 196.85 in. It has been set back to 0.0 in."},
+         "Crown width: -1 in is outside 0.03937 to 196.85 in. It has been set back to 0.0 in."},
         {PrRibValley, "5001", false,
-         "Valley width: 5001 mm is outside 0 to 5000 mm. It has been set back to 0 mm."},
+         "Valley width: 5001 mm is outside 1 to 5000 mm. It has been set back to 0 mm."},
         {PrCorrPeriod, "76", false, ""},
         {PrRibHeight, "5000", false, ""},
     };

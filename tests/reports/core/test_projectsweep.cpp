@@ -2,7 +2,10 @@
 // sorvo-calc take them: each one is read and calculated, or refused with a message that names
 // what it refused; one that calculates also makes its report. A bare "Invalid floating point
 // operation" or "Division by zero" never reaches the user. The seeds are fixed, so a failure
-// names the project that shows it; SORVO_SWEEP_COUNT runs a longer sweep.
+// names the project that shows it; SORVO_SWEEP_COUNT runs a longer sweep. The edge sweep puts
+// 0 and the smallest positive values into every field a model divides by, in every
+// construction kind and kind of sheet: such a value is refused by its field and range, never
+// with a floating-point message after the name of a part.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -117,6 +121,14 @@ bool Named(const QString& message) {
            m != QLatin1String(kDivisionByZero);
 }
 
+// A message names the field it refused when it carries none of the engine's bare messages,
+// which name no field ("The facing: Division by zero" names only the construction).
+bool NamesAField(const QString& message) {
+    const QString m = message.trimmed();
+    return !m.isEmpty() && !m.contains(QLatin1String(kInvalidFloatOp)) &&
+           !m.contains(QLatin1String(kDivisionByZero));
+}
+
 struct TSweepResult {
     int Calculated = 0;
     int Refused = 0;
@@ -182,6 +194,55 @@ TSweepResult Sweep(int count, bool damaged, std::uint32_t seed) {
     return result;
 }
 
+// Every element `tag` of the project set to `value`.
+QString WithAll(QString text, const QString& tag, const QString& value) {
+    const QRegularExpression e(QStringLiteral("<%1>[^<]*</%1>").arg(tag));
+    return text.replace(e, QStringLiteral("<%1>%2</%1>").arg(tag, value));
+}
+
+// The project with every layer of the kind `sort`, its core, side B or profile filled in
+// with a real one: a laminated pane (2), a honeycomb sandwich (3), a trapezoidal (4) or a
+// corrugated (5) sheet.
+QString WithSheetsOfKind(QString text, int sort) {
+    text = WithAll(text, QStringLiteral("Sort"), QString::number(sort));
+    const auto set = [&](const char* tag, const char* value) {
+        text = WithAll(text, QLatin1String(tag), QLatin1String(value));
+    };
+    if (sort == 2 || sort == 3) {
+        set("T", "0.00076");
+        set("SkinT2", "0.004");
+        set("Density2", "2500");
+        set("E", "2e7");
+        set("Plateau", "10");
+    } else {
+        set("RibL", "0.2");
+        set("RibH", "0.04");
+        set("RibW", sort == 4 ? "0.03" : "0.001");
+        set("RibV", sort == 4 ? "0.1" : "0.001");
+        set("OrthoRatio", "30");
+    }
+    return text;
+}
+
+// Each value of the file's elements `tags`, one at a time, replaced by each of `values`:
+// what was changed ("eta 3 = 0": the fourth eta of the file) and the project.
+std::vector<std::pair<QString, QString>> EdgeVariants(const QString& text, const QStringList& tags,
+                                                      const QStringList& values) {
+    std::vector<std::pair<QString, QString>> variants;
+    for (const QString& tag : tags) {
+        const QRegularExpression e(QStringLiteral("<%1>([^<]*)</%1>").arg(tag));
+        int n = 0;
+        for (auto it = e.globalMatch(text); it.hasNext(); ++n) {
+            const QRegularExpressionMatch m = it.next();
+            for (const QString& value : values)
+                variants.emplace_back(
+                    QStringLiteral("%1 %2 = %3").arg(tag).arg(n).arg(value),
+                    QString(text).replace(m.capturedStart(1), m.capturedLength(1), value));
+        }
+    }
+    return variants;
+}
+
 int SweepCount(int fallback) {
     const QByteArray n = qgetenv("SORVO_SWEEP_COUNT");
     return n.isEmpty() ? fallback : n.toInt();
@@ -201,4 +262,88 @@ TEST(ProjectSweep, DamagedProjectsCalculateAndPrintOrSayWhy) {
     EXPECT_TRUE(r.Faults.isEmpty()) << r.Faults.join('\n').toStdString();
     EXPECT_GT(r.Calculated, 40) << "the sweep reaches the report";
     EXPECT_GT(r.Refused, 40) << "the sweep reaches the checks";
+}
+
+// 0 and the smallest positive values in every field a model divides by (loss factors, flow
+// resistivities, air gaps, stud spacings, joist depths, leak sizes, a core and its skins, a
+// profile's period, height, crown and valley), in every construction kind and every kind of
+// sheet: each project calculates, without a band of its airborne sound reduction index below
+// 0 dB, or is refused naming the field and its range.
+TEST(ProjectSweep, EdgeValuesCalculateOrAreRefusedByField) {
+    ReportApp();
+    TCoreFixture f;
+    // Each project starts from the program as it started, as the fuzz target does.
+    const TConstructionDoc::TState start = f.Core->Doc().Snapshot();
+    const TCalcSnapshot started = TakeSnapshot(f.S());
+    const QString path = f.Env.Path() + QStringLiteral("/edge.sxl");
+    const QStringList values{QStringLiteral("0"), QStringLiteral("1e-300"), QStringLiteral("1e-9")};
+    const QStringList plain{"eta",          "Eta",    "FlowResistivity", "D",
+                            "D0",           "D1",     "StudSpacing",     "StudSpacing0",
+                            "StudSpacing1", "Depth",  "radius",          "aperturedepth",
+                            "slitdepth",    "height", "length"};
+    const QStringList sandwich{"T", "SkinT2", "eta"};
+    const QStringList profile{"RibL", "RibH", "RibW", "RibV"};
+    std::vector<std::pair<QString, QString>> projects; // name, text
+    // The fixtures, and the triple wall as the kinds no fixture holds: a triple ceiling, a
+    // single, double and triple floor, a single and a triple roof.
+    QStringList fixtures = Fixtures();
+    const QString triple =
+        ReadText(QStringLiteral(SORVO_TEST_DATA_DIR "/predict/triple-wall/project.sxl"));
+    const int kinds[][2] = {{PtCeiling, PageFrame2}, {PtFloor, PagePanel1}, {PtFloor, PageFrame1},
+                            {PtFloor, PageFrame2},   {PtRoof, PagePanel1},  {PtRoof, PageFrame2}};
+    for (const auto& [type, page] : kinds)
+        fixtures << WithAll(
+            WithAll(triple, QStringLiteral("ConstructionType"), QString::number(type)),
+            QStringLiteral("ConstructionTab"), QString::number(page));
+    for (int i = 0; i < fixtures.size(); ++i) {
+        const QString name = QStringLiteral("fixture %1: ").arg(i);
+        for (const auto& [what, v] : EdgeVariants(fixtures.at(i), plain, values))
+            projects.emplace_back(name + what, v);
+        for (int sort = 2; sort <= 5; ++sort) {
+            const QString kind = WithSheetsOfKind(fixtures.at(i), sort);
+            const QString sheets =
+                QStringLiteral("fixture %1, sheets of kind %2: ").arg(i).arg(sort);
+            for (const auto& [what, v] : EdgeVariants(kind, sort <= 3 ? sandwich : profile, values))
+                projects.emplace_back(sheets + what, v);
+        }
+    }
+    QStringList faults;
+    int calculated = 0;
+    int refused = 0;
+    std::set<int> reached; // the construction kinds calculated
+    for (const auto& [name, text] : projects) {
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        f.Core->Doc().Restore(start);
+        RestoreSnapshot(f.S(), started);
+        const QString error = OpenProjectFile(path, f.S(), f.Inputs);
+        QString message;
+        if (!error.isEmpty())
+            message = error;
+        else if (!f.Calc())
+            message = f.Effects.Messages.back().Text;
+        if (!message.isEmpty()) {
+            ++refused;
+            if (!NamesAField(message)) faults << name + QStringLiteral(": ") + message;
+            continue;
+        }
+        ++calculated;
+        const TCalcResults& r = f.S().Results;
+        reached.insert(r.ConstructionKind);
+        if (r.HasResult && r.ConstructionKind < KindSingleFloor)
+            for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+                if (r.ResultSpectrum[static_cast<size_t>(b)] < 0) {
+                    faults << name + QStringLiteral(": a band below 0 dB");
+                    break;
+                }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GT(calculated, 100) << "the sweep reaches the models";
+    EXPECT_GT(refused, 100) << "the sweep reaches the checks";
+    EXPECT_EQ(reached.size(), static_cast<size_t>(kConstructionKindCount))
+        << "the sweep reaches every construction kind";
 }
