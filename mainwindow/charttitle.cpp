@@ -9,16 +9,56 @@ namespace sorvo {
 
 namespace {
 
-// The title broken into as few lines as fit `available` pixels each (at word breaks; a word
-// longer than that keeps a line of its own), as rich text.
+// A word too long for a line, cut into parts that fit: a hyphen ends each part but the last
+// where the word goes on with a letter of a script that hyphenates (not Han characters).
+QStringList CutWord(const QString& word, const QFontMetricsF& metrics, double available) {
+    QStringList parts;
+    QString rest = word;
+    while (metrics.horizontalAdvance(rest) > available && rest.size() > 1) {
+        qsizetype n = rest.size() - 1;
+        const auto part = [&](qsizetype length) {
+            const bool hyphen = rest.at(length - 1).isLetter() && rest.at(length).isLetter() &&
+                                rest.at(length).script() != QChar::Script_Han;
+            return rest.left(length) + (hyphen ? QStringLiteral("-") : QString());
+        };
+        while (n > 3 && metrics.horizontalAdvance(part(n)) > available) --n;
+        parts << part(n);
+        rest = rest.mid(n);
+    }
+    parts << rest;
+    return parts;
+}
+
+// The title broken into as few lines as fit `available` pixels each, as rich text: at blanks
+// and after hyphens, and a word longer than a line where it must (CutWord).
 QString WrappedTitle(const QString& title, const QFontMetricsF& metrics, double available) {
+    // A side too short for a few letters (a chart not laid out yet) breaks no word.
+    const bool cutWords = available >= metrics.horizontalAdvance(QStringLiteral("MMMMM"));
     QStringList lines;
     for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() &&
-            metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= available)
-            lines.last() += QLatin1Char(' ') + word;
-        else
-            lines.append(word);
+        // The pieces of the word: after each hyphen it holds, then cut to the line.
+        QStringList pieces;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (word.at(i) == QLatin1Char('-') && i + 1 < word.size()) {
+                pieces << word.mid(from, i + 1 - from);
+                from = i + 1;
+            }
+        pieces << word.mid(from);
+        bool startOfWord = true;
+        for (const QString& piece : pieces)
+            for (const QString& part :
+                 cutWords ? CutWord(piece, metrics, available) : QStringList{piece}) {
+                const QString joined =
+                    lines.isEmpty()
+                        ? part
+                        : lines.last() + (startOfWord ? QStringLiteral(" ") : QString()) + part;
+                if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= available)
+                    lines.last() = joined;
+                else
+                    lines.append(part);
+                startOfWord = false;
+            }
     }
     for (QString& line : lines) line = line.toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));

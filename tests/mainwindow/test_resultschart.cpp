@@ -1,17 +1,22 @@
 // The results chart in the window: what a calculation plots, a click on a point, and the
 // chart's check boxes.
 #include "chartdata.h"
+#include "charttitle.h"
 #include "mainwindowenv.h"
 #include "numformat.h"
 #include "resultspanel.h"
+#include "testapp.h"
 
 #include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QValueAxis>
 #include <QXYSeries>
 
 using namespace sorvo;
@@ -159,4 +164,56 @@ TEST(ResultsChart, TheChartsEnglishTexts) {
     EXPECT_EQ(f.C<QCheckBox>("CbFlankingLimit")->text(), f.W().State().Texts.TxtShowFlankingLimit);
     EXPECT_EQ(f.C<QCheckBox>("CbPlotLeakTL")->text().toStdString(), "Plot");
     EXPECT_EQ(f.C<QCheckBox>("cbplotleakTL2")->text().toStdString(), "Plot");
+}
+
+// A level title longer than the plot is high breaks into lines that each fit it: at blanks,
+// after a hyphen, and inside a word too long for a line, with a hyphen added where the word
+// goes on (not between Han characters); no letter is lost.
+TEST(ResultsChart, ALongLevelTitleBreaksIntoLinesThatFitThePlot) {
+    TestApp();
+    struct TCase {
+        const char* Title;
+        int Height; // of the chart view, px
+    };
+    const TCase cases[] = {
+        {"Transmission loss dB", 400},
+        {"Schalldämmmaß R dB", 190},
+        {"Luftschalldämmungsberechnungsergebnis dB", 190},
+        {"Affaiblissement acoustique-transmission dB", 190},
+        {"隔音量計算結果隔音量計算結果隔音量計算結果 dB", 190},
+    };
+    for (const TCase& c : cases) {
+        const QString title = QString::fromUtf8(c.Title);
+        QChartView view;
+        auto* chart = new QChart;
+        view.setChart(chart);
+        auto* axis = new QValueAxis;
+        chart->addAxis(axis, Qt::AlignLeft);
+        view.resize(500, c.Height);
+        view.show();
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        FitVerticalTitle(chart, axis, title);
+        const double room = chart->plotArea().height() - 4;
+        ASSERT_GT(room, 40) << c.Title;
+        const QFontMetricsF metrics(axis->titleFont());
+        const QStringList lines = axis->titleText().split(QStringLiteral("<br>"));
+        for (const QString& line : lines) {
+            const QString shown = QTextDocumentFragment::fromHtml(line).toPlainText();
+            EXPECT_LE(metrics.horizontalAdvance(shown), room + 0.5)
+                << c.Title << ": \"" << shown.toStdString() << "\"";
+            EXPECT_FALSE(shown.size() > 1 && shown.endsWith(QLatin1Char('-')) &&
+                         shown.at(shown.size() - 2).script() == QChar::Script_Han)
+                << c.Title << ": a hyphen after a Han character";
+        }
+        if (metrics.horizontalAdvance(title) <= room) {
+            EXPECT_EQ(lines.size(), 1) << c.Title;
+        }
+        // Every letter, in order: the lines joined without the blanks and hyphens.
+        QString joined = QTextDocumentFragment::fromHtml(axis->titleText()).toPlainText();
+        const auto letters = [](QString t) {
+            t.remove(QRegularExpression(QStringLiteral("[\\s\\-\\x{2028}]")));
+            return t;
+        };
+        EXPECT_EQ(letters(joined), letters(title)) << c.Title;
+    }
 }

@@ -20,9 +20,12 @@
 #include "fmrt.h"
 #include "fmsettings.h"
 #include "fmsourcespectrumcalculator.h"
+#include "helpcollection.h"
+#include "helpwindow.h"
 #include "leakpicture.h"
 #include "libraryopeners.h"
 #include "mainwindowenv.h"
+#include "programhelp.h"
 #include "programwindows.h"
 #include "progresswindow.h"
 #include "projectcontroller.h"
@@ -49,6 +52,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -140,6 +144,12 @@ bool IsControl(const QWidget* w) {
            qobject_cast<const QChartView*>(w);
 }
 
+// The frame a window manager draws around a window, which the offscreen screen does not: a
+// title bar above it, as slim as window managers draw one. A window fits the screen when it
+// fits with its title bar.
+constexpr int kTitleBar = 20;
+constexpr int kBorder = 0;
+
 class TFitCheck {
 public:
     QStringList Faults;
@@ -148,23 +158,25 @@ public:
         // A page shown for the first time lays out its nested parts one after the other.
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         const QRect screen = window->screen()->availableGeometry();
-        // The window itself; the frame around it is the window manager's.
-        const QRect frame = window->geometry();
+        // The window itself with room for the window manager's frame around it.
+        const QRect inner = window->geometry();
+        const QRect frame = inner.adjusted(-kBorder, -kTitleBar - kBorder, kBorder, kBorder);
         if (frame.width() > screen.width() || frame.height() > screen.height())
-            Add(name, QStringLiteral("window %1x%2 on a screen of %3x%4")
-                          .arg(frame.width())
-                          .arg(frame.height())
+            Add(name, QStringLiteral("window %1x%2 and its title bar on a screen of %3x%4")
+                          .arg(inner.width())
+                          .arg(inner.height())
                           .arg(screen.width())
                           .arg(screen.height()));
-        else if (!screen.contains(frame))
+        else if (!screen.contains(inner))
             Add(name, QStringLiteral("window at %1,%2 %3x%4 leaves the screen")
-                          .arg(frame.x())
-                          .arg(frame.y())
-                          .arg(frame.width())
-                          .arg(frame.height()));
+                          .arg(inner.x())
+                          .arg(inner.y())
+                          .arg(inner.width())
+                          .arg(inner.height()));
         const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-        if (least.width() > screen.width() || least.height() > screen.height())
-            Add(name, QStringLiteral("window cannot be made smaller than %1x%2")
+        if (least.width() + 2 * kBorder > screen.width() ||
+            least.height() + kTitleBar + 2 * kBorder > screen.height())
+            Add(name, QStringLiteral("window cannot be made smaller than %1x%2, and its title bar")
                           .arg(least.width())
                           .arg(least.height()));
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -172,6 +184,11 @@ public:
             const QString where = name + u'/' + PathOf(w, window);
             if (IsControl(w)) Reach(w, window, where);
             Caption(w, where);
+            // The results chart of the main window (the materials editor's chart of a floor
+            // covering still shortens its texts on a small screen).
+            if (auto* chart = qobject_cast<QChartView*>(w);
+                chart != nullptr && chart->objectName() == QLatin1String("Chart1"))
+                ChartTexts(chart, where);
         }
     }
 
@@ -197,6 +214,19 @@ private:
             }
             if (p == window) return;
             r.translate(p->pos());
+        }
+    }
+
+    // A chart's titles, axis titles and legend entries are drawn whole, not shortened.
+    void ChartTexts(QChartView* view, const QString& where) {
+        if (view->chart() == nullptr || view->chart()->scene() == nullptr) return;
+        for (QGraphicsItem* item : view->chart()->scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text == nullptr || !text->isVisible()) continue;
+            // Qt Charts shortens a text that has no room with "...".
+            const QString shown = text->toPlainText();
+            if (shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026)))
+                Add(where, QStringLiteral("the chart shows \"%1\" shortened").arg(shown));
         }
     }
 
@@ -354,7 +384,10 @@ struct WindowFit : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(f.Started);
+        // The help finds the guide the build compiled.
+        qputenv(kHelpFileEnv, QByteArrayLiteral(SORVO_BINARY_DIR "/help/sorvo.qhc"));
         openers = MakeWindowOpeners(f.W(), parts);
+        qunsetenv(kHelpFileEnv);
         f.W().SetOpeners(openers);
         composite = &CompositeWindow(f.W());
         settings = f.W().findChild<TSettingsWindow*>();
@@ -646,6 +679,57 @@ TEST_F(WindowFit, TheSavePromptsButtonsSpeakTheLanguage) {
 
 namespace sorvo::testing {
 namespace {
+
+// A language chosen while the settings dialog is up (on its General page, with Apply): the
+// dialog grows to the new language's tabs and captions as when it is opened in it.
+TEST_F(WindowFit, TheSettingsDialogFitsALanguageChosenWhileItIsUp) {
+    for (const int language : {LanguageGerman, LanguageChinese, LanguagePolish}) {
+        Switch(LanguageEnglish);
+        QSize before, after, wanted;
+        CheckModal(
+            QStringLiteral("settings"), [this] { settings->Open(TSettingsPageId::General); },
+            [&](QWidget& d) {
+                before = d.size();
+                // The user's way: the language on the General page, then Apply.
+                auto* choice = d.findChild<QRadioButton*>(
+                    QStringLiteral("LanguageRadioGroup_%1").arg(language));
+                ASSERT_NE(choice, nullptr);
+                choice->click();
+                d.findChild<QPushButton*>(QStringLiteral("Applybutton"))->click();
+                code = LanguageCode(language);
+                // The dialog lays itself out again once every page has its new texts.
+                QTest::qWait(50);
+                after = d.size();
+                wanted = d.sizeHint().boundedTo(d.screen()->availableGeometry().size());
+                check.Window(&d, QStringLiteral("settings after the switch to ") + code);
+            });
+        EXPECT_GE(after.width(), wanted.width())
+            << code.toStdString() << ": " << before.width() << " px before the switch";
+    }
+    EXPECT_TRUE(check.Faults.isEmpty()) << check.Faults.join('\n').toStdString();
+    Switch(LanguageEnglish);
+}
+
+// The help window, in each language: on the screen with its title bar, every caption whole.
+TEST_F(WindowFit, TheHelpWindowFitsTheScreenInEachLanguage) {
+    auto* help = f.W().findChild<TProgramHelp*>();
+    ASSERT_NE(help, nullptr);
+    QStringList messages;
+    help->ShowMessage = [&](const QString& text) { messages << text; };
+    ASSERT_TRUE(help->ShowContents()) << messages.join('\n').toStdString();
+    ASSERT_NE(help->Window(), nullptr);
+    for (int index = LanguageEnglish; index < LanguageCount; ++index) {
+        Switch(index);
+        check.Faults.clear();
+        CheckPages(help->Window(), QStringLiteral("help"));
+        EXPECT_TRUE(check.Faults.isEmpty())
+            << code.toStdString() << " on " << Size().toStdString() << ":\n"
+            << check.Faults.join('\n').toStdString();
+        if (index == LanguageGerman || index == LanguageChinese)
+            Picture(*help->Window(), QStringLiteral("help"));
+    }
+    Switch(LanguageEnglish);
+}
 
 // The settings dialog is kept from one showing to the next: shown first in English and then in
 // another language, it is as wide as the other language's tabs and captions need, and shows

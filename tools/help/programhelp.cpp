@@ -3,6 +3,7 @@
 #include "helpbrowser.h"
 #include "helpcollection.h"
 #include "helpwindow.h"
+#include "screenfit.h"
 #include "settingskeys.h"
 #include "units.h"
 
@@ -11,7 +12,6 @@
 #include <QHelpEngine>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -124,9 +124,9 @@ bool TProgramHelp::Open() {
     window_ = std::make_unique<THelpWindow>(*engine_);
     QSize size = kDefaultSize;
     if (const std::optional<QSize> kept = store_.ReadSize(keys::HelpWindowSize)) size = *kept;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    window_->resize(size.expandedTo(kSmallestSize));
+    // The whole window on the screen, its title bar included.
+    window_->resize(SizeOnScreen(*window_, size).expandedTo(kSmallestSize));
+    PlaceOnScreen(*window_);
     window_->SizeToKeep = [store = store_](const QSize& s) {
         store.WriteSize(keys::HelpWindowSize, s);
     };

@@ -11,6 +11,7 @@
 #include "outdoorforminput.h"
 #include "outdoorindoorfile.h"
 #include "outdoorindoorhost.h"
+#include "screenfit.h"
 #include "ui_fmindooroutdoorcalc.h"
 
 #include <QApplication>
@@ -387,6 +388,8 @@ void TFmIndoorOutDoorCalc::showEvent(QShowEvent* event) {
     GetLanguageStrings();
     PutDataOnForm();
     QDialog::showEvent(event);
+    // The texts of the language may have made it larger than where it was placed allows.
+    KeepOnScreen(*this);
 }
 
 void TFmIndoorOutDoorCalc::done(int result) {

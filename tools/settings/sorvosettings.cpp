@@ -15,9 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace sorvo {
 
@@ -103,6 +106,13 @@ bool TSorvoSettings::Execute() {
 // screen.
 void TSorvoSettings::FitTexts() {
     QSize fit = size().expandedTo(sizeHint());
+    // A page control asks for little more than its pages, its tabs being able to scroll: the
+    // dialog grows by what the tabs shown lack.
+    for (const QTabWidget* pages : {ui_->PageControl1, ui_->PageControl2}) {
+        const QTabBar* tabs = pages->tabBar();
+        if (tabs->isVisible())
+            fit.setWidth(std::max(fit.width(), width() + tabs->sizeHint().width() - tabs->width()));
+    }
     if (const QScreen* screen = this->screen())
         fit = fit.boundedTo(screen->availableGeometry().size() -
                             (frameGeometry().size() - geometry().size()));
@@ -160,6 +170,9 @@ void TSorvoSettings::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(this);
         ShowTexts();
+        // A language chosen while the dialog is up: it grows to the new texts once every page
+        // has taken them.
+        if (isVisible()) QTimer::singleShot(0, this, [this] { FitTexts(); });
     }
     QDialog::changeEvent(event);
 }
