@@ -19,6 +19,7 @@
 #include "sidepanelcontroller.h"
 #include "sidepanels.h"
 #include "startup.h"
+#include "toolbarpictures.h"
 #include "ui_constructionpages.h"
 #include "ui_mainwindow.h"
 #include "ui_resultspanel.h"
@@ -138,6 +139,7 @@ QObject* TForm1::Control(const QString& name) const {
 
 void TForm1::FormCreate() {
     ui_->setupUi(this);
+    ShowToolBarPictures(*ui_);
     auto& pages = ui_->ConstructionPanel->Form();
     auto& side = ui_->SidePanels->Form();
     auto& results = ui_->ResultsPanel->Form();
@@ -374,6 +376,7 @@ void TForm1::RetranslateWindow() {
     construction_->Retranslate();
     project_->ShowRecentFiles();
     ApplyLanguageToWindow();
+    NameToolBarPictures(*ui_);
     ShowStatusRegions();
     const int language = Session().Language.Installed();
     for (const TLanguageFont& f : MainWindowLanguageFonts()) {

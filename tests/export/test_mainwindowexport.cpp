@@ -43,7 +43,9 @@ TEST(MainWindowExport, TheButtonShowsTheConstructionOnScreen) {
     EXPECT_FALSE(f.C<QAction>("SbSONexport")->isEnabled()) << "no opener, no export";
     GiveOpener(f);
     ASSERT_TRUE(f.C<QAction>("SbSONexport")->isEnabled());
-    EXPECT_EQ(f.C<QAction>("SbSONexport")->toolTip().toStdString(), "EXport data to SONarchitect");
+    // Shown by its picture on the tool bar: the tip names the command first.
+    EXPECT_EQ(f.C<QAction>("SbSONexport")->toolTip().toStdString(),
+              "Export\nEXport data to SONarchitect");
     QString xml;
     OnExportWindow([&](TFmSONexport& w) {
         EXPECT_EQ(w.findChild<QComboBox*>("CbType")->currentText().toStdString(), "Wall");

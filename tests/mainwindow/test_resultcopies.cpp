@@ -146,11 +146,12 @@ TEST(ResultCopies, CommandsAndTheirEnglishTexts) {
         const char* text;
         bool hint;
     } cases[] = {
-        {"CutButton", "copy to clipboard", true},
-        {"SBGraphToClipBoard", "copy graph to clipboard", true},
+        // The tool bar shows these by their pictures: the tip names the command first.
+        {"CutButton", "Copy\ncopy to clipboard", true},
+        {"SBGraphToClipBoard", "Copy graph\ncopy graph to clipboard", true},
         {"SBBastianCopy", "Copy spectrum for Bastian format", true},
-        {"SbCopyDrawing", "copy construction drawing", true},
-        {"SbCopyFromGrid", "Copy selected range from table", true},
+        {"SbCopyDrawing", "Copy drawing\ncopy construction drawing", true},
+        {"SbCopyFromGrid", "Copy cells\nCopy selected range from table", true},
         {"CopytoClip", "Copy spectrum to Clipboard", false},
         {"CopyOcttoClip", "Copy octave spectrum to Clipboard", false},
         {"CopytoBastian", "Copy to Clipboard in Bastian format", false},

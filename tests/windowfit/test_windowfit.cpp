@@ -32,6 +32,7 @@
 #include "receiverdialog.h"
 #include "settingswindow.h"
 #include "sidepanelcore.h"
+#include "startup.h"
 #include "wrapradiobutton.h"
 
 // Forms whose Ui classes live in the program's namespace: after the ones whose Ui classes are
@@ -71,6 +72,7 @@
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
@@ -753,6 +755,57 @@ TEST_F(WindowFit, TheSettingsDialogFitsEachLanguageItIsShownIn) {
         EXPECT_GE(shown.width(), wanted.width()) << code.toStdString();
     }
     EXPECT_TRUE(check.Faults.isEmpty()) << check.Faults.join('\n').toStdString();
+    Switch(LanguageEnglish);
+}
+
+} // namespace
+} // namespace sorvo::testing
+
+namespace sorvo::testing {
+namespace {
+
+// At the main window's first size every command of its tool bar is in sight in every language,
+// in expert mode too (Open old), none only behind the tool bar's overflow button; the commands
+// shown by a picture alone are named by their tool tips.
+TEST_F(WindowFit, EveryToolBarCommandIsInSightAtTheMainWindowsFirstSize) {
+    const TWindowLayout first = WindowLayoutForScreen(QSize(1920, 1080));
+    ASSERT_TRUE(first.SetWidth);
+    f.W().resize(first.Width, first.Height);
+    auto* bar = f.W().findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(bar, nullptr);
+    auto* openOld = f.W().findChild<QAction*>(QStringLiteral("SpeedButton6"));
+    ASSERT_NE(openOld, nullptr);
+    for (const bool expert : {false, true}) {
+        openOld->setVisible(expert);
+        for (int index = LanguageEnglish; index < LanguageCount; ++index) {
+            Switch(index);
+            for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+            const std::string where = code.toStdString() + (expert ? ", expert mode" : "");
+            const auto* more =
+                bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(more == nullptr || !more->isVisible())
+                << where << ": the overflow button shows on a tool bar " << bar->width()
+                << " px wide";
+            QStringList tips;
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+                ASSERT_NE(button, nullptr) << where;
+                EXPECT_TRUE(button->isVisible())
+                    << where << ": \"" << Plain(a->text()).toStdString()
+                    << "\" only behind the overflow";
+                if (a->icon().isNull()) continue;
+                EXPECT_TRUE(a->toolTip().startsWith(Plain(a->text())))
+                    << where << ": the picture of \"" << Plain(a->text()).toStdString()
+                    << "\" has the tip \"" << a->toolTip().toStdString() << "\"";
+                tips << a->toolTip();
+            }
+            // Open and Open old were both "Recall from file".
+            EXPECT_EQ(QSet<QString>(tips.begin(), tips.end()).size(), tips.size())
+                << where << ": " << tips.join(QStringLiteral(" | ")).toStdString();
+        }
+    }
+    openOld->setVisible(false);
     Switch(LanguageEnglish);
 }
 
