@@ -1,7 +1,10 @@
 // What a calculation (or an input handler) asks of the window, as plain data: the message
-// boxes to show in order, the fields to rewrite, and the presentation it changed. The window
-// applies them with its widgets' signals blocked; tests read them directly.
+// boxes to show in order, the fields to rewrite, and the presentation it changed, each by the
+// typed id of its control (controlids.h). The window applies them with its widgets' signals
+// blocked; tests read them directly.
 #pragma once
+
+#include "controlids.h"
 
 #include <QMap>
 #include <QString>
@@ -24,9 +27,9 @@ struct TUserMessage {
     friend bool operator==(const TUserMessage&, const TUserMessage&) = default;
 };
 
-// A number field whose text the calculation replaced, by control name.
+// A number field whose text the calculation replaced.
 struct TFieldRewrite {
-    QString Control;
+    TControl Control = TControl::EdThickness1;
     QString Text;
     friend bool operator==(const TFieldRewrite&, const TFieldRewrite&) = default;
 };
@@ -62,15 +65,15 @@ inline constexpr int kColourMaroon = 0x000080;
 inline constexpr int kColourTeal = 0x808000;
 
 struct TPresentation {
-    QMap<QString, QString> Captions;           // label, group and field captions by control name
-    QMap<QString, QString> Hints;              // tooltips
-    QMap<QString, bool> Visible;               // shown or hidden
-    QMap<QString, bool> Enabled;               // enabled or disabled
-    QMap<QString, int> Indices;                // page controls, tab sets, radio groups, spins
-    QMap<QString, bool> Checked;               // check boxes ticked or not
-    QMap<QString, int> Colours;                // background colours (0x00BBGGRR)
-    QMap<QString, QMap<int, bool>> TabVisible; // tabs of a page control shown or hidden
-    QMap<int, QString> StatusPanels;           // status bar panels by index
+    QMap<TControl, QString> Captions;           // label, group and field captions
+    QMap<TControl, QString> Hints;              // tooltips
+    QMap<TControl, bool> Visible;               // shown or hidden
+    QMap<TControl, bool> Enabled;               // enabled or disabled
+    QMap<TControl, int> Indices;                // page controls, tab sets, radio groups, spins
+    QMap<TControl, bool> Checked;               // check boxes ticked or not
+    QMap<TControl, int> Colours;                // background colours (0x00BBGGRR)
+    QMap<TControl, QMap<int, bool>> TabVisible; // tabs of a page control shown or hidden
+    QMap<int, QString> StatusPanels;            // status bar panels by index
     TGridCells OctTable{kOctTableColumns, kOctTableRows};
     TGridCells SgThirdOctTable{kThirdOctTableColumns, kThirdOctTableRows};
     TGridCells ThirdOctaveTable2{kThirdOctTable2Columns, kThirdOctTableRows};
@@ -82,8 +85,8 @@ struct TPresentation {
     // construction it would show is not the one the fields hold.
     bool BlankPicture = false;
 
-    // The caption written last for `name`, or empty.
-    QString Caption(const QString& name) const { return Captions.value(name); }
+    // The caption written last for `control`, or empty.
+    QString Caption(TControl control) const { return Captions.value(control); }
 };
 
 struct TCalcEffects {

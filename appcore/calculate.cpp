@@ -157,27 +157,28 @@ void VisibilityByPartition(const TAppSettings& settings, const TPageState& page,
     auto& P = fx.Presentation;
     const std::uint8_t t = page.PartitionType;
     if (t == PtFacingOnly) return;
-    auto vis = [&](std::initializer_list<const char*> names, bool shown) {
-        for (const char* n : names) P.Visible[QString::fromLatin1(n)] = shown;
+    auto vis = [&](std::initializer_list<TControl> controls, bool shown) {
+        for (const TControl c : controls) P.Visible[c] = shown;
     };
+    using enum TControl;
     const bool glazing = t == PtGlazing;
     if (!glazing) {
-        vis({"RgFrameType", "RgFrame2Type"}, t == PtWall);
-        vis({"RgCeilingFrame", "RgCeilingFrame2"}, t != PtWall);
-        vis({"GbJoistProperties", "GbJoist2Properties"}, t == PtFloor || t == PtRoof);
+        vis({RgFrameType, RgFrame2Type}, t == PtWall);
+        vis({RgCeilingFrame, RgCeilingFrame2}, t != PtWall);
+        vis({GbJoistProperties, GbJoist2Properties}, t == PtFloor || t == PtRoof);
     }
-    vis({"PnFloorCovering"}, t == PtFloor);
-    vis({"PnRain"}, t == PtRoof);
-    vis({"BbListenToSource", "BbListenToReceive"}, t != PtRoof);
-    if (t == PtWall) P.Enabled[QStringLiteral("RgSoundField")] = true;
-    if (t == PtCeiling) P.Enabled[QStringLiteral("RgSoundField")] = false;
+    vis({PnFloorCovering}, t == PtFloor);
+    vis({PnRain}, t == PtRoof);
+    vis({BbListenToSource, BbListenToReceive}, t != PtRoof);
+    if (t == PtWall) P.Enabled[TControl::RgSoundField] = true;
+    if (t == PtCeiling) P.Enabled[TControl::RgSoundField] = false;
     const bool expert = settings.Flags.ExpertMode;
-    vis({"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"}, expert);
+    vis({PnData, PnEmpiricalFactors, LeResistance, LeResistance2, SpeedButton6}, expert);
 }
 
 // The sound-field group put on "Random" by code does what its click does.
 void SoundFieldToRandom(TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
-    fx.Presentation.Indices[QStringLiteral("RgSoundField")] = 0;
+    fx.Presentation.Indices[TControl::RgSoundField] = 0;
     if (in.RgSoundField != 0) {
         in.RgSoundField = 0;
         RgSoundFieldClick(in, project, fx);
@@ -250,10 +251,10 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     HideTripleGlazing(in, s.Project, fx);
-    const QString warning = QStringLiteral("LbGlazingWarning");
+    const TControl warning = TControl::LbGlazingWarning;
     P.Captions[warning] = QString();
-    P.Captions[QStringLiteral("LbGlazingGap1")] = QString();
-    P.Captions[QStringLiteral("LbGlazingGap2")] = QString();
+    P.Captions[TControl::LbGlazingGap1] = QString();
+    P.Captions[TControl::LbGlazingGap2] = QString();
     auto& layers = s.Project.LayerRecords;
     const int type = s.Project.ProgramState.GlazingType;
     for (int k = GlazingPane1; k <= GlazingPane3; ++k) {
@@ -266,19 +267,17 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& gap2 = s.Project.CavityRecords[5];
     // A gap raised to 3 mm takes the line bridge of a 3 mm gap, as when 3 mm is typed.
     if (gap1.D < 0.003) {
-        P.Captions[QStringLiteral("LbGlazingGap1")] = s.Texts.TxtMinimumAirGapIs3mm;
+        P.Captions[TControl::LbGlazingGap1] = s.Texts.TxtMinimumAirGapIs3mm;
         gap1.D = 0.003;
         gap1.StudSpacing = 6.0 * gap1.D;
-        RewriteField(in, fx, QStringLiteral("EdCavity2Airgap"),
-                     SizeText(s.Settings, 0.003 * LF(s)));
+        RewriteField(in, fx, TControl::EdCavity2Airgap, SizeText(s.Settings, 0.003 * LF(s)));
     }
     if (gap2.D < 0.003) {
-        P.Captions[QStringLiteral("LbGlazingGap2")] =
+        P.Captions[TControl::LbGlazingGap2] =
             QCoreApplication::translate("TForm1", "Minimum air gap is 3mm");
         gap2.D = 0.003;
         gap2.StudSpacing = 6.0 * gap2.D;
-        RewriteField(in, fx, QStringLiteral("EdCavity3Airgap"),
-                     SizeText(s.Settings, 0.003 * LF(s)));
+        RewriteField(in, fx, TControl::EdCavity3Airgap, SizeText(s.Settings, 0.003 * LF(s)));
     }
     if (type == 2 && gap1.D + gap2.D > 0.15)
         P.Captions[warning] =
@@ -313,16 +312,16 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         CalcPanelTL(panes[0], r, s.Engine);
     } else if (type == 1) {
         CalcDoubleGlazingTL(dp, r, dp.Cavity.StudSpacing, s.Engine);
-        P.Captions[QStringLiteral("LbfoGA")] = resonance(dp.ResonanceFreq);
+        P.Captions[TControl::LbfoGA] = resonance(dp.ResonanceFreq);
         SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(dp));
     } else if (type == 2) {
         CalcTriplePanelTL(tp, r, s.Engine);
-        P.Captions[QStringLiteral("LbfoGA")] = resonance(tp.ResonanceFreq1);
-        P.Captions[QStringLiteral("LbfoGB")] = resonance(tp.ResonanceFreq2);
+        P.Captions[TControl::LbfoGA] = resonance(tp.ResonanceFreq1);
+        P.Captions[TControl::LbfoGB] = resonance(tp.ResonanceFreq2);
         CalcTripleGlazingTL(tp, r, s.Engine);
         SetTotalSurfaceMass(s.Project, s.Engine, TriplePanelMass(tp));
     }
-    const char* labels[] = {"Label30", "Label31", "Label46"};
+    const TControl labels[] = {TControl::Label30, TControl::Label31, TControl::Label46};
     for (size_t k = 0; k < 3; ++k) {
         QString fc = QStringLiteral("-");
         try {
@@ -330,7 +329,7 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         } catch (const CalcError&) {
             if (used(k)) throw;
         }
-        P.Captions[QString::fromLatin1(labels[k])] = fc + QStringLiteral(" Hz");
+        P.Captions[labels[k]] = fc + QStringLiteral(" Hz");
     }
 }
 
@@ -397,10 +396,9 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     RateImpactImprovement(s.Results.Rating.RatingKind, dL,
                           s.Engine.FloorRoof.ImpactImprovementText);
     const bool thickLight = floor.Thickness > 0.035 && floor.EquivalentLayer.Density < 1000;
-    P.Captions[QStringLiteral("LbLightWeightWarning")] =
+    P.Captions[TControl::LbLightWeightWarning] =
         thickLight ? s.Texts.TxtPleaseNoteLessAccurateForThickFloors : QString();
-    P.Captions[QStringLiteral("UCOCLabel")] =
-        QString::fromStdString(s.Engine.FloorRoof.HammerDampingText);
+    P.Captions[TControl::UCOCLabel] = QString::fromStdString(s.Engine.FloorRoof.HammerDampingText);
     // A floor without a ceiling has no mass-air-mass resonance (and no mass to divide by).
     c.DoublePanels[1].ResonanceFreq =
         HasSheets(ceiling) ? FloorResonance(c.FloorSystem, s.Engine) : 0.0;
@@ -442,7 +440,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     s.Results.Rating.RatingKind = s.Settings.NoiseCriteria;
     s.Results.Rating.RatingName = RatingNameOf(s.Settings.NoiseCriteria);
 
-    rain.RainfallRate = FieldLength(in, QStringLiteral("RainRateEdit"), u.RainRateFactor, Sep(s));
+    rain.RainfallRate = FieldLength(in, TControl::RainRateEdit, u.RainRateFactor, Sep(s));
     if (in.ISORainRateRadioGroup >= 0 && in.ISORainRateRadioGroup < kISORainIntensityCount)
         rain.ISORainIntensity = in.ISORainRateRadioGroup;
     SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
@@ -457,17 +455,17 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         fx.Message(
             TMessageKind::Warning,
             CorrectedText(
-                AboveLargestText(FieldDescription(QStringLiteral("RainRateEdit")),
+                AboveLargestText(FieldDescription(TControl::RainRateEdit),
                                  MeasureText(natural.RainfallRate * u.RainRateFactor, unit, Sep(s)),
                                  MeasureText(120.0 * u.RainRateFactor, unit, Sep(s))),
                 TCorrection::SetTo, ValueWithUnit(cap, unit)));
         natural.RainfallRate = 120.0;
         rain.RainfallRate = 120.0;
-        RewriteField(in, fx, QStringLiteral("RainRateEdit"), cap);
+        RewriteField(in, fx, TControl::RainRateEdit, cap);
     }
     const TISORainState& iso = s.Engine.FloorRoof.ISORainState;
     const QString cr = QStringLiteral("\r");
-    P.Captions[QStringLiteral("ISORainLabel")] =
+    P.Captions[TControl::ISORainLabel] =
         s.Texts.TxtLaboratoryRainfallISO14018 + cr + s.Texts.TxtRainfall + QStringLiteral(" ") +
         IntText(RoundInt(iso.RainfallRate * u.RainRateFactor)) + QStringLiteral(" ") +
         QString::fromStdString(u.RainRateLabel) + cr + s.Texts.TxtRainVelocity +
@@ -507,8 +505,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     s.Project.Joists = s.Engine.FloorRoof.Joists;
     for (int b = 25; b < kBandCount; ++b) r[static_cast<size_t>(b)] = 0;
     if (rain.TypeOfRain == RainLaboratory) {
-        P.Enabled[QStringLiteral("LBISORainArea")] = true;
-        P.Captions[QStringLiteral("LBISORainArea")] =
+        P.Enabled[TControl::LBISORainArea] = true;
+        P.Captions[TControl::LBISORainArea] =
             s.Texts.TxtArea2 + QStringLiteral(" ") + s.Texts.TxtOf + QStringLiteral(" ") +
             s.Texts.TxtRainfall + QStringLiteral(" ") + SizeText(s.Settings, iso.RainArea) +
             QString::fromStdString(u.AreaLabel);
@@ -522,15 +520,15 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
     const TLayerRecord& eq = s.Calc.PanelRecords[0].EquivalentLayer;
     const bool heavy = eq.Density > 1500 && eq.YoungsModulus < 5e10 && eq.thickness > 0.03;
     TFloorCoverEntry& cover = s.Project.FloorCovering;
-    for (const char* n : {"flooringlist", "ChartDeltaLn"}) {
-        P.Enabled[QString::fromLatin1(n)] = heavy;
-        P.Visible[QString::fromLatin1(n)] = heavy;
+    for (const TControl c : {TControl::flooringlist, TControl::ChartDeltaLn}) {
+        P.Enabled[c] = heavy;
+        P.Visible[c] = heavy;
     }
-    P.Enabled[QStringLiteral("LbFloorCover")] = heavy;
-    P.Enabled[QStringLiteral("FloordeltaLn")] = heavy;
-    P.Visible[QStringLiteral("LBFloorCoverWarning")] = !heavy;
+    P.Enabled[TControl::LbFloorCover] = heavy;
+    P.Enabled[TControl::FloordeltaLn] = heavy;
+    P.Visible[TControl::LBFloorCoverWarning] = !heavy;
     if (heavy) {
-        P.Captions[QStringLiteral("LBFloorCoverWarning")] = QString();
+        P.Captions[TControl::LBFloorCoverWarning] = QString();
         const auto& list = s.Lists.FloorCoverings;
         if (in.flooringlist >= 0 && in.flooringlist < static_cast<int>(list.size())) {
             cover.ImpactSoundReduction =
@@ -541,9 +539,8 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
             if (dL[24] == 0) dL[24] = dL[23];
         }
     } else {
-        P.Captions[QStringLiteral("FloordeltaLn")] = QString();
-        P.Captions[QStringLiteral("LBFloorCoverWarning")] =
-            s.Texts.TxtFloorCoversNotValidatedLightweight;
+        P.Captions[TControl::FloordeltaLn] = QString();
+        P.Captions[TControl::LBFloorCoverWarning] = s.Texts.TxtFloorCoversNotValidatedLightweight;
     }
     // A light floor takes no covering improvement; the covering itself (perhaps a project's
     // own, not in the library) keeps its values for when the floor is heavy again.
@@ -622,9 +619,9 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     p.ShowReferenceSpectrum = in.CBRefSpect;
     p.ShowReferenceSpectrum2 = in.CBRef2Spect;
     res.RainLevelPrefix.clear();
-    P.Captions[QStringLiteral("LbLightWeightWarning")] = QString();
+    P.Captions[TControl::LbLightWeightWarning] = QString();
     // The tapping machine's text belongs to a floor's result only.
-    P.Captions[QStringLiteral("UCOCLabel")] = QString();
+    P.Captions[TControl::UCOCLabel] = QString();
 
     // 2.
     GatherInputs(in, s.Settings, s.Doc, s.Output, fx);
@@ -646,7 +643,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
         layer.NumberOfLinings = c.LayerSheetCounts[i];
         // A thickness the program wrote from the record stands as the record holds it.
         if (i < in.EdThickness.size() &&
-            RecordValueOf(in, QStringLiteral("EdThickness%1").arg(i + 1)))
+            RecordValueOf(in, ControlName(LayerThicknessField(static_cast<int>(i)))))
             continue;
         const double t = c.LayerThicknesses[i] / LF(s);
         if (IsSandwich(layer)) {
@@ -670,8 +667,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 
     // 8. The second frame and the third panel exist only with a second panel.
     const bool panel2 = c.LayerSheetCounts[2] != 0 || c.LayerSheetCounts[3] != 0;
-    P.TabVisible[QStringLiteral("PcConstruction")][PageFrame2] = panel2;
-    P.TabVisible[QStringLiteral("PcConstruction")][PagePanel3] = panel2;
+    P.TabVisible[TControl::PcConstruction][PageFrame2] = panel2;
+    P.TabVisible[TControl::PcConstruction][PagePanel3] = panel2;
 
     // 9. - 10.
     switch (in.PcConstruction) {
@@ -728,8 +725,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     HideTripleGlazing(in, s.Project, fx);
     const bool angle = res.ConstructionKind == KindSinglePanel ||
                        (res.ConstructionKind == KindGlazing && p.ProgramState.GlazingType == 0);
-    P.Visible[QStringLiteral("RgSoundField")] = true;
-    P.Enabled[QStringLiteral("RgSoundField")] = angle;
+    P.Visible[TControl::RgSoundField] = true;
+    P.Enabled[TControl::RgSoundField] = angle;
     if (!angle) SoundFieldToRandom(in, s.Project, fx);
     SyncEngineInputs(s.Settings, s.Project, s.Engine);
 
@@ -799,7 +796,7 @@ bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {
     // its drawing and description.
     HideResultNumbers(state.Results, effects);
     effects.Presentation.BlankPicture = true;
-    effects.Presentation.Captions[QStringLiteral("MmDescription")] = QString();
+    effects.Presentation.Captions[TControl::MmDescription] = QString();
     effects.Message(TMessageKind::Error, failure);
     effects.Stopped = true;
     return false;

@@ -90,7 +90,7 @@ void CopyPanelLayers(int from, int to, bool crossed, TMainInputs& in, TProjectDa
 }
 
 void GetFloorBeamLabelString(int i, const QString& text, TCalcEffects& fx) {
-    fx.Presentation.Captions[QStringLiteral("LbFloorBeamType") + IntText(i + 1)] = text;
+    if (i == 0 || i == 1) fx.Presentation.Captions[ControlAt(TControl::LbFloorBeamType1, i)] = text;
 }
 
 QString FloorBeamKindText(const TJoist& joist, const TUiTexts& T) {

@@ -48,8 +48,7 @@ void CopyLayerFields(const TLayerRecord& source, TLayerRecord& target);
 
 // --- Joist labels -----------------------------------------------------------------------
 
-// The caption of the joist label of joist i (0, 1) — "LbFloorBeamType1", "LbFloorBeamType2"
-// — set to `text`; a label that does not exist is skipped by the window.
+// The caption of the joist label of joist i (0, 1) set to `text`; another joist has no label.
 void GetFloorBeamLabelString(int i, const QString& text, TCalcEffects& effects);
 // The kind of a joist as the floor's label shows it, followed by a blank.
 QString FloorBeamKindText(const TJoist& joist, const TUiTexts& texts);

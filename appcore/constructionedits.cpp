@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <iterator>
+#include <optional>
 
 namespace sorvo {
 
@@ -29,7 +30,7 @@ char SepOf(const TSession& s) {
 
 // A length field written from a record: the general text of `precision` digits in the
 // display unit, standing for `metres`.
-void WriteLength(TConstructionDoc& doc, const TSession& s, TCalcEffects& fx, const QString& field,
+void WriteLength(TConstructionDoc& doc, const TSession& s, TCalcEffects& fx, TControl field,
                  double metres, int precision) {
     RewriteFieldFromRecord(doc.Inputs(), fx, field,
                            GeneralText(metres * LengthFactorOf(s), precision, SepOf(s)), metres);
@@ -47,17 +48,31 @@ bool IsSheet(std::uint8_t sort) {
            sort == static_cast<std::uint8_t>(MatType::Corrugated);
 }
 
-// The kind label and the profile label of a panel's first lining (layers 0, 2 and 4); empty
-// names for the others.
-const char* KindLabel(int layer) {
-    static const char* const kinds[] = {"LbMaterialType1o", nullptr, "LbMaterialType2i", nullptr,
-                                        "LbMaterialType3i"};
-    return layer >= 0 && layer <= 4 ? kinds[layer] : nullptr;
+// The kind label and the profile label of a panel's first lining (layers 0, 2 and 4); none
+// for the others.
+std::optional<TControl> KindLabel(int layer) {
+    switch (layer) {
+    case 0:
+        return TControl::LbMaterialType1o;
+    case 2:
+        return TControl::LbMaterialType2i;
+    case 4:
+        return TControl::LbMaterialType3i;
+    default:
+        return std::nullopt;
+    }
 }
-const char* ProfileLabel(int layer) {
-    static const char* const profiles[] = {"LbProfileNameP1", nullptr, "LbProfilenameP3", nullptr,
-                                           "LbProfileNameP5"};
-    return layer >= 0 && layer <= 4 ? profiles[layer] : nullptr;
+std::optional<TControl> ProfileLabel(int layer) {
+    switch (layer) {
+    case 0:
+        return TControl::LbProfileNameP1;
+    case 2:
+        return TControl::LbProfilenameP3;
+    case 4:
+        return TControl::LbProfileNameP5;
+    default:
+        return std::nullopt;
+    }
 }
 
 // The sheet-count fields of the six linings.
@@ -65,20 +80,17 @@ int TMainInputs::*const kSheetFields[] = {
     &TMainInputs::Panel1Outerlayer, &TMainInputs::Panel1InnerLayer, &TMainInputs::Panel2InnerLayer,
     &TMainInputs::Panel2OuterLayer, &TMainInputs::Panel3InnerLayer, &TMainInputs::Panel3OuterLayer,
 };
-const char* const kSheetFieldNames[] = {"Panel1Outerlayer", "Panel1InnerLayer", "Panel2InnerLayer",
-                                        "Panel2OuterLayer", "Panel3InnerLayer", "Panel3OuterLayer"};
-
-QString AbsorberField(int cavity) {
-    return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
-}
+const TControl kSheetFieldControls[] = {TControl::Panel1Outerlayer, TControl::Panel1InnerLayer,
+                                        TControl::Panel2InnerLayer, TControl::Panel2OuterLayer,
+                                        TControl::Panel3InnerLayer, TControl::Panel3OuterLayer};
 
 void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects& fx) {
     absorber.Installed = absorber.FlowResistivity > kInstalledFlowResistivity;
     fx.Presentation.Visible[AbsorberField(cavity)] = absorber.Installed;
 }
 
-void SetIndex(TCalcEffects& fx, const char* control, int index) {
-    fx.Presentation.Indices[QString::fromLatin1(control)] = index;
+void SetIndex(TCalcEffects& fx, TControl control, int index) {
+    fx.Presentation.Indices[control] = index;
 }
 
 } // namespace
@@ -103,7 +115,7 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
     WriteLength(doc, session, fx, LayerThicknessField(layer), LayerThickness(target), 3);
     if (countChanged) {
         in.*kSheetFields[layer] = ClampInt(target.NumberOfLinings, layer == 0 ? 1 : 0, 20);
-        SetIndex(fx, kSheetFieldNames[layer], in.*kSheetFields[layer]);
+        SetIndex(fx, kSheetFieldControls[layer], in.*kSheetFields[layer]);
     }
     ShowThicknessFieldEnabled(layer, target.Sort, fx);
     ShowLayerKind(layer, target.Sort, fx);
@@ -154,38 +166,36 @@ void ApplyCavity(TConstructionDoc& doc, const TSession& session, int cavity,
     target = record;
     TMainInputs& in = doc.Inputs();
     const char sep = SepOf(session);
-    auto resistance = [&](const char* field) {
-        RewriteFieldFromRecord(in, fx, QString::fromLatin1(field),
-                               FixedText(target.Resistance, 0, sep), target.Resistance);
+    auto resistance = [&](TControl field) {
+        RewriteFieldFromRecord(in, fx, field, FixedText(target.Resistance, 0, sep),
+                               target.Resistance);
     };
     switch (cavity) {
     case 0:
     case 1: {
         const bool first = cavity == 0;
-        WriteLength(doc, session, fx,
-                    first ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap"),
+        WriteLength(doc, session, fx, first ? TControl::EdFrame1Airgap : TControl::EdFrame2Airgap,
                     target.D, 4);
-        WriteLength(doc, session, fx,
-                    first ? QStringLiteral("EdStudToStud") : QStringLiteral("EdStudToStud2"),
+        WriteLength(doc, session, fx, first ? TControl::EdStudToStud : TControl::EdStudToStud2,
                     target.StudSpacing, 4);
-        resistance(first ? "LeResistance" : "LeResistance2");
+        resistance(first ? TControl::LeResistance : TControl::LeResistance2);
         WriteLength(doc, session, fx, AbsorberField(cavity), target.Absorber.Thickness, 3);
         ShowAbsorberInstalled(target.Absorber, cavity, fx);
         if (const auto item = WallFrameItem(target.Connection)) {
             (first ? in.RgFrameType : in.RgFrame2Type) = *item;
-            SetIndex(fx, first ? "RgFrameType" : "RgFrame2Type", *item);
+            SetIndex(fx, first ? TControl::RgFrameType : TControl::RgFrame2Type, *item);
         }
         if (const auto item = CeilingFrameItem(target.Connection)) {
             (first ? in.RgCeilingFrame : in.RgCeilingFrame2) = *item;
-            SetIndex(fx, first ? "RgCeilingFrame" : "RgCeilingFrame2", *item);
+            SetIndex(fx, first ? TControl::RgCeilingFrame : TControl::RgCeilingFrame2, *item);
         }
         break;
     }
     case 4:
-        WriteLength(doc, session, fx, QStringLiteral("EdCavity2Airgap"), target.D, 4);
+        WriteLength(doc, session, fx, TControl::EdCavity2Airgap, target.D, 4);
         break;
     case 5:
-        WriteLength(doc, session, fx, QStringLiteral("EdCavity3Airgap"), target.D, 4);
+        WriteLength(doc, session, fx, TControl::EdCavity3Airgap, target.D, 4);
         break;
     default:
         break;
@@ -214,17 +224,16 @@ void ShowFacingCaptions(const TSession& session, const TAbsorptionEntry& a, TCal
     const TUnitSystem& u = session.Settings.Units;
     const TUiTexts& t = session.Texts;
     auto& P = fx.Presentation;
-    P.Captions[QStringLiteral("LbAbsorberThickness")] =
+    P.Captions[TControl::LbAbsorberThickness] =
         t.TxtThickness + QStringLiteral("  ") +
         FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)) +
         QString::fromStdString(u.ThicknessUnitText);
-    P.Captions[QStringLiteral("LbFlowResistivity")] =
-        t.TxtFlowResistivity + FixedText(a.FlowResistivity, 0, SepOf(session)) +
-        QStringLiteral(" Rayl/m");
-    P.Captions[QStringLiteral("LbDensity")] =
-        t.TxtDensityText + QStringLiteral("  ") +
-        GeneralText(a.Density * u.DensityFactor, 2, SepOf(session)) +
-        QString::fromStdString(u.DensityLabel);
+    P.Captions[TControl::LbFlowResistivity] = t.TxtFlowResistivity +
+                                              FixedText(a.FlowResistivity, 0, SepOf(session)) +
+                                              QStringLiteral(" Rayl/m");
+    P.Captions[TControl::LbDensity] = t.TxtDensityText + QStringLiteral("  ") +
+                                      GeneralText(a.Density * u.DensityFactor, 2, SepOf(session)) +
+                                      QString::fromStdString(u.DensityLabel);
 }
 
 void ApplyFacing(TConstructionDoc& doc, const TSession& session, const TAbsorptionEntry& entry,
@@ -250,11 +259,11 @@ void ApplyJoist(TConstructionDoc& doc, const TSession& session, int joist, const
     TMainInputs& in = doc.Inputs();
     const bool first = joist == 0;
     RewriteFieldFromRecord(
-        in, fx, first ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2"),
+        in, fx, first ? TControl::EdFloorJoistDepth : TControl::EdFloorJoistDepth2,
         LengthFixedText(target.Depth * LengthFactorOf(session), 0, SepOf(session)), target.Depth);
     (first ? in.CheckBoxLinktoAirGap : in.CbLinkToAirgap2) = target.LinkToAirgap;
-    fx.Presentation.Checked[first ? QStringLiteral("CheckBoxLinktoAirGap")
-                                  : QStringLiteral("CbLinkToAirgap2")] = target.LinkToAirgap;
+    fx.Presentation.Checked[first ? TControl::CheckBoxLinktoAirGap : TControl::CbLinkToAirgap2] =
+        target.LinkToAirgap;
     GetFloorBeamLabelString(joist, FloorBeamKindText(target, session.Texts), fx);
 }
 
@@ -294,18 +303,18 @@ void ApplyLeak(TConstructionDoc& doc, const TSession& session, const TLeakagePar
     TMainInputs& in = doc.Inputs();
     const double lf = LengthFactorOf(session);
     const char sep = SepOf(session);
-    auto field = [&](const char* name, double metres, int decimals) {
-        RewriteFieldFromRecord(in, fx, QString::fromLatin1(name),
-                               FaithfulFixedText(metres * lf, decimals, sep, 5), metres);
+    auto field = [&](TControl control, double metres, int decimals) {
+        RewriteFieldFromRecord(in, fx, control, FaithfulFixedText(metres * lf, decimals, sep, 5),
+                               metres);
     };
-    field("apertureradiusedit", target.radius, 3);
-    field("aperturedepthedit", target.aperturedepth, 2);
-    field("LeLeakDepth", target.slitdepth, 2);
-    field("LeLeakHeight", target.height, 3);
-    field("LeLeakLength", target.length, 1);
+    field(TControl::apertureradiusedit, target.radius, 3);
+    field(TControl::aperturedepthedit, target.aperturedepth, 2);
+    field(TControl::LeLeakDepth, target.slitdepth, 2);
+    field(TControl::LeLeakHeight, target.height, 3);
+    field(TControl::LeLeakLength, target.length, 1);
     if (target.LeakType == LeakAperture || target.LeakType == LeakSlit) {
         in.Leakpagecontrol = target.LeakType;
-        SetIndex(fx, "Leakpagecontrol", target.LeakType);
+        SetIndex(fx, TControl::Leakpagecontrol, target.LeakType);
     }
 }
 
@@ -315,20 +324,16 @@ void ApplyRain(TConstructionDoc& doc, const TSession& session, const TRainParame
     target = rain;
     TMainInputs& in = doc.Inputs();
     const TUnitSystem& u = session.Settings.Units;
-    RewriteFieldFromRecord(in, fx, QStringLiteral("RainRateEdit"),
+    RewriteFieldFromRecord(in, fx, TControl::RainRateEdit,
                            FixedText(target.RainfallRate * u.RainRateFactor, 1, SepOf(session), 14),
                            target.RainfallRate);
     if (target.ISORainIntensity >= 0 && target.ISORainIntensity < kISORainIntensityCount) {
         in.ISORainRateRadioGroup = target.ISORainIntensity;
-        SetIndex(fx, "ISORainRateRadioGroup", target.ISORainIntensity);
+        SetIndex(fx, TControl::ISORainRateRadioGroup, target.ISORainIntensity);
     }
 }
 
 // --- How a layer shows ------------------------------------------------------------------------
-
-QString LayerThicknessField(int layer) {
-    return QStringLiteral("EdThickness%1").arg(layer + 1);
-}
 
 void ShowThicknessFieldEnabled(int layer, std::uint8_t sort, TCalcEffects& fx) {
     if (IsSheet(sort))
@@ -351,17 +356,16 @@ QString MatTypeCaption(std::uint8_t kind) {
 }
 
 void ShowLayerKind(int layer, std::uint8_t sort, TCalcEffects& fx) {
-    const char* name = KindLabel(layer);
-    if (name == nullptr) return;
-    const QString label = QString::fromLatin1(name);
-    fx.Presentation.Captions[label] =
+    const std::optional<TControl> label = KindLabel(layer);
+    if (!label) return;
+    fx.Presentation.Captions[*label] =
         QCoreApplication::translate("TForm1", "Material type =  ") + MatTypeCaption(sort);
-    fx.Presentation.Visible[label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
+    fx.Presentation.Visible[*label] = sort != static_cast<std::uint8_t>(MatType::Isotropic);
 }
 
 void ShowProfileLabel(int layer, const QString& name, TCalcEffects& fx) {
-    if (const char* label = ProfileLabel(layer))
-        fx.Presentation.Captions[QString::fromLatin1(label)] = name;
+    if (const std::optional<TControl> label = ProfileLabel(layer))
+        fx.Presentation.Captions[*label] = name;
 }
 
 } // namespace sorvo

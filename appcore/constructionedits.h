@@ -109,8 +109,6 @@ void ApplyRain(TConstructionDoc& doc, const TSession& session, const TRainParame
 
 // --- How a layer shows (shared with the library reload) -------------------------------------
 
-// The thickness field of a layer ("EdThickness1" .. "EdThickness9").
-QString LayerThicknessField(int layer);
 // Whether the thickness field takes typing: a sheet's does, a sandwich's follows its skins and
 // core; a kind the program does not know leaves the field as it is.
 void ShowThicknessFieldEnabled(int layer, std::uint8_t sort, TCalcEffects& effects);

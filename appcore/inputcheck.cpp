@@ -59,86 +59,92 @@ void SetAbsorberInstalled(TCavityRecord& cavity) {
 
 } // namespace
 
-void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+void RewriteField(TMainInputs& inputs, TCalcEffects& effects, TControl control,
                   const QString& text) {
-    if (QString* field = FieldByName(inputs, control)) *field = text;
-    inputs.RecordValues.remove(control);
+    const QString name = ControlName(control);
+    if (QString* field = FieldByName(inputs, name)) *field = text;
+    inputs.RecordValues.remove(name);
     effects.FieldRewrites.push_back({control, text});
 }
 
-void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, TControl control,
                             const QString& text, double value) {
-    WriteFieldFromRecord(inputs, control, text, value);
+    WriteFieldFromRecord(inputs, ControlName(control), text, value);
     effects.FieldRewrites.push_back({control, text});
 }
 
-QString FieldDescription(const QString& name) {
+QString FieldDescription(TControl control) {
     struct TField {
-        const char* Name;
+        TControl Control;
         const char* Caption;
         const char* Where;
     };
     static const TField fields[] = {
-        {"EdThickness1", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+        {TControl::EdThickness1, QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 1 page")},
-        {"EdThickness2", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+        {TControl::EdThickness2, QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 1 page")},
-        {"EdThickness3", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+        {TControl::EdThickness3, QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 2 page")},
-        {"EdThickness4", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+        {TControl::EdThickness4, QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 2 page")},
-        {"EdThickness5", QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
+        {TControl::EdThickness5, QT_TRANSLATE_NOOP("TForm1", "Thickness of the inner layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 3 page")},
-        {"EdThickness6", QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
+        {TControl::EdThickness6, QT_TRANSLATE_NOOP("TForm1", "Thickness of the outer layer"),
          QT_TRANSLATE_NOOP("TForm1", "Panel 3 page")},
-        {"EdThickness7", QT_TRANSLATE_NOOP("TForm1", "Thickness of the first pane"),
+        {TControl::EdThickness7, QT_TRANSLATE_NOOP("TForm1", "Thickness of the first pane"),
          QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
-        {"EdThickness8", QT_TRANSLATE_NOOP("TForm1", "Thickness of the second pane"),
+        {TControl::EdThickness8, QT_TRANSLATE_NOOP("TForm1", "Thickness of the second pane"),
          QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
-        {"EdThickness9", QT_TRANSLATE_NOOP("TForm1", "Thickness of the third pane"),
+        {TControl::EdThickness9, QT_TRANSLATE_NOOP("TForm1", "Thickness of the third pane"),
          QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
-        {"EdFrame1Airgap", QT_TRANSLATE_NOOP("TForm1", "Air gap"),
+        {TControl::EdFrame1Airgap, QT_TRANSLATE_NOOP("TForm1", "Air gap"),
          QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
-        {"EdFrame2Airgap", QT_TRANSLATE_NOOP("TForm1", "Air gap"),
+        {TControl::EdFrame2Airgap, QT_TRANSLATE_NOOP("TForm1", "Air gap"),
          QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
-        {"EdCavity2Airgap", QT_TRANSLATE_NOOP("TForm1", "Gap between the first two panes"),
+        {TControl::EdCavity2Airgap, QT_TRANSLATE_NOOP("TForm1", "Gap between the first two panes"),
          QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
-        {"EdCavity3Airgap", QT_TRANSLATE_NOOP("TForm1", "Gap between the last two panes"),
+        {TControl::EdCavity3Airgap, QT_TRANSLATE_NOOP("TForm1", "Gap between the last two panes"),
          QT_TRANSLATE_NOOP("TForm1", "Glazing page")},
-        {"EdStudToStud", QT_TRANSLATE_NOOP("TForm1", "Stud or joist spacing"),
+        {TControl::EdStudToStud, QT_TRANSLATE_NOOP("TForm1", "Stud or joist spacing"),
          QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
-        {"EdStudToStud2", QT_TRANSLATE_NOOP("TForm1", "Stud spacing"),
+        {TControl::EdStudToStud2, QT_TRANSLATE_NOOP("TForm1", "Stud spacing"),
          QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
-        {"LeResistance", QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
+        {TControl::LeResistance, QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
          QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
-        {"LeResistance2", QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
+        {TControl::LeResistance2, QT_TRANSLATE_NOOP("TForm1", "Cavity flow resistance"),
          QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
-        {"EdFloorJoistDepth", QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
+        {TControl::EdFloorJoistDepth, QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
          QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
-        {"EdFloorJoistDepth2", QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
+        {TControl::EdFloorJoistDepth2, QT_TRANSLATE_NOOP("TForm1", "Joist depth"),
          QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
-        {"EdAbsorptionThickness0", QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
+        {TControl::EdAbsorptionThickness0, QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
          QT_TRANSLATE_NOOP("TForm1", "first Frame page")},
-        {"EdAbsorptionThickness1", QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
+        {TControl::EdAbsorptionThickness1, QT_TRANSLATE_NOOP("TForm1", "Absorber thickness"),
          QT_TRANSLATE_NOOP("TForm1", "second Frame page")},
-        {"apertureradiusedit", QT_TRANSLATE_NOOP("TForm1", "Aperture radius"),
+        {TControl::apertureradiusedit, QT_TRANSLATE_NOOP("TForm1", "Aperture radius"),
          QT_TRANSLATE_NOOP("TForm1", "leak panel")},
-        {"aperturedepthedit", QT_TRANSLATE_NOOP("TForm1", "Aperture depth"),
+        {TControl::aperturedepthedit, QT_TRANSLATE_NOOP("TForm1", "Aperture depth"),
          QT_TRANSLATE_NOOP("TForm1", "leak panel")},
-        {"LeLeakDepth", QT_TRANSLATE_NOOP("TForm1", "Slit depth"),
+        {TControl::LeLeakDepth, QT_TRANSLATE_NOOP("TForm1", "Slit depth"),
          QT_TRANSLATE_NOOP("TForm1", "leak panel")},
-        {"LeLeakHeight", QT_TRANSLATE_NOOP("TForm1", "Slit height"),
+        {TControl::LeLeakHeight, QT_TRANSLATE_NOOP("TForm1", "Slit height"),
          QT_TRANSLATE_NOOP("TForm1", "leak panel")},
-        {"LeLeakLength", QT_TRANSLATE_NOOP("TForm1", "Slit length"),
+        {TControl::LeLeakLength, QT_TRANSLATE_NOOP("TForm1", "Slit length"),
          QT_TRANSLATE_NOOP("TForm1", "leak panel")},
-        {"RainRateEdit", QT_TRANSLATE_NOOP("TForm1", "Rainfall rate"),
+        {TControl::RainRateEdit, QT_TRANSLATE_NOOP("TForm1", "Rainfall rate"),
          QT_TRANSLATE_NOOP("TForm1", "rain panel")},
     };
     for (const TField& f : fields)
-        if (name == QLatin1String(f.Name))
+        if (f.Control == control)
             return QCoreApplication::translate("TForm1", "%1 (%2)")
                 .arg(QCoreApplication::translate("TForm1", f.Caption),
                      QCoreApplication::translate("TForm1", f.Where));
+    return ControlName(control);
+}
+
+QString FieldDescription(const QString& name) {
+    if (const auto control = ControlNamed(name)) return FieldDescription(*control);
     return name;
 }
 
@@ -169,6 +175,14 @@ double FieldPlain(const TMainInputs& inputs, const QString& name, double factor,
            factor;
 }
 
+double FieldLength(const TMainInputs& inputs, TControl control, double factor, char sep) {
+    return FieldLength(inputs, ControlName(control), factor, sep);
+}
+
+double FieldPlain(const TMainInputs& inputs, TControl control, double factor, char sep) {
+    return FieldPlain(inputs, ControlName(control), factor, sep);
+}
+
 int PanelNumber(int page) {
     switch (page) {
     case PagePanel1:
@@ -188,9 +202,9 @@ void GetAbsorberProperties(const TMainInputs& inputs, const TAppSettings& settin
                            TProjectData& project, TPorousState& porous) {
     auto& cav = project.CavityRecords;
     cav[0].Absorber.Thickness =
-        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness0"), LF(settings), Sep(settings));
+        FieldPlain(inputs, TControl::EdAbsorptionThickness0, LF(settings), Sep(settings));
     cav[1].Absorber.Thickness =
-        FieldPlain(inputs, QStringLiteral("EdAbsorptionThickness1"), LF(settings), Sep(settings));
+        FieldPlain(inputs, TControl::EdAbsorptionThickness1, LF(settings), Sep(settings));
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[0], cav[0].Absorber);
     SetPorousMaterialFromAbsorber(porous.PorousMaterials[1], cav[1].Absorber);
     SetPorousMaterialFromAbsorber(porous.FacingPorousMaterial, project.FacingRecord.Absorber);
@@ -203,12 +217,8 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     TCalcRecords& c = output.Calc;
     const double lf = LF(settings);
     const char sep = Sep(settings);
-    auto length = [&](const char* field) {
-        return FieldLength(in, QString::fromLatin1(field), lf, sep);
-    };
-    auto plain = [&](const char* field) {
-        return FieldPlain(in, QString::fromLatin1(field), lf, sep);
-    };
+    auto length = [&](TControl field) { return FieldLength(in, field, lf, sep); };
+    auto plain = [&](TControl field) { return FieldPlain(in, field, lf, sep); };
 
     // 1. The window state of the project.
     p.ProgramState.ConstructionTab = in.PcConstruction;
@@ -224,7 +234,7 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     c.LayerSheetCounts[4] = in.Panel3InnerLayer;
     c.LayerSheetCounts[5] = in.Panel3OuterLayer;
     for (int k = 0; k < kStoredLayerCount; ++k) {
-        const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
+        const QString field = ControlName(LayerThicknessField(k));
         const auto fromRecord = RecordValueOf(in, field);
         c.LayerThicknesses[static_cast<size_t>(k)] =
             fromRecord ? *fromRecord * lf : FieldLength(in, field, 1.0, sep);
@@ -233,18 +243,18 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
 
     // 3. Length reads (cavities 1, 4 and 5 are read again below).
     auto& cav = p.CavityRecords;
-    cav[1].D = length("EdFrame1Airgap");
-    cav[2].D = length("EdFrame2Airgap");
-    cav[4].D = length("EdCavity2Airgap");
-    cav[5].D = length("EdCavity3Airgap");
-    c.StudSpacingInput = plain("EdStudToStud");
-    c.JoistDepths[0] = length("EdFloorJoistDepth");
-    c.JoistDepths[1] = length("EdFloorJoistDepth2");
-    c.JoistSpacing = length("EdStudToStud");
-    c.FloorAirGap = length("EdFrame1Airgap");
-    c.RoofJoistDepth = length("EdFloorJoistDepth");
-    c.RoofJoistSpacing = length("EdStudToStud");
-    c.RoofAirGap = length("EdFrame1Airgap");
+    cav[1].D = length(TControl::EdFrame1Airgap);
+    cav[2].D = length(TControl::EdFrame2Airgap);
+    cav[4].D = length(TControl::EdCavity2Airgap);
+    cav[5].D = length(TControl::EdCavity3Airgap);
+    c.StudSpacingInput = plain(TControl::EdStudToStud);
+    c.JoistDepths[0] = length(TControl::EdFloorJoistDepth);
+    c.JoistDepths[1] = length(TControl::EdFloorJoistDepth2);
+    c.JoistSpacing = length(TControl::EdStudToStud);
+    c.FloorAirGap = length(TControl::EdFrame1Airgap);
+    c.RoofJoistDepth = length(TControl::EdFloorJoistDepth);
+    c.RoofJoistSpacing = length(TControl::EdStudToStud);
+    c.RoofAirGap = length(TControl::EdFrame1Airgap);
 
     // 4. Frame codes of the partition type in force; a group without a choice keeps its code.
     if (page.PartitionType == PtWall) {
@@ -263,18 +273,18 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     }
 
     // 5. The two frame cavities (plain reads).
-    cav[0].D = plain("EdFrame1Airgap");
-    cav[0].StudSpacing = plain("EdStudToStud");
-    cav[1].D = plain("EdFrame2Airgap");
-    cav[1].StudSpacing = plain("EdStudToStud2");
-    cav[0].Resistance = FieldPlain(in, QStringLiteral("LeResistance"), 1.0, sep);
-    cav[1].Resistance = FieldPlain(in, QStringLiteral("LeResistance2"), 1.0, sep);
+    cav[0].D = plain(TControl::EdFrame1Airgap);
+    cav[0].StudSpacing = plain(TControl::EdStudToStud);
+    cav[1].D = plain(TControl::EdFrame2Airgap);
+    cav[1].StudSpacing = plain(TControl::EdStudToStud2);
+    cav[0].Resistance = FieldPlain(in, TControl::LeResistance, 1.0, sep);
+    cav[1].Resistance = FieldPlain(in, TControl::LeResistance2, 1.0, sep);
 
     // 6. The glazing gaps: a line bridge every six gap depths.
     for (int k : {4, 5}) {
         TCavityRecord& gap = cav[static_cast<size_t>(k)];
         gap.Connection = 1;
-        gap.D = plain(k == 4 ? "EdCavity2Airgap" : "EdCavity3Airgap");
+        gap.D = plain(k == 4 ? TControl::EdCavity2Airgap : TControl::EdCavity3Airgap);
         gap.StudSpacing = 6.0 * gap.D;
     }
 
@@ -284,19 +294,15 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     // 8. Installed absorbers.
     for (int k : {0, 1}) {
         SetAbsorberInstalled(cav[static_cast<size_t>(k)]);
-        fx.Presentation.Visible[k == 0 ? QStringLiteral("EdAbsorptionThickness0")
-                                       : QStringLiteral("EdAbsorptionThickness1")] =
-            cav[static_cast<size_t>(k)].Absorber.Installed;
+        fx.Presentation.Visible[AbsorberField(k)] = cav[static_cast<size_t>(k)].Absorber.Installed;
     }
 
     // 9. The incidence angle shows for the single-angle sound field.
-    fx.Presentation.Visible[QStringLiteral("PnIncAngle")] =
-        p.SoundFieldSettings.TypeOfSoundField == 1;
+    fx.Presentation.Visible[TControl::PnIncAngle] = p.SoundFieldSettings.TypeOfSoundField == 1;
 
     // 10. Absorber thicknesses within 25..400 mm, corrected at once.
     for (int k : {0, 1}) {
-        const QString field = k == 0 ? QStringLiteral("EdAbsorptionThickness0")
-                                     : QStringLiteral("EdAbsorptionThickness1");
+        const TControl field = AbsorberField(k);
         TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
         absorber.Thickness = FieldLength(in, field, lf, sep);
         double clamped = absorber.Thickness;
@@ -332,11 +338,11 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
 
     // 12. The leak.
     TLeakageParameters& leak = p.LeakInputs;
-    leak.radius = length("apertureradiusedit");
-    leak.aperturedepth = length("aperturedepthedit");
-    leak.slitdepth = length("LeLeakDepth");
-    leak.height = length("LeLeakHeight");
-    leak.length = length("LeLeakLength");
+    leak.radius = length(TControl::apertureradiusedit);
+    leak.aperturedepth = length(TControl::aperturedepthedit);
+    leak.slitdepth = length(TControl::LeLeakDepth);
+    leak.height = length(TControl::LeLeakHeight);
+    leak.length = length(TControl::LeLeakLength);
 }
 
 void CheckLayerThicknesses(TMainInputs& in, const TAppSettings& settings, TCalcRecords& c,
@@ -346,7 +352,7 @@ void CheckLayerThicknesses(TMainInputs& in, const TAppSettings& settings, TCalcR
         const auto K = static_cast<size_t>(k);
         if (c.LayerThicknesses[K] > 0) continue;
         // The thickness the layer had: a thickness of 0 or below is never taken.
-        const QString field = QStringLiteral("EdThickness%1").arg(k + 1);
+        const TControl field = LayerThicknessField(k);
         const QString problem =
             NotGreaterText(FieldDescription(field),
                            MeasureText(c.LayerThicknesses[K], UnitText(settings), Sep(settings)),
@@ -368,20 +374,20 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     auto& cav = doc.Project().CavityRecords;
     const std::uint8_t type = doc.Page().PartitionType;
     const TUnitDefaults defaults = UnitDefaults(settings.Units.System);
-    auto length = [&](const char* field) {
-        return FieldLength(in, QString::fromLatin1(field), LF(settings), Sep(settings));
+    auto length = [&](TControl field) {
+        return FieldLength(in, field, LF(settings), Sep(settings));
     };
     // The field's name and the value typed into it, as the messages show them.
-    auto named = [](const char* field) { return FieldDescription(QString::fromLatin1(field)); };
-    auto typed = [&](const char* field) { return LengthMeasure(settings, length(field)); };
-    auto fail = [&](const QString& problem, const char* field, double valid, TCorrection how) {
+    auto named = [](TControl field) { return FieldDescription(field); };
+    auto typed = [&](TControl field) { return LengthMeasure(settings, length(field)); };
+    auto fail = [&](const QString& problem, TControl field, double valid, TCorrection how) {
         const QString shown = CheckText(settings, valid);
         fx.Message(TMessageKind::Plain,
                    CorrectedText(problem, how, ValueWithUnit(shown, UnitText(settings))));
-        RewriteField(in, fx, QString::fromLatin1(field), shown);
+        RewriteField(in, fx, field, shown);
     };
     // Back to the last valid value, or to the default when there never was one.
-    auto lastValid = [&](const char* field, double last, double fallback) {
+    auto lastValid = [&](TControl field, double last, double fallback) {
         const double v = LastValid(last, fallback);
         fail(NotGreaterText(named(field), typed(field), LengthMeasure(settings, 0)), field, v,
              last > 0 ? TCorrection::SetBack : TCorrection::SetTo);
@@ -402,23 +408,25 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     const bool framed = type == PtWall || type == PtCeiling || type == PtFloor || type == PtRoof;
     if (!framed) return;
 
-    if ((type == PtWall || type == PtCeiling) && length("EdFrame1Airgap") <= 0) {
+    if ((type == PtWall || type == PtCeiling) && length(TControl::EdFrame1Airgap) <= 0) {
         // Never the second frame's gap: the last valid first gap, else the default depth.
-        useGap(
-            lastValid("EdFrame1Airgap", before.Project.CavityRecords[0].D, defaults.CavityDepth));
+        useGap(lastValid(TControl::EdFrame1Airgap, before.Project.CavityRecords[0].D,
+                         defaults.CavityDepth));
     }
-    if (length("EdStudToStud") <= 0) {
-        fail(NotGreaterText(named("EdStudToStud"), typed("EdStudToStud"),
+    if (length(TControl::EdStudToStud) <= 0) {
+        fail(NotGreaterText(named(TControl::EdStudToStud), typed(TControl::EdStudToStud),
                             LengthMeasure(settings, 0)),
-             "EdStudToStud", defaults.ValidStudSpacing, TCorrection::SetTo);
+             TControl::EdStudToStud, defaults.ValidStudSpacing, TCorrection::SetTo);
         useSpacing(defaults.ValidStudSpacing);
     }
     // One rule with the clamp of the inputs: only a thickness below 25 mm fails, and only
     // that of an installed absorber (an empty cavity's field is hidden).
-    if (cav[0].Absorber.Installed && length("EdAbsorptionThickness0") < kMinAbsorberThickness) {
-        fail(BelowSmallestText(named("EdAbsorptionThickness0"), typed("EdAbsorptionThickness0"),
+    if (cav[0].Absorber.Installed &&
+        length(TControl::EdAbsorptionThickness0) < kMinAbsorberThickness) {
+        fail(BelowSmallestText(named(TControl::EdAbsorptionThickness0),
+                               typed(TControl::EdAbsorptionThickness0),
                                LengthMeasure(settings, kMinAbsorberThickness)),
-             "EdAbsorptionThickness0", kMinAbsorberThickness, TCorrection::SetTo);
+             TControl::EdAbsorptionThickness0, kMinAbsorberThickness, TCorrection::SetTo);
         cav[0].Absorber.Thickness = kMinAbsorberThickness;
     }
 
@@ -430,21 +438,23 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
         const auto code = CeilingFrameCode(in.RgCeilingFrame);
         if (!code) return;
         const double depth = FrameElementDepth(*code);
-        if (!(length("EdFrame1Airgap") - depth >= RangeOf(TQuantity::JoistDepth).Min)) {
+        if (!(length(TControl::EdFrame1Airgap) - depth >= RangeOf(TQuantity::JoistDepth).Min)) {
             const double v = depth + 0.001;
-            fail(NotDeeperThanFrameText(named("EdFrame1Airgap"), typed("EdFrame1Airgap"),
+            fail(NotDeeperThanFrameText(named(TControl::EdFrame1Airgap),
+                                        typed(TControl::EdFrame1Airgap),
                                         LengthMeasure(settings, depth),
                                         CeilingFrameMessageText(in.RgCeilingFrame, session.Texts)),
-                 "EdFrame1Airgap", v, TCorrection::SetTo);
+                 TControl::EdFrame1Airgap, v, TCorrection::SetTo);
             useGap(v);
         }
         return;
     }
-    if (length("EdFrame1Airgap") <= 0)
-        useGap(lastValid("EdFrame1Airgap", floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap,
+    if (length(TControl::EdFrame1Airgap) <= 0)
+        useGap(lastValid(TControl::EdFrame1Airgap,
+                         floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap,
                          defaults.CavityDepth));
-    if (length("EdFloorJoistDepth") <= 0) {
-        const double v = lastValid("EdFloorJoistDepth",
+    if (length(TControl::EdFloorJoistDepth) <= 0) {
+        const double v = lastValid(TControl::EdFloorJoistDepth,
                                    floor ? before.Calc.JoistDepths[0] : before.Calc.RoofJoistDepth,
                                    defaults.CavityDepth);
         c.JoistDepths[0] = v;
@@ -462,7 +472,7 @@ enum class TEnds : std::uint8_t { Both, Upper, Lower };
 
 // A typed number field checked against the range of its quantity.
 struct TFieldRange {
-    const char* Field;
+    TControl Field;
     TQuantity Quantity;
     TEnds Ends;
     double Previous;                 // the value the last calculation used, in the field's SI unit
@@ -519,7 +529,7 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     const int frames = FrameCount(kind);
 
     std::vector<TFieldRange> checks;
-    auto length = [&](const char* field, TQuantity q, TEnds ends, double previous,
+    auto length = [&](TControl field, TQuantity q, TEnds ends, double previous,
                       std::function<void(double)> use) {
         checks.push_back({field, q, ends, previous, lf, mm, std::move(use)});
     };
@@ -528,19 +538,14 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     if (kind == KindGlazing) {
         const int panes = std::clamp(in.TsGlazing, 0, 2) + 1;
         for (int k = GlazingPane1; k < GlazingPane1 + panes; ++k)
-            length(k == GlazingPane1   ? "EdThickness7"
-                   : k == GlazingPane2 ? "EdThickness8"
-                                       : "EdThickness9",
-                   TQuantity::SheetThickness, TEnds::Upper,
+            length(LayerThicknessField(k), TQuantity::SheetThickness, TEnds::Upper,
                    LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
                    [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
     } else if (kind != KindFacingOnly) {
-        static const char* const fields[] = {"EdThickness1", "EdThickness2", "EdThickness3",
-                                             "EdThickness4", "EdThickness5", "EdThickness6"};
         for (int k = 0; k < 6; ++k)
             if (c.LayerSheetCounts[static_cast<size_t>(k)] > 0)
                 length(
-                    fields[k], TQuantity::SheetThickness, TEnds::Upper,
+                    LayerThicknessField(k), TQuantity::SheetThickness, TEnds::Upper,
                     LayerThickness(was.LayerRecords[static_cast<size_t>(k)]),
                     [&c, lf, k](double v) { c.LayerThicknesses[static_cast<size_t>(k)] = v * lf; });
     }
@@ -548,14 +553,14 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     // The frame cavities: the first gap and spacing have their own check at zero. A floor or
     // roof of one panel takes its joists' spacing from the first frame page too.
     if (frames >= 1)
-        length("EdFrame1Airgap", TQuantity::CavityDepth, TEnds::Upper, was.CavityRecords[0].D,
-               [&](double v) {
+        length(TControl::EdFrame1Airgap, TQuantity::CavityDepth, TEnds::Upper,
+               was.CavityRecords[0].D, [&](double v) {
                    cav[0].D = v;
                    c.FloorAirGap = v;
                    c.RoofAirGap = v;
                });
     if (frames >= 1 || floor || roof) {
-        length("EdStudToStud", TQuantity::StudSpacing, TEnds::Upper,
+        length(TControl::EdStudToStud, TQuantity::StudSpacing, TEnds::Upper,
                was.CavityRecords[0].StudSpacing, [&](double v) {
                    cav[0].StudSpacing = v;
                    c.StudSpacingInput = v;
@@ -564,38 +569,38 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
                });
     }
     if (frames >= 2) {
-        length("EdFrame2Airgap", TQuantity::CavityDepth, TEnds::Both, was.CavityRecords[1].D,
-               [&](double v) {
+        length(TControl::EdFrame2Airgap, TQuantity::CavityDepth, TEnds::Both,
+               was.CavityRecords[1].D, [&](double v) {
                    cav[1].D = v;
                    cav[2].D = v;
                });
-        length("EdStudToStud2", TQuantity::StudSpacing, TEnds::Both,
+        length(TControl::EdStudToStud2, TQuantity::StudSpacing, TEnds::Both,
                was.CavityRecords[1].StudSpacing, [&](double v) { cav[1].StudSpacing = v; });
         for (int k : {0, 1})
-            checks.push_back({k == 0 ? "LeResistance" : "LeResistance2",
+            checks.push_back({k == 0 ? TControl::LeResistance : TControl::LeResistance2,
                               TQuantity::CavityResistance, TEnds::Both,
                               was.CavityRecords[static_cast<size_t>(k)].Resistance, 1.0, QString(),
                               [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
     }
     // A joist depth that follows the air gap is the gap's; one typed has its check at zero.
     if ((kind == KindDoubleCeiling || floor || roof) && !p.Joists[0].LinkToAirgap)
-        length("EdFloorJoistDepth", TQuantity::JoistDepth,
+        length(TControl::EdFloorJoistDepth, TQuantity::JoistDepth,
                floor || roof ? TEnds::Upper : TEnds::Both,
                roof ? before.Calc.RoofJoistDepth : before.Calc.JoistDepths[0], [&](double v) {
                    c.JoistDepths[0] = v;
                    c.RoofJoistDepth = v;
                });
     if (kind == KindTripleFloor && !p.Joists[1].LinkToAirgap)
-        length("EdFloorJoistDepth2", TQuantity::JoistDepth, TEnds::Both, before.Calc.JoistDepths[1],
-               [&](double v) { c.JoistDepths[1] = v; });
+        length(TControl::EdFloorJoistDepth2, TQuantity::JoistDepth, TEnds::Both,
+               before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
 
     // The glazing gaps: a gap under 3 mm is raised to 3 mm by the glazing's own check.
     if (kind == KindGlazing) {
         const int gaps = std::clamp(in.TsGlazing, 0, 2);
         for (int g = 0; g < gaps; ++g)
-            length(g == 0 ? "EdCavity2Airgap" : "EdCavity3Airgap", TQuantity::GlazingGap,
-                   TEnds::Upper, was.CavityRecords[static_cast<size_t>(4 + g)].D,
-                   [&cav, g](double v) {
+            length(g == 0 ? TControl::EdCavity2Airgap : TControl::EdCavity3Airgap,
+                   TQuantity::GlazingGap, TEnds::Upper,
+                   was.CavityRecords[static_cast<size_t>(4 + g)].D, [&cav, g](double v) {
                        TCavityRecord& gap = cav[static_cast<size_t>(4 + g)];
                        gap.D = v;
                        gap.StudSpacing = 6.0 * v;
@@ -607,28 +612,28 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
         TLeakageParameters& leak = p.LeakInputs;
         const TLeakageParameters& last = was.LeakInputs;
         if (leak.LeakType == LeakSlit) {
-            length("LeLeakDepth", TQuantity::LeakSize, TEnds::Both, last.slitdepth,
+            length(TControl::LeLeakDepth, TQuantity::LeakSize, TEnds::Both, last.slitdepth,
                    [&leak](double v) { leak.slitdepth = v; });
-            length("LeLeakHeight", TQuantity::LeakSize, TEnds::Both, last.height,
+            length(TControl::LeLeakHeight, TQuantity::LeakSize, TEnds::Both, last.height,
                    [&leak](double v) { leak.height = v; });
-            length("LeLeakLength", TQuantity::LeakSize, TEnds::Both, last.length,
+            length(TControl::LeLeakLength, TQuantity::LeakSize, TEnds::Both, last.length,
                    [&leak](double v) { leak.length = v; });
         } else {
-            length("apertureradiusedit", TQuantity::LeakSize, TEnds::Both, last.radius,
+            length(TControl::apertureradiusedit, TQuantity::LeakSize, TEnds::Both, last.radius,
                    [&leak](double v) { leak.radius = v; });
-            length("aperturedepthedit", TQuantity::LeakSize, TEnds::Both, last.aperturedepth,
-                   [&leak](double v) { leak.aperturedepth = v; });
+            length(TControl::aperturedepthedit, TQuantity::LeakSize, TEnds::Both,
+                   last.aperturedepth, [&leak](double v) { leak.aperturedepth = v; });
         }
     }
 
     // Natural rain on a roof: the rate is capped at 120 mm/h by the roof's own check.
     if (roof && p.RainParameters.TypeOfRain == RainNatural)
-        checks.push_back({"RainRateEdit", TQuantity::RainfallRate, TEnds::Lower,
+        checks.push_back({TControl::RainRateEdit, TQuantity::RainfallRate, TEnds::Lower,
                           was.RainParameters.RainfallRate, u.RainRateFactor,
                           QString::fromStdString(u.RainRateLabel), [](double) {}});
 
     for (const TFieldRange& check : checks) {
-        const QString field = QString::fromLatin1(check.Field);
+        const TControl field = check.Field;
         const double value = FieldLength(in, field, check.Factor, sep);
         const TRange& r = RangeOf(check.Quantity);
         const bool low =
@@ -654,7 +659,7 @@ void SetPartitionType(TMainInputs& in, const TProjectData& project, TPageState& 
                       TCalcEffects& fx) {
     auto showPage = [&](int page) {
         in.PcConstruction = page;
-        fx.Presentation.Indices[QStringLiteral("PcConstruction")] = page;
+        fx.Presentation.Indices[TControl::PcConstruction] = page;
     };
     if (in.PcConstruction == PageGlazing && in.TsPartitionType != PtGlazing)
         showPage(ps.SavedConstructionPage);
@@ -676,11 +681,9 @@ void CoordinateJoistDepth(int index, TMainInputs& in, const TAppSettings& settin
     const double lf = LF(settings);
     const char sep = Sep(settings);
     const auto& cav = project.CavityRecords[static_cast<size_t>(index)];
-    const QString gapField =
-        index == 0 ? QStringLiteral("EdFrame1Airgap") : QStringLiteral("EdFrame2Airgap");
+    const TControl gapField = index == 0 ? TControl::EdFrame1Airgap : TControl::EdFrame2Airgap;
     const double depth = FieldLength(in, gapField, lf, sep) - FrameElementDepth(cav.Connection);
-    const QString field =
-        index == 0 ? QStringLiteral("EdFloorJoistDepth") : QStringLiteral("EdFloorJoistDepth2");
+    const TControl field = index == 0 ? TControl::EdFloorJoistDepth : TControl::EdFloorJoistDepth2;
     // The field shows the depth rounded and stands for the depth itself.
     RewriteFieldFromRecord(in, fx, field, GeneralText(depth * lf, 4, sep), depth);
     if (index == 0) {
@@ -697,34 +700,23 @@ void CoordCeilingVariables(TMainInputs& in, const TAppSettings& settings,
                            TCalcEffects& fx) {
     const std::uint8_t type = doc.Page().PartitionType;
     if ((type == PtCeiling || type == PtFloor) && doc.Project().Joists[0].LinkToAirgap)
-        RewriteFieldFromRecord(in, fx, QStringLiteral("EdFloorJoistDepth"),
+        RewriteFieldFromRecord(in, fx, TControl::EdFloorJoistDepth,
                                GeneralText(calc.JoistDepths[0] * LF(settings), 4, Sep(settings)),
                                calc.JoistDepths[0]);
 }
 
 void HideTripleGlazing(const TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
-    static const QStringList pane2 = {QStringLiteral("EdThickness8"),
-                                      QStringLiteral("BbGlazingProps2"),
-                                      QStringLiteral("EdCavity2Airgap"),
-                                      QStringLiteral("MaterialList11"),
-                                      QStringLiteral("Label23"),
-                                      QStringLiteral("Label24"),
-                                      QStringLiteral("LbThicknessUnitsP8"),
-                                      QStringLiteral("Label27"),
-                                      QStringLiteral("Label31"),
-                                      QStringLiteral("Label36"),
-                                      QStringLiteral("LbfoGA")};
-    static const QStringList pane3 = {
-        QStringLiteral("EdThickness9"),    QStringLiteral("BbGlazingProps3"),
-        QStringLiteral("EdCavity3Airgap"), QStringLiteral("MaterialList12"),
-        QStringLiteral("Label40"),         QStringLiteral("LbThicknessUnitsP9"),
-        QStringLiteral("Label43"),         QStringLiteral("Label28"),
-        QStringLiteral("Label46"),         QStringLiteral("Label47"),
-        QStringLiteral("LbfoGB")};
+    using enum TControl;
+    static constexpr TControl pane2[] = {
+        EdThickness8,       BbGlazingProps2, EdCavity2Airgap, MaterialList11, Label23, Label24,
+        LbThicknessUnitsP8, Label27,         Label31,         Label36,        LbfoGA};
+    static constexpr TControl pane3[] = {
+        EdThickness9, BbGlazingProps3, EdCavity3Airgap, MaterialList12, Label40, LbThicknessUnitsP9,
+        Label43,      Label28,         Label46,         Label47,        LbfoGB};
     if (in.TsGlazing < 0 || in.TsGlazing > 2) return;
     project.ProgramState.GlazingType = static_cast<std::uint8_t>(in.TsGlazing);
-    for (const QString& name : pane2) fx.Presentation.Visible[name] = in.TsGlazing >= 1;
-    for (const QString& name : pane3) fx.Presentation.Visible[name] = in.TsGlazing == 2;
+    for (const TControl c : pane2) fx.Presentation.Visible[c] = in.TsGlazing >= 1;
+    for (const TControl c : pane3) fx.Presentation.Visible[c] = in.TsGlazing == 2;
 }
 
 namespace {
@@ -732,12 +724,13 @@ namespace {
 // The leak panel shows for airborne results of a construction with a leak.
 void SetLeakControls(const TProjectData& project, TCalcEffects& fx, bool airborne) {
     const bool leaks = airborne && project.PartitionHasLeaks;
-    fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = leaks;
-    fx.Presentation.Visible[QStringLiteral("PnLeak")] = leaks;
+    fx.Presentation.Visible[TControl::Leakpagecontrol] = leaks;
+    fx.Presentation.Visible[TControl::PnLeak] = leaks;
     // Floors and roofs take no leak: their switches cannot turn one on unseen.
-    for (const char* name : {"SbSetLeakage1", "SBSetLeakage2", "SBSetLeakage3", "SBSetLeakage4",
-                             "SBSetLeakage5", "SBSetLeakage6", "SBSetLeakage7"})
-        fx.Presentation.Enabled[QString::fromLatin1(name)] = airborne;
+    using enum TControl;
+    for (const TControl c : {SbSetLeakage1, SBSetLeakage2, SBSetLeakage3, SBSetLeakage4,
+                             SBSetLeakage5, SBSetLeakage6, SBSetLeakage7})
+        fx.Presentation.Enabled[c] = airborne;
 }
 
 } // namespace
@@ -756,7 +749,7 @@ void GuiForWalls(const TMainInputs& in, TSession& session, const TProjectData& p
         session.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
     SetLeakControls(project, fx, true);
     session.ReportTexts.ReportTitle = session.Texts.TxtSoundInsulationPrediction;
-    P.Visible[QStringLiteral("ISORainLabel")] = false;
+    P.Visible[TControl::ISORainLabel] = false;
 }
 
 void GuiForFloor(TSession& session, const TProjectData& project, TCalcOutput& output,
@@ -768,7 +761,7 @@ void GuiForFloor(TSession& session, const TProjectData& project, TCalcOutput& ou
     output.Calc.ResultSymbol = QStringLiteral("Ln");
     SetLeakControls(project, fx, false);
     session.ReportTexts.ReportTitle = session.Texts.TxtImpactSoundPrediction;
-    fx.Presentation.Visible[QStringLiteral("ISORainLabel")] = false;
+    fx.Presentation.Visible[TControl::ISORainLabel] = false;
 }
 
 void GuiForRoof(TSession& session, const TProjectData& project, TCalcOutput& output,
@@ -780,26 +773,25 @@ void GuiForRoof(TSession& session, const TProjectData& project, TCalcOutput& out
     output.Calc.ResultSymbol.clear();
     SetLeakControls(project, fx, false);
     session.ReportTexts.ReportTitle = session.Texts.TxtRainfallNoisePrediction;
-    fx.Presentation.Visible[QStringLiteral("ISORainLabel")] =
+    fx.Presentation.Visible[TControl::ISORainLabel] =
         project.RainParameters.TypeOfRain == RainLaboratory;
 }
 
 void SetRainArrangement(const TUiTexts& texts, const TProjectData& project, TCalcEffects& fx) {
     auto& P = fx.Presentation;
+    using enum TControl;
     switch (project.RainParameters.TypeOfRain) {
     case RainNatural:
-        P.Captions[QStringLiteral("RainTypeLabel")] = texts.TxtNaturalRain;
-        for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
-            P.Visible[QString::fromLatin1(name)] = true;
-        P.Visible[QStringLiteral("ISORainRateRadioGroup")] = false;
-        P.Visible[QStringLiteral("LBISORainArea")] = false;
+        P.Captions[RainTypeLabel] = texts.TxtNaturalRain;
+        for (const TControl c : {RainLabel, RainRateEdit, Rainratelabel}) P.Visible[c] = true;
+        P.Visible[ISORainRateRadioGroup] = false;
+        P.Visible[LBISORainArea] = false;
         break;
     case RainLaboratory:
-        P.Captions[QStringLiteral("RainTypeLabel")] = texts.TxtLaboratoryRainfallISO14018;
-        for (const char* name : {"RainLabel", "RainRateEdit", "Rainratelabel"})
-            P.Visible[QString::fromLatin1(name)] = false;
-        P.Visible[QStringLiteral("LBISORainArea")] = true;
-        P.Visible[QStringLiteral("ISORainRateRadioGroup")] = true;
+        P.Captions[RainTypeLabel] = texts.TxtLaboratoryRainfallISO14018;
+        for (const TControl c : {RainLabel, RainRateEdit, Rainratelabel}) P.Visible[c] = false;
+        P.Visible[LBISORainArea] = true;
+        P.Visible[ISORainRateRadioGroup] = true;
         break;
     default:
         break;
@@ -816,9 +808,9 @@ void TsPartitionTypeClick(TMainInputs& in, const TAppSettings& settings,
     const auto& u = settings.Units;
     const char sep = Sep(settings);
     const int decimals = std::max(0, u.DisplayDecimals - 1);
-    RewriteField(in, fx, QStringLiteral("EdFrame1Airgap"),
+    RewriteField(in, fx, TControl::EdFrame1Airgap,
                  FaithfulFixedText(project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
-    RewriteField(in, fx, QStringLiteral("EdFrame2Airgap"),
+    RewriteField(in, fx, TControl::EdFrame2Airgap,
                  FaithfulFixedText(project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
 }
 
@@ -836,10 +828,11 @@ void CeilingTypeClick(const TMainInputs& in, const TUiTexts& texts, TConstructio
             project.RainParameters.RainHasCeiling = true;
             const bool free0 = !project.Joists[0].LinkToAirgap;
             const bool free1 = !project.Joists[1].LinkToAirgap;
-            for (const char* name : {"FloorJoistDepthLabel", "EdFloorJoistDepth", "Label45"})
-                P.Enabled[QString::fromLatin1(name)] = free0;
-            for (const char* name : {"LbFloorJoistDepth2", "EdFloorJoistDepth2", "Label7"})
-                P.Enabled[QString::fromLatin1(name)] = free1;
+            using enum TControl;
+            for (const TControl c : {FloorJoistDepthLabel, EdFloorJoistDepth, Label45})
+                P.Enabled[c] = free0;
+            for (const TControl c : {LbFloorJoistDepth2, EdFloorJoistDepth2, Label7})
+                P.Enabled[c] = free1;
         }
     }
     if (in.RgCeilingFrame == 5) {
@@ -855,7 +848,7 @@ void CeilingTypeClick(const TMainInputs& in, const TUiTexts& texts, TConstructio
 void RgSoundFieldClick(const TMainInputs& in, TProjectData& project, TCalcEffects& fx) {
     if (in.RgSoundField != 0 && in.RgSoundField != 1) return;
     project.SoundFieldSettings.TypeOfSoundField = in.RgSoundField == 1 ? 1 : 0;
-    fx.Presentation.Colours[QStringLiteral("STCPanel")] =
+    fx.Presentation.Colours[TControl::STCPanel] =
         in.RgSoundField == 1 ? kColourTeal : kColourMaroon;
 }
 
@@ -873,7 +866,7 @@ void PcConstructionChange(TMainInputs& in, const TAppSettings& settings,
     if (tab >= 0 && tab != in.TsPartitionType) {
         // Switching the tab does what the user's click on it does.
         in.TsPartitionType = tab;
-        fx.Presentation.Indices[QStringLiteral("TsPartitionType")] = tab;
+        fx.Presentation.Indices[TControl::TsPartitionType] = tab;
         TsPartitionTypeClick(in, settings, project, page, fx);
     }
 }

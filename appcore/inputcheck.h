@@ -14,20 +14,23 @@ namespace sorvo {
 
 // Replaces a number field's text in the snapshot and records the rewrite for the window; the
 // text counts from then on.
-void RewriteField(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+void RewriteField(TMainInputs& inputs, TCalcEffects& effects, TControl control,
                   const QString& text);
 // The same for a text written from a record: the field stands for `value` (SI) until the
 // user edits it.
-void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, const QString& control,
+void RewriteFieldFromRecord(TMainInputs& inputs, TCalcEffects& effects, TControl control,
                             const QString& text, double value);
 
 // A number field's value in SI: the record's value when the program wrote the field from
 // it, else its text read as a length (or a plain decimal number) divided by `factor`.
 // Throws ConvertError when the text is what counts and is not such a number.
 double FieldLength(const TMainInputs& inputs, const QString& name, double factor, char sep);
+double FieldLength(const TMainInputs& inputs, TControl control, double factor, char sep);
 // The field as a message names it: "Stud or joist spacing (first Frame page)".
 QString FieldDescription(const QString& name);
+QString FieldDescription(TControl control);
 double FieldPlain(const TMainInputs& inputs, const QString& name, double factor, char sep);
+double FieldPlain(const TMainInputs& inputs, TControl control, double factor, char sep);
 
 // Controls into records, in the window's order. Lengths are stored in metres. A text that
 // cannot be read throws ConvertError; the caller restores the state. The absorber

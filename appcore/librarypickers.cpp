@@ -117,10 +117,6 @@ void RewriteLayerThickness(const TAppSettings& s, const TProjectData& project, T
                            GeneralText(t * LF(s), precision, Sep(s)), t);
 }
 
-QString AbsorberField(int cavity) {
-    return QStringLiteral("EdAbsorptionThickness%1").arg(cavity);
-}
-
 void SetLiningKinds(TConstructionDoc& doc) {
     auto& kinds = doc.Page().LiningKinds[0];
     kinds[0] = LiningKindOf(doc.Project().LayerRecords[Panel1Inner].Name.str());

@@ -63,7 +63,7 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const double height = leak.height; // as typed: the model caps it
     const TLeakCalcOutcome out = CalcLeakTL(leak, s.Calc.LeakModel, s.Engine.PartitionDimensions);
     if (out.SlitHeightCapped) {
-        const QString field = QStringLiteral("LeLeakHeight");
+        const TControl field = TControl::LeLeakHeight;
         const QString unit = Std(s.Settings.Units.ThicknessUnitText);
         const QString shown = Std(SlitHeightFieldText(s.Settings.Units, Sep(s)));
         fx.Message(
@@ -89,10 +89,10 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const QString panelArea =
         s.Texts.TxtPanelArea + Fixed(s.Settings, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
     auto& C = fx.Presentation.Captions;
-    C[QStringLiteral("Apertureleakarealabel")] = leakArea;
-    C[QStringLiteral("Slitleakarealabel")] = leakArea;
-    C[QStringLiteral("Aperturepanelarealabel")] = panelArea;
-    C[QStringLiteral("Slitpanelarealabel")] = panelArea;
+    C[TControl::Apertureleakarealabel] = leakArea;
+    C[TControl::Slitleakarealabel] = leakArea;
+    C[TControl::Aperturepanelarealabel] = panelArea;
+    C[TControl::Slitpanelarealabel] = panelArea;
 }
 
 // The result after its leak, and the single-angle result where it was computed, bounded at
@@ -155,11 +155,12 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
     const TUnitSystem& u = s.Settings.Units;
     for (int i = 0; i < 6; ++i) {
         const TLayerRecord& layer = doc.Project().LayerRecords[static_cast<size_t>(i)];
-        const QString n = Int(i + 1);
+        const TControl fcLabel = ControlAt(TControl::Lbfc1, i);
+        const TControl massLabel = ControlAt(TControl::LbSurfaceMass1, i);
         // A lining without sheets is not there: neither its frequency nor its mass.
         if (layer.NumberOfLinings <= 0) {
-            C[QStringLiteral("Lbfc") + n] = QString();
-            C[QStringLiteral("LbSurfaceMass") + n] = QString();
+            C[fcLabel] = QString();
+            C[massLabel] = QString();
             continue;
         }
         const MatType kind = LayerKind(layer);
@@ -174,17 +175,16 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
         else
             fc = s.Texts.TxtCriticalFreq +
                  LayerFrequencyText(s.Settings, doc, i, CriticalFrequency) + QStringLiteral(" Hz");
-        C[QStringLiteral("Lbfc") + n] = fc;
+        C[fcLabel] = fc;
         const auto mass = [&u](const TLayerRecord& l) {
             return SurfaceMass(l) * u.SurfaceMassFactor;
         };
-        C[QStringLiteral("LbSurfaceMass") + n] = s.Texts.TxtSurfaceMass +
-                                                 LayerFrequencyText(s.Settings, doc, i, mass, 1) +
-                                                 Std(u.SurfaceMassLabel);
+        C[massLabel] = s.Texts.TxtSurfaceMass + LayerFrequencyText(s.Settings, doc, i, mass, 1) +
+                       Std(u.SurfaceMassLabel);
     }
-    C[QStringLiteral("Lbfs")] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
-                                LayerFrequencyText(s.Settings, doc, 0, ShearFrequency) +
-                                QStringLiteral(" Hz");
+    C[TControl::Lbfs] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
+                        LayerFrequencyText(s.Settings, doc, 0, ShearFrequency) +
+                        QStringLiteral(" Hz");
 }
 
 // The mass-air-mass resonances of the construction calculated: the two-leaf one on the first
@@ -208,36 +208,33 @@ void ResonanceLabels(const TSession& s, const TCalcOutput& output, TCalcEffects&
         return s.Texts.TxtMassAirMass + Fixed(s.Settings, f, 0) + QStringLiteral("Hz");
     };
     auto& C = fx.Presentation.Captions;
-    C[QStringLiteral("Lbfo")] = text(pair);
-    C[QStringLiteral("LbfoA")] = text(triple ? tp.ResonanceFreq1 : 0);
-    C[QStringLiteral("LbfoAA")] = text(triple ? tp.ResonanceFreq1 : 0);
-    C[QStringLiteral("LbfoB")] = text(triple ? tp.ResonanceFreq2 : 0);
-    C[QStringLiteral("LbfoBB")] = text(triple ? tp.ResonanceFreq2 : 0);
+    C[TControl::Lbfo] = text(pair);
+    C[TControl::LbfoA] = text(triple ? tp.ResonanceFreq1 : 0);
+    C[TControl::LbfoAA] = text(triple ? tp.ResonanceFreq1 : 0);
+    C[TControl::LbfoB] = text(triple ? tp.ResonanceFreq2 : 0);
+    C[TControl::LbfoBB] = text(triple ? tp.ResonanceFreq2 : 0);
 }
 
 void DataLabels(const TSession& s, const TConstructionDoc& doc, const TCalcRecords& calc,
                 TCalcEffects& fx) {
     auto& C = fx.Presentation.Captions;
-    const char* names[] = {"Lbfc1Data", "Lbfc2Data", "Lbfc3Data"};
-    for (size_t k = 0; k < 3; ++k)
-        C[QString::fromLatin1(names[k])] =
-            s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(static_cast<long long>(k + 1)) +
-            QStringLiteral(" =") +
-            LayerFrequencyText(s.Settings, doc, static_cast<int>(2 * k), CriticalFrequency) +
-            QStringLiteral(" Hz");
-    C[QStringLiteral("Lbfl1")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
-                                 Fixed(s.Settings, calc.TriplePanels[1].LimitFreq1, 0) +
-                                 QStringLiteral(" Hz");
-    C[QStringLiteral("Lbfl2")] = QCoreApplication::translate("Sorvo", "Wave motion cavity 2 ") +
-                                 Fixed(s.Settings, calc.TriplePanels[1].LimitFreq2, 0) +
-                                 QStringLiteral(" Hz");
+    for (int k = 0; k < 3; ++k)
+        C[ControlAt(TControl::Lbfc1Data, k)] =
+            s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(k + 1) + QStringLiteral(" =") +
+            LayerFrequencyText(s.Settings, doc, 2 * k, CriticalFrequency) + QStringLiteral(" Hz");
+    C[TControl::Lbfl1] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
+                         Fixed(s.Settings, calc.TriplePanels[1].LimitFreq1, 0) +
+                         QStringLiteral(" Hz");
+    C[TControl::Lbfl2] = QCoreApplication::translate("Sorvo", "Wave motion cavity 2 ") +
+                         Fixed(s.Settings, calc.TriplePanels[1].LimitFreq2, 0) +
+                         QStringLiteral(" Hz");
 }
 
 // A triple roof has no rain model: nothing is presented as its result.
 void PresentNoResultNumbers(TCalcEffects& fx) {
     auto& P = fx.Presentation;
-    for (const char* n : {"LbCp", "LbCtr", "LbDntw", "LbDnTAtr"})
-        P.Captions[QString::fromLatin1(n)] = QString();
+    using enum TControl;
+    for (const TControl c : {LbCp, LbCtr, LbDntw, LbDnTAtr}) P.Captions[c] = QString();
     for (int col = 0; col < kOctTableColumns; ++col) P.OctTable.Set(col, 1, QString());
     for (int row = 1; row < kThirdOctTableRows; ++row) {
         for (int col = 1; col < 4; ++col) P.SgThirdOctTable.Set(col, row, QString());
@@ -249,7 +246,7 @@ void PresentNoResultNumbers(TCalcEffects& fx) {
 void PresentNoResult(TCalcResults& results, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     PresentNoResultNumbers(fx);
-    for (const char* n : {"TxtSTC", "LbFreqRange"}) P.Captions[QString::fromLatin1(n)] = QString();
+    for (const TControl c : {TControl::TxtSTC, TControl::LbFreqRange}) P.Captions[c] = QString();
     for (int row = 1; row < kThirdOctTableRows; ++row) {
         P.SgThirdOctTable.Set(0, row, QString());
         P.ThirdOctaveTable2.Set(0, row, QString());
@@ -264,7 +261,7 @@ void RefreshDrawingAndDescription(const TMainInputs& in, TAppState& s, TCalcEffe
     s.Results.Drawing = LayoutSection(DrawingInputOf(s.Settings, s.Project, s.Output, in));
     s.Project.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
     s.Engine.PartitionDimensions.ElementThickness = s.Results.Drawing.ElementThickness;
-    fx.Presentation.Captions[QStringLiteral("MmDescription")] =
+    fx.Presentation.Captions[TControl::MmDescription] =
         DescriptionOf(s.Session, s.Project, s.Output, in);
     fx.Presentation.RedrawPicture = true;
 }
@@ -326,11 +323,11 @@ void SetEvaluationCriteria(TSession& s, const TProjectData& project, TCalcOutput
     const QString none;
     auto labels = [&](const QString& cp, const QString& ctr, const QString& range,
                       const QString& dntw, const QString& dnta) {
-        C[QStringLiteral("LbCp")] = cp;
-        C[QStringLiteral("LbCtr")] = ctr;
-        C[QStringLiteral("LbFreqRange")] = range;
-        C[QStringLiteral("LbDntw")] = dntw;
-        C[QStringLiteral("LbDnTAtr")] = dnta;
+        C[TControl::LbCp] = cp;
+        C[TControl::LbCtr] = ctr;
+        C[TControl::LbFreqRange] = range;
+        C[TControl::LbDntw] = dntw;
+        C[TControl::LbDnTAtr] = dnta;
     };
     auto contour = [&](int first, int last) {
         r.ContourFirstBand = first;
@@ -530,11 +527,11 @@ void WriteToStringGrid(const TAppSettings& s, const TProjectData& project,
 
 void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
     PresentNoResultNumbers(fx);
-    fx.Presentation.Captions[QStringLiteral("TxtSTC")] =
-        results.Rating.RatingName + QStringLiteral(" ");
+    fx.Presentation.Captions[TControl::TxtSTC] = results.Rating.RatingName + QStringLiteral(" ");
     // The resonances belong to the construction calculated last, as the ratings do.
-    for (const char* n : {"Lbfo", "LbfoA", "LbfoAA", "LbfoB", "LbfoBB", "LbfoGA", "LbfoGB"})
-        fx.Presentation.Captions[QString::fromLatin1(n)] = QString();
+    using enum TControl;
+    for (const TControl c : {Lbfo, LbfoA, LbfoAA, LbfoB, LbfoBB, LbfoGA, LbfoGB})
+        fx.Presentation.Captions[c] = QString();
 }
 
 double RoofResonance(const TCalcRecords& calc, const TEngineContext& engine) {
@@ -659,11 +656,11 @@ void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
     // The figures of the layers and the drawing have nothing to show either.
     auto& C = fx.Presentation.Captions;
     for (int i = 1; i <= 6; ++i) {
-        C[QStringLiteral("Lbfc") + Int(i)] = QString();
-        C[QStringLiteral("LbSurfaceMass") + Int(i)] = QString();
+        C[ControlAt(TControl::Lbfc1, i - 1)] = QString();
+        C[ControlAt(TControl::LbSurfaceMass1, i - 1)] = QString();
     }
-    C[QStringLiteral("Lbfs")] = QString();
-    C[QStringLiteral("MmDescription")] = QString();
+    C[TControl::Lbfs] = QString();
+    C[TControl::MmDescription] = QString();
     fx.Presentation.StatusPanels[2] = QString();
 }
 
@@ -687,7 +684,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         }
         if (airborne) BoundResults(in, s, bounded, fx);
         SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
-        P.Captions[QStringLiteral("TxtSTC")] = RatingText(s.Results);
+        P.Captions[TControl::TxtSTC] = RatingText(s.Results);
     }
     LayerLabels(s.Session, s.Doc, fx);
     ResonanceLabels(s.Session, s.Output, fx);
@@ -700,8 +697,8 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
               1) +
         QString::fromStdString(units.SurfaceMassLabel).trimmed();
     P.StatusPanels[3] = s.Results.PanelSizeText;
-    P.Captions[QStringLiteral("FloordeltaLn")] = Std(s.Engine.FloorRoof.ImpactImprovementText);
-    P.Captions[QStringLiteral("LbFloorCover")] = s.Texts.TxtFloorCover;
+    P.Captions[TControl::FloordeltaLn] = Std(s.Engine.FloorRoof.ImpactImprovementText);
+    P.Captions[TControl::LbFloorCover] = s.Texts.TxtFloorCover;
     if (!s.Results.HasResult) {
         RefreshDrawingAndDescription(in, s, fx);
         return;

@@ -10,8 +10,9 @@
 //   Store        the settings store: the only way to read or write a stored setting
 //   Language     the interface language installed (Settings.LanguageIndex is the one chosen)
 //
-// The members are plain values that windows read directly. Who replaces the lists (a
-// library reload) emits libraryReloaded(); who applies new settings emits settingsApplied().
+// The members are plain values that windows read directly. Who applies new settings emits
+// settingsApplied(). Who replaces the lists (a library reload, the materials editor) has the
+// main window's pickers refilled through its host (TMainHost::ReloadLibrary, RefillPickers).
 // A window that only reads takes `const TSession&`.
 #pragma once
 
@@ -102,8 +103,6 @@ public:
     char DecimalSeparator() const { return Settings.DecimalSeparator; }
 
 signals:
-    // The working lists were replaced (their Generation changed): pickers refill.
-    void libraryReloaded();
     // Settings were applied (units, standard, language, ...): windows show them again.
     void settingsApplied();
 };

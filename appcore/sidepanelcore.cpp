@@ -36,13 +36,13 @@ double FacingDepth(const TProjectData& project) {
 // Writes the proposal (if any) into the field, then makes sure the field holds a depth
 // greater than zero. `lenient`: an unreadable text takes the fallback as well, instead of
 // stopping with the conversion error.
-void ProposeDepth(const QString& field, std::optional<double> proposal, TMainInputs& in,
+void ProposeDepth(TControl field, std::optional<double> proposal, TMainInputs& in,
                   const TAppSettings& s, TCalcEffects& fx, bool lenient) {
     if (proposal) RewriteField(in, fx, field, LeakLengthText(s, *proposal));
     const QString unit = QString::fromStdString(s.Units.ThicknessUnitText);
     QString problem;
     try {
-        const double depth = PlainRead(*FieldByName(in, field), Sep(s));
+        const double depth = PlainRead(*FieldByName(in, ControlName(field)), Sep(s));
         if (depth > 0) return;
         problem = NotGreaterText(FieldDescription(field), MeasureText(depth, unit, Sep(s)),
                                  MeasureText(0, unit, Sep(s)));
@@ -124,25 +124,25 @@ std::optional<double> LeakSwitchDepthProposal(const TAppSettings& s, const TProj
 
 void AperturedepthbuttonClick(TMainInputs& in, const TAppSettings& s, const TProjectData& project,
                               const TCalcOutput& output, TCalcEffects& fx) {
-    ProposeDepth(QStringLiteral("aperturedepthedit"), ApertureDepthProposal(s, project, output), in,
-                 s, fx, false);
+    ProposeDepth(TControl::aperturedepthedit, ApertureDepthProposal(s, project, output), in, s, fx,
+                 false);
 }
 
 void SlitdepthbuttonClick(TMainInputs& in, const TAppSettings& s, const TConstructionDoc& doc,
                           const TCalcRecords& calc, TCalcEffects& fx) {
-    ProposeDepth(QStringLiteral("LeLeakDepth"), SlitDepthProposal(s, doc, calc), in, s, fx, false);
+    ProposeDepth(TControl::LeLeakDepth, SlitDepthProposal(s, doc, calc), in, s, fx, false);
 }
 
 void SbSetLeakage1Click(TMainInputs& in, const TAppSettings& s, TProjectData& project,
                         const TCalcOutput& output, TCalcEffects& fx) {
     project.PartitionHasLeaks = !project.PartitionHasLeaks;
-    ProposeDepth(QStringLiteral("aperturedepthedit"), LeakSwitchDepthProposal(s, project, output),
-                 in, s, fx, true);
+    ProposeDepth(TControl::aperturedepthedit, LeakSwitchDepthProposal(s, project, output), in, s,
+                 fx, true);
     // The slit's length is the element's length, shown in the display unit like its other
     // dimensions (the field is read back in that unit).
-    RewriteField(in, fx, QStringLiteral("LeLeakLength"),
+    RewriteField(in, fx, TControl::LeLeakLength,
                  LeakLengthText(s, project.PartitionDimensions.Length));
-    RewriteField(in, fx, QStringLiteral("LeLeakDepth"), in.aperturedepthedit);
+    RewriteField(in, fx, TControl::LeLeakDepth, in.aperturedepthedit);
     ShowLeakPanel(project, fx);
 }
 
@@ -153,8 +153,8 @@ void LeakpagecontrolChange(TMainInputs& in, TProjectData& project) {
 
 void ShowLeakPanel(const TProjectData& project, TCalcEffects& fx) {
     const bool on = project.PartitionHasLeaks;
-    fx.Presentation.Visible[QStringLiteral("PnLeak")] = on;
-    fx.Presentation.Visible[QStringLiteral("Leakpagecontrol")] = on;
+    fx.Presentation.Visible[TControl::PnLeak] = on;
+    fx.Presentation.Visible[TControl::Leakpagecontrol] = on;
 }
 
 TRainPromptTexts RainPromptTexts(const TSession& s, const TProjectData& project) {
@@ -181,8 +181,8 @@ void ChangeRainType(TMainInputs& in, const TAppSettings& settings, TUiTexts& tex
     TRainParameters& rain = project.RainParameters;
     rain.TypeOfRain = rain.TypeOfRain == RainNatural ? RainLaboratory : RainNatural;
     SetRainFallParameters(settings, texts, project, engine, in);
-    RewriteField(in, fx, QStringLiteral("RainRateEdit"), in.RainRateEdit);
-    fx.Presentation.Indices[QStringLiteral("ISORainRateRadioGroup")] = in.ISORainRateRadioGroup;
+    RewriteField(in, fx, TControl::RainRateEdit, in.RainRateEdit);
+    fx.Presentation.Indices[TControl::ISORainRateRadioGroup] = in.ISORainRateRadioGroup;
     SetRainArrangement(texts, project, fx);
 }
 

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "changelanguage.h"
+#include "controlids.h"
 #include "factorylibrary.h"
 #include "framecodes.h"
 #include "leaks.h"
@@ -530,7 +531,7 @@ bool IsEmptyLiningSlot(const TLayerRecord& layer) {
 void ShowLiningThickness(const TAppSettings& s, const TLayerRecord& layer, size_t k, int digits,
                          TMainInputs& in) {
     const double metres = LayerThickness(layer);
-    WriteFieldFromRecord(in, QStringLiteral("EdThickness%1").arg(k + 1),
+    WriteFieldFromRecord(in, ControlName(LayerThicknessField(static_cast<int>(k))),
                          IsEmptyLiningSlot(layer) ? QString() : LengthGeneral(s, metres, digits),
                          metres);
 }
@@ -539,18 +540,18 @@ void RefreshDimensionEdits(const TAppSettings& s, const TProjectData& project, T
     const auto& layers = project.LayerRecords;
     const auto& cav = project.CavityRecords;
     // Each field shows its record rounded and stands for the record's own value.
-    auto show = [&](const QString& field, double metres, int digits) {
-        WriteFieldFromRecord(in, field, LengthGeneral(s, metres, digits), metres);
+    auto show = [&](TControl field, double metres, int digits) {
+        WriteFieldFromRecord(in, ControlName(field), LengthGeneral(s, metres, digits), metres);
     };
     for (size_t k = 0; k < in.EdThickness.size(); ++k) ShowLiningThickness(s, layers[k], k, 3, in);
-    show(QStringLiteral("EdCavity2Airgap"), cav[4].D, 4);
-    show(QStringLiteral("EdCavity3Airgap"), cav[5].D, 4);
-    show(QStringLiteral("EdFrame1Airgap"), cav[0].D, 4);
-    show(QStringLiteral("EdFrame2Airgap"), cav[1].D, 4);
-    show(QStringLiteral("EdAbsorptionThickness0"), cav[0].Absorber.Thickness, 3);
-    show(QStringLiteral("EdAbsorptionThickness1"), cav[1].Absorber.Thickness, 3);
-    show(QStringLiteral("EdStudToStud"), cav[0].StudSpacing, 4);
-    show(QStringLiteral("EdStudToStud2"), cav[1].StudSpacing, 4);
+    show(TControl::EdCavity2Airgap, cav[4].D, 4);
+    show(TControl::EdCavity3Airgap, cav[5].D, 4);
+    show(TControl::EdFrame1Airgap, cav[0].D, 4);
+    show(TControl::EdFrame2Airgap, cav[1].D, 4);
+    show(TControl::EdAbsorptionThickness0, cav[0].Absorber.Thickness, 3);
+    show(TControl::EdAbsorptionThickness1, cav[1].Absorber.Thickness, 3);
+    show(TControl::EdStudToStud, cav[0].StudSpacing, 4);
+    show(TControl::EdStudToStud2, cav[1].StudSpacing, 4);
 }
 
 void SetLeakData(const TAppSettings& settings, const TProjectData& project, TMainInputs& in) {
@@ -606,20 +607,20 @@ TMainInputs StartInputs(const TAppSettings& settings, TUiTexts& texts, const TPr
     RefreshDimensionEdits(settings, project, in);
     const TUnitDefaults def = UnitDefaults(u.System);
     const struct {
-        const char* Field;
+        TControl Field;
         double Metres;
         int Digits;
     } starts[] = {
-        {"EdFrame1Airgap", cav[1].D, 4},
-        {"EdFrame2Airgap", cav[2].D, 4},
-        {"EdStudToStud", def.DefaultStudSpacing, 4},
-        {"EdStudToStud2", def.DefaultStudSpacing, 4},
-        {"EdAbsorptionThickness0", 0.075, 3},
-        {"EdAbsorptionThickness1", 0.075, 3},
+        {TControl::EdFrame1Airgap, cav[1].D, 4},
+        {TControl::EdFrame2Airgap, cav[2].D, 4},
+        {TControl::EdStudToStud, def.DefaultStudSpacing, 4},
+        {TControl::EdStudToStud2, def.DefaultStudSpacing, 4},
+        {TControl::EdAbsorptionThickness0, 0.075, 3},
+        {TControl::EdAbsorptionThickness1, 0.075, 3},
     };
     for (const auto& f : starts)
-        WriteFieldFromRecord(in, QString::fromLatin1(f.Field),
-                             LengthGeneral(settings, f.Metres, f.Digits), f.Metres);
+        WriteFieldFromRecord(in, ControlName(f.Field), LengthGeneral(settings, f.Metres, f.Digits),
+                             f.Metres);
     in.LeResistance = FixedText(cav[0].Resistance, 0, sep);
     in.LeResistance2 = FixedText(cav[1].Resistance, 0, sep);
     SetLeakData(settings, project, in);

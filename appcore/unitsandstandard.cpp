@@ -13,37 +13,37 @@ namespace {
 // The length fields a unit switch converts, with the significant digits they are shown with
 // (those of the dimension refresh where it has the field).
 struct TSwitchedField {
-    const char* Name;
+    TControl Field;
     int Digits;
     bool RainRate; // the rain rate's own factor instead of the length factor
 };
 
 constexpr TSwitchedField kSwitchedFields[] = {
-    {"EdThickness1", 3, false},
-    {"EdThickness2", 3, false},
-    {"EdThickness3", 3, false},
-    {"EdThickness4", 3, false},
-    {"EdThickness5", 3, false},
-    {"EdThickness6", 3, false},
-    {"EdThickness7", 3, false},
-    {"EdThickness8", 3, false},
-    {"EdThickness9", 3, false},
-    {"EdFrame1Airgap", 4, false},
-    {"EdFrame2Airgap", 4, false},
-    {"EdCavity2Airgap", 4, false},
-    {"EdCavity3Airgap", 4, false},
-    {"EdAbsorptionThickness0", 3, false},
-    {"EdAbsorptionThickness1", 3, false},
-    {"EdStudToStud", 4, false},
-    {"EdStudToStud2", 4, false},
-    {"EdFloorJoistDepth", 4, false},
-    {"EdFloorJoistDepth2", 4, false},
-    {"apertureradiusedit", 4, false},
-    {"aperturedepthedit", 4, false},
-    {"LeLeakDepth", 4, false},
-    {"LeLeakHeight", 4, false},
-    {"LeLeakLength", 4, false},
-    {"RainRateEdit", 4, true},
+    {TControl::EdThickness1, 3, false},
+    {TControl::EdThickness2, 3, false},
+    {TControl::EdThickness3, 3, false},
+    {TControl::EdThickness4, 3, false},
+    {TControl::EdThickness5, 3, false},
+    {TControl::EdThickness6, 3, false},
+    {TControl::EdThickness7, 3, false},
+    {TControl::EdThickness8, 3, false},
+    {TControl::EdThickness9, 3, false},
+    {TControl::EdFrame1Airgap, 4, false},
+    {TControl::EdFrame2Airgap, 4, false},
+    {TControl::EdCavity2Airgap, 4, false},
+    {TControl::EdCavity3Airgap, 4, false},
+    {TControl::EdAbsorptionThickness0, 3, false},
+    {TControl::EdAbsorptionThickness1, 3, false},
+    {TControl::EdStudToStud, 4, false},
+    {TControl::EdStudToStud2, 4, false},
+    {TControl::EdFloorJoistDepth, 4, false},
+    {TControl::EdFloorJoistDepth2, 4, false},
+    {TControl::apertureradiusedit, 4, false},
+    {TControl::aperturedepthedit, 4, false},
+    {TControl::LeLeakDepth, 4, false},
+    {TControl::LeLeakHeight, 4, false},
+    {TControl::LeLeakLength, 4, false},
+    {TControl::RainRateEdit, 4, true},
 };
 
 double FactorOf(const TUnitSystem& u, bool rainRate) {
@@ -61,37 +61,38 @@ QString SwitchedText(double value, int digits, char sep) {
 
 } // namespace
 
-QMap<QString, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts) {
-    QMap<QString, QString> captions;
+QMap<TControl, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts) {
+    QMap<TControl, QString> captions;
     const TUnitSystem& u = settings.Units;
     const QString unit = QString::fromStdString(u.ThicknessLabel);
-    for (const char* name : {"LBThicknessUnitsP1",
-                             "LbThicknessUnitsP2",
-                             "LbThicknessUnitsP3",
-                             "LbThicknessUnitsP4",
-                             "LbThicknessUnitsP5",
-                             "LbThicknessUnitsP6",
-                             "LbThicknessUnitsW",
-                             "LbThicknessUnitsW2",
-                             "Label5",
-                             "LbThicknessUnitsW4",
-                             "LbThicknessUnitsW6",
-                             "Label6",
-                             "LbThicknessUnitsP7",
-                             "Label27",
-                             "LbThicknessUnitsP8",
-                             "Label43",
-                             "LbThicknessUnitsP9",
-                             "Apertureradiusunitlabel",
-                             "Aperturedepthunitlabel",
-                             "Slitheightunitlabel",
-                             "Slitdepthunitlabel",
-                             "Slitlengthunitlabel",
-                             "Label45",
-                             "Label7"})
-        captions.insert(QString::fromLatin1(name), unit);
-    captions.insert(QStringLiteral("Rainratelabel"), QString::fromStdString(u.RainRateLabel));
-    captions.insert(QStringLiteral("LbAbsorberThickness"),
+    using enum TControl;
+    for (const TControl c : {LBThicknessUnitsP1,
+                             LbThicknessUnitsP2,
+                             LbThicknessUnitsP3,
+                             LbThicknessUnitsP4,
+                             LbThicknessUnitsP5,
+                             LbThicknessUnitsP6,
+                             LbThicknessUnitsW,
+                             LbThicknessUnitsW2,
+                             Label5,
+                             LbThicknessUnitsW4,
+                             LbThicknessUnitsW6,
+                             Label6,
+                             LbThicknessUnitsP7,
+                             Label27,
+                             LbThicknessUnitsP8,
+                             Label43,
+                             LbThicknessUnitsP9,
+                             Apertureradiusunitlabel,
+                             Aperturedepthunitlabel,
+                             Slitheightunitlabel,
+                             Slitdepthunitlabel,
+                             Slitlengthunitlabel,
+                             Label45,
+                             Label7})
+        captions.insert(c, unit);
+    captions.insert(Rainratelabel, QString::fromStdString(u.RainRateLabel));
+    captions.insert(LbAbsorberThickness,
                     texts.TxtThickness + QString::fromStdString(u.ThicknessUnitText));
     return captions;
 }
@@ -108,7 +109,7 @@ void ChangeUnits(TAppSettings& settings, const TUiTexts& texts, TMainInputs& in,
     const char sep = settings.DecimalSeparator;
 
     for (const TSwitchedField& f : kSwitchedFields) {
-        const QString name = QString::fromLatin1(f.Name);
+        const QString name = ControlName(f.Field);
         const QString* text = FieldByName(in, name);
         // A field that shows nothing (an empty lining slot) keeps showing nothing.
         if (text == nullptr || text->isEmpty()) continue;
@@ -122,11 +123,11 @@ void ChangeUnits(TAppSettings& settings, const TUiTexts& texts, TMainInputs& in,
                 continue; // not a number: the next calculation reports it
             }
         }
-        RewriteFieldFromRecord(in, fx, name,
+        RewriteFieldFromRecord(in, fx, f.Field,
                                SwitchedText(si * FactorOf(now, f.RainRate), f.Digits, sep), si);
     }
 
-    const QMap<QString, QString> captions = UnitLabelCaptions(settings, texts);
+    const QMap<TControl, QString> captions = UnitLabelCaptions(settings, texts);
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
         fx.Presentation.Captions[it.key()] = it.value();
 }

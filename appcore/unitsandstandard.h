@@ -16,7 +16,7 @@ namespace sorvo {
 // The unit labels of the window in the current unit system: the thickness unit beside the
 // linings, cavities, glazing, leak dimensions and joist depths, the absorber thickness label
 // and the rain-rate unit.
-QMap<QString, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts);
+QMap<TControl, QString> UnitLabelCaptions(const TAppSettings& settings, const TUiTexts& texts);
 
 // Switches the unit system to `units` (0 mm, 1 inches; another value changes nothing). Every
 // length field the user can type (linings, cavity and glazing gaps, absorbers, stud

@@ -55,7 +55,7 @@ TConstructionController::TConstructionController(
     for (QLineEdit* edit : NumberEdits()) numberFields.Watch(edit);
     binding_.AddInputPart(
         {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});
-    binding_.Claim(QStringLiteral("PcConstruction"));
+    binding_.Claim(TControl::PcConstruction);
     binding_.AddEffectsPart([this](const TCalcEffects& fx) { ApplyPageEffects(fx); });
     Connect();
 }
@@ -253,13 +253,13 @@ void TConstructionController::Show(const TMainInputs& in) {
 void TConstructionController::ApplyPageEffects(const TCalcEffects& fx) {
     const TPresentation& P = fx.Presentation;
     QTabWidget* tabs = pages_.PcConstruction;
-    if (const auto index = P.Indices.constFind(QStringLiteral("PcConstruction"));
+    if (const auto index = P.Indices.constFind(TControl::PcConstruction);
         index != P.Indices.constEnd()) {
         QSignalBlocker block(tabs);
         tabs->setCurrentIndex(index.value());
         lastConstructionPage_ = tabs->currentIndex();
     }
-    const auto visible = P.TabVisible.constFind(QStringLiteral("PcConstruction"));
+    const auto visible = P.TabVisible.constFind(TControl::PcConstruction);
     if (visible == P.TabVisible.constEnd()) return;
     const int page = tabs->currentIndex();
     {

@@ -135,6 +135,10 @@ QObject* TForm1::Control(const QString& name) const {
     return binding_->Control(name);
 }
 
+QObject* TForm1::Control(TControl control) const {
+    return binding_->Control(control);
+}
+
 // --- Creation -------------------------------------------------------------------------
 
 void TForm1::FormCreate() {
@@ -549,7 +553,6 @@ void TForm1::ReloadLibrary() {
     progress_->Finish();
     reloading_ = false;
     ShowStatusRegions();
-    emit Session().libraryReloaded();
     for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});
 }
 

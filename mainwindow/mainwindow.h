@@ -64,6 +64,11 @@ public:
     template <class T> T* ControlAs(const QString& name) const {
         return qobject_cast<T*>(Control(name));
     }
+    // The control a calculation writes by its id, as the window bound it.
+    QObject* Control(TControl control) const;
+    template <class T> T* ControlAs(TControl control) const {
+        return qobject_cast<T*>(Control(control));
+    }
 
     // One calculation from the controls (the Calculate command, F9). False when it stopped.
     bool Calculate() override;

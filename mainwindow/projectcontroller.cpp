@@ -220,8 +220,8 @@ void TProjectController::ResetToInitialConditions() {
     sorvo::ResetToInitialConditions(state_, inputs_);
     services_.ShowInputs();
     ShowProfileNames(TProjectData{});
-    binding_.SetCaption(QStringLiteral("LbDntw"), QString());
-    binding_.SetCaption(QStringLiteral("LbDnTAtr"), QString());
+    binding_.SetCaption(TControl::LbDntw, QString());
+    binding_.SetCaption(TControl::LbDnTAtr, QString());
     // A new project has no file yet: Save asks for a name and never proposes the old one.
     projectName_ = QStringLiteral("sorvo");
     ShowProjectName(QString());
@@ -281,13 +281,14 @@ void TProjectController::ShowHeader(const TJobInfo& job) {
 // The profile labels of the three panels, hidden when empty.
 void TProjectController::ShowProfileNames(const TProjectData& project) {
     TCalcEffects fx;
-    const std::pair<const char*, int> labels[] = {
-        {"LbProfileNameP1", 0}, {"LbProfilenameP3", 2}, {"LbProfileNameP5", 4}};
+    const std::pair<TControl, int> labels[] = {{TControl::LbProfileNameP1, 0},
+                                               {TControl::LbProfilenameP3, 2},
+                                               {TControl::LbProfileNameP5, 4}};
     for (const auto& [label, layer] : labels) {
         const QString name = QString::fromStdString(
             project.LayerRecords[static_cast<size_t>(layer)].Profile.Name.str());
-        fx.Presentation.Captions[QString::fromLatin1(label)] = name;
-        fx.Presentation.Visible[QString::fromLatin1(label)] = !name.isEmpty();
+        fx.Presentation.Captions[label] = name;
+        fx.Presentation.Visible[label] = !name.isEmpty();
     }
     binding_.Apply(fx);
 }

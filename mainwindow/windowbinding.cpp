@@ -68,19 +68,37 @@ TWindowBinding::TWindowBinding(QWidget* root) {
         }
         groups_.insert(groupName, group);
     }
+    BindIds();
 }
 
 TWindowBinding::~TWindowBinding() = default;
 
+void TWindowBinding::BindIds() {
+    for (int i = 0; i < kControlCount; ++i) {
+        const QString name = ControlName(static_cast<TControl>(i));
+        bound_[static_cast<size_t>(i)] = controls_.value(name);
+        boundGroups_[static_cast<size_t>(i)] = groups_.value(name);
+    }
+}
+
 void TWindowBinding::Add(QObject* control) {
     controls_.insert(control->objectName(), control);
+    if (const auto id = ControlNamed(control->objectName()))
+        bound_[static_cast<size_t>(*id)] = control;
 }
 
 void TWindowBinding::SetCaption(const QString& name, const QString& text) {
-    QObject* o = Control(name);
+    SetCaptionOf(Control(name), text);
+}
+
+void TWindowBinding::SetCaption(TControl control, const QString& text) {
+    SetCaptionOf(Control(control), text);
+}
+
+void TWindowBinding::SetCaptionOf(QObject* o, const QString& text) {
     if (o == nullptr) return;
     if (qobject_cast<QLineEdit*>(o) == nullptr && qobject_cast<QPlainTextEdit*>(o) == nullptr)
-        captions_.insert(name, text);
+        captions_.insert(o, text);
     if (auto* label = qobject_cast<QLabel*>(o)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
@@ -106,10 +124,10 @@ void TWindowBinding::SetCaption(const QString& name, const QString& text) {
 }
 
 void TWindowBinding::ReapplyTexts() {
-    const QHash<QString, QString> captions = captions_;
-    for (auto it = captions.cbegin(); it != captions.cend(); ++it) SetCaption(it.key(), it.value());
-    for (auto it = hints_.cbegin(); it != hints_.cend(); ++it)
-        if (auto* w = ControlAs<QWidget>(it.key())) w->setToolTip(it.value());
+    const QHash<QObject*, QString> captions = captions_;
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        SetCaptionOf(it.key(), it.value());
+    for (auto it = hints_.cbegin(); it != hints_.cend(); ++it) it.key()->setToolTip(it.value());
 }
 
 void TWindowBinding::Apply(const TCalcEffects& fx) {
@@ -124,7 +142,7 @@ void TWindowBinding::Apply(const TCalcEffects& fx) {
     for (auto it = P.Hints.cbegin(); it != P.Hints.cend(); ++it)
         if (auto* w = ControlAs<QWidget>(it.key())) {
             w->setToolTip(it.value());
-            hints_.insert(it.key(), it.value());
+            hints_.insert(w, it.value());
         }
     for (auto it = P.Visible.cbegin(); it != P.Visible.cend(); ++it) {
         if (auto* w = ControlAs<QWidget>(it.key()))
@@ -139,9 +157,9 @@ void TWindowBinding::Apply(const TCalcEffects& fx) {
             a->setEnabled(it.value());
     }
     for (auto it = P.Indices.cbegin(); it != P.Indices.cend(); ++it) {
-        const QString& name = it.key();
-        if (claimed_.contains(name)) continue;
-        if (QButtonGroup* g = groups_.value(name)) {
+        const TControl name = it.key();
+        if (claimed_[static_cast<size_t>(name)]) continue;
+        if (QButtonGroup* g = boundGroups_[static_cast<size_t>(name)]) {
             QSignalBlocker block(g);
             if (QAbstractButton* b = g->button(it.value())) b->setChecked(true);
         } else if (auto* tabs = ControlAs<QTabWidget>(name)) {
@@ -161,7 +179,7 @@ void TWindowBinding::Apply(const TCalcEffects& fx) {
             box->setChecked(it.value());
         }
     for (auto it = P.TabVisible.cbegin(); it != P.TabVisible.cend(); ++it) {
-        if (claimed_.contains(it.key())) continue;
+        if (claimed_[static_cast<size_t>(it.key())]) continue;
         if (auto* tabs = ControlAs<QTabWidget>(it.key())) {
             QSignalBlocker block(tabs);
             for (auto t = it.value().cbegin(); t != it.value().cend(); ++t)

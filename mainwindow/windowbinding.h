@@ -1,6 +1,7 @@
-// The main window's controls by their Designer names, and the one place that turns the names
-// the core writes in its effects (TPresentation, TFieldRewrite) into widgets. Controllers
-// bind their part of the form to the inputs through typed tables of widget pointers
+// The main window's controls by their Designer names, and the one place that turns the
+// controls the core writes in its effects (TPresentation, TFieldRewrite, by TControl) into
+// widgets: each id is bound to its widget once, when the binding is made. Controllers bind
+// their part of the form to the inputs through typed tables of widget pointers
 // (AddInputPart) and apply what only they know (AddEffectsPart): the result grids, the
 // chart, the construction pages. A new window binds its own widgets the same way, never by
 // name.
@@ -12,9 +13,9 @@
 #include <QColor>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     template <class T> T* ControlAs(const QString& name) const {
         return qobject_cast<T*>(Control(name));
     }
+    // The widget (or action) bound to a control id; null only for an id no control of the
+    // forms carries (a test holds that there is none).
+    QObject* Control(TControl control) const { return bound_[static_cast<size_t>(control)]; }
+    template <class T> T* ControlAs(TControl control) const {
+        return qobject_cast<T*>(Control(control));
+    }
     QButtonGroup* Group(const QString& name) const { return groups_.value(name); }
     const QHash<QString, QObject*>& Controls() const { return controls_; }
     // The status bar's panels, by index.
@@ -51,6 +58,7 @@ public:
     // A caption by control name: a label's, a button's, a group's title, an action's, an
     // edit's text (its signals blocked), a memo's, or a notebook page's tab.
     void SetCaption(const QString& name, const QString& text);
+    void SetCaption(TControl control, const QString& text);
     // The captions and hints set through here again, after the forms retranslated theirs
     // (an edit's or a memo's text is the user's and is never set again).
     void ReapplyTexts();
@@ -61,7 +69,7 @@ public:
     void Apply(const TCalcEffects& effects);
     using TEffectsPart = std::function<void(const TCalcEffects&)>;
     void AddEffectsPart(TEffectsPart part) { effectsParts_.push_back(std::move(part)); }
-    void Claim(const QString& name) { claimed_.insert(name); }
+    void Claim(TControl control) { claimed_[static_cast<size_t>(control)] = true; }
 
     // How a controller reads its part of the form into the inputs and shows it from them.
     struct TInputPart {
@@ -77,12 +85,18 @@ public:
     std::vector<std::unique_ptr<QSignalBlocker>> BlockAll() const;
 
 private:
+    void SetCaptionOf(QObject* control, const QString& text);
+    // Binds every control id to the control of its name, and to its radio group if it is one.
+    void BindIds();
+
     QHash<QString, QObject*> controls_;
     QHash<QString, QButtonGroup*> groups_;
+    std::array<QObject*, kControlCount> bound_{};
+    std::array<QButtonGroup*, kControlCount> boundGroups_{};
     std::vector<QLabel*> statusPanels_;
-    QHash<QString, QString> captions_;
-    QHash<QString, QString> hints_;
-    QSet<QString> claimed_;
+    QHash<QObject*, QString> captions_;
+    QHash<QWidget*, QString> hints_;
+    std::array<bool, kControlCount> claimed_{};
     std::vector<TEffectsPart> effectsParts_;
     std::vector<TInputPart> inputParts_;
 };

@@ -65,7 +65,7 @@ void ApplyWindowTexts(TWindowBinding& binding, ::Ui::TForm1& form, const TAppSta
     if (auto* material = binding.ControlAs<QLabel>(QStringLiteral("MaterialLabel")))
         set({"LbMaterial5", "LbMaterial6"}, material->text());
     // The unit labels.
-    const QMap<QString, QString> units = UnitLabelCaptions(state.Settings, state.Texts);
+    const QMap<TControl, QString> units = UnitLabelCaptions(state.Settings, state.Texts);
     for (auto it = units.cbegin(); it != units.cend(); ++it)
         binding.SetCaption(it.key(), it.value());
 }

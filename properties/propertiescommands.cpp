@@ -127,8 +127,8 @@ void TPropertiesCommands::Joist() {
     ApplyJoist(doc, s, 0, edited->Joist, fx);
     // The joist depth field shows the depth as it was typed.
     if (edited->DepthText)
-        RewriteFieldFromRecord(doc.Inputs(), fx, QStringLiteral("EdFloorJoistDepth"),
-                               *edited->DepthText, edited->Joist.Depth);
+        RewriteFieldFromRecord(doc.Inputs(), fx, TControl::EdFloorJoistDepth, *edited->DepthText,
+                               edited->Joist.Depth);
     Apply(fx);
 }
 

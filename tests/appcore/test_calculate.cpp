@@ -24,8 +24,8 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
 }
 
-QString Cap(const TCoreFixture& f, const char* name) {
-    return f.Effects.Presentation.Caption(name);
+QString Cap(const TCoreFixture& f, TControl control) {
+    return f.Effects.Presentation.Caption(control);
 }
 
 } // namespace
@@ -39,8 +39,8 @@ TEST(Calculation, ASinglePanelOnThePanel2PageIsPanel1) {
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.ConstructionKind, KindSinglePanel);
     EXPECT_EQ(f.S().Results.ResultSpectrum, panel1);
-    EXPECT_FALSE(f.Effects.Presentation.TabVisible["PcConstruction"][PageFrame2]);
-    EXPECT_FALSE(f.Effects.Presentation.TabVisible["PcConstruction"][PagePanel3]);
+    EXPECT_FALSE(f.Effects.Presentation.TabVisible[TControl::PcConstruction][PageFrame2]);
+    EXPECT_FALSE(f.Effects.Presentation.TabVisible[TControl::PcConstruction][PagePanel3]);
 }
 
 TEST(Calculation, FloorsAndRoofsWithoutACeilingPanel) {
@@ -76,7 +76,7 @@ TEST(Calculation, AFloorRatesImpactWithItsOctavesAsLevels) {
     EXPECT_EQ(oct, f.S().Results.ResultOctaves);
     EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "Ln");
     EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtImpactSoundPrediction);
-    EXPECT_TRUE(Cap(f, "FloordeltaLn").startsWith("Lw"));
+    EXPECT_TRUE(Cap(f, TControl::FloordeltaLn).startsWith("Lw"));
     // The non-isotropic warning goes with a floor of orthotropic boards.
     f.S().Project.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
     ASSERT_TRUE(f.Calc());
@@ -90,11 +90,11 @@ TEST(Calculation, AnOrthotropicLiningShowsItsTwoCriticalFrequencies) {
     f.S().Project.LayerRecords[0].OrthoRatio = 4;
     f.Inputs.Panel1InnerLayer = 1;
     ASSERT_TRUE(f.Calc());
-    const QString text = Cap(f, "Lbfc1");
+    const QString text = Cap(f, TControl::Lbfc1);
     EXPECT_TRUE(text.startsWith("Critical Freq ")) << text.toStdString();
     EXPECT_EQ(text.count(" Hz"), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(" Hz ,")) << text.toStdString();
-    EXPECT_EQ(Cap(f, "Lbfc2").count(" Hz"), 1);
+    EXPECT_EQ(Cap(f, TControl::Lbfc2).count(" Hz"), 1);
 }
 
 TEST(Calculation, StatusBarAndElementSize) {
@@ -131,13 +131,14 @@ TEST(Calculation, WhatIsNotThereShowsNothing) {
         ShowTab(f, c.Tab, c.Page);
         ASSERT_TRUE(f.Calc());
         ASSERT_EQ(f.S().Results.ConstructionKind, c.Kind);
-        const QString pair = Cap(f, "Lbfo");
+        const QString pair = Cap(f, TControl::Lbfo);
         EXPECT_EQ(pair.startsWith("Mass-air-mass "), c.Pair) << pair.toStdString();
         EXPECT_EQ(pair.isEmpty(), !c.Pair) << pair.toStdString();
-        for (const char* n : {"LbfoA", "LbfoB", "LbfoAA", "LbfoBB"}) {
+        for (const TControl n :
+             {TControl::LbfoA, TControl::LbfoB, TControl::LbfoAA, TControl::LbfoBB}) {
             const QString text = Cap(f, n);
-            EXPECT_EQ(text.isEmpty(), !c.Triple) << n << " " << text.toStdString();
-            EXPECT_FALSE(text.contains(" 0Hz")) << n;
+            EXPECT_EQ(text.isEmpty(), !c.Triple) << text.toStdString();
+            EXPECT_FALSE(text.contains(" 0Hz")) << text.toStdString();
         }
         if (c.Kind == KindDoubleRoof) {
             EXPECT_EQ(pair.toStdString(),
@@ -162,24 +163,24 @@ TEST(Calculation, WhatIsNotThereShowsNothing) {
     TCoreFixture f;
     ShowTab(f, PtWall, PageFrame1);
     ASSERT_TRUE(f.Calc());
-    ASSERT_FALSE(Cap(f, "Lbfo").isEmpty());
+    ASSERT_FALSE(Cap(f, TControl::Lbfo).isEmpty());
     f.Inputs.EdFrame1Airgap.clear();
     ASSERT_FALSE(f.Calc());
-    ASSERT_TRUE(f.Effects.Presentation.Captions.contains("Lbfo"));
-    EXPECT_EQ(Cap(f, "Lbfo").toStdString(), "");
+    ASSERT_TRUE(f.Effects.Presentation.Captions.contains(TControl::Lbfo));
+    EXPECT_EQ(Cap(f, TControl::Lbfo).toStdString(), "");
 
     // A lining without sheets has neither frequency nor mass; with a sheet it has both.
     TCoreFixture g;
     g.Inputs.Panel1InnerLayer = 0;
     ASSERT_TRUE(g.Calc());
-    for (const char* n : {"Lbfc2", "LbSurfaceMass2"}) {
-        ASSERT_TRUE(g.Effects.Presentation.Captions.contains(n)) << n;
-        EXPECT_EQ(Cap(g, n).toStdString(), "") << n;
+    for (const TControl n : {TControl::Lbfc2, TControl::LbSurfaceMass2}) {
+        ASSERT_TRUE(g.Effects.Presentation.Captions.contains(n)) << ControlName(n).toStdString();
+        EXPECT_EQ(Cap(g, n).toStdString(), "") << ControlName(n).toStdString();
     }
     g.Inputs.Panel1InnerLayer = 1;
     ASSERT_TRUE(g.Calc());
-    EXPECT_TRUE(Cap(g, "Lbfc2").startsWith("Critical Freq "));
-    EXPECT_TRUE(Cap(g, "LbSurfaceMass2").startsWith("Surface Mass "));
+    EXPECT_TRUE(Cap(g, TControl::Lbfc2).startsWith("Critical Freq "));
+    EXPECT_TRUE(Cap(g, TControl::LbSurfaceMass2).startsWith("Surface Mass "));
 }
 
 TEST(Calculation, LeaksOfWallsButNotOfFloors) {
@@ -190,9 +191,9 @@ TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     f.Inputs.apertureradiusedit = "20";
     ASSERT_TRUE(f.Calc());
     EXPECT_LE(f.S().Results.Rating.RatingValue, rwWithout);
-    EXPECT_TRUE(Cap(f, "Apertureleakarealabel").startsWith("Leak area  "));
-    EXPECT_TRUE(Cap(f, "Aperturepanelarealabel").endsWith(" m2"));
-    EXPECT_TRUE(f.Effects.Presentation.Visible.value("PnLeak"));
+    EXPECT_TRUE(Cap(f, TControl::Apertureleakarealabel).startsWith("Leak area  "));
+    EXPECT_TRUE(Cap(f, TControl::Aperturepanelarealabel).endsWith(" m2"));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value(TControl::PnLeak));
     // Leak only: the result is the leak's own transmission loss, bounded at 0 dB, rated.
     f.Inputs.CBApertureleakonly = true;
     ASSERT_TRUE(f.Calc());
@@ -203,8 +204,8 @@ TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     // A floor computes no leak and leaves the leak labels alone.
     ShowTab(f, PtFloor, PagePanel1);
     ASSERT_TRUE(f.Calc());
-    EXPECT_FALSE(f.Effects.Presentation.Captions.contains("Apertureleakarealabel"));
-    EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnLeak", true));
+    EXPECT_FALSE(f.Effects.Presentation.Captions.contains(TControl::Apertureleakarealabel));
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value(TControl::PnLeak, true));
 }
 
 // Calculating the same input again gives the same bits in every band, shown or not: no
@@ -240,20 +241,20 @@ TEST(Calculation, SoundFieldOnlyForSinglePanelsAndSinglePanes) {
     f.Inputs.RgSoundField = 1;
     TCalcEffects fx;
     RgSoundFieldClick(f.Inputs, f.S().Project, fx);
-    EXPECT_EQ(fx.Presentation.Colours.value("STCPanel"), kColourTeal);
+    EXPECT_EQ(fx.Presentation.Colours.value(TControl::STCPanel), kColourTeal);
     ASSERT_TRUE(f.Calc());
-    EXPECT_TRUE(f.Effects.Presentation.Enabled.value("RgSoundField"));
+    EXPECT_TRUE(f.Effects.Presentation.Enabled.value(TControl::RgSoundField));
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[0],
               f.S().Texts.TxtTransmissionLossDB + QStringLiteral(" @45°"));
-    EXPECT_TRUE(f.Effects.Presentation.Visible.value("PnIncAngle"));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value(TControl::PnIncAngle));
     // A double wall rates the diffuse field: the group goes back to Random and is disabled.
     ShowTab(f, PtWall, PageFrame1);
     ASSERT_TRUE(f.Calc());
-    EXPECT_FALSE(f.Effects.Presentation.Enabled.value("RgSoundField", true));
-    EXPECT_EQ(f.Effects.Presentation.Indices.value("RgSoundField"), 0);
+    EXPECT_FALSE(f.Effects.Presentation.Enabled.value(TControl::RgSoundField, true));
+    EXPECT_EQ(f.Effects.Presentation.Indices.value(TControl::RgSoundField), 0);
     EXPECT_EQ(f.Inputs.RgSoundField, 0);
     EXPECT_EQ(f.S().Project.SoundFieldSettings.TypeOfSoundField, 0);
-    EXPECT_EQ(f.Effects.Presentation.Colours.value("STCPanel"), kColourMaroon);
+    EXPECT_EQ(f.Effects.Presentation.Colours.value(TControl::STCPanel), kColourMaroon);
 }
 
 TEST(Calculation, TripleWallsAndCeilingsAreAirborne) {
@@ -282,22 +283,22 @@ TEST(Calculation, FacingOnly) {
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         EXPECT_DOUBLE_EQ(f.S().Results.ResultSpectrum[static_cast<size_t>(b)],
                          expected[static_cast<size_t>(b)]);
-    EXPECT_EQ(Cap(f, "LbAbsorberThickness").toStdString(),
+    EXPECT_EQ(Cap(f, TControl::LbAbsorberThickness).toStdString(),
               "Thickness   " + std::to_string(static_cast<int>(a.Thickness * 1000 + 0.5)) + " mm ");
-    EXPECT_TRUE(Cap(f, "LbFlowResistivity").endsWith(" Rayl/m"));
+    EXPECT_TRUE(Cap(f, TControl::LbFlowResistivity).endsWith(" Rayl/m"));
     EXPECT_DOUBLE_EQ(f.S().Project.PartitionDimensions.TotalSurfaceMass, AbsorberSurfaceMass(a));
 }
 
 TEST(Calculation, ExpertModeShowsTheDeveloperPanels) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
-    EXPECT_FALSE(f.Effects.Presentation.Visible.value("PnData", true));
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value(TControl::PnData, true));
     f.S().Settings.Flags.ExpertMode = true;
     ASSERT_TRUE(f.Calc());
-    for (const char* n :
-         {"PnData", "PnEmpiricalFactors", "LeResistance", "LeResistance2", "SpeedButton6"})
-        EXPECT_TRUE(f.Effects.Presentation.Visible.value(n)) << n;
-    EXPECT_TRUE(Cap(f, "Lbfc1Data").startsWith("Critical Freq  1 ="));
+    for (const TControl n : {TControl::PnData, TControl::PnEmpiricalFactors, TControl::LeResistance,
+                             TControl::LeResistance2, TControl::SpeedButton6})
+        EXPECT_TRUE(f.Effects.Presentation.Visible.value(n)) << ControlName(n).toStdString();
+    EXPECT_TRUE(Cap(f, TControl::Lbfc1Data).startsWith("Critical Freq  1 ="));
 }
 
 TEST(Calculation, EditingAFieldHidesTheResults) {
@@ -305,7 +306,7 @@ TEST(Calculation, EditingAFieldHidesTheResults) {
     ASSERT_TRUE(f.Calc());
     TCalcEffects fx;
     InputParameterChange(f.S().Results, fx);
-    EXPECT_EQ(fx.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
+    EXPECT_EQ(fx.Presentation.Caption(TControl::TxtSTC).toStdString(), "Rw ");
     // Every result number goes: the octave values (the band labels stay), the third-octave
     // values and the rating's terms.
     for (int c = 0; c < 7; ++c) {
@@ -313,7 +314,7 @@ TEST(Calculation, EditingAFieldHidesTheResults) {
         EXPECT_FALSE(fx.Presentation.OctTable.Written(c, 0));
     }
     EXPECT_TRUE(fx.Presentation.SgThirdOctTable.Written(1, 5));
-    EXPECT_EQ(fx.Presentation.Caption("LbCp").toStdString(), "");
+    EXPECT_EQ(fx.Presentation.Caption(TControl::LbCp).toStdString(), "");
     EXPECT_TRUE(fx.Presentation.HideChart);
 }
 
@@ -323,7 +324,8 @@ TEST(Calculation, TheDescriptionAndTheDrawingFollow) {
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Drawing.ConstructionLayout, LayoutDoubleWall);
     EXPECT_GT(f.S().Project.PartitionDimensions.ElementThickness, 0.1);
-    EXPECT_TRUE(Cap(f, "MmDescription").contains("Wall")) << Cap(f, "MmDescription").toStdString();
+    EXPECT_TRUE(Cap(f, TControl::MmDescription).contains("Wall"))
+        << Cap(f, TControl::MmDescription).toStdString();
     EXPECT_TRUE(f.Effects.Presentation.RedrawPicture);
 }
 
@@ -333,11 +335,11 @@ TEST(Calculation, ALightFloorTakesNoCoveringButKeepsIt) {
     f.S().Project.FloorCovering.ImpactSoundReduction.fill(9);
     f.Inputs.flooringlist = static_cast<int>(f.S().Lists.FloorCoverings.size()); // its own
     ASSERT_TRUE(f.Calc());
-    EXPECT_FALSE(f.Effects.Presentation.Visible.value("flooringlist", true));
-    EXPECT_TRUE(f.Effects.Presentation.Visible.value("LBFloorCoverWarning"));
+    EXPECT_FALSE(f.Effects.Presentation.Visible.value(TControl::flooringlist, true));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value(TControl::LBFloorCoverWarning));
     EXPECT_EQ(f.S().Calc.FloorCoverImprovement, spectrum{});
     EXPECT_EQ(f.S().Project.FloorCovering.ImpactSoundReduction[12], 9);
-    EXPECT_TRUE(Cap(f, "FloordeltaLn").startsWith("Lw  0"));
+    EXPECT_TRUE(Cap(f, TControl::FloordeltaLn).startsWith("Lw  0"));
 }
 
 // A model that gives less than 0 dB (a pane of 234 kg/m3 at 630 Hz) would let more sound

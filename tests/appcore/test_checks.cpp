@@ -18,10 +18,10 @@ void ShowTab(TCoreFixture& f, int tab, int page) {
     TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
 }
 
-QString Rewrite(const TCalcEffects& fx, const char* control) {
+QString Rewrite(const TCalcEffects& fx, TControl control) {
     QString text;
     for (const TFieldRewrite& r : fx.FieldRewrites)
-        if (r.Control == QLatin1String(control)) text = r.Text;
+        if (r.Control == control) text = r.Text;
     return text;
 }
 
@@ -46,7 +46,7 @@ TEST(Checks, ZeroAirGapOfAWallTakesTheLastValidGapNeverTheSecondFramesGap) {
     EXPECT_EQ(Texts(f.Effects),
               std::vector<std::string>{"Air gap (first Frame page): 0 mm is not greater than 0 mm. "
                                        "It has been set back to 90 mm."});
-    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "90");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFrame1Airgap).toStdString(), "90");
     EXPECT_EQ(f.Inputs.EdFrame1Airgap.toStdString(), "90");
     // The corrected gap is used at once: the result is the 90 mm wall's.
     EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].D, 0.09);
@@ -62,7 +62,7 @@ TEST(Checks, ZeroAirGapOfTheFirstCalculationTakesTheUnitsDefault) {
     EXPECT_EQ(Texts(f.Effects), std::vector<std::string>{
                                     "Air gap (first Frame page): -5 mm is not greater than 0 mm. "
                                     "It has been set to 100 mm."});
-    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFrame1Airgap).toStdString(), "100");
 }
 
 TEST(Checks, SpacingsOfEachPartitionTypeTakeTheValidStudSpacing) {
@@ -75,7 +75,7 @@ TEST(Checks, SpacingsOfEachPartitionTypeTakeTheValidStudSpacing) {
                   std::vector<std::string>{"Stud or joist spacing (first Frame page): 0 mm is not "
                                            "greater than 0 mm. It has been set to 450 mm."})
             << tab;
-        EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "450") << tab;
+        EXPECT_EQ(Rewrite(f.Effects, TControl::EdStudToStud).toStdString(), "450") << tab;
         EXPECT_DOUBLE_EQ(f.S().Calc.JoistSpacing, 0.45);
         EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].StudSpacing, 0.45);
     }
@@ -88,7 +88,7 @@ TEST(Checks, ImperialSpacingRewriteIsEighteenInches) {
     ShowTab(f, PtWall, PageFrame1);
     f.Inputs.EdStudToStud = "0";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(Rewrite(f.Effects, "EdStudToStud").toStdString(), "18");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdStudToStud).toStdString(), "18");
 }
 
 TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
@@ -124,7 +124,8 @@ TEST(Checks, AbsorberThicknessIsClampedWithOneMessage) {
         } else {
             EXPECT_TRUE(messages.empty()) << c.typed;
         }
-        EXPECT_EQ(Rewrite(f.Effects, "EdAbsorptionThickness0").toStdString(), c.field) << c.typed;
+        EXPECT_EQ(Rewrite(f.Effects, TControl::EdAbsorptionThickness0).toStdString(), c.field)
+            << c.typed;
         EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].Absorber.Thickness, c.used) << c.typed;
         EXPECT_DOUBLE_EQ(f.S().Engine.Porous.PorousMaterials[0].Thickness, c.used) << c.typed;
     }
@@ -140,8 +141,9 @@ TEST(Checks, AHiddenAbsorberThicknessIsNotWarnedAbout) {
         f.Inputs.EdAbsorptionThickness0 = "10";
         ASSERT_TRUE(f.Calc()) << type;
         EXPECT_TRUE(Texts(f.Effects).empty()) << type << ": " << Texts(f.Effects).front();
-        EXPECT_EQ(Rewrite(f.Effects, "EdAbsorptionThickness0"), "") << type;
-        EXPECT_FALSE(f.Effects.Presentation.Visible.value("EdAbsorptionThickness0")) << type;
+        EXPECT_EQ(Rewrite(f.Effects, TControl::EdAbsorptionThickness0), "") << type;
+        EXPECT_FALSE(f.Effects.Presentation.Visible.value(TControl::EdAbsorptionThickness0))
+            << type;
     }
 }
 
@@ -151,7 +153,8 @@ TEST(Checks, InstalledAbsorberNeedsMoreThan150RaylPerMetre) {
         f.S().Project.CavityRecords[0].Absorber.FlowResistivity = sigma;
         ASSERT_TRUE(f.Calc());
         EXPECT_EQ(f.S().Project.CavityRecords[0].Absorber.Installed, sigma > 150);
-        EXPECT_EQ(f.Effects.Presentation.Visible.value("EdAbsorptionThickness0"), sigma > 150);
+        EXPECT_EQ(f.Effects.Presentation.Visible.value(TControl::EdAbsorptionThickness0),
+                  sigma > 150);
     }
 }
 
@@ -166,7 +169,7 @@ TEST(Checks, LinkedFloorJoistNeedsAnAirGapDeeperThanItsFrame) {
               std::vector<std::string>{"Air gap (first Frame page): 60 mm is not greater than 70 "
                                        "mm, the depth of Separate joists. It has been set to 71 "
                                        "mm."});
-    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "71");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFrame1Airgap).toStdString(), "71");
     EXPECT_NEAR(f.S().Calc.FloorAirGap, 0.071, 1e-12);
     EXPECT_NEAR(f.S().Calc.JoistDepths[0], 0.001, 1e-9)
         << "the joist depth follows the corrected gap";
@@ -179,7 +182,7 @@ TEST(Checks, LinkedGapEqualToTheFrameDepthFailsToo) {
     f.Inputs.RgCeilingFrame = 2;
     f.Inputs.EdFrame1Airgap = "12";
     ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
-    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "13");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFrame1Airgap).toStdString(), "13");
     EXPECT_GT(f.S().Calc.RoofJoistDepth, 0);
 }
 
@@ -206,8 +209,8 @@ TEST(Checks, UnlinkedFloorChecksGapAndJoistDepth) {
                   "100 mm.",
                   "Joist depth (first Frame page): 0 mm is not greater than 0 mm. It has been set "
                   "to 100 mm."}));
-    EXPECT_EQ(Rewrite(f.Effects, "EdFrame1Airgap").toStdString(), "100");
-    EXPECT_EQ(Rewrite(f.Effects, "EdFloorJoistDepth").toStdString(), "100");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFrame1Airgap).toStdString(), "100");
+    EXPECT_EQ(Rewrite(f.Effects, TControl::EdFloorJoistDepth).toStdString(), "100");
 }
 
 TEST(Checks, ATextThatIsNotANumberStopsAndKeepsEverything) {
@@ -225,7 +228,7 @@ TEST(Checks, ATextThatIsNotANumberStopsAndKeepsEverything) {
     EXPECT_EQ(f.S().Project, before.Project) << "no record changed";
     EXPECT_EQ(f.S().Results.ResultSpectrum, resultBefore);
     // The previous result belongs to another construction: its numbers are hidden.
-    EXPECT_EQ(f.Effects.Presentation.Caption("TxtSTC").toStdString(), "Rw ");
+    EXPECT_EQ(f.Effects.Presentation.Caption(TControl::TxtSTC).toStdString(), "Rw ");
     EXPECT_TRUE(f.Effects.Presentation.HideChart);
 }
 
@@ -269,7 +272,7 @@ TEST(Checks, GlazingGapsAndTripleGlazingWarnings) {
     f.Inputs.TsGlazing = 1;
     f.Inputs.EdCavity2Airgap = "2";
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(f.Effects.Presentation.Caption("LbGlazingGap1").toStdString(),
+    EXPECT_EQ(f.Effects.Presentation.Caption(TControl::LbGlazingGap1).toStdString(),
               "Minimum air gap is 3mm");
     EXPECT_EQ(f.Inputs.EdCavity2Airgap.toStdString(), "3");
     EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[4].D, 0.003);
@@ -288,9 +291,9 @@ TEST(Checks, GlazingGapsAndTripleGlazingWarnings) {
              {&f.Inputs.EdThickness[6], &f.Inputs.EdThickness[7], &f.Inputs.EdThickness[8]})
             *t = "6";
         ASSERT_TRUE(f.Calc());
-        EXPECT_EQ(
-            f.Effects.Presentation.Caption("LbGlazingWarning").startsWith("Triple glazing has not"),
-            c.warned)
+        EXPECT_EQ(f.Effects.Presentation.Caption(TControl::LbGlazingWarning)
+                      .startsWith("Triple glazing has not"),
+                  c.warned)
             << c.type << " " << c.g1;
     }
 }

@@ -99,5 +99,5 @@ TEST(PartitionType, TabAndPageDecideIt) {
     // ... and the Wall tab afterwards returns to it.
     f.S().Project.ProgramState.ConstructionTab = PageGlazing;
     EXPECT_EQ(run(PtWall, PageGlazing), std::make_pair(int(PtWall), int(PagePanel2)));
-    EXPECT_EQ(fx.Presentation.Indices.value("PcConstruction"), PagePanel2);
+    EXPECT_EQ(fx.Presentation.Indices.value(TControl::PcConstruction), PagePanel2);
 }

@@ -153,7 +153,7 @@ TEST(JoistLabel, AFloorNamesTheKindOfItsJoists) {
     TCalcEffects fx;
     TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
     ASSERT_TRUE(f.Calc());
-    EXPECT_EQ(f.Effects.Presentation.Caption("LbFloorBeamType1"),
+    EXPECT_EQ(f.Effects.Presentation.Caption(TControl::LbFloorBeamType1),
               f.S().Texts.TxtTimberJoists + " ");
     TJoist joist;
     joist.Beam = BeamZGirt;
@@ -162,5 +162,5 @@ TEST(JoistLabel, AFloorNamesTheKindOfItsJoists) {
     EXPECT_EQ(FloorBeamKindText(joist, f.S().Texts), f.S().Texts.TxtCustomJoists + " ");
     TCalcEffects labels;
     GetFloorBeamLabelString(1, "x", labels);
-    EXPECT_EQ(labels.Presentation.Caption("LbFloorBeamType2").toStdString(), "x");
+    EXPECT_EQ(labels.Presentation.Caption(TControl::LbFloorBeamType2).toStdString(), "x");
 }

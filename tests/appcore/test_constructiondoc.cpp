@@ -9,6 +9,7 @@
 #include "records.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace sorvo;
@@ -29,7 +30,7 @@ TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndTellsTheWindow) {
     struct TCase {
         const char* Name;
         std::function<void(TCalcEffects&)> Edit;
-        const char* Field; // a field the edit writes from its record, or null
+        std::optional<TControl> Field; // a field the edit writes from its record, or none
         std::function<bool()> Written;
     };
     TLayerRecord layer = doc.Project().LayerRecords[2];
@@ -61,52 +62,55 @@ TEST(ConstructionDoc, EachEditWritesItsRecordAndFieldsAndTellsTheWindow) {
     facing.Description = "facing";
     const std::vector<TCase> cases = {
         {"layer", [&](TCalcEffects& fx) { ApplyLayerRecord(doc, session, 2, layer, fx); },
-         "EdThickness3", [&] { return doc.Project().LayerRecords[2].Name.str() == "edited"; }},
+         TControl::EdThickness3,
+         [&] { return doc.Project().LayerRecords[2].Name.str() == "edited"; }},
         {"cavity", [&](TCalcEffects& fx) { ApplyCavity(doc, session, 1, cavity, fx); },
-         "EdFrame2Airgap", [&] { return doc.Project().CavityRecords[1].D == 0.0925; }},
+         TControl::EdFrame2Airgap, [&] { return doc.Project().CavityRecords[1].D == 0.0925; }},
         {"cavity absorber",
          [&](TCalcEffects& fx) { ApplyCavityAbsorber(doc, session, 0, absorber, fx); },
-         "EdAbsorptionThickness0",
+         TControl::EdAbsorptionThickness0,
          [&] {
              const auto& c = doc.Project().CavityRecords;
              return c[0].Absorber.Description.str() == "absorber" &&
                     c[2].Absorber.Description.str() == "absorber" && c[0].Absorber.Installed;
          }},
-        {"facing", [&](TCalcEffects& fx) { ApplyFacing(doc, session, facing, fx); }, nullptr,
+        {"facing", [&](TCalcEffects& fx) { ApplyFacing(doc, session, facing, fx); }, std::nullopt,
          [&] { return doc.Project().FacingRecord.Absorber.Description.str() == "facing"; }},
         {"joist", [&](TCalcEffects& fx) { ApplyJoist(doc, session, 0, joist, fx); },
-         "EdFloorJoistDepth",
+         TControl::EdFloorJoistDepth,
          [&] {
              return doc.Project().Joists[0].Depth == 0.2 && !doc.Inputs().CheckBoxLinktoAirGap;
          }},
         {"element size", [&](TCalcEffects& fx) { ApplyPanelDimensions(doc, session, size, fx); },
-         nullptr, [&] { return doc.Project().PartitionDimensions.Height == 3.1; }},
-        {"room", [&](TCalcEffects& fx) { ApplyReceivingRoom(doc, session, room, fx); }, nullptr,
-         [&] { return doc.Project().ReceivingRoom.Volume == 77; }},
+         std::nullopt, [&] { return doc.Project().PartitionDimensions.Height == 3.1; }},
+        {"room", [&](TCalcEffects& fx) { ApplyReceivingRoom(doc, session, room, fx); },
+         std::nullopt, [&] { return doc.Project().ReceivingRoom.Volume == 77; }},
         {"covering",
          [&](TCalcEffects& fx) { ApplyFloorCoverTable(doc, session, cover, kOwnEntry, fx); },
-         nullptr,
+         std::nullopt,
          [&] {
              return doc.Project().FloorCovering.ImpactSoundReduction[10] == 9 &&
                     doc.Inputs().flooringlist == kOwnEntry;
          }},
-        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); }, "apertureradiusedit",
+        {"leak", [&](TCalcEffects& fx) { ApplyLeak(doc, session, leak, fx); },
+         TControl::apertureradiusedit,
          [&] {
              return doc.Project().LeakInputs.radius == 0.0033 && doc.Inputs().Leakpagecontrol == 1;
          }},
-        {"rain", [&](TCalcEffects& fx) { ApplyRain(doc, session, rain, fx); }, "RainRateEdit",
-         [&] { return doc.Project().RainParameters.RainfallRate == 55; }},
+        {"rain", [&](TCalcEffects& fx) { ApplyRain(doc, session, rain, fx); },
+         TControl::RainRateEdit, [&] { return doc.Project().RainParameters.RainfallRate == 55; }},
     };
     for (const TCase& c : cases) {
         TCalcEffects fx;
         c.Edit(fx);
         EXPECT_TRUE(c.Written()) << c.Name;
-        if (c.Field != nullptr) {
-            const QString name = QString::fromLatin1(c.Field);
+        if (c.Field) {
+            const QString name = ControlName(*c.Field);
             EXPECT_TRUE(RecordValueOf(doc.Inputs(), name).has_value()) << c.Name;
             bool rewritten = false;
             for (const TFieldRewrite& r : fx.FieldRewrites)
-                rewritten = rewritten || (r.Control == name && r.Text == Field(f, c.Field));
+                rewritten =
+                    rewritten || (r.Control == *c.Field && r.Text == *FieldByName(f.Inputs, name));
             EXPECT_TRUE(rewritten) << c.Name << ": the window is told the field's new text";
         }
     }
@@ -154,7 +158,7 @@ TEST(ConstructionDoc, ACorrectedFieldIsReadFromItsTextAgain) {
     cavity.D = 0.05;
     TCalcEffects fx;
     ApplyCavity(doc, f.Core->Session(), 0, cavity, fx);
-    RewriteField(f.Inputs, fx, QStringLiteral("EdFrame1Airgap"), QStringLiteral("80"));
+    RewriteField(f.Inputs, fx, TControl::EdFrame1Airgap, QStringLiteral("80"));
     ASSERT_TRUE(f.Calc());
     EXPECT_DOUBLE_EQ(f.S().Project.CavityRecords[0].D, 0.08);
 }
@@ -201,7 +205,7 @@ TEST(ConstructionDoc, ALibraryMaterialKeepsTheLayersProfileAndAPaneItsFcM) {
     ApplyLibraryMaterial(doc, f.Core->Session(), 0, entry, fx);
     EXPECT_EQ(doc.Project().LayerRecords[0].Profile.Name.str(), "Trimdek");
     EXPECT_NE(doc.Project().LayerRecords[0].FcM, 1);
-    EXPECT_EQ(fx.Presentation.Caption(QStringLiteral("LbProfileNameP1")), QString());
+    EXPECT_EQ(fx.Presentation.Caption(TControl::LbProfileNameP1), QString());
     ApplyLibraryMaterial(doc, f.Core->Session(), GlazingPane1, entry, fx);
     EXPECT_EQ(doc.Project().LayerRecords[GlazingPane1].FcM, 1);
 }
@@ -214,7 +218,7 @@ TEST(ConstructionDoc, AChangedSheetCountMovesItsField) {
     TCalcEffects fx;
     ApplyLayerRecord(doc, f.Core->Session(), 3, layer, fx);
     EXPECT_EQ(f.Inputs.Panel2OuterLayer, 2);
-    EXPECT_EQ(fx.Presentation.Indices.value(QStringLiteral("Panel2OuterLayer")), 2);
+    EXPECT_EQ(fx.Presentation.Indices.value(TControl::Panel2OuterLayer), 2);
 }
 
 TEST(ConstructionDoc, AProfileSetsTheRunsLamWindleChoice) {
@@ -226,6 +230,6 @@ TEST(ConstructionDoc, AProfileSetsTheRunsLamWindleChoice) {
     ApplyProfile(f.Core->Doc(), f.Core->Session(), 3, profile, true, fx);
     EXPECT_EQ(f.S().Project.LayerRecords[3].Profile.Name.str(), "Corrugated 17");
     EXPECT_TRUE(f.S().Settings.UseLamWindle);
-    EXPECT_EQ(fx.Presentation.Caption(QStringLiteral("LbProfilenameP3")), QString())
+    EXPECT_EQ(fx.Presentation.Caption(TControl::LbProfilenameP3), QString())
         << "the label names the profile of the panel's first lining";
 }

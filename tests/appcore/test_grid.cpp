@@ -241,8 +241,8 @@ TEST(ResultGrid, ATripleRoofPresentsNoResult) {
               std::vector<QString>{"Sorry triple constructions not working yet for rain noise"});
     EXPECT_EQ(f.Effects.Messages.front().Kind, TMessageKind::Information);
     const TPresentation& P = f.Effects.Presentation;
-    EXPECT_TRUE(P.Caption("TxtSTC").isEmpty());
-    EXPECT_TRUE(P.Captions.contains("TxtSTC"));
+    EXPECT_TRUE(P.Caption(TControl::TxtSTC).isEmpty());
+    EXPECT_TRUE(P.Captions.contains(TControl::TxtSTC));
     for (int row = 1; row <= 25; ++row) {
         EXPECT_TRUE(P.SgThirdOctTable.Written(1, row));
         EXPECT_TRUE(P.SgThirdOctTable.Text(1, row).isEmpty());

@@ -6,6 +6,8 @@
 #include "librarypickers.h"
 #include "records.h"
 
+#include <optional>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -93,9 +95,9 @@ struct TPickerFixture : TCoreFixture {
         return ChoosePickerItem(S().Session, S().Doc, Inputs, p, slot, S().Lists.Generation,
                                 Effects);
     }
-    QString Rewritten(const char* field) const {
+    QString Rewritten(TControl field) const {
         for (const TFieldRewrite& r : Effects.FieldRewrites)
-            if (r.Control == QLatin1String(field)) return r.Text;
+            if (r.Control == field) return r.Text;
         return QStringLiteral("<none>");
     }
     const TLayerRecord& LayerAt(int k) { return S().Project.LayerRecords[static_cast<size_t>(k)]; }
@@ -108,7 +110,7 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
         TPicker Picker;
         int Slot;
         std::function<std::string(const TAppState&)> Target;
-        const char* Field; // the thickness field it rewrites, or none
+        std::optional<TControl> Field; // the thickness field it rewrites, or none
         const char* Text;
     };
     auto layer = [](int k) {
@@ -117,26 +119,26 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
         };
     };
     const Case cases[] = {
-        {TPicker::MaterialList1, 1, layer(0), "EdThickness1", "16"},
-        {TPicker::MaterialList2, 1, layer(1), "EdThickness2", "16"},
-        {TPicker::MaterialList3, 1, layer(2), "EdThickness3", "16"},
-        {TPicker::MaterialList4, 1, layer(3), "EdThickness4", "16"},
-        {TPicker::MaterialList5, 1, layer(4), "EdThickness5", "16"},
-        {TPicker::MaterialList6, 1, layer(5), "EdThickness6", "16"},
-        {TPicker::MaterialList10, 1, layer(6), "EdThickness7", "10"},
-        {TPicker::MaterialList11, 1, layer(7), "EdThickness8", "10"},
-        {TPicker::MaterialList12, 1, layer(8), "EdThickness9", "10"},
+        {TPicker::MaterialList1, 1, layer(0), TControl::EdThickness1, "16"},
+        {TPicker::MaterialList2, 1, layer(1), TControl::EdThickness2, "16"},
+        {TPicker::MaterialList3, 1, layer(2), TControl::EdThickness3, "16"},
+        {TPicker::MaterialList4, 1, layer(3), TControl::EdThickness4, "16"},
+        {TPicker::MaterialList5, 1, layer(4), TControl::EdThickness5, "16"},
+        {TPicker::MaterialList6, 1, layer(5), TControl::EdThickness6, "16"},
+        {TPicker::MaterialList10, 1, layer(6), TControl::EdThickness7, "10"},
+        {TPicker::MaterialList11, 1, layer(7), TControl::EdThickness8, "10"},
+        {TPicker::MaterialList12, 1, layer(8), TControl::EdThickness9, "10"},
         {TPicker::CBAbsorber1, 1,
          [](const TAppState& s) { return s.Project.CavityRecords[0].Absorber.Description.str(); },
-         "EdAbsorptionThickness0", "90"},
+         TControl::EdAbsorptionThickness0, "90"},
         {TPicker::CbAbsorber2, 1,
          [](const TAppState& s) { return s.Project.CavityRecords[1].Absorber.Description.str(); },
-         "EdAbsorptionThickness1", "90"},
+         TControl::EdAbsorptionThickness1, "90"},
         {TPicker::CbFacingMaterialNew, 1,
          [](const TAppState& s) { return s.Project.FacingRecord.Absorber.Description.str(); },
-         nullptr, nullptr},
+         std::nullopt, nullptr},
         {TPicker::flooringlist, 1,
-         [](const TAppState& s) { return s.Project.FloorCovering.Description.str(); }, nullptr,
+         [](const TAppState& s) { return s.Project.FloorCovering.Description.str(); }, std::nullopt,
          nullptr},
     };
     ASSERT_EQ(std::size(cases), static_cast<size_t>(kPickerCount));
@@ -147,8 +149,8 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
         const std::string expected =
             LibraryItems(f.S().Lists, PickerList(c.Picker))[1].Text.toStdString();
         EXPECT_EQ(c.Target(f.S()), expected) << PickerName(c.Picker).toStdString();
-        if (c.Field != nullptr) {
-            EXPECT_EQ(f.Rewritten(c.Field).toStdString(), c.Text)
+        if (c.Field) {
+            EXPECT_EQ(f.Rewritten(*c.Field).toStdString(), c.Text)
                 << PickerName(c.Picker).toStdString();
         }
         // No other picker's target moved.
@@ -236,29 +238,30 @@ TEST(Pickers, TheKindOfAMaterialDecidesItsThicknessFieldAndLabel) {
     TPickerFixture f;
     auto& P = f.Effects.Presentation;
     ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 4));
-    EXPECT_FALSE(P.Enabled.value("EdThickness1"));
-    EXPECT_TRUE(P.Visible.value("LbMaterialType1o"));
-    EXPECT_EQ(P.Caption("LbMaterialType1o").toStdString(), "Material type =  Elastic Core");
-    EXPECT_TRUE(P.Captions.contains("LbProfileNameP1"));
-    EXPECT_TRUE(P.Caption("LbProfileNameP1").isEmpty());
+    EXPECT_FALSE(P.Enabled.value(TControl::EdThickness1));
+    EXPECT_TRUE(P.Visible.value(TControl::LbMaterialType1o));
+    EXPECT_EQ(P.Caption(TControl::LbMaterialType1o).toStdString(), "Material type =  Elastic Core");
+    EXPECT_TRUE(P.Captions.contains(TControl::LbProfileNameP1));
+    EXPECT_TRUE(P.Caption(TControl::LbProfileNameP1).isEmpty());
     // A sandwich's thickness is its skins and core.
-    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "51");
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness1).toStdString(), "51");
     EXPECT_TRUE(f.Effects.Messages.empty());
 
     ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 5));
-    EXPECT_TRUE(P.Enabled.value("EdThickness1"));
-    EXPECT_EQ(P.Caption("LbMaterialType1o").toStdString(), "Material type =  Trapezoidal profile");
-    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "0.7");
+    EXPECT_TRUE(P.Enabled.value(TControl::EdThickness1));
+    EXPECT_EQ(P.Caption(TControl::LbMaterialType1o).toStdString(),
+              "Material type =  Trapezoidal profile");
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness1).toStdString(), "0.7");
     ASSERT_TRUE(f.Choose(TPicker::MaterialList1, 0));
-    EXPECT_FALSE(P.Visible.value("LbMaterialType1o"));
+    EXPECT_FALSE(P.Visible.value(TControl::LbMaterialType1o));
 
     // Panel 2's inner and panel 3's inner lining have labels of their own.
     ASSERT_TRUE(f.Choose(TPicker::MaterialList3, 4));
-    EXPECT_TRUE(P.Visible.value("LbMaterialType2i"));
-    EXPECT_TRUE(P.Captions.contains("LbProfilenameP3"));
+    EXPECT_TRUE(P.Visible.value(TControl::LbMaterialType2i));
+    EXPECT_TRUE(P.Captions.contains(TControl::LbProfilenameP3));
     ASSERT_TRUE(f.Choose(TPicker::MaterialList5, 4));
-    EXPECT_TRUE(P.Visible.value("LbMaterialType3i"));
-    EXPECT_FALSE(P.Enabled.value("EdThickness5"));
+    EXPECT_TRUE(P.Visible.value(TControl::LbMaterialType3i));
+    EXPECT_FALSE(P.Enabled.value(TControl::EdThickness5));
 }
 
 TEST(Pickers, ASandwichInPanel1sInnerOrPanel2sOuterLiningIsKeptAndReported) {
@@ -291,16 +294,17 @@ TEST(Pickers, AGlazingPaneKeepsItsEntrysFcmAndRefreshesEveryPaneField) {
     f.S().Project.LayerRecords[GlazingPane3].thickness = 0.0123456;
     ASSERT_TRUE(f.Choose(TPicker::MaterialList11, 1));
     EXPECT_DOUBLE_EQ(f.LayerAt(GlazingPane2).FcM, 12345);
-    EXPECT_EQ(f.Rewritten("EdThickness8").toStdString(), "10");
-    EXPECT_EQ(f.Rewritten("EdThickness9").toStdString(), "12.35") << "four significant digits";
-    EXPECT_NE(f.Rewritten("EdThickness7"), "<none>");
-    EXPECT_TRUE(f.Effects.Presentation.Enabled.value("EdThickness8"));
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness8).toStdString(), "10");
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness9).toStdString(), "12.35")
+        << "four significant digits";
+    EXPECT_NE(f.Rewritten(TControl::EdThickness7), "<none>");
+    EXPECT_TRUE(f.Effects.Presentation.Enabled.value(TControl::EdThickness8));
 }
 
 TEST(Pickers, AnAbsorberIsInstalledAboveAFlowResistivityOf150) {
     for (TPicker p : {TPicker::CBAbsorber1, TPicker::CbAbsorber2}) {
         const int k = p == TPicker::CBAbsorber1 ? 0 : 1;
-        const QString field = QStringLiteral("EdAbsorptionThickness%1").arg(k);
+        const TControl field = AbsorberField(k);
         TPickerFixture f;
         auto& cav = f.S().Project.CavityRecords;
         ASSERT_TRUE(f.Choose(p, 0));
@@ -380,9 +384,10 @@ TEST(Pickers, TheFacingPageShowsTheFacingAsItNowIs) {
     TPickerFixture f;
     ASSERT_TRUE(f.Choose(TPicker::CbFacingMaterialNew, 2));
     const TPresentation& P = f.Effects.Presentation;
-    EXPECT_EQ(P.Caption("LbAbsorberThickness").toStdString(), "Thickness   100 mm ");
-    EXPECT_EQ(P.Caption("LbFlowResistivity").toStdString(), "Flow Resistivity  9000 Rayl/m");
-    EXPECT_EQ(P.Caption("LbDensity").toStdString(), "Density  24 (kg/m3)");
+    EXPECT_EQ(P.Caption(TControl::LbAbsorberThickness).toStdString(), "Thickness   100 mm ");
+    EXPECT_EQ(P.Caption(TControl::LbFlowResistivity).toStdString(),
+              "Flow Resistivity  9000 Rayl/m");
+    EXPECT_EQ(P.Caption(TControl::LbDensity).toStdString(), "Density  24 (kg/m3)");
 }
 
 TEST(Pickers, AFloorCoveringCarriesItsLastMeasuredBandToTheTopBands) {
@@ -459,12 +464,12 @@ TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
     EXPECT_EQ(f.LayerAt(GlazingPane2).Name.str(), "Float 6");
     EXPECT_EQ(f.S().Lists.BlankLayer.NumberOfLinings, 0);
     EXPECT_EQ(f.S().Page.LiningKinds[0][0], 1) << "no membrane any more";
-    EXPECT_EQ(f.Rewritten("EdThickness1").toStdString(), "51");
-    EXPECT_EQ(f.Rewritten("EdThickness7").toStdString(), "6");
-    for (const char* field : {"EdThickness1", "EdThickness2", "EdThickness3", "EdThickness4"})
-        EXPECT_FALSE(f.Effects.Presentation.Enabled.value(field, true)) << field;
-    EXPECT_FALSE(f.Effects.Presentation.Enabled.contains("EdThickness5"));
-    EXPECT_TRUE(f.Effects.Presentation.Visible.value("LbMaterialType1o"));
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness1).toStdString(), "51");
+    EXPECT_EQ(f.Rewritten(TControl::EdThickness7).toStdString(), "6");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(f.Effects.Presentation.Enabled.value(LayerThicknessField(k), true)) << k;
+    EXPECT_FALSE(f.Effects.Presentation.Enabled.contains(TControl::EdThickness5));
+    EXPECT_TRUE(f.Effects.Presentation.Visible.value(TControl::LbMaterialType1o));
     // Cavities 0 to 3 hold the first absorber; the glazing gaps are empty.
     for (size_t k = 0; k < 4; ++k)
         EXPECT_EQ(p.CavityRecords[k].Absorber.Description.str(), "Wool 151");
@@ -525,9 +530,9 @@ TEST(Pickers, CoveringsAreOfferedOnAHeavyBaseFloorOnly) {
         ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
         const auto& P = f.Effects.Presentation;
         const std::string what = std::to_string(c.Density) + " " + std::to_string(c.Thickness);
-        EXPECT_EQ(P.Enabled.value("flooringlist"), c.Available) << what;
-        EXPECT_EQ(P.Visible.value("ChartDeltaLn"), c.Available) << what;
-        EXPECT_EQ(P.Visible.value("LBFloorCoverWarning"), !c.Available) << what;
+        EXPECT_EQ(P.Enabled.value(TControl::flooringlist), c.Available) << what;
+        EXPECT_EQ(P.Visible.value(TControl::ChartDeltaLn), c.Available) << what;
+        EXPECT_EQ(P.Visible.value(TControl::LBFloorCoverWarning), !c.Available) << what;
         const spectrum& improvement = f.S().Calc.FloorCoverImprovement;
         EXPECT_EQ(improvement[10], c.Available ? 20.0 : 0.0) << what;
         EXPECT_EQ(improvement[24], c.Available ? 32.0 : 0.0) << what;

@@ -32,7 +32,7 @@ struct TRated : TCoreFixture {
         Fx = TCalcEffects{};
         SetEvaluationCriteria(S().Session, S().Project, S().Output, Fx);
     }
-    std::string Cap(const char* name) { return Fx.Presentation.Caption(name).toStdString(); }
+    std::string Cap(TControl control) { return Fx.Presentation.Caption(control).toStdString(); }
     const TRatingState& R() { return S().Results.Rating; }
 };
 
@@ -44,10 +44,10 @@ TEST(RatingState, STCWithOITC) {
     EXPECT_EQ(f.R().RatingName.toStdString(), "STC");
     EXPECT_EQ(f.R().RatingValue, RateSTC(Airborne()));
     EXPECT_EQ(f.R().RatingOITC, RateOITC(Airborne()));
-    EXPECT_EQ(f.Cap("LbCp"), "OITC");
-    EXPECT_EQ(f.Cap("LbCtr"), std::to_string(f.R().RatingOITC));
-    EXPECT_EQ(f.Cap("LbFreqRange"), "");
-    EXPECT_EQ(f.Cap("LbDntw"), "");
+    EXPECT_EQ(f.Cap(TControl::LbCp), "OITC");
+    EXPECT_EQ(f.Cap(TControl::LbCtr), std::to_string(f.R().RatingOITC));
+    EXPECT_EQ(f.Cap(TControl::LbFreqRange), "");
+    EXPECT_EQ(f.Cap(TControl::LbDntw), "");
     EXPECT_EQ(f.R().ContourFirstBand, 5);
     EXPECT_EQ(f.R().ContourLastBand, 20);
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[1].toStdString(), "     STC");
@@ -73,13 +73,13 @@ TEST(RatingState, RwWithItsTermsRangeAndDnTw) {
         f.Rate(RatingRw, Airborne());
         const TRwRating rw = RateRwCCtr(Airborne(), range);
         EXPECT_EQ(f.R().RatingValue, rw.Rw);
-        EXPECT_EQ(f.Cap("LbCp"), "C " + std::to_string(rw.C));
-        EXPECT_EQ(f.Cap("LbCtr"), "Ctr " + std::to_string(rw.Ctr));
-        EXPECT_EQ(f.Cap("LbFreqRange"), ranges[range]);
+        EXPECT_EQ(f.Cap(TControl::LbCp), "C " + std::to_string(rw.C));
+        EXPECT_EQ(f.Cap(TControl::LbCtr), "Ctr " + std::to_string(rw.Ctr));
+        EXPECT_EQ(f.Cap(TControl::LbFreqRange), ranges[range]);
         // 50 m3 behind 2.7 m x 4.0 m: 10 log10(0.32 * 50 / 10.8) = 1.71 dB.
         EXPECT_NEAR(f.R().DnTCorrection, 1.7070, 1e-4);
-        EXPECT_EQ(f.Cap("LbDntw"), "DnTw " + std::to_string(rw.Rw + 2));
-        EXPECT_EQ(f.Cap("LbDnTAtr"), "");
+        EXPECT_EQ(f.Cap(TControl::LbDntw), "DnTw " + std::to_string(rw.Rw + 2));
+        EXPECT_EQ(f.Cap(TControl::LbDnTAtr), "");
         EXPECT_EQ(f.R().ContourFirstBand, 4);
         EXPECT_EQ(f.R().ContourLastBand, 19);
         EXPECT_EQ(f.S().Results.Chart.SeriesTitles[1].toStdString(), "Reference curve");
@@ -91,8 +91,8 @@ TEST(RatingState, ChileShowsTheTwoALevelDifferences) {
     ASSERT_EQ(f.S().Regions.CurrentRegion, CountrySetting::Chile);
     f.Rate(RatingRw, Airborne());
     const TDnTARating a = RateAWeightedReductions(Airborne(), f.R().DnTCorrection);
-    EXPECT_EQ(f.Cap("LbDntw"), "DnTA pink    " + std::to_string(a.DnTAPink));
-    EXPECT_EQ(f.Cap("LbDnTAtr"), "DnTA traffic " + std::to_string(a.DnTATraffic));
+    EXPECT_EQ(f.Cap(TControl::LbDntw), "DnTA pink    " + std::to_string(a.DnTAPink));
+    EXPECT_EQ(f.Cap(TControl::LbDnTAtr), "DnTA traffic " + std::to_string(a.DnTATraffic));
 }
 
 TEST(RatingState, NoRoomVolumeLeavesTheDnTTextsEmpty) {
@@ -100,7 +100,7 @@ TEST(RatingState, NoRoomVolumeLeavesTheDnTTextsEmpty) {
     f.S().Project.ReceivingRoom.Volume = 0;
     f.Rate(RatingRw, Airborne());
     EXPECT_FALSE(f.R().DnTDefined);
-    EXPECT_EQ(f.Cap("LbDntw"), "");
+    EXPECT_EQ(f.Cap(TControl::LbDntw), "");
     EXPECT_EQ(f.R().RatingValue, RateRwCCtr(Airborne(), 0).Rw);
 }
 
@@ -109,10 +109,10 @@ TEST(RatingState, SwedensShortRangeRevertsAfterOneCalculation) {
     ASSERT_EQ(f.S().Regions.CurrentRegion, CountrySetting::Sweden);
     f.S().Settings.ISOcorrectionsFreqRange = 4;
     f.Rate(RatingRw, Airborne());
-    EXPECT_EQ(f.Cap("LbFreqRange"), " 50-2500");
+    EXPECT_EQ(f.Cap(TControl::LbFreqRange), " 50-2500");
     EXPECT_EQ(f.S().Settings.ISOcorrectionsFreqRange, 2);
     f.Rate(RatingRw, Airborne());
-    EXPECT_EQ(f.Cap("LbFreqRange"), " 50-3150");
+    EXPECT_EQ(f.Cap(TControl::LbFreqRange), " 50-3150");
 }
 
 TEST(RatingState, ImpactRatings) {
@@ -120,7 +120,7 @@ TEST(RatingState, ImpactRatings) {
     f.Rate(RatingIIC, Level());
     EXPECT_EQ(f.R().RatingName.toStdString(), "IIC");
     EXPECT_EQ(f.R().RatingValue, RateIIC(Level()));
-    EXPECT_EQ(f.Cap("LbCtr"), "");
+    EXPECT_EQ(f.Cap(TControl::LbCtr), "");
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[1].toStdString(), "     IIC");
     for (int ci : {0, 1}) {
         f.S().Settings.CiRange = ci;
@@ -129,9 +129,9 @@ TEST(RatingState, ImpactRatings) {
         EXPECT_EQ(f.R().RatingName.toStdString(), "Ln,w");
         EXPECT_EQ(f.R().RatingValue, lnw);
         EXPECT_DOUBLE_EQ(f.R().RatingCI, ImpactCI(Level(), lnw, ci));
-        EXPECT_EQ(f.Cap("LbCtr"), "CI " + std::to_string(RoundInt(f.R().RatingCI)));
-        EXPECT_EQ(f.Cap("LbFreqRange"), ci == 0 ? "100-2500" : "50-2500");
-        EXPECT_EQ(f.Cap("LbCp"), "");
+        EXPECT_EQ(f.Cap(TControl::LbCtr), "CI " + std::to_string(RoundInt(f.R().RatingCI)));
+        EXPECT_EQ(f.Cap(TControl::LbFreqRange), ci == 0 ? "100-2500" : "50-2500");
+        EXPECT_EQ(f.Cap(TControl::LbCp), "");
     }
 }
 
@@ -144,7 +144,8 @@ TEST(RatingState, ALevelHasNoContour) {
     EXPECT_FALSE(f.S().Results.Chart.InLegend[1]);
     EXPECT_EQ(f.R().ContourFirstBand, 4) << "the contour range stays as it was";
     EXPECT_EQ(f.R().ContourLastBand, 19);
-    for (const char* n : {"LbCp", "LbCtr", "LbFreqRange", "LbDntw", "LbDnTAtr"})
+    for (const TControl n : {TControl::LbCp, TControl::LbCtr, TControl::LbFreqRange,
+                             TControl::LbDntw, TControl::LbDnTAtr})
         EXPECT_EQ(f.Cap(n), "");
 }
 
@@ -159,13 +160,13 @@ TEST(RatingState, NoiseCriteriaWithTheirRange) {
                                                        : RateNR(oct);
         EXPECT_EQ(f.R().RatingValue, RoundInt(c.Value)) << kind;
         EXPECT_EQ(f.S().Results.ResultOctaves, oct);
-        EXPECT_EQ(f.Cap("LbDntw"), c.InRange ? "" : "Out of range") << kind;
+        EXPECT_EQ(f.Cap(TControl::LbDntw), c.InRange ? "" : "Out of range") << kind;
         EXPECT_FALSE(f.S().Results.Chart.InLegend[1]);
     }
     TRated loud;
     loud.Rate(RatingNC, Level(130));
     EXPECT_FALSE(loud.R().NCInRange);
-    EXPECT_EQ(loud.Cap("LbDntw"), "Out of range");
+    EXPECT_EQ(loud.Cap(TControl::LbDntw), "Out of range");
     EXPECT_EQ(loud.R().RatingValue, 65);
 }
 
@@ -196,7 +197,7 @@ TEST(RatingState, RoofsAreRatedByTheRainCriterionWithThePrefixOfTheRainLevel) {
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingKind, RatingPNC);
     EXPECT_EQ(f.S().Results.RainLevelPrefix.toStdString(), "Lw");
-    EXPECT_TRUE(f.Effects.Presentation.Caption("TxtSTC").startsWith("Lw PNC "));
+    EXPECT_TRUE(f.Effects.Presentation.Caption(TControl::TxtSTC).startsWith("Lw PNC "));
     // Back on the glazing tab the standard rates again.
     f.Inputs.TsPartitionType = PtGlazing;
     ASSERT_TRUE(f.Calc());

@@ -135,8 +135,8 @@ TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
     TCalcEffects fx;
     SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_TRUE(f.S().Project.PartitionHasLeaks);
-    EXPECT_TRUE(fx.Presentation.Visible.value("PnLeak"));
-    EXPECT_TRUE(fx.Presentation.Visible.value("Leakpagecontrol"));
+    EXPECT_TRUE(fx.Presentation.Visible.value(TControl::PnLeak));
+    EXPECT_TRUE(fx.Presentation.Visible.value(TControl::Leakpagecontrol));
     // The element's length in the slit's unit: 4 m is 4000 mm.
     EXPECT_EQ(Str(f.Inputs.LeLeakLength), "4000.00");
     ASSERT_TRUE(f.Calc());
@@ -148,7 +148,7 @@ TEST(LeakSwitch, TogglesTheLeakAndSetsTheSlitToTheElement) {
     fx = TCalcEffects{};
     SbSetLeakage1Click(f.Inputs, f.S().Settings, f.S().Project, f.S().Output, fx);
     EXPECT_FALSE(f.S().Project.PartitionHasLeaks);
-    EXPECT_FALSE(fx.Presentation.Visible.value("PnLeak", true));
+    EXPECT_FALSE(fx.Presentation.Visible.value(TControl::PnLeak, true));
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.S().Results.Rating.RatingValue, rwWithout);
     EXPECT_DOUBLE_EQ(f.S().Project.LeakInputs.radius, 0.04);
@@ -225,18 +225,18 @@ TEST(RainType, SwitchesAndPushesTheRainIntoThePanel) {
     EXPECT_EQ(rain.TypeOfRain, RainLaboratory);
     EXPECT_EQ(Str(f.Inputs.RainRateEdit), "25.0");
     EXPECT_EQ(f.Inputs.ISORainRateRadioGroup, 3);
-    EXPECT_EQ(fx.Presentation.Indices.value("ISORainRateRadioGroup"), 3);
-    EXPECT_TRUE(fx.Presentation.Visible.value("ISORainRateRadioGroup"));
-    EXPECT_FALSE(fx.Presentation.Visible.value("RainRateEdit", true));
+    EXPECT_EQ(fx.Presentation.Indices.value(TControl::ISORainRateRadioGroup), 3);
+    EXPECT_TRUE(fx.Presentation.Visible.value(TControl::ISORainRateRadioGroup));
+    EXPECT_FALSE(fx.Presentation.Visible.value(TControl::RainRateEdit, true));
     ASSERT_EQ(fx.FieldRewrites.size(), 1u);
-    EXPECT_EQ(Str(fx.FieldRewrites[0].Control), "RainRateEdit");
+    EXPECT_EQ(fx.FieldRewrites[0].Control, TControl::RainRateEdit);
     ASSERT_TRUE(f.Calc());
     EXPECT_NE(f.S().Results.ResultSpectrum, natural);
 
     fx = TCalcEffects{};
     ChangeRainType(f.Inputs, f.S().Settings, f.S().Texts, f.S().Project, f.S().Engine, fx);
     EXPECT_EQ(rain.TypeOfRain, RainNatural);
-    EXPECT_TRUE(fx.Presentation.Visible.value("RainRateEdit"));
+    EXPECT_TRUE(fx.Presentation.Visible.value(TControl::RainRateEdit));
 
     // A project's third rain kind goes to natural rain.
     rain.TypeOfRain = RainFixedDrop;

@@ -129,7 +129,7 @@ TEST(Startup, CriteriaTrueStartsWithSTC) {
     EXPECT_EQ(f.Inputs.RgEvaluationStandard, 1);
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[1].toStdString(), "    STC");
     ASSERT_TRUE(f.Calc());
-    EXPECT_TRUE(f.Effects.Presentation.Caption("TxtSTC").startsWith(" STC "));
+    EXPECT_TRUE(f.Effects.Presentation.Caption(TControl::TxtSTC).startsWith(" STC "));
 }
 
 TEST(Startup, WindowSizeForTheScreen) {
@@ -194,7 +194,7 @@ TEST(Startup, ImperialStartValues) {
     EXPECT_EQ(f.Inputs.EdCavity3Airgap.toStdString(), "0.5");
     ASSERT_TRUE(f.Calc());
     // The status bar's mass follows the unit system as the layer labels do.
-    EXPECT_TRUE(f.Effects.Presentation.Caption("LbSurfaceMass1").endsWith(" lb/ft2"));
+    EXPECT_TRUE(f.Effects.Presentation.Caption(TControl::LbSurfaceMass1).endsWith(" lb/ft2"));
     const double mass = f.S().Project.PartitionDimensions.TotalSurfaceMass;
     ASSERT_GT(mass, 0);
     EXPECT_EQ(f.Effects.Presentation.StatusPanels.value(2).toStdString(),

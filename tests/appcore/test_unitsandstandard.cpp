@@ -120,15 +120,16 @@ TEST(UnitSwitch, LabelsFollowTheUnitAndTheRecordsAreNotTouched) {
     ChangeUnits(f.S().Settings, f.S().Texts, f.Inputs, 1, fx);
     EXPECT_EQ(f.S().Project, before);
     const TPresentation& P = fx.Presentation;
-    for (const char* label : {"LBThicknessUnitsP1", "LbThicknessUnitsW", "Label5", "Label27",
-                              "Apertureradiusunitlabel", "Slitlengthunitlabel", "Label45"})
-        EXPECT_EQ(P.Caption(QString::fromLatin1(label)).toStdString(), "(in)") << label;
-    EXPECT_EQ(P.Caption("Rainratelabel").toStdString(), "in/hr");
-    EXPECT_EQ(P.Caption("LbAbsorberThickness"), f.S().Texts.TxtThickness + " in ");
+    using enum TControl;
+    for (const TControl label : {LBThicknessUnitsP1, LbThicknessUnitsW, Label5, Label27,
+                                 Apertureradiusunitlabel, Slitlengthunitlabel, Label45})
+        EXPECT_EQ(P.Caption(label).toStdString(), "(in)") << ControlName(label).toStdString();
+    EXPECT_EQ(P.Caption(TControl::Rainratelabel).toStdString(), "in/hr");
+    EXPECT_EQ(P.Caption(TControl::LbAbsorberThickness), f.S().Texts.TxtThickness + " in ");
     // Every field that changed is among the rewrites the window shows.
     bool thickness = false;
     for (const TFieldRewrite& r : fx.FieldRewrites)
-        if (r.Control == "EdThickness1") thickness = r.Text == f.Inputs.EdThickness[0];
+        if (r.Control == TControl::EdThickness1) thickness = r.Text == f.Inputs.EdThickness[0];
     EXPECT_TRUE(thickness);
 }
 

@@ -1,6 +1,6 @@
-// The names of the controls the calculation writes exist in the main window's forms, as a
-// control of the kind the window applies them to: a renamed widget would otherwise lose its
-// text, its state or its colour without a word.
+// The controls the calculation writes by id exist in the main window's forms, as a control of
+// the kind the window applies them to: a renamed widget would otherwise lose its text, its
+// state or its colour without a word.
 #include "calculate.h"
 #include "mainwindowenv.h"
 #include "platforminfo.h"
@@ -33,30 +33,30 @@ QString KindProject(int kind) {
 // Every name in `fx` with no control of the kind the window applies it to.
 std::set<std::string> Unbound(TForm1& w, const TCalcEffects& fx) {
     std::set<std::string> missing;
-    auto need = [&](bool found, const QString& what, const QString& name) {
-        if (!found) missing.insert((what + QLatin1Char(' ') + name).toStdString());
+    auto need = [&](bool found, const QString& what, TControl control) {
+        if (!found) missing.insert((what + QLatin1Char(' ') + ControlName(control)).toStdString());
     };
-    auto widgetOrAction = [&](const QString& n) {
+    auto widgetOrAction = [&](TControl n) {
         return w.ControlAs<QWidget>(n) != nullptr || w.ControlAs<QAction>(n) != nullptr;
     };
     const TPresentation& P = fx.Presentation;
     for (const TFieldRewrite& r : fx.FieldRewrites)
         need(w.ControlAs<QLineEdit>(r.Control) != nullptr, QStringLiteral("field"), r.Control);
-    for (const QString& n : P.Captions.keys())
+    for (const TControl n : P.Captions.keys())
         need(widgetOrAction(n), QStringLiteral("caption"), n);
-    for (const QString& n : P.Hints.keys()) need(widgetOrAction(n), QStringLiteral("hint"), n);
-    for (const QString& n : P.Visible.keys()) need(widgetOrAction(n), QStringLiteral("visible"), n);
-    for (const QString& n : P.Enabled.keys()) need(widgetOrAction(n), QStringLiteral("enabled"), n);
-    for (const QString& n : P.Indices.keys())
-        need(w.ControlAs<QButtonGroup>(n + QStringLiteral("Buttons")) != nullptr ||
+    for (const TControl n : P.Hints.keys()) need(widgetOrAction(n), QStringLiteral("hint"), n);
+    for (const TControl n : P.Visible.keys()) need(widgetOrAction(n), QStringLiteral("visible"), n);
+    for (const TControl n : P.Enabled.keys()) need(widgetOrAction(n), QStringLiteral("enabled"), n);
+    for (const TControl n : P.Indices.keys())
+        need(w.ControlAs<QButtonGroup>(ControlName(n) + QStringLiteral("Buttons")) != nullptr ||
                  w.ControlAs<QTabWidget>(n) != nullptr || w.ControlAs<QTabBar>(n) != nullptr ||
                  w.ControlAs<QSpinBox>(n) != nullptr,
              QStringLiteral("index"), n);
-    for (const QString& n : P.Checked.keys())
+    for (const TControl n : P.Checked.keys())
         need(w.ControlAs<QAbstractButton>(n) != nullptr, QStringLiteral("tick"), n);
-    for (const QString& n : P.TabVisible.keys())
+    for (const TControl n : P.TabVisible.keys())
         need(w.ControlAs<QTabWidget>(n) != nullptr, QStringLiteral("tabs"), n);
-    for (const QString& n : P.Colours.keys())
+    for (const TControl n : P.Colours.keys())
         need(w.ControlAs<QWidget>(n) != nullptr, QStringLiteral("colour"), n);
     return missing;
 }
@@ -100,7 +100,30 @@ std::set<QString> TranslatedFormCaptions() {
 
 } // namespace
 
-TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
+// Each control id is bound to the one control of the forms that carries its name, so that
+// what the calculation writes under it reaches that control.
+TEST(ControlNames, EveryControlIdIsBoundToAControlOfItsName) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    std::set<QString> names;
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<TControl>(i);
+        const QString name = ControlName(id);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_TRUE(names.insert(name).second) << "two ids name one control";
+        EXPECT_EQ(ControlNamed(name), id);
+        const QObject* control = f.W().Control(id);
+        ASSERT_NE(control, nullptr) << "no control of the forms has this name";
+        EXPECT_EQ(control->objectName(), name);
+        EXPECT_EQ(control, f.W().Control(name));
+        EXPECT_TRUE(qobject_cast<const QWidget*>(control) != nullptr ||
+                    qobject_cast<const QAction*>(control) != nullptr);
+    }
+    EXPECT_EQ(ControlNamed(QStringLiteral("NoSuchControl")), std::nullopt);
+}
+
+TEST(ControlNames, EveryControlACalculationWritesIsAControlOfTheForms) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     int namesSeen = 0;
@@ -130,9 +153,10 @@ TEST(ControlNames, EveryNameACalculationWritesIsAControlOfTheForms) {
                          static_cast<int>(fx.Presentation.Captions.size()) +
                          static_cast<int>(fx.Presentation.Visible.size());
             const std::set<std::string> missing = Unbound(f.W(), fx);
-            for (const QString& n : fx.Presentation.Captions.keys())
-                EXPECT_FALSE(formCaptions.count(n))
-                    << n.toStdString() << ": the form translates a caption the program writes";
+            for (const TControl n : fx.Presentation.Captions.keys())
+                EXPECT_FALSE(formCaptions.count(ControlName(n)))
+                    << ControlName(n).toStdString()
+                    << ": the form translates a caption the program writes";
             EXPECT_TRUE(missing.empty()) << [&] {
                 std::string s;
                 for (const std::string& m : missing) s += m + "; ";
