@@ -1,4 +1,6 @@
 #include "calculate.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "checkmessages.h"
 #include "commandcore.h"
@@ -33,9 +35,10 @@ QString PanelSizeText(const TAppSettings& settings, const TUiTexts& texts,
                       const TProjectData& project, double a, double b) {
     const TUnitSystem& u = settings.Units;
     if (!project.PartitionDimensions.SewellsCorrection)
-        return texts.TxtPanelSize + QStringLiteral("infinite");
-    return texts.TxtPanelSize + SizeText(settings, a * u.MetreFactor) + QStringLiteral("x") +
-           SizeText(settings, b * u.MetreFactor) + QString::fromStdString(u.MetreLabel);
+        return texts.Calculation->TxtPanelSize + QStringLiteral("infinite");
+    return texts.Calculation->TxtPanelSize + SizeText(settings, a * u.MetreFactor) +
+           QStringLiteral("x") + SizeText(settings, b * u.MetreFactor) +
+           QString::fromStdString(u.MetreLabel);
 }
 
 bool IsSandwich(const TMaterialEntry& layer) {
@@ -261,13 +264,13 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         TLayerRecord& pane = layers[static_cast<size_t>(k)];
         pane.NumberOfLinings = 1;
         if (type == 2 && LayerThickness(pane) > 0.0075)
-            P.Captions[warning] = s.Texts.TxtTripleGlazingNotValidated;
+            P.Captions[warning] = s.Texts.Calculation->TxtTripleGlazingNotValidated;
     }
     auto& gap1 = s.Project.CavityRecords[4];
     auto& gap2 = s.Project.CavityRecords[5];
     // A gap raised to 3 mm takes the line bridge of a 3 mm gap, as when 3 mm is typed.
     if (gap1.D < 0.003) {
-        P.Captions[TControl::LbGlazingGap1] = s.Texts.TxtMinimumAirGapIs3mm;
+        P.Captions[TControl::LbGlazingGap1] = s.Texts.Calculation->TxtMinimumAirGapIs3mm;
         gap1.D = 0.003;
         gap1.StudSpacing = 6.0 * gap1.D;
         RewriteField(in, fx, TControl::EdCavity2Airgap, SizeText(s.Settings, 0.003 * LF(s)));
@@ -305,7 +308,7 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     SetTotalSurfaceMass(s.Project, s.Engine, panes[0].Mass);
 
     auto resonance = [&](double f) {
-        return s.Texts.TxtMassAirMass + FixedText(f, 0, Sep(s)) + QStringLiteral("Hz");
+        return s.Texts.Calculation->TxtMassAirMass + FixedText(f, 0, Sep(s)) + QStringLiteral("Hz");
     };
     spectrum& r = s.Results.ResultSpectrum;
     if (type == 0) {
@@ -397,7 +400,7 @@ void CalcFloor(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
                           s.Engine.FloorRoof.ImpactImprovementText);
     const bool thickLight = floor.Thickness > 0.035 && floor.EquivalentLayer.Density < 1000;
     P.Captions[TControl::LbLightWeightWarning] =
-        thickLight ? s.Texts.TxtPleaseNoteLessAccurateForThickFloors : QString();
+        thickLight ? s.Texts.Calculation->TxtPleaseNoteLessAccurateForThickFloors : QString();
     P.Captions[TControl::UCOCLabel] = QString::fromStdString(s.Engine.FloorRoof.HammerDampingText);
     // A floor without a ceiling has no mass-air-mass resonance (and no mass to divide by).
     c.DoublePanels[1].ResonanceFreq =
@@ -466,11 +469,12 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const TISORainState& iso = s.Engine.FloorRoof.ISORainState;
     const QString cr = QStringLiteral("\r");
     P.Captions[TControl::ISORainLabel] =
-        s.Texts.TxtLaboratoryRainfallISO14018 + cr + s.Texts.TxtRainfall + QStringLiteral(" ") +
-        IntText(RoundInt(iso.RainfallRate * u.RainRateFactor)) + QStringLiteral(" ") +
-        QString::fromStdString(u.RainRateLabel) + cr + s.Texts.TxtRainVelocity +
-        QStringLiteral(" ") + IntText(RoundInt(iso.Velocity * u.SpeedFactor)) +
-        QStringLiteral(" ") + QString::fromStdString(u.SpeedLabel) + cr + s.Texts.TxtDropDiameter +
+        s.Texts.Shared->TxtLaboratoryRainfallISO14018 + cr + s.Texts.Shared->TxtRainfall +
+        QStringLiteral(" ") + IntText(RoundInt(iso.RainfallRate * u.RainRateFactor)) +
+        QStringLiteral(" ") + QString::fromStdString(u.RainRateLabel) + cr +
+        s.Texts.Shared->TxtRainVelocity + QStringLiteral(" ") +
+        IntText(RoundInt(iso.Velocity * u.SpeedFactor)) + QStringLiteral(" ") +
+        QString::fromStdString(u.SpeedLabel) + cr + s.Texts.Shared->TxtDropDiameter +
         QStringLiteral(" ") + FixedText(iso.Diameter * LF(s), 1, Sep(s)) + QStringLiteral(" ") +
         QString::fromStdString(u.ThicknessUnitText);
     SyncEngineInputs(s.Settings, s.Project, s.Engine);
@@ -507,9 +511,9 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (rain.TypeOfRain == RainLaboratory) {
         P.Enabled[TControl::LBISORainArea] = true;
         P.Captions[TControl::LBISORainArea] =
-            s.Texts.TxtArea2 + QStringLiteral(" ") + s.Texts.TxtOf + QStringLiteral(" ") +
-            s.Texts.TxtRainfall + QStringLiteral(" ") + SizeText(s.Settings, iso.RainArea) +
-            QString::fromStdString(u.AreaLabel);
+            s.Texts.Shared->TxtArea2 + QStringLiteral(" ") + s.Texts.Calculation->TxtOf +
+            QStringLiteral(" ") + s.Texts.Shared->TxtRainfall + QStringLiteral(" ") +
+            SizeText(s.Settings, iso.RainArea) + QString::fromStdString(u.AreaLabel);
     }
     SubtractFacing(s.Output);
     SetTotalSurfaceMass(s.Project, s.Engine, DoublePanelMass(c.DoublePanels[1]));
@@ -540,7 +544,8 @@ void UpdateFloorCoverAvailability(const TMainInputs& in, TAppState& s, TCalcEffe
         }
     } else {
         P.Captions[TControl::FloordeltaLn] = QString();
-        P.Captions[TControl::LBFloorCoverWarning] = s.Texts.TxtFloorCoversNotValidatedLightweight;
+        P.Captions[TControl::LBFloorCoverWarning] =
+            s.Texts.Calculation->TxtFloorCoversNotValidatedLightweight;
     }
     // A light floor takes no covering improvement; the covering itself (perhaps a project's
     // own, not in the library) keeps its values for when the floor is heavy again.

@@ -1,4 +1,5 @@
 #include "chartdata.h"
+#include "uitexts_shared.h"
 
 #include "numformat.h"
 #include "resultsview.h"
@@ -182,8 +183,8 @@ TChartData ChartDataOf(const TSession& s, const TProjectData& project, const TCa
     series[SeriesResult].InLegend = true;
     series[SeriesLeaf].InLegend = leafPage;
     if (leafPage)
-        series[SeriesLeaf].Title =
-            c.ConstructionPage == PagePanel2 ? s.Texts.TxtPanel2 : s.Texts.TxtPanel3;
+        series[SeriesLeaf].Title = c.ConstructionPage == PagePanel2 ? s.Texts.Shared->TxtPanel2
+                                                                    : s.Texts.Shared->TxtPanel3;
     series[SeriesLeak].InLegend = leakShown;
     series[SeriesFlanking].InLegend = s.Settings.ShowFlanking;
     if (!output.Results.HasResult) {

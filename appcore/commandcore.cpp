@@ -1,4 +1,6 @@
 #include "commandcore.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "numformat.h"
 
@@ -96,11 +98,11 @@ void GetFloorBeamLabelString(int i, const QString& text, TCalcEffects& fx) {
 QString FloorBeamKindText(const TJoist& joist, const TUiTexts& T) {
     switch (joist.Beam) {
     case BeamTimber:
-        return T.TxtTimberJoists + QStringLiteral(" ");
+        return T.Calculation->TxtTimberJoists + QStringLiteral(" ");
     case BeamZGirt:
-        return T.TxtZGirtJoists + QStringLiteral(" ");
+        return T.Calculation->TxtZGirtJoists + QStringLiteral(" ");
     case BeamCustom:
-        return T.TxtCustomJoists + QStringLiteral(" ");
+        return T.Shared->TxtCustomJoists + QStringLiteral(" ");
     default:
         return QString();
     }

@@ -1,4 +1,6 @@
 #include "constructionedits.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "commandcore.h"
 #include "framecodes.h"
@@ -125,7 +127,7 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
     if (layer == Panel2Inner) kinds[1] = LiningKindOf(target.Name.str());
     // The layer keeps it; the message says it cannot be calculated as meant.
     if ((layer == Panel1Inner || layer == Panel2Outer) && IsSandwich(target.Sort))
-        fx.Message(TMessageKind::Plain, session.Texts.TxtNoElasticOrStiffCoreInLayer);
+        fx.Message(TMessageKind::Plain, session.Texts.Calculation->TxtNoElasticOrStiffCoreInLayer);
 }
 
 void ApplyLibraryMaterial(TConstructionDoc& doc, const TSession& session, int layer,
@@ -225,13 +227,13 @@ void ShowFacingCaptions(const TSession& session, const TAbsorptionEntry& a, TCal
     const TUiTexts& t = session.Texts;
     auto& P = fx.Presentation;
     P.Captions[TControl::LbAbsorberThickness] =
-        t.TxtThickness + QStringLiteral("  ") +
+        t.Shared->TxtThickness + QStringLiteral("  ") +
         FixedText(a.Thickness * LengthFactorOf(session), 0, SepOf(session)) +
         QString::fromStdString(u.ThicknessUnitText);
-    P.Captions[TControl::LbFlowResistivity] = t.TxtFlowResistivity +
+    P.Captions[TControl::LbFlowResistivity] = t.Shared->TxtFlowResistivity +
                                               FixedText(a.FlowResistivity, 0, SepOf(session)) +
                                               QStringLiteral(" Rayl/m");
-    P.Captions[TControl::LbDensity] = t.TxtDensityText + QStringLiteral("  ") +
+    P.Captions[TControl::LbDensity] = t.Shared->TxtDensityText + QStringLiteral("  ") +
                                       GeneralText(a.Density * u.DensityFactor, 2, SepOf(session)) +
                                       QString::fromStdString(u.DensityLabel);
 }

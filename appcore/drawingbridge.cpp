@@ -1,4 +1,5 @@
 #include "drawingbridge.h"
+#include "uitexts_shared.h"
 
 #include "framecodes.h"
 
@@ -49,7 +50,7 @@ QString DescriptionOf(const TSession& s, const TProjectData& project, const TCal
     texts.Frame2TypeItems = in.RgFrame2TypeItems;
     texts.CeilingFrameItems = CeilingFrameCaptions(s.Texts);
     texts.CeilingFrame2Items = texts.CeilingFrameItems;
-    texts.TxtThickness = s.Texts.TxtThickness;
+    texts.TxtThickness = s.Texts.Shared->TxtThickness;
     TDescriptionInput choices;
     choices.PartitionTab = in.TsPartitionType;
     choices.FrameTypeItem = in.RgFrameType;

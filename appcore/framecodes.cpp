@@ -1,4 +1,5 @@
 #include "framecodes.h"
+#include "uitexts_calculation.h"
 
 #include <QCoreApplication>
 
@@ -57,28 +58,28 @@ std::array<QString, kWallFrameItems> WallFrameCaptions() {
 }
 
 std::array<QString, kCeilingFrameItems> CeilingFrameCaptions(const TUiTexts& texts) {
-    return {texts.TxtSolidJoistTimberOrTwinaplate,
-            texts.TxtSuspendedLightSteelGrid,
-            texts.TxtResilientClipOrChannel,
-            texts.TxtRubberIsolationClip,
-            texts.TxtSeparateJoists,
-            texts.TxtZGirt};
+    return {texts.Calculation->TxtSolidJoistTimberOrTwinaplate,
+            texts.Calculation->TxtSuspendedLightSteelGrid,
+            texts.Calculation->TxtResilientClipOrChannel,
+            texts.Calculation->TxtRubberIsolationClip,
+            texts.Calculation->TxtSeparateJoists,
+            texts.Calculation->TxtZGirt};
 }
 
 QString CeilingFrameMessageText(int item, const TUiTexts& texts) {
     switch (item) {
     case 0:
-        return texts.TxtSolidJoistTimberOrTwinaplate;
+        return texts.Calculation->TxtSolidJoistTimberOrTwinaplate;
     case 1:
-        return texts.TxtSuspendedLightSteelGrid;
+        return texts.Calculation->TxtSuspendedLightSteelGrid;
     case 2:
-        return texts.TxtResilientClipOrChannel;
+        return texts.Calculation->TxtResilientClipOrChannel;
     case 3:
-        return texts.TxtRubberIsolationClip;
+        return texts.Calculation->TxtRubberIsolationClip;
     case 4:
-        return texts.TxtSeparateJoists;
+        return texts.Calculation->TxtSeparateJoists;
     case 5:
-        return texts.TxtZGirtJoists;
+        return texts.Calculation->TxtZGirtJoists;
     default:
         return {};
     }

@@ -1,4 +1,6 @@
 #include "inputcheck.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "checkmessages.h"
 #include "constructionkind.h"
@@ -739,8 +741,8 @@ void GuiForWalls(const TMainInputs& in, TSession& session, const TProjectData& p
                  TCalcOutput& output, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     TChartTexts& chart = output.Results.Chart;
-    chart.LeftAxisTitle = session.Texts.TxtTransmissionLossDB;
-    chart.SeriesTitles[0] = session.Texts.TxtTransmissionLossDB;
+    chart.LeftAxisTitle = session.Texts.Calculation->TxtTransmissionLossDB;
+    chart.SeriesTitles[0] = session.Texts.Calculation->TxtTransmissionLossDB;
     if (project.SoundFieldSettings.TypeOfSoundField == 1)
         chart.SeriesTitles[0] +=
             QStringLiteral(" @") + IntText(in.SeIncidentAngle) + QStringLiteral("°");
@@ -748,31 +750,31 @@ void GuiForWalls(const TMainInputs& in, TSession& session, const TProjectData& p
     output.Calc.ResultSymbol =
         session.Settings.Criteria ? QStringLiteral("TL") : QStringLiteral("R");
     SetLeakControls(project, fx, true);
-    session.ReportTexts.ReportTitle = session.Texts.TxtSoundInsulationPrediction;
+    session.ReportTexts.ReportTitle = session.Texts.Shared->TxtSoundInsulationPrediction;
     P.Visible[TControl::ISORainLabel] = false;
 }
 
 void GuiForFloor(TSession& session, const TProjectData& project, TCalcOutput& output,
                  TCalcEffects& fx) {
     TChartTexts& chart = output.Results.Chart;
-    chart.LeftAxisTitle = session.Texts.TxtNormalisedImpactSoundPressureLevelDB;
-    chart.SeriesTitles[0] = session.Texts.TxtNormalisedImpactSoundPressureLevelDB;
+    chart.LeftAxisTitle = session.Texts.Calculation->TxtNormalisedImpactSoundPressureLevelDB;
+    chart.SeriesTitles[0] = session.Texts.Calculation->TxtNormalisedImpactSoundPressureLevelDB;
     fx.Presentation.ChartTextsChanged = true;
     output.Calc.ResultSymbol = QStringLiteral("Ln");
     SetLeakControls(project, fx, false);
-    session.ReportTexts.ReportTitle = session.Texts.TxtImpactSoundPrediction;
+    session.ReportTexts.ReportTitle = session.Texts.Calculation->TxtImpactSoundPrediction;
     fx.Presentation.Visible[TControl::ISORainLabel] = false;
 }
 
 void GuiForRoof(TSession& session, const TProjectData& project, TCalcOutput& output,
                 TCalcEffects& fx) {
     TChartTexts& chart = output.Results.Chart;
-    chart.LeftAxisTitle = session.Texts.TxtRainLevelTitle;
-    chart.SeriesTitles[0] = session.Texts.TxtRainLevelTitle;
+    chart.LeftAxisTitle = session.Texts.Calculation->TxtRainLevelTitle;
+    chart.SeriesTitles[0] = session.Texts.Calculation->TxtRainLevelTitle;
     fx.Presentation.ChartTextsChanged = true;
     output.Calc.ResultSymbol.clear();
     SetLeakControls(project, fx, false);
-    session.ReportTexts.ReportTitle = session.Texts.TxtRainfallNoisePrediction;
+    session.ReportTexts.ReportTitle = session.Texts.Calculation->TxtRainfallNoisePrediction;
     fx.Presentation.Visible[TControl::ISORainLabel] =
         project.RainParameters.TypeOfRain == RainLaboratory;
 }
@@ -782,13 +784,13 @@ void SetRainArrangement(const TUiTexts& texts, const TProjectData& project, TCal
     using enum TControl;
     switch (project.RainParameters.TypeOfRain) {
     case RainNatural:
-        P.Captions[RainTypeLabel] = texts.TxtNaturalRain;
+        P.Captions[RainTypeLabel] = texts.Shared->TxtNaturalRain;
         for (const TControl c : {RainLabel, RainRateEdit, Rainratelabel}) P.Visible[c] = true;
         P.Visible[ISORainRateRadioGroup] = false;
         P.Visible[LBISORainArea] = false;
         break;
     case RainLaboratory:
-        P.Captions[RainTypeLabel] = texts.TxtLaboratoryRainfallISO14018;
+        P.Captions[RainTypeLabel] = texts.Shared->TxtLaboratoryRainfallISO14018;
         for (const TControl c : {RainLabel, RainRateEdit, Rainratelabel}) P.Visible[c] = false;
         P.Visible[LBISORainArea] = true;
         P.Visible[ISORainRateRadioGroup] = true;
@@ -838,7 +840,7 @@ void CeilingTypeClick(const TMainInputs& in, const TUiTexts& texts, TConstructio
     if (in.RgCeilingFrame == 5) {
         if (page.ZGirtNoticeArmed) {
             page.ZGirtNoticeArmed = false;
-            fx.Message(TMessageKind::Plain, texts.TxtZGirtJoistSelected);
+            fx.Message(TMessageKind::Plain, texts.Calculation->TxtZGirtJoistSelected);
         }
     } else {
         page.ZGirtNoticeArmed = true;

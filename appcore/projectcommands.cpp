@@ -1,4 +1,5 @@
 #include "projectcommands.h"
+#include "uitexts_shared.h"
 
 #include "numformat.h"
 #include "project.h"
@@ -61,7 +62,7 @@ TJobHeaderTexts SetHeader(const TJobInfo& job) {
 // --- Caption ------------------------------------------------------------------------------
 
 QString ProjectCaption(const TUiTexts& texts, const QString& shownName) {
-    return texts.TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
+    return texts.Shared->TxtSoundInsulationPrediction + QString(65, QLatin1Char(' ')) +
            QStringLiteral("Fernhold Vale Partners") + QStringLiteral("         ") +
            QCoreApplication::translate("sorvo::TProjectController", "File name: ") + shownName;
 }

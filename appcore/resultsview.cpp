@@ -1,4 +1,6 @@
 #include "resultsview.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "calculate.h"
 #include "checkmessages.h"
@@ -84,10 +86,10 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     }
     const TUnitSystem& u = s.Settings.Units;
     const double area2 = u.MetreFactor * u.MetreFactor;
-    const QString leakArea =
-        s.Texts.TxtLeakArea + Fixed(s.Settings, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
-    const QString panelArea =
-        s.Texts.TxtPanelArea + Fixed(s.Settings, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
+    const QString leakArea = s.Texts.Calculation->TxtLeakArea +
+                             Fixed(s.Settings, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
+    const QString panelArea = s.Texts.Calculation->TxtPanelArea +
+                              Fixed(s.Settings, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
     auto& C = fx.Presentation.Captions;
     C[TControl::Apertureleakarealabel] = leakArea;
     C[TControl::Slitleakarealabel] = leakArea;
@@ -167,20 +169,20 @@ void LayerLabels(const TSession& s, const TConstructionDoc& doc, TCalcEffects& f
         QString fc;
         if (kind == MatType::Orthotropic || kind == MatType::Trapezoidal ||
             kind == MatType::Corrugated)
-            fc = s.Texts.TxtCriticalFreq +
+            fc = s.Texts.Shared->TxtCriticalFreq +
                  LayerFrequencyText(s.Settings, doc, i, CriticalFrequencyStiff) +
                  QStringLiteral(" Hz") + QStringLiteral(" ,") +
                  LayerFrequencyText(s.Settings, doc, i, CriticalFrequencySoft) +
                  QStringLiteral(" Hz");
         else
-            fc = s.Texts.TxtCriticalFreq +
+            fc = s.Texts.Shared->TxtCriticalFreq +
                  LayerFrequencyText(s.Settings, doc, i, CriticalFrequency) + QStringLiteral(" Hz");
         C[fcLabel] = fc;
         const auto mass = [&u](const TLayerRecord& l) {
             return SurfaceMass(l) * u.SurfaceMassFactor;
         };
-        C[massLabel] = s.Texts.TxtSurfaceMass + LayerFrequencyText(s.Settings, doc, i, mass, 1) +
-                       Std(u.SurfaceMassLabel);
+        C[massLabel] = s.Texts.Shared->TxtSurfaceMass +
+                       LayerFrequencyText(s.Settings, doc, i, mass, 1) + Std(u.SurfaceMassLabel);
     }
     C[TControl::Lbfs] = QCoreApplication::translate("Sorvo", "Shear Freq. ", "Lbfs") +
                         LayerFrequencyText(s.Settings, doc, 0, ShearFrequency) +
@@ -205,7 +207,7 @@ void ResonanceLabels(const TSession& s, const TCalcOutput& output, TCalcEffects&
         kind == KindTripleWall || kind == KindTripleCeiling || kind == KindTripleFloor;
     auto text = [&](double f) {
         if (!(f > 0)) return QString();
-        return s.Texts.TxtMassAirMass + Fixed(s.Settings, f, 0) + QStringLiteral("Hz");
+        return s.Texts.Calculation->TxtMassAirMass + Fixed(s.Settings, f, 0) + QStringLiteral("Hz");
     };
     auto& C = fx.Presentation.Captions;
     C[TControl::Lbfo] = text(pair);
@@ -220,8 +222,9 @@ void DataLabels(const TSession& s, const TConstructionDoc& doc, const TCalcRecor
     auto& C = fx.Presentation.Captions;
     for (int k = 0; k < 3; ++k)
         C[ControlAt(TControl::Lbfc1Data, k)] =
-            s.Texts.TxtCriticalFreq + QStringLiteral(" ") + Int(k + 1) + QStringLiteral(" =") +
-            LayerFrequencyText(s.Settings, doc, 2 * k, CriticalFrequency) + QStringLiteral(" Hz");
+            s.Texts.Shared->TxtCriticalFreq + QStringLiteral(" ") + Int(k + 1) +
+            QStringLiteral(" =") + LayerFrequencyText(s.Settings, doc, 2 * k, CriticalFrequency) +
+            QStringLiteral(" Hz");
     C[TControl::Lbfl1] = QCoreApplication::translate("Sorvo", "Wave motion cavity 1 ") +
                          Fixed(s.Settings, calc.TriplePanels[1].LimitFreq1, 0) +
                          QStringLiteral(" Hz");
@@ -368,7 +371,7 @@ void SetEvaluationCriteria(TSession& s, const TProjectData& project, TCalcOutput
         labels(QStringLiteral("C ") + Int(r.RatingC), QStringLiteral("Ctr ") + Int(r.RatingCtr),
                rangeText, dntw, dnta);
         contour(4, 19);
-        chart.SeriesTitles[1] = s.Texts.TxtReferenceCurve;
+        chart.SeriesTitles[1] = s.Texts.Calculation->TxtReferenceCurve;
         break;
     }
     case RatingIIC:
@@ -385,7 +388,7 @@ void SetEvaluationCriteria(TSession& s, const TProjectData& project, TCalcOutput
                ci >= 0 && ci < kCiRangeCount ? QString::fromLatin1(kCiRangeTexts[ci]) : none, none,
                none);
         contour(4, 19);
-        chart.SeriesTitles[1] = s.Texts.TxtReferenceCurve;
+        chart.SeriesTitles[1] = s.Texts.Calculation->TxtReferenceCurve;
         break;
     }
     case RatingALevel:
@@ -698,7 +701,7 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         QString::fromStdString(units.SurfaceMassLabel).trimmed();
     P.StatusPanels[3] = s.Results.PanelSizeText;
     P.Captions[TControl::FloordeltaLn] = Std(s.Engine.FloorRoof.ImpactImprovementText);
-    P.Captions[TControl::LbFloorCover] = s.Texts.TxtFloorCover;
+    P.Captions[TControl::LbFloorCover] = s.Texts.Shared->TxtFloorCover;
     if (!s.Results.HasResult) {
         RefreshDrawingAndDescription(in, s, fx);
         return;

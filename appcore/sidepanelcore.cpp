@@ -1,4 +1,5 @@
 #include "sidepanelcore.h"
+#include "uitexts_calculation.h"
 
 #include "checkmessages.h"
 #include "doublepanel.h"
@@ -162,17 +163,17 @@ TRainPromptTexts RainPromptTexts(const TSession& s, const TProjectData& project)
     TRainPromptTexts t;
     if (project.RainParameters.TypeOfRain == RainNatural) {
         const double metre = s.Settings.Units.MetreFactor;
-        t.Question = T.TxtChangeToLaboratoryRainQuestion;
-        t.Explanation = T.TxtLaboratoryRainDropsNote +
+        t.Question = T.Calculation->TxtChangeToLaboratoryRainQuestion;
+        t.Explanation = T.Calculation->TxtLaboratoryRainDropsNote +
                         FixedText(kLaboratoryRainArea * metre * metre, 2, Sep(s.Settings), 5) +
                         QString::fromStdString(s.Settings.Units.AreaLabel) + QStringLiteral(".");
     } else {
         // Every other rain type changes to natural rain.
-        t.Question = T.TxtChangeToNaturalRainQuestion;
-        t.Explanation = T.TxtNaturalRainDropsNote;
+        t.Question = T.Calculation->TxtChangeToNaturalRainQuestion;
+        t.Explanation = T.Calculation->TxtNaturalRainDropsNote;
     }
-    t.AlwaysShow = T.TxtAlwaysShowThisMessage;
-    t.AdditionalNote = T.TxtUncheckHideMessageChangeRainType;
+    t.AlwaysShow = T.Calculation->TxtAlwaysShowThisMessage;
+    t.AdditionalNote = T.Calculation->TxtUncheckHideMessageChangeRainType;
     return t;
 }
 

@@ -1,4 +1,6 @@
 #include "startup.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "changelanguage.h"
 #include "controlids.h"
@@ -500,21 +502,21 @@ void ApplyLanguage(TSession& s, const TProjectData& project, TCalcResults& resul
     // The outdoor total is labelled by the noise criterion in force, not always as dBA.
     switch (s.Settings.NoiseCriteria) {
     case RatingNC:
-        s.Texts.TxtOverallDBA = QStringLiteral("NC");
+        s.Texts.Shared->TxtOverallDBA = QStringLiteral("NC");
         break;
     case RatingPNC:
-        s.Texts.TxtOverallDBA = QStringLiteral("PNC");
+        s.Texts.Shared->TxtOverallDBA = QStringLiteral("PNC");
         break;
     case RatingNR:
-        s.Texts.TxtOverallDBA = QStringLiteral("NR");
+        s.Texts.Shared->TxtOverallDBA = QStringLiteral("NR");
         break;
     default:
         break;
     }
     FillRegionNames(s.Texts, s.Regions.RegionNames);
-    results.Chart.LeftAxisTitle = s.Texts.TxtTransmissionLossDB;
-    results.Chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
-    results.Chart.SeriesTitles[0] = s.Texts.TxtTransmissionLossDB;
+    results.Chart.LeftAxisTitle = s.Texts.Calculation->TxtTransmissionLossDB;
+    results.Chart.BottomAxisTitle = s.Texts.Shared->TxtFrequencyHz;
+    results.Chart.SeriesTitles[0] = s.Texts.Calculation->TxtTransmissionLossDB;
     // A comparison on the chart keeps the caption it was frozen under (the user's own, or
     // the default of its language then) and the rating it had.
     TChartTexts& chart = results.Chart;
@@ -580,16 +582,16 @@ void SetRainFallParameters(const TAppSettings& settings, TUiTexts& texts,
         FixedText(rain.RainfallRate * u.RainRateFactor, 1, settings.DecimalSeparator, 14);
     switch (rain.RainOutPut) {
     case 0:
-        texts.TxtRainLevelTitle = texts.TxtSoundIntensityLevelDB;
+        texts.Calculation->TxtRainLevelTitle = texts.Calculation->TxtSoundIntensityLevelDB;
         break;
     case 1:
-        texts.TxtRainLevelTitle = texts.TxtSoundPowerLevelInputDB;
+        texts.Calculation->TxtRainLevelTitle = texts.Calculation->TxtSoundPowerLevelInputDB;
         break;
     case 2:
-        texts.TxtRainLevelTitle = texts.TxtSoundPowerLevelOutputDB;
+        texts.Calculation->TxtRainLevelTitle = texts.Calculation->TxtSoundPowerLevelOutputDB;
         break;
     case 3:
-        texts.TxtRainLevelTitle = texts.TxtSoundPressureLevelLprevDB;
+        texts.Calculation->TxtRainLevelTitle = texts.Calculation->TxtSoundPressureLevelLprevDB;
         break;
     default:
         break;

@@ -1,4 +1,6 @@
 #include "unitsandstandard.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include "inputcheck.h"
 #include "numformat.h"
@@ -93,7 +95,7 @@ QMap<TControl, QString> UnitLabelCaptions(const TAppSettings& settings, const TU
         captions.insert(c, unit);
     captions.insert(Rainratelabel, QString::fromStdString(u.RainRateLabel));
     captions.insert(LbAbsorberThickness,
-                    texts.TxtThickness + QString::fromStdString(u.ThicknessUnitText));
+                    texts.Shared->TxtThickness + QString::fromStdString(u.ThicknessUnitText));
     return captions;
 }
 
@@ -144,17 +146,19 @@ void ChangeEvaluationCriteria(TSession& s, const TPageState& page, TCalcResults&
         r.RatingKind = astm ? RatingSTC : RatingRw;
         r.RatingName = astm ? QStringLiteral("STC") : QStringLiteral("Rw");
         if (english)
-            s.Texts.TxtTransmissionLossDB = astm ? QStringLiteral("Transmission Loss (dB)")
-                                                 : QStringLiteral("Sound Reduction Index(dB)");
+            s.Texts.Calculation->TxtTransmissionLossDB =
+                astm ? QStringLiteral("Transmission Loss (dB)")
+                     : QStringLiteral("Sound Reduction Index(dB)");
         chart.SeriesTitles[1] = astm ? QStringLiteral("     STC") : QStringLiteral("     Rw");
         // The ASTM title stays English in every language.
-        chart.BottomAxisTitle = astm ? QStringLiteral("Frequency (Hz)") : s.Texts.TxtFrequencyHz;
+        chart.BottomAxisTitle =
+            astm ? QStringLiteral("Frequency (Hz)") : s.Texts.Shared->TxtFrequencyHz;
         break;
     case PtFloor:
         r.RatingKind = astm ? RatingIIC : RatingLnw;
         r.RatingName = astm ? QStringLiteral("IIC") : QStringLiteral("Ln");
         chart.SeriesTitles[1] = astm ? QStringLiteral("     IIC") : QStringLiteral("     Ln");
-        chart.BottomAxisTitle = s.Texts.TxtFrequencyHz;
+        chart.BottomAxisTitle = s.Texts.Shared->TxtFrequencyHz;
         break;
     case PtRoof:
         // The rain rating steps on: A-weighted level, NC, PNC, NR and round again.

@@ -1,4 +1,5 @@
 #include "constructioncontroller.h"
+#include "uitexts_shared.h"
 
 #include "commandcore.h"
 #include "framecodes.h"
@@ -336,7 +337,7 @@ void TConstructionController::TabTexts() {
 void TConstructionController::ShowDeltaLnChart() {
     DrawDeltaLnChart(side_.ChartDeltaLn,
                      DeltaLnChartPoints(state_.Project.FloorCovering.ImpactSoundReduction),
-                     state_.Texts.TxtReductionOfImpactSound);
+                     state_.Texts.Shared->TxtReductionOfImpactSound);
 }
 
 void TConstructionController::ShowProfileNames(const QString& p1, const QString& p3,

@@ -1,4 +1,6 @@
 #include "mainwindow.h"
+#include "uitexts_mainwindow.h"
+#include "uitexts_shared.h"
 
 #include "aboutbox.h"
 #include "calculate.h"
@@ -101,9 +103,9 @@ TForm1::TForm1(QWidget* parent)
     };
     AskComparisonName = [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, State().Texts.TxtInputCaption,
-                                                   State().Texts.TxtCaptionForConstruction,
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString name = QInputDialog::getText(
+            this, State().Texts.MainWindow->TxtInputCaption,
+            State().Texts.MainWindow->TxtCaptionForConstruction, QLineEdit::Normal, QString(), &ok);
         return ok ? std::optional<QString>(name) : std::nullopt;
     };
     AskFileName = [this](const TFileRequest& r) {
@@ -374,8 +376,8 @@ void TForm1::RetranslateWindow() {
     const auto rain = State().Project.RainParameters.TypeOfRain;
     if (rain == RainNatural || rain == RainLaboratory)
         ui_->SidePanels->Form().RainTypeLabel->setText(
-            rain == RainLaboratory ? State().Texts.TxtLaboratoryRainfallISO14018
-                                   : State().Texts.TxtNaturalRain);
+            rain == RainLaboratory ? State().Texts.Shared->TxtLaboratoryRainfallISO14018
+                                   : State().Texts.Shared->TxtNaturalRain);
     listening_->Retranslate();
     construction_->Retranslate();
     project_->ShowRecentFiles();
@@ -395,7 +397,7 @@ void TForm1::RetranslateWindow() {
     }
     if (about_) {
         if (auto* ok = about_->findChild<QPushButton*>(QStringLiteral("OKBtn")))
-            ok->setText(State().Texts.TxtOK);
+            ok->setText(State().Texts.Shared->TxtOK);
     }
 }
 
@@ -405,7 +407,7 @@ TAboutBox& TForm1::AboutBox() {
         about_ = std::make_unique<TAboutBox>(s.Settings.Flags, s.Regions.CurrentRegion, this);
         about_->CopyrightText = [this] { return State().ReportTexts.CopyrightText; };
         if (auto* ok = about_->findChild<QPushButton*>(QStringLiteral("OKBtn")))
-            ok->setText(s.Texts.TxtOK);
+            ok->setText(s.Texts.Shared->TxtOK);
         connect(about_.get(), &TAboutBox::HelpRequested, this, [this] {
             if (openers_.ShowHelp) openers_.ShowHelp(about_.get());
         });

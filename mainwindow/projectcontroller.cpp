@@ -1,4 +1,5 @@
 #include "projectcontroller.h"
+#include "uitexts_mainwindow.h"
 
 #include "project.h"
 #include "projectcommands.h"
@@ -125,7 +126,7 @@ bool TProjectController::SaveCommand(bool setTitle) {
                                       "calculate.")))
         return false;
     GetHeader();
-    if (setTitle) saveDialogTitle_ = state_.Texts.TxtSaveAs;
+    if (setTitle) saveDialogTitle_ = state_.Texts.MainWindow->TxtSaveAs;
     TFileRequest request;
     request.Kind = TFileRequest::Save;
     request.Title = saveDialogTitle_;

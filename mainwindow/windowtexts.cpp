@@ -1,4 +1,6 @@
 #include "windowtexts.h"
+#include "uitexts_mainwindow.h"
+#include "uitexts_shared.h"
 
 #include "framecodes.h"
 #include "ui_mainwindow.h"
@@ -25,43 +27,44 @@ void ApplyWindowTexts(TWindowBinding& binding, ::Ui::TForm1& form, const TAppSta
     set({"Label1"}, R.NotesLabel);
     set({"ThicknessLabel", "LbThickness5", "LbThickness6", "Label16", "Label12", "Label21",
          "Label34", "Label36", "Label40"},
-        T.TxtThickness);
-    set({"Label9", "LbNoOfLinings5", "LbNoOfLinings6"}, T.TxtNumberOfLinings);
-    set({"LbAirgap", "LbAirgap2"}, T.TxtAirgap);
-    set({"LbStudToStud", "LbStudToStud2"}, T.TxtStudSpacing);
+        T.Shared->TxtThickness);
+    set({"Label9", "LbNoOfLinings5", "LbNoOfLinings6"}, T.Shared->TxtNumberOfLinings);
+    set({"LbAirgap", "LbAirgap2"}, T.Shared->TxtAirgap);
+    set({"LbStudToStud", "LbStudToStud2"}, T.Shared->TxtStudSpacing);
     set({"LbSurfaceMass1", "LbSurfaceMass2", "LbSurfaceMass3", "LbSurfaceMass4", "LbSurfaceMass5",
          "LbSurfaceMass6"},
-        T.TxtSurfaceMass);
-    set({"Lbfc1", "Lbfc2", "Lbfc3", "Lbfc4", "Lbfc5", "Lbfc6"}, T.TxtCriticalFreq);
-    set({"LbCavityAbsorption", "LbCavity2Absorption"}, T.TxtCavityAbsorption);
-    set({"Panel_1_Page"}, T.TxtPanel1);
-    set({"Panel_2_Page"}, T.TxtPanel2);
-    set({"Panel_3_Page"}, T.TxtPanel3);
+        T.Shared->TxtSurfaceMass);
+    set({"Lbfc1", "Lbfc2", "Lbfc3", "Lbfc4", "Lbfc5", "Lbfc6"}, T.Shared->TxtCriticalFreq);
+    set({"LbCavityAbsorption", "LbCavity2Absorption"}, T.Shared->TxtCavityAbsorption);
+    set({"Panel_1_Page"}, T.Shared->TxtPanel1);
+    set({"Panel_2_Page"}, T.Shared->TxtPanel2);
+    set({"Panel_3_Page"}, T.Shared->TxtPanel3);
     set({"BbMaterialProps", "BbMaterialProps2", "BbMaterialProps3", "BbMaterialProps4",
          "BbMaterialProps5", "BbMaterialProps6"},
-        T.TxtMaterialProperties);
-    set({"TsOuter", "TsOuterP2", "TsOuterP3"}, T.TxtOuterLayer);
-    set({"TsInner", "TsInnerP2", "TsInnerP3"}, T.TxtInnerLayer);
-    set({"Calculate1"}, T.TxtCalculate);
-    form.SbCalculate->setToolTip(T.TxtCalculate);
-    set({"Help2"}, T.TxtHelp);
-    form.Help1->setTitle(T.TxtHelp);
-    set({"LbFloorCover"}, T.TxtFloorCover);
+        T.Shared->TxtMaterialProperties);
+    set({"TsOuter", "TsOuterP2", "TsOuterP3"}, T.Shared->TxtOuterLayer);
+    set({"TsInner", "TsInnerP2", "TsInnerP3"}, T.Shared->TxtInnerLayer);
+    set({"Calculate1"}, T.Shared->TxtCalculate);
+    form.SbCalculate->setToolTip(T.Shared->TxtCalculate);
+    set({"Help2"}, T.Shared->TxtHelp);
+    form.Help1->setTitle(T.Shared->TxtHelp);
+    set({"LbFloorCover"}, T.Shared->TxtFloorCover);
     set({"LbAbsorberThickness"},
-        T.TxtThickness + QString::fromStdString(state.Settings.Units.ThicknessUnitText));
-    set({"FloorJoistDepthLabel", "LbFloorJoistDepth2"}, T.TxtJoistDepth);
-    set({"FloorJoistButton", "GbJoistProperties", "GbJoist2Properties"}, T.TxtJoistProperties);
+        T.Shared->TxtThickness + QString::fromStdString(state.Settings.Units.ThicknessUnitText));
+    set({"FloorJoistDepthLabel", "LbFloorJoistDepth2"}, T.Shared->TxtJoistDepth);
+    set({"FloorJoistButton", "GbJoistProperties", "GbJoist2Properties"},
+        T.MainWindow->TxtJoistProperties);
     const auto ceiling = CeilingFrameCaptions(T);
     for (const char* group : {"RgCeilingFrame", "RgCeilingFrame2"})
         for (int i = 0; i < kCeilingFrameItems; ++i)
             binding.SetCaption(QStringLiteral("%1_%2").arg(QString::fromLatin1(group)).arg(i),
                                ceiling[static_cast<size_t>(i)]);
-    set({"CheckBoxLinktoAirGap", "CbLinkToAirgap2"}, T.TxtLinkJoistDepthToAirgap);
-    form.Calculator1->setTitle(T.TxtCalculators);
-    set({"CompositeTLCalculator1"}, T.TxtCompositeTLCalculator);
-    set({"ChangeRainTypeButton"}, T.TxtChangeRainType);
-    set({"CbFlankingLimit"}, T.TxtShowFlankingLimit);
-    set({"LbIncAngle"}, T.TxtIncidentAngle);
+    set({"CheckBoxLinktoAirGap", "CbLinkToAirgap2"}, T.MainWindow->TxtLinkJoistDepthToAirgap);
+    form.Calculator1->setTitle(T.MainWindow->TxtCalculators);
+    set({"CompositeTLCalculator1"}, T.MainWindow->TxtCompositeTLCalculator);
+    set({"ChangeRainTypeButton"}, T.MainWindow->TxtChangeRainType);
+    set({"CbFlankingLimit"}, T.Shared->TxtShowFlankingLimit);
+    set({"LbIncAngle"}, T.Shared->TxtIncidentAngle);
     if (auto* material = binding.ControlAs<QLabel>(QStringLiteral("MaterialLabel")))
         set({"LbMaterial5", "LbMaterial6"}, material->text());
     // The unit labels.

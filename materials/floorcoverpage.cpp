@@ -1,4 +1,6 @@
 #include "floorcoverpage.h"
+#include "uitexts_materials.h"
+#include "uitexts_shared.h"
 
 #include "entryfields.h"
 #include "gaindelegate.h"
@@ -85,8 +87,8 @@ TFloorCoverPage::TFloorCoverPage(const TControls& controls, TMaterialsEditor& ed
 
 void TFloorCoverPage::ApplyTexts() {
     const TUiTexts& t = editor_.Texts();
-    const QString frequency = t.TxtFrequency + " (Hz)";
-    const QString reduction = t.TxtReductionOfImpactSound2 + " (dB)";
+    const QString frequency = t.Shared->TxtFrequency + " (Hz)";
+    const QString reduction = t.Materials->TxtReductionOfImpactSound2 + " (dB)";
     c_.Table->setHorizontalHeaderLabels({frequency, reduction});
     // Each column as wide as its heading in the language needs, at the least the usual width.
     const QHeaderView* header = c_.Table->horizontalHeader();

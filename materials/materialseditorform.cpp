@@ -1,4 +1,6 @@
 #include "materialseditorform.h"
+#include "uitexts_materials.h"
+#include "uitexts_shared.h"
 
 #include "editorgridmodel.h"
 #include "floorcoverpage.h"
@@ -48,9 +50,10 @@ QIcon LockIcon(int security) {
 // The captions of the kind lists, each at most 25 characters.
 QStringList KindNames(const TUiTexts& t, bool glazing) {
     auto cut = [](const QString& s) { return s.left(25); };
-    if (glazing) return {cut(t.TxtIsotropic), cut(t.TxtLaminate)};
-    return {cut(t.TxtIsotropic),     cut(t.TxtOrthotropic),  cut(t.TxtElasticCore),
-            cut(t.TxtInelasticCore), cut(t.TxtTrapezoidal2), cut(t.TxtCorrugated)};
+    if (glazing) return {cut(t.Shared->TxtIsotropic), cut(t.Materials->TxtLaminate)};
+    return {cut(t.Shared->TxtIsotropic),    cut(t.Shared->TxtOrthotropic),
+            cut(t.Shared->TxtElasticCore),  cut(t.Shared->TxtInelasticCore),
+            cut(t.Shared->TxtTrapezoidal2), cut(t.Shared->TxtCorrugated)};
 }
 
 bool IsCoreKind(std::uint8_t kind) {
@@ -369,7 +372,7 @@ void TMaterialsEditorForm::ApplyTexts() {
     const TUiTexts& t = host_.Texts();
     const TUnitSystem units = host_.Settings().Units;
     Ui::TMaterialsEditorForm& u = *ui_;
-    setWindowTitle(t.TxtSorvoMaterialsEditor);
+    setWindowTitle(t.Shared->TxtSorvoMaterialsEditor);
     // The menu bar is made here, not in the form: its titles follow the language here too.
     const std::pair<const char*, QString> menus[] = {
         {"File1", tr("&File")},
@@ -378,40 +381,40 @@ void TMaterialsEditorForm::ApplyTexts() {
         {"SorvoFactorySettings1", tr("Restore: Sorvo factory files")}};
     for (const auto& [name, title] : menus)
         if (auto* m = findChild<QMenu*>(QString::fromLatin1(name))) m->setTitle(title);
-    const std::array<QString, kEditorTabCount> captions = {t.TxtMaterials, t.TxtProfile,
-                                                           t.TxtGlazingPageCaption, t.TxtFloorCover,
-                                                           t.TxtPorousMaterialPageCaption};
+    const std::array<QString, kEditorTabCount> captions = {
+        t.Shared->TxtMaterials, t.Shared->TxtProfile, t.Materials->TxtGlazingPageCaption,
+        t.Shared->TxtFloorCover, t.Materials->TxtPorousMaterialPageCaption};
     for (int tab = 0; tab < kEditorTabCount; ++tab)
         u.TFEPageControl->setTabText(tab, captions[static_cast<std::size_t>(tab)]);
-    const std::array<QString, kEditorTabCount> lists = {t.TxtMaterialsList, t.TxtProfileList,
-                                                        t.TxtGlazingList, t.TxtFloorCoverList,
-                                                        t.TxtAbsorptionList};
+    const std::array<QString, kEditorTabCount> lists = {
+        t.Materials->TxtMaterialsList, t.Materials->TxtProfileList, t.Materials->TxtGlazingList,
+        t.Materials->TxtFloorCoverList, t.Materials->TxtAbsorptionList};
     const auto shortcut = [](QAction* a) {
         return " (" + a->shortcut().toString(QKeySequence::NativeText) + ")";
     };
     for (int tab = 0; tab < kEditorTabCount; ++tab) {
         TTabControls& c = bind_->Tabs[tab];
-        c.User->setText(t.TxtUserList);
-        c.Sorvo->setText(t.TxtSorvo);
-        c.User->setToolTip(t.TxtShowUser + lists[static_cast<std::size_t>(tab)]);
-        c.Sorvo->setToolTip(t.TxtShowSorvo + lists[static_cast<std::size_t>(tab)]);
-        c.Up->setToolTip(t.TxtMoveSelectedItemUp);
-        c.Down->setToolTip(t.TxtMoveSelectedItemDown);
-        c.Lock->setToolTip(t.TxtUnlockSelectedItem + shortcut(u.Lock1));
-        c.Duplicate->setToolTip(t.TxtDuplicateSelectedItem);
+        c.User->setText(t.Shared->TxtUserList);
+        c.Sorvo->setText(t.Materials->TxtSorvo);
+        c.User->setToolTip(t.Materials->TxtShowUser + lists[static_cast<std::size_t>(tab)]);
+        c.Sorvo->setToolTip(t.Materials->TxtShowSorvo + lists[static_cast<std::size_t>(tab)]);
+        c.Up->setToolTip(t.Materials->TxtMoveSelectedItemUp);
+        c.Down->setToolTip(t.Materials->TxtMoveSelectedItemDown);
+        c.Lock->setToolTip(t.Materials->TxtUnlockSelectedItem + shortcut(u.Lock1));
+        c.Duplicate->setToolTip(t.Materials->TxtDuplicateSelectedItem);
         const QStringList levels = {tr("Open"), tr("User locked"), tr("Sorvo protected")};
         for (int s = 0; s < 3; ++s) c.Expert->item(s)->setText(levels[s]);
         FitExpertListHeight(c.Expert);
     }
-    u.SBUndo->setToolTip(t.TxtUndo + shortcut(u.Undo1));
-    u.SBRedo->setToolTip(t.TxtRedo + shortcut(u.Redo1));
-    u.SBInsert->setToolTip(t.TxtInsert + shortcut(u.Insert1));
-    u.SBDelete->setToolTip(t.TxtDelete);
-    u.SBRegionSettings->setToolTip(t.TxtAdjustRegionSettings + shortcut(u.Regions1));
+    u.SBUndo->setToolTip(t.Materials->TxtUndo + shortcut(u.Undo1));
+    u.SBRedo->setToolTip(t.Materials->TxtRedo + shortcut(u.Redo1));
+    u.SBInsert->setToolTip(t.Shared->TxtInsert + shortcut(u.Insert1));
+    u.SBDelete->setToolTip(t.Shared->TxtDelete);
+    u.SBRegionSettings->setToolTip(t.Shared->TxtAdjustRegionSettings + shortcut(u.Regions1));
     for (QToolButton* b : {u.SBCopyToSideB, u.SBGlazingCopyToSideB})
-        b->setToolTip(t.TxtCopySideAParametersToSideB);
+        b->setToolTip(t.Materials->TxtCopySideAParametersToSideB);
     for (QToolButton* b : {u.SBCopyToSideA, u.SBGlazingCopyToSideA})
-        b->setToolTip(t.TxtCopySideBParametersToSideA);
+        b->setToolTip(t.Materials->TxtCopySideBParametersToSideA);
     {
         QSignalBlocker b1(u.CBMaterialType), b2(u.CBGlazingType), b3(u.CBProfileType);
         u.CBMaterialType->clear();
@@ -421,10 +424,10 @@ void TMaterialsEditorForm::ApplyTexts() {
         u.CBGlazingType->clear();
         u.CBGlazingType->addItems(KindNames(t, true));
     }
-    u.RBProfileFlat->setText(t.TxtFlat);
-    u.RBProfileCorrugated->setText(t.TxtCorrugations);
-    u.RBProfileTrapezoidal->setText(t.TxtTrapezoidal2);
-    for (QLabel* l : {u.LBCoreType, u.LBGlazingCoreType}) l->setText(t.TxtCoreType);
+    u.RBProfileFlat->setText(t.Shared->TxtFlat);
+    u.RBProfileCorrugated->setText(t.Shared->TxtCorrugations);
+    u.RBProfileTrapezoidal->setText(t.Shared->TxtTrapezoidal2);
+    for (QLabel* l : {u.LBCoreType, u.LBGlazingCoreType}) l->setText(t.Materials->TxtCoreType);
 
     for (const TFieldBinding& b : bind_->Fields)
         if (b.Units != nullptr) b.Units->setText(FieldUnit(b.Unit, units).Label);
@@ -483,12 +486,12 @@ void TMaterialsEditorForm::RefreshTab(int tab) {
     const bool user = s.ListChoice[tab] == kUserList;
     c.User->setChecked(user);
     c.Sorvo->setChecked(!user);
-    c.Model->Refresh(t.TxtName);
+    c.Model->Refresh(t.Materials->TxtName);
     const int row = editor_->View().Rows[tab];
     c.Grid->selectionModel()->setCurrentIndex(
         c.Model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int listed = static_cast<int>(editor_->Rows(tab).size());
-    c.Count->setText(t.TxtCount + ": " + Q(FormatInt(listed)));
+    c.Count->setText(t.Materials->TxtCount + ": " + Q(FormatInt(listed)));
     c.Up->setEnabled(editor_->CanMoveUp(tab));
     c.Down->setEnabled(editor_->CanMoveDown(tab));
     c.Duplicate->setEnabled(listed > 0);
@@ -546,7 +549,7 @@ void TMaterialsEditorForm::RefreshRegionList(int tab) {
         item->setForeground(!flags.Custom && flags.Region[static_cast<std::size_t>(r)] ? black
                                                                                        : grey);
     }
-    list->item(kRegionCount)->setText(host_.Texts().TxtCustom);
+    list->item(kRegionCount)->setText(host_.Texts().Shared->TxtCustom);
     list->item(kRegionCount)->setForeground(flags.Custom ? black : grey);
 }
 

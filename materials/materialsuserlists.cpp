@@ -1,4 +1,6 @@
 #include "materialsuserlists.h"
+#include "uitexts_materials.h"
+#include "uitexts_shared.h"
 
 #include "settingsstore.h"
 #include "ui_materialsuserlists.h"
@@ -41,15 +43,15 @@ bool TFMMaterialsUserLists::Execute() {
 }
 
 void TFMMaterialsUserLists::Prepare() {
-    const QString suffix = " " + texts_.TxtUserList;
-    ui_->LBUserInsulation->setText(texts_.TxtMaterials + suffix);
-    ui_->LBUserProfile->setText(texts_.TxtProfile + suffix);
-    ui_->LBUserGlazing->setText(texts_.TxtGlazingPageCaption + suffix);
-    ui_->LBUserFloorCover->setText(texts_.TxtFloorCover + suffix);
-    ui_->LBUserAbsorption->setText(texts_.TxtPorousMaterialPageCaption + suffix);
-    setWindowTitle(texts_.TxtAdjustUserListFileLocations + "...");
-    ui_->BTOk->setText(texts_.TxtOK);
-    ui_->BTCancel->setText(texts_.TxtCancel);
+    const QString suffix = " " + texts_.Shared->TxtUserList;
+    ui_->LBUserInsulation->setText(texts_.Shared->TxtMaterials + suffix);
+    ui_->LBUserProfile->setText(texts_.Shared->TxtProfile + suffix);
+    ui_->LBUserGlazing->setText(texts_.Materials->TxtGlazingPageCaption + suffix);
+    ui_->LBUserFloorCover->setText(texts_.Shared->TxtFloorCover + suffix);
+    ui_->LBUserAbsorption->setText(texts_.Materials->TxtPorousMaterialPageCaption + suffix);
+    setWindowTitle(texts_.Shared->TxtAdjustUserListFileLocations + "...");
+    ui_->BTOk->setText(texts_.Shared->TxtOK);
+    ui_->BTCancel->setText(texts_.Shared->TxtCancel);
     const TUserListPaths paths = UserListPaths(files_);
     const auto edits = Edits(*ui_);
     for (std::size_t i = 0; i < edits.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "qteditorprompter.h"
+#include "uitexts_shared.h"
 
 #include "materialregionsproperty.h"
 #include "regionsettings.h"
@@ -15,7 +16,7 @@ TQtEditorPrompter::TQtEditorPrompter(QWidget* parent, TRegionState& regions, con
     : parent_(parent), regions_(regions), texts_(texts), store_(std::move(store)) {}
 
 QString TQtEditorPrompter::Title() const {
-    return texts_.TxtSorvoMaterialsEditor;
+    return texts_.Shared->TxtSorvoMaterialsEditor;
 }
 
 bool TQtEditorPrompter::Confirm(const QString& text, TAnswer byDefault) {

@@ -1,4 +1,5 @@
 #include "regionsettings.h"
+#include "uitexts_materials.h"
 
 #include "settingsstore.h"
 #include "ui_regionsettings.h"
@@ -56,7 +57,7 @@ void TFMRegionSettings::Prepare() {
     }
 
     ui_->LBSelectRegionSettings->setVisible(state_.FirstRun);
-    ui_->LBSelectRegionSettings->setText(state_.FirstRun ? texts_.TxtWelcomeSelectRegions
+    ui_->LBSelectRegionSettings->setText(state_.FirstRun ? texts_.Materials->TxtWelcomeSelectRegions
                                                          : QString());
 
     {

@@ -1,4 +1,6 @@
 #include "regions.h"
+#include "uitexts_regions.h"
+#include "uitexts_shared.h"
 
 #include "boundedtext.h"
 #include "settingskeys.h"
@@ -146,8 +148,8 @@ void InitRegions(const TPlatformInfo& platform,
 }
 
 QString RegionStatusText(const TRegionState& state, const TUiTexts& texts) {
-    QString text = texts.TxtRegions + QStringLiteral(": ");
-    if (state.RegionAll) return text + texts.TxtAllRegions;
+    QString text = texts.Shared->TxtRegions + QStringLiteral(": ");
+    if (state.RegionAll) return text + texts.Shared->TxtAllRegions;
     bool first = true;
     for (std::size_t r = 0; r < state.RegionFlags.size(); ++r) {
         if (!state.RegionFlags[r]) continue;
@@ -160,11 +162,23 @@ QString RegionStatusText(const TRegionState& state, const TUiTexts& texts) {
 
 void FillRegionNames(const TUiTexts& texts, std::array<QString, kRegionCount>& names) {
     const std::array<const QString*, kRegionCount> source = {
-        &texts.TxtAustralia, &texts.TxtBelgium, &texts.TxtChile,          &texts.TxtChina,
-        &texts.TxtFrance,    &texts.TxtGermany, &texts.TxtHongKong,       &texts.TxtIndia,
-        &texts.TxtItaly,     &texts.TxtKorea,   &texts.TxtTheNetherlands, &texts.TxtNewZealand,
-        &texts.TxtPoland,    &texts.TxtSpain,   &texts.TxtSweden,         &texts.TxtUK,
-        &texts.TxtUSA,
+        &texts.Regions->TxtAustralia,
+        &texts.Regions->TxtBelgium,
+        &texts.Regions->TxtChile,
+        &texts.Regions->TxtChina,
+        &texts.Regions->TxtFrance,
+        &texts.Regions->TxtGermany,
+        &texts.Regions->TxtHongKong,
+        &texts.Regions->TxtIndia,
+        &texts.Regions->TxtItaly,
+        &texts.Regions->TxtKorea,
+        &texts.Regions->TxtTheNetherlands,
+        &texts.Regions->TxtNewZealand,
+        &texts.Regions->TxtPoland,
+        &texts.Regions->TxtSpain,
+        &texts.Regions->TxtSweden,
+        &texts.Regions->TxtUK,
+        &texts.Regions->TxtUSA,
     };
     for (std::size_t r = 0; r < names.size(); ++r) names[r] = CutName(*source[r]);
 }

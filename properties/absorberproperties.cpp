@@ -1,4 +1,6 @@
 #include "absorberproperties.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "fieldbinder.h"
 #include "ui_absorberproperties.h"
@@ -15,16 +17,18 @@ TFmAbsorberProperties::TFmAbsorberProperties(const TAbsorptionEntry& absorber,
       env_(env), form_(absorber, env.Units, env.Sep) {
     ui_->setupUi(this);
     const TUiTexts& T = env.Texts;
-    const QString density = T.TxtDensityText + QString::fromStdString(env.Units.DensityLabel);
-    const QString flow = T.TxtFlowResistivity + QStringLiteral(" Rayl/m");
+    const QString density =
+        T.Shared->TxtDensityText + QString::fromStdString(env.Units.DensityLabel);
+    const QString flow = T.Shared->TxtFlowResistivity + QStringLiteral(" Rayl/m");
     ui_->LbDensity->setText(density);
     ui_->LbDensityCalculator->setText(density);
     ui_->LbFlowResistivity->setText(flow);
     ui_->LbFlowResistivityCalculator->setText(flow);
-    ui_->LbThickness->setText(T.TxtThickness + QString::fromStdString(env.Units.ThicknessLabel));
-    ui_->BbCalculate->setText(T.TxtCalculate);
-    ui_->BbClose->setText(T.TxtClose);
-    ui_->BbCancel->setText(T.TxtCancel);
+    ui_->LbThickness->setText(T.Shared->TxtThickness +
+                              QString::fromStdString(env.Units.ThicknessLabel));
+    ui_->BbCalculate->setText(T.Shared->TxtCalculate);
+    ui_->BbClose->setText(T.Properties->TxtClose);
+    ui_->BbCancel->setText(T.Shared->TxtCancel);
 
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },

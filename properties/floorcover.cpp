@@ -1,4 +1,6 @@
 #include "floorcover.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "ui_floorcover.h"
 
@@ -19,22 +21,22 @@ TFmFloorCover::TFmFloorCover(const std::vector<TFloorCoverEntry>& list, const TD
     // Enter belongs to the table: it presses no button (the first of them inserts an entry).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     const TUiTexts& T = env.Texts;
-    ui_->BbInsert->setText(T.TxtInsert);
-    ui_->BbDelete->setText(T.TxtDelete);
-    ui_->BbPaste->setText(T.TxtPaste);
-    ui_->BbSave->setText(T.TxtSave);
-    ui_->BbHelp->setText(T.TxtHelp);
+    ui_->BbInsert->setText(T.Shared->TxtInsert);
+    ui_->BbDelete->setText(T.Shared->TxtDelete);
+    ui_->BbPaste->setText(T.Properties->TxtPaste);
+    ui_->BbSave->setText(T.Properties->TxtSave);
+    ui_->BbHelp->setText(T.Shared->TxtHelp);
     // The Help button opens the table's topic of the help.
     ui_->BbHelp->setEnabled(static_cast<bool>(env.ShowHelp));
     connect(ui_->BbHelp, &QPushButton::clicked, this, [this, show = env.ShowHelp] {
         if (show) show(this);
     });
-    ui_->BbClose->setText(T.TxtClose);
+    ui_->BbClose->setText(T.Properties->TxtClose);
     QMenu* edit = menu_->addMenu(tr("Edit"));
-    edit->addAction(T.TxtPaste, this, [this] { PasteClicked(); });
-    edit->addAction(T.TxtInsert, this, [this] { InsertClicked(); });
-    edit->addAction(T.TxtSave, this, [this] { SaveClicked(); });
-    edit->addAction(T.TxtClose);
+    edit->addAction(T.Properties->TxtPaste, this, [this] { PasteClicked(); });
+    edit->addAction(T.Shared->TxtInsert, this, [this] { InsertClicked(); });
+    edit->addAction(T.Properties->TxtSave, this, [this] { SaveClicked(); });
+    edit->addAction(T.Properties->TxtClose);
     layout()->setMenuBar(menu_);
 
     QTableWidget* grid = ui_->SgDeltaLn;

@@ -1,4 +1,6 @@
 #include "joistdialog.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "fieldbinder.h"
 #include "ui_joistdialog.h"
@@ -12,24 +14,24 @@ TFmJoistDialog::TFmJoistDialog(const TJoist& joist, const TJoistContext& context
     ui_->setupUi(this);
     const TUiTexts& T = env.Texts;
     const TUnitSystem& u = env.Units;
-    ui_->JoistTypeRadioGroup->setTitle(T.TxtType2);
-    ui_->RbJoistAutomatic->setText(T.TxtAutomaticTimberJoistsOrZGirt);
-    ui_->RbJoistCustom->setText(T.TxtCustomJoists);
-    ui_->CustomJoistsGroupBox->setTitle(T.TxtCustomJoists);
-    ui_->JoistDimensionsGroupBox->setTitle(T.TxtDimensions);
-    ui_->JoistDensityLabel->setText(T.TxtDensityText);
-    ui_->JoistYoungsLabel->setText(T.TxtYoungsModulus);
-    ui_->JoistDampingLabel->setText(T.TxtDamping);
+    ui_->JoistTypeRadioGroup->setTitle(T.Properties->TxtType2);
+    ui_->RbJoistAutomatic->setText(T.Properties->TxtAutomaticTimberJoistsOrZGirt);
+    ui_->RbJoistCustom->setText(T.Shared->TxtCustomJoists);
+    ui_->CustomJoistsGroupBox->setTitle(T.Shared->TxtCustomJoists);
+    ui_->JoistDimensionsGroupBox->setTitle(T.Shared->TxtDimensions);
+    ui_->JoistDensityLabel->setText(T.Shared->TxtDensityText);
+    ui_->JoistYoungsLabel->setText(T.Shared->TxtYoungsModulus);
+    ui_->JoistDampingLabel->setText(T.Shared->TxtDamping);
     ui_->DensityUnitLabel->setText(QString::fromStdString(u.DensityLabel));
     ui_->YoungsUnitLabel->setText(QString::fromStdString(u.ModulusLabel));
-    ui_->JoistDepthLabel->setText(T.TxtJoistDepth);
-    ui_->JoistWidthLabel->setText(T.TxtJoistWidth);
+    ui_->JoistDepthLabel->setText(T.Shared->TxtJoistDepth);
+    ui_->JoistWidthLabel->setText(T.Properties->TxtJoistWidth);
     ui_->Label42->setText(QString::fromStdString(u.ThicknessUnitText));
     ui_->Label43->setText(QString::fromStdString(u.ThicknessUnitText));
     ui_->JoistLengthLabel->setText(form_.SpanText(T));
-    ui_->OKBtn->setText(T.TxtOK);
-    ui_->CancelBtn->setText(T.TxtCancel);
-    ui_->HelpBtn->setText(T.TxtHelp);
+    ui_->OKBtn->setText(T.Shared->TxtOK);
+    ui_->CancelBtn->setText(T.Shared->TxtCancel);
+    ui_->HelpBtn->setText(T.Shared->TxtHelp);
     // The Help button opens the dialog's topic of the help.
     ui_->HelpBtn->setEnabled(static_cast<bool>(env.ShowHelp));
     connect(ui_->HelpBtn, &QPushButton::clicked, this, [this] {
@@ -109,8 +111,9 @@ void TFmJoistDialog::ShowStiffness() {
     const TUiTexts& T = env_.Texts;
     ui_->BTBendingStiffness->setText(
         stiffnessShown_
-            ? QStringLiteral("<< ") + T.TxtHide + QStringLiteral(" ") + T.TxtBeamBendingStiffness
-            : T.TxtShow + QStringLiteral(" ") + T.TxtBeamBendingStiffness);
+            ? QStringLiteral("<< ") + T.Properties->TxtHide + QStringLiteral(" ") +
+                  T.Properties->TxtBeamBendingStiffness
+            : T.Properties->TxtShow + QStringLiteral(" ") + T.Properties->TxtBeamBendingStiffness);
     ui_->LBBendingStiffness->setVisible(stiffnessShown_);
     ui_->LBBendingStiffness->setText(form_.BendingStiffnessText());
 }

@@ -1,4 +1,6 @@
 #include "materialdialog.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "constructionedits.h"
 #include "fieldbinder.h"
@@ -90,23 +92,23 @@ void TFmMaterial::ApplyTexts() {
     const TUnitSystem& u = env_.Units;
     const QString thickness = QString::fromStdString(u.ThicknessLabel);
     const QString density = QString::fromStdString(u.DensityLabel);
-    setWindowTitle(T.TxtMaterialProperties);
-    ui_->OKBtn->setText(T.TxtOK);
-    ui_->CancelBtn->setText(T.TxtCancel);
-    ui_->LblDensity->setText(T.TxtDensityText + density);
-    ui_->RbModulus->setText(T.TxtYoungsModulus + QString::fromStdString(u.ModulusLabel));
+    setWindowTitle(T.Shared->TxtMaterialProperties);
+    ui_->OKBtn->setText(T.Shared->TxtOK);
+    ui_->CancelBtn->setText(T.Shared->TxtCancel);
+    ui_->LblDensity->setText(T.Shared->TxtDensityText + density);
+    ui_->RbModulus->setText(T.Shared->TxtYoungsModulus + QString::fromStdString(u.ModulusLabel));
     ui_->StModulus->setText(ui_->RbModulus->text());
     ui_->RbFcm->setText(QString::fromStdString(u.FcMLabel));
     ui_->LbFcm2->setText(QString::fromStdString(u.FcMLabel));
-    ui_->LbDamping->setText(T.TxtDamping);
-    ui_->LbThickness->setText(T.TxtThickness + thickness);
+    ui_->LbDamping->setText(T.Shared->TxtDamping);
+    ui_->LbThickness->setText(T.Shared->TxtThickness + thickness);
     ui_->LbCoreThickness->setText(tr("Core thickness ") + thickness);
     ui_->LbCoreDensity->setText(tr("Core density") + density);
-    ui_->StMaterialSort->setText(T.TxtMaterialType + QStringLiteral(" =  ") +
+    ui_->StMaterialSort->setText(T.Properties->TxtMaterialType + QStringLiteral(" =  ") +
                                  MatTypeCaption(static_cast<std::uint8_t>(form_.Kind())));
     const bool glazing = form_.Layout().Glazing;
-    ui_->LbSkin1->setText(glazing ? tr("Layer 1") : T.TxtSideA);
-    ui_->LbSkin2->setText(glazing ? tr("Layer 2") : T.TxtSideB);
+    ui_->LbSkin1->setText(glazing ? tr("Layer 1") : T.Shared->TxtSideA);
+    ui_->LbSkin2->setText(glazing ? tr("Layer 2") : T.Shared->TxtSideB);
 }
 
 void TFmMaterial::ApplyLayout() {

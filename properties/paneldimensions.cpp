@@ -1,4 +1,5 @@
 #include "paneldimensions.h"
+#include "uitexts_shared.h"
 
 #include "fieldbinder.h"
 #include "ui_paneldimensions.h"
@@ -14,12 +15,12 @@ TFmPanelDimensions::TFmPanelDimensions(const TPartitionRecord& partition, const 
     const QString metre = QString::fromStdString(env.Units.MetreLabel);
     for (QLabel* l : {ui_->Label3, ui_->Label4, ui_->Label7, ui_->Label10}) l->setText(metre);
     ui_->Label6->setText(QString::fromStdString(env.Units.VolumeLabel));
-    ui_->Label5->setText(T.TxtRoomVolume);
+    ui_->Label5->setText(T.Shared->TxtRoomVolume);
     ui_->UseCorrectionlabel->setText(
         TPanelDimensionsForm::SewellText(partition.SewellsCorrection, T));
     ui_->Edgedampinglabel->setText(TPanelDimensionsForm::EdgeDampingText(partition.EdgeDamping, T));
-    ui_->OKBtn->setText(T.TxtOK);
-    ui_->BitBtn2->setText(T.TxtCancel);
+    ui_->OKBtn->setText(T.Shared->TxtOK);
+    ui_->BitBtn2->setText(T.Shared->TxtCancel);
 
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },

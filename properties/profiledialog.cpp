@@ -1,4 +1,5 @@
 #include "profiledialog.h"
+#include "uitexts_shared.h"
 
 #include "fieldbinder.h"
 #include "ui_profiledialog.h"
@@ -14,19 +15,19 @@ TFmProfile::TFmProfile(const TLayerRecord& layer, bool useLamWindle,
       form_(layer, useLamWindle, env.Units, env.Sep) {
     ui_->setupUi(this);
     const TUiTexts& T = env.Texts;
-    ui_->OKBtn->setText(T.TxtOK);
-    ui_->CancelBtn->setText(T.TxtCancel);
-    ui_->BbCalculate->setText(T.TxtCalculate);
+    ui_->OKBtn->setText(T.Shared->TxtOK);
+    ui_->CancelBtn->setText(T.Shared->TxtCancel);
+    ui_->BbCalculate->setText(T.Shared->TxtCalculate);
     // The Help button opens the dialog's topic of the help.
     ui_->HelpBtn->setEnabled(static_cast<bool>(env.ShowHelp));
     connect(ui_->HelpBtn, &QPushButton::clicked, this, [this] {
         if (env_.ShowHelp) env_.ShowHelp(this);
     });
-    ui_->RbFlat->setText(T.TxtFlat);
-    ui_->RbCorrugations->setText(T.TxtCorrugations);
-    ui_->RbTrapezoidal->setText(T.TxtTrapezoidal);
-    ui_->GbCorrugations->setTitle(T.TxtCorrugations);
-    ui_->GbTrapezoid->setTitle(T.TxtTrapezoidal);
+    ui_->RbFlat->setText(T.Shared->TxtFlat);
+    ui_->RbCorrugations->setText(T.Shared->TxtCorrugations);
+    ui_->RbTrapezoidal->setText(T.Shared->TxtTrapezoidal);
+    ui_->GbCorrugations->setTitle(T.Shared->TxtCorrugations);
+    ui_->GbTrapezoid->setTitle(T.Shared->TxtTrapezoidal);
     ui_->ImageCorrugations->SetShape(TProfileSketch::TShape::Corrugations);
     const QString unit = QString::fromStdString(env.Units.ThicknessLabel);
     for (QLabel* l : {ui_->Label1, ui_->Label2, ui_->LbRibWidthUnit, ui_->LbRibPeriodUnit,

@@ -1,4 +1,6 @@
 #include "propertiesgrid.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "propertiesgriddelegate.h"
 #include "ui_propertiesgrid.h"
@@ -23,9 +25,9 @@ TFmProperties::TFmProperties(const TPartValue& part, const TPartContext& context
     : QDialog(parent), ui_(std::make_unique<Ui::TFmProperties>()), materials_(materials), env_(env),
       form_(part, context, env.Texts, env.Units, env.Sep) {
     ui_->setupUi(this);
-    setWindowTitle(env.Texts.TxtMaterialProperties);
-    ui_->BbClose->setText(env.Texts.TxtClose);
-    ui_->BbCancel->setText(env.Texts.TxtCancel);
+    setWindowTitle(env.Texts.Shared->TxtMaterialProperties);
+    ui_->BbClose->setText(env.Texts.Properties->TxtClose);
+    ui_->BbCancel->setText(env.Texts.Shared->TxtCancel);
 
     QTableWidget* grid = ui_->SgProperties;
     grid->setItemDelegate(new TPropertiesGridDelegate(grid));

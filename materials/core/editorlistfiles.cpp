@@ -1,4 +1,6 @@
 #include "editorlistfiles.h"
+#include "uitexts_materials.h"
+#include "uitexts_shared.h"
 
 #include "checkmessages.h"
 #include "listfiles.h"
@@ -45,15 +47,15 @@ void PutTemplate(TEditorStore& store, int tab, bool user) {
 QString EditorKindText(const TUiTexts& t, int tab) {
     switch (tab) {
     case TabProfiles:
-        return t.TxtProfile;
+        return t.Shared->TxtProfile;
     case TabGlazing:
-        return t.TxtGlazingPageCaption;
+        return t.Materials->TxtGlazingPageCaption;
     case TabFloorCovers:
-        return t.TxtFloorCover;
+        return t.Shared->TxtFloorCover;
     case TabAbsorption:
-        return t.TxtPorousMaterialPageCaption;
+        return t.Materials->TxtPorousMaterialPageCaption;
     default:
-        return t.TxtMaterials;
+        return t.Shared->TxtMaterials;
     }
 }
 
@@ -227,7 +229,8 @@ TEditorOkResult TEditorListFiles::Ok(const TMaterialsEditorState& state) {
         prompter_.Message(refused);
         return result;
     }
-    if (!prompter_.Confirm(host_.Texts().TxtUpdateMaterialsFilesQuestion, TAnswer::Yes)) {
+    if (!prompter_.Confirm(host_.Texts().Materials->TxtUpdateMaterialsFilesQuestion,
+                           TAnswer::Yes)) {
         result.Closes = true;
         return result;
     }
@@ -300,9 +303,9 @@ TEditorListFiles::ReadBackup(const TMaterialsEditorState& state, int tab) {
     if (path.isEmpty()) return std::nullopt;
     const TUiTexts& t = host_.Texts();
     const QString listName =
-        source == kUserList ? t.TxtUser + " " + KindText(tab) : "SORVO " + KindText(tab);
-    if (!prompter_.Confirm(t.TxtDoYouWantToReplace + listName + t.TxtList + "\r\n" +
-                               t.TxtWithTheContentsFrom + "\r\n" + Native(path),
+        source == kUserList ? t.Materials->TxtUser + " " + KindText(tab) : "SORVO " + KindText(tab);
+    if (!prompter_.Confirm(t.Materials->TxtDoYouWantToReplace + listName + t.Materials->TxtList +
+                               "\r\n" + t.Materials->TxtWithTheContentsFrom + "\r\n" + Native(path),
                            TAnswer::No))
         return std::nullopt;
     QString error;
@@ -328,8 +331,9 @@ TEditorListFiles::ReadBackup(const TMaterialsEditorState& state, int tab) {
 std::optional<TEditorListFiles::TListRead>
 TEditorListFiles::ReadFactoryCopy(const TMaterialsEditorState& state, int tab) {
     const TUiTexts& t = host_.Texts();
-    if (!prompter_.ConfirmWarning(t.TxtWarning, t.TxtRestoreFactoryListQuestion + " SORVO " +
-                                                    KindText(tab) + "?"))
+    if (!prompter_.ConfirmWarning(t.Materials->TxtWarning,
+                                  t.Materials->TxtRestoreFactoryListQuestion + " SORVO " +
+                                      KindText(tab) + "?"))
         return std::nullopt;
     const QString path = TabFiles(host_.Files(), tab).Factory;
     if (!QFileInfo::exists(path)) {
@@ -352,7 +356,9 @@ TEditorListFiles::TFactoryRestore
 TEditorListFiles::ReadAllFactoryCopies(const TMaterialsEditorState& state) {
     const TUiTexts& t = host_.Texts();
     TFactoryRestore out;
-    if (!prompter_.ConfirmWarning(t.TxtWarning, t.TxtRestoreAllFactoryFilesQuestion)) return out;
+    if (!prompter_.ConfirmWarning(t.Materials->TxtWarning,
+                                  t.Materials->TxtRestoreAllFactoryFilesQuestion))
+        return out;
     TEditorStore store = state.FactoryLists;
     QStringList missing;
     QStringList& messages = out.Messages;
@@ -406,7 +412,8 @@ std::optional<TImportRead> TEditorListFiles::ReadImport(const TMaterialsEditorSt
         read.Entries);
     const int factories = n - users;
     const TUiTexts& t = host_.Texts();
-    if (n >= kImportLimit) prompter_.Warn(t.TxtMaximumItemsToImport + " " + Num(kImportLimit));
+    if (n >= kImportLimit)
+        prompter_.Warn(t.Materials->TxtMaximumItemsToImport + " " + Num(kImportLimit));
     const int capacity = TabCapacity(tab);
     const auto overflows = [&](int source, int adding) {
         return adding > 0 && ListCount(state.Store(source), tab) + adding > capacity;
@@ -419,21 +426,23 @@ std::optional<TImportRead> TEditorListFiles::ReadImport(const TMaterialsEditorSt
                 .arg(Num(capacity)));
         return std::nullopt;
     }
-    QString question = t.TxtAddFollowingItemsQuestion + "\n\n";
+    QString question = t.Materials->TxtAddFollowingItemsQuestion + "\n\n";
     if (factories > 0)
-        question += KindText(tab) + ", " + t.TxtSorvo + " " + t.TxtList + ": " + Num(factories) +
-                    " " + t.TxtItems + "\n";
+        question += KindText(tab) + ", " + t.Materials->TxtSorvo + " " + t.Materials->TxtList +
+                    ": " + Num(factories) + " " + t.Materials->TxtItems + "\n";
     if (users > 0)
-        question += KindText(tab) + ", " + t.TxtUserList + ": " + Num(users) + " " + t.TxtItems;
+        question += KindText(tab) + ", " + t.Shared->TxtUserList + ": " + Num(users) + " " +
+                    t.Materials->TxtItems;
     if (!prompter_.Confirm(question, TAnswer::No)) return std::nullopt;
     return read;
 }
 
 void TEditorListFiles::Export(const TMaterialsEditorState& state, int tab, int entry) {
     const TUiTexts& t = host_.Texts();
-    const QString list = state.ListChoice[tab] == kUserList ? t.TxtUser : QStringLiteral("Sorvo");
-    const QString proposal = host_.Files().UserMaterialsFolder + "/" + t.TxtExport + " " + list +
-                             " " + KindText(tab) + ".xml";
+    const QString list =
+        state.ListChoice[tab] == kUserList ? t.Materials->TxtUser : QStringLiteral("Sorvo");
+    const QString proposal = host_.Files().UserMaterialsFolder + "/" + t.Materials->TxtExport +
+                             " " + list + " " + KindText(tab) + ".xml";
     const QString path = prompter_.SaveFileName(proposal, ListFileFilter());
     if (path.isEmpty()) return;
     const QString error = WriteExport(state.Shown(tab), tab, entry, path);

@@ -39,9 +39,8 @@ QString Named(const QString& quantity, const QString& part) {
 
 // The text of the program's text table under `key`.
 QString TextOf(std::string_view key, const TUiTexts& t) {
-    for (const TUiTextKey& k : UiTextKeys)
-        if (key == k.Name) return t.*k.Member;
-    return {};
+    const QString* text = FindUiText(t, key);
+    return text != nullptr ? *text : QString();
 }
 
 template <class Entry> const TFieldRow<Entry>* RowOf(TEntryField f) {

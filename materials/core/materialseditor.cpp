@@ -1,4 +1,5 @@
 #include "materialseditor.h"
+#include "uitexts_materials.h"
 
 #include "boundedtext.h"
 #include "checkmessages.h"
@@ -192,10 +193,10 @@ TSecurityDisplay TMaterialsEditor::Security(int tab) const {
     d.Glyph = std::clamp(security, 0, 2);
     const TUiTexts& t = host_.Texts();
     if (security == SecurityLocked) {
-        d.Label = t.TxtLocked;
+        d.Label = t.Materials->TxtLocked;
     } else if (security == SecurityProtected) {
         d.Editable = expert;
-        d.Label = expert ? t.TxtExpertMode : t.TxtSorvoProtected;
+        d.Label = expert ? t.Materials->TxtExpertMode : t.Materials->TxtSorvoProtected;
     } else {
         d.Editable = true;
     }
@@ -481,7 +482,7 @@ QString TMaterialsEditor::GainRefusal(int row, double value) const {
     const int band = kGainFirstBand + row;
     const TUiTexts& t = host_.Texts();
     const QString field = QCoreApplication::translate("TForm1", "%1 (%2)")
-                              .arg(t.TxtReductionOfImpactSound2.trimmed(),
+                              .arg(t.Materials->TxtReductionOfImpactSound2.trimmed(),
                                    QString::fromStdString(FormatGeneral(
                                        BandCentres[static_cast<std::size_t>(band)], 6, sep)) +
                                        QStringLiteral(" Hz"));
@@ -510,7 +511,7 @@ void TMaterialsEditor::CommitGainBand(int row, const QString& text) {
 
 void TMaterialsEditor::PasteGain(int row, const QString& text) {
     if (text.isEmpty()) {
-        prompter_.Inform(host_.Texts().TxtThereIsNoTextOnTheClipboard);
+        prompter_.Inform(host_.Texts().Materials->TxtThereIsNoTextOnTheClipboard);
         return;
     }
     if (!Security(TabFloorCovers).Editable) return;
@@ -547,7 +548,7 @@ void TMaterialsEditor::Insert() {
             prompter_.Warn(QCoreApplication::translate(
                 "TMaterialsEditor", "warning number of materials can not exceed 1500"));
         else
-            prompter_.Warn(host_.Texts().TxtWarningNumberOfItemsCannotExceed +
+            prompter_.Warn(host_.Texts().Materials->TxtWarningNumberOfItemsCannotExceed +
                            QString::fromStdString(FormatInt(capacity)));
         return;
     }
@@ -572,7 +573,7 @@ void TMaterialsEditor::Delete() {
     const int tab = view_.Tab;
     if (!HasEntry(tab) || !Security(tab).Editable) return;
     if (rows_[tab].size() == 1) {
-        prompter_.Message(host_.Texts().TxtCannotDeleteLastItem);
+        prompter_.Message(host_.Texts().Materials->TxtCannotDeleteLastItem);
         return;
     }
     const int i = CurrentEntry(tab);
@@ -586,12 +587,12 @@ bool TMaterialsEditor::Duplicate(int tab) {
     TEditorStore& store = state_.Store(state_.ListChoice[tab]);
     const int capacity = TabCapacity(tab);
     if (ListCount(store, tab) >= capacity) {
-        prompter_.Warn(host_.Texts().TxtWarningNumberOfItemsCannotExceed +
+        prompter_.Warn(host_.Texts().Materials->TxtWarningNumberOfItemsCannotExceed +
                        QString::fromStdString(FormatInt(capacity)));
         return false;
     }
     const int p = CurrentEntry(tab);
-    const std::string suffix = host_.Texts().TxtCopy.toStdString() + ")";
+    const std::string suffix = host_.Texts().Materials->TxtCopy.toStdString() + ")";
     const auto n = static_cast<std::size_t>(TabNameLength(tab));
     Push();
     WithList(store, tab, [&](auto& list) {

@@ -1,4 +1,6 @@
 #include "joistform.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "checkmessages.h"
 #include "joists.h"
@@ -35,7 +37,7 @@ TJoistForm::TJoistForm(const TJoist& joist, const TJoistContext& context, const 
 }
 
 QString TJoistForm::SpanText(const TUiTexts& texts) const {
-    return texts.TxtJoistLength + QStringLiteral(" ") +
+    return texts.Properties->TxtJoistLength + QStringLiteral(" ") +
            FixedText(joist_.Span * units_.LengthFactor, 0, form_.Sep(), 6) +
            QString::fromStdString(units_.ThicknessUnitText);
 }
@@ -69,7 +71,7 @@ std::optional<QString> TJoistForm::CheckWidth(const TUiTexts& texts) {
             clamped = true;
         }
     }
-    if (clamped) return texts.TxtJoistWidthMustBeGreaterThan;
+    if (clamped) return texts.Properties->TxtJoistWidthMustBeGreaterThan;
     return std::nullopt;
 }
 
@@ -79,14 +81,14 @@ std::optional<QString> TJoistForm::CheckDepth(const TUiTexts& texts) {
     if (!joist_.LinkToAirgap) return std::nullopt;
     if (!form_.Changed(JfDepth)) return std::nullopt;
     form_.Show(JfDepth, joist_.Depth);
-    return texts.TxtJoistDepthLinkedToAirGap;
+    return texts.Properties->TxtJoistDepthLinkedToAirGap;
 }
 
 std::optional<QString> TJoistForm::Refusal(int field, const TUiTexts& texts) const {
     const QString density = UnitLabelText(units_.DensityLabel);
     const QString modulus = UnitLabelText(units_.ModulusLabel);
-    const QString densityName = texts.TxtDensityText.trimmed();
-    const QString modulusName = texts.TxtYoungsModulus.trimmed();
+    const QString densityName = texts.Shared->TxtDensityText.trimmed();
+    const QString modulusName = texts.Shared->TxtYoungsModulus.trimmed();
     std::optional<QString> refused;
     switch (field) {
     case JfDensity:
@@ -96,13 +98,13 @@ std::optional<QString> TJoistForm::Refusal(int field, const TUiTexts& texts) con
         refused = RefuseOutOfRange(form_, field, TQuantity::YoungsModulus, modulusName, modulus);
         break;
     case JfDamping:
-        refused =
-            RefuseOutOfRange(form_, field, TQuantity::LossFactor, texts.TxtDamping.trimmed(), {});
+        refused = RefuseOutOfRange(form_, field, TQuantity::LossFactor,
+                                   texts.Shared->TxtDamping.trimmed(), {});
         break;
     case JfDepth:
-        refused =
-            RefuseOutOfRange(form_, field, TQuantity::JoistDepth, texts.TxtJoistDepth.trimmed(),
-                             UnitLabelText(units_.ThicknessUnitText));
+        refused = RefuseOutOfRange(form_, field, TQuantity::JoistDepth,
+                                   texts.Shared->TxtJoistDepth.trimmed(),
+                                   UnitLabelText(units_.ThicknessUnitText));
         break;
     default:
         break;

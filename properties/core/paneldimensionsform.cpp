@@ -1,4 +1,5 @@
 #include "paneldimensionsform.h"
+#include "uitexts_properties.h"
 
 #include "checkmessages.h"
 #include "numeric.h"
@@ -27,11 +28,12 @@ TPanelDimensionsForm::TPanelDimensionsForm(const TPartitionRecord& partition,
 }
 
 QString TPanelDimensionsForm::SewellText(bool on, const TUiTexts& texts) {
-    return on ? texts.TxtSewellsCorrectionEnabled : texts.TxtSewellsCorrectionDisabled;
+    return on ? texts.Properties->TxtSewellsCorrectionEnabled
+              : texts.Properties->TxtSewellsCorrectionDisabled;
 }
 
 QString TPanelDimensionsForm::EdgeDampingText(bool on, const TUiTexts& texts) {
-    return on ? texts.TxtEdgeDampingEnabled : texts.TxtEdgeDampingDisabled;
+    return on ? texts.Properties->TxtEdgeDampingEnabled : texts.Properties->TxtEdgeDampingDisabled;
 }
 
 std::optional<QString> TPanelDimensionsForm::Refusal(int field) const {

@@ -1,4 +1,6 @@
 #include "partgridform.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include "checkmessages.h"
 #include "librarypickers.h"
@@ -133,8 +135,9 @@ QStringList TPartGridForm::TabNames() const {
     const QString properties = QCoreApplication::translate("sorvo::TPartGridForm", "Properties");
     if (value_.Kind != PartLayer) return {properties};
     const MatType k = LayerKind();
-    if (IsSandwich(k)) return {texts_.TxtSideA, texts_.TxtCore, texts_.TxtSideB};
-    if (IsProfiled(k)) return {properties, texts_.TxtProfile};
+    if (IsSandwich(k))
+        return {texts_.Shared->TxtSideA, texts_.Shared->TxtCore, texts_.Shared->TxtSideB};
+    if (IsProfiled(k)) return {properties, texts_.Shared->TxtProfile};
     return {properties};
 }
 
@@ -191,38 +194,38 @@ QString TPartGridForm::Unit(const std::string& label) const {
 
 std::array<TPartRow, kPartGridRows> TPartGridForm::Rows() const {
     std::array<TPartRow, kPartGridRows> r{};
-    const QString thickness = texts_.TxtThickness + Unit(units_.ThicknessLabel);
-    const QString density = texts_.TxtDensityText + Unit(units_.DensityLabel);
-    const QString modulus = texts_.TxtYoungsModulus + Unit(units_.ModulusLabel);
+    const QString thickness = texts_.Shared->TxtThickness + Unit(units_.ThicknessLabel);
+    const QString density = texts_.Shared->TxtDensityText + Unit(units_.DensityLabel);
+    const QString modulus = texts_.Shared->TxtYoungsModulus + Unit(units_.ModulusLabel);
     switch (View()) {
     case TPartView::Layer:
         r[0] = Row(thickness, PfThickness);
         r[1] = Row(density, PfDensity);
         r[2] = Row(modulus, PfModulus);
-        r[3] = Row(texts_.TxtDamping, PfDamping);
-        r[4] = Row(texts_.TxtNumberOfLinings, PfLinings);
+        r[3] = Row(texts_.Shared->TxtDamping, PfDamping);
+        r[4] = Row(texts_.Shared->TxtNumberOfLinings, PfLinings);
         if (LayerKind() == MatType::Orthotropic)
-            r[5] = Row(texts_.TxtOrthotropicRatio, PfOrthoRatio);
-        r[kColourRow] = Row(texts_.TxtColour, PfColour);
-        r[kTextureRow] = Row(texts_.TxtTexture, PfTexture);
-        r[9] = Row(texts_.TxtRegions);
+            r[5] = Row(texts_.Shared->TxtOrthotropicRatio, PfOrthoRatio);
+        r[kColourRow] = Row(texts_.Shared->TxtColour, PfColour);
+        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfTexture);
+        r[9] = Row(texts_.Shared->TxtRegions);
         break;
     case TPartView::Core:
         r[0] = Row(thickness, PfCoreThickness);
         r[1] = Row(density, PfCoreDensity);
         r[2] = Row(modulus, PfCoreModulus);
-        r[3] = Row(texts_.TxtDamping, PfCoreDamping);
-        r[kColourRow] = Row(texts_.TxtColour, PfCoreColour);
-        r[kTextureRow] = Row(texts_.TxtTexture, PfCoreTexture);
-        r[9] = Row(texts_.TxtRegions);
+        r[3] = Row(texts_.Shared->TxtDamping, PfCoreDamping);
+        r[kColourRow] = Row(texts_.Shared->TxtColour, PfCoreColour);
+        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfCoreTexture);
+        r[9] = Row(texts_.Shared->TxtRegions);
         break;
     case TPartView::SideB:
         r[0] = Row(thickness, PfSkinT2);
         r[1] = Row(density, PfDensity2);
         r[2] = Row(modulus, PfModulus2);
-        r[3] = Row(texts_.TxtDamping, PfEta2);
-        r[kColourRow] = Row(texts_.TxtColour, PfColour2);
-        r[kTextureRow] = Row(texts_.TxtTexture, PfTexture2);
+        r[3] = Row(texts_.Shared->TxtDamping, PfEta2);
+        r[kColourRow] = Row(texts_.Shared->TxtColour, PfColour2);
+        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfTexture2);
         break;
     case TPartView::Profile: {
         const QString unit = Unit(units_.ThicknessLabel);
@@ -240,17 +243,18 @@ std::array<TPartRow, kPartGridRows> TPartGridForm::Rows() const {
     }
     case TPartView::Absorber:
         r[0] = Row(thickness, PfAbsorberThickness);
-        r[1] = Row(texts_.TxtFlowResistivity2 + QStringLiteral(" Rayl/m"), PfFlowResistivity);
+        r[1] =
+            Row(texts_.Shared->TxtFlowResistivity2 + QStringLiteral(" Rayl/m"), PfFlowResistivity);
         r[2] = Row(density, PfAbsorberDensity);
-        r[kColourRow] = Row(texts_.TxtColour, PfAbsorberColour);
-        r[9] = Row(texts_.TxtRegions);
+        r[kColourRow] = Row(texts_.Shared->TxtColour, PfAbsorberColour);
+        r[9] = Row(texts_.Shared->TxtRegions);
         break;
     case TPartView::Cavity:
-        r[0] = Row(texts_.TxtAirgap + Unit(units_.ThicknessLabel), PfAirgap);
+        r[0] = Row(texts_.Shared->TxtAirgap + Unit(units_.ThicknessLabel), PfAirgap);
         // A glazing gap has no studs.
         if (!context_.Glazing)
-            r[1] = Row(texts_.TxtStudSpacing + Unit(units_.ThicknessLabel), PfStudSpacing);
-        r[kColourRow] = Row(texts_.TxtColour, -1, IntText(kCavityColour));
+            r[1] = Row(texts_.Shared->TxtStudSpacing + Unit(units_.ThicknessLabel), PfStudSpacing);
+        r[kColourRow] = Row(texts_.Shared->TxtColour, -1, IntText(kCavityColour));
         break;
     }
     return r;
@@ -262,7 +266,7 @@ QString TPartGridForm::PartName() const {
     case PartFacingAbsorber:
         return QString::fromStdString(AbsorberOf(value_).Description.str());
     case PartCavity:
-        if (context_.Glazing) return texts_.TxtCavity;
+        if (context_.Glazing) return texts_.Shared->TxtCavity;
         return context_.CavityIndex == 1 ? context_.Frame2Caption : context_.FrameCaption;
     default:
         return QString::fromStdString(value_.Layer.Name.str());
@@ -367,26 +371,35 @@ std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
     switch (value_.Kind) {
     case PartLayer:
         rules = {
-            {PfThickness, Q::SheetThickness, trimmed(t.TxtThickness), length, false},
-            {PfDensity, Q::Density, trimmed(t.TxtDensityText), density, false},
-            {PfModulus, Q::YoungsModulus, trimmed(t.TxtYoungsModulus), modulus, false},
-            {PfDamping, Q::LossFactor, trimmed(t.TxtDamping), {}, false},
-            {PfOrthoRatio, Q::OrthoRatio, trimmed(t.TxtOrthotropicRatio), {}, false},
-            {PfCoreThickness, Q::CoreThickness, part(t.TxtThickness, t.TxtCore), length, false},
-            {PfCoreDensity, Q::Density, part(t.TxtDensityText, t.TxtCore), density, false},
-            {PfCoreModulus, Q::YoungsModulus, part(t.TxtYoungsModulus, t.TxtCore), modulus, false},
-            {PfCoreDamping, Q::LossFactor, part(t.TxtDamping, t.TxtCore), {}, false},
+            {PfThickness, Q::SheetThickness, trimmed(t.Shared->TxtThickness), length, false},
+            {PfDensity, Q::Density, trimmed(t.Shared->TxtDensityText), density, false},
+            {PfModulus, Q::YoungsModulus, trimmed(t.Shared->TxtYoungsModulus), modulus, false},
+            {PfDamping, Q::LossFactor, trimmed(t.Shared->TxtDamping), {}, false},
+            {PfOrthoRatio, Q::OrthoRatio, trimmed(t.Shared->TxtOrthotropicRatio), {}, false},
+            {PfCoreThickness, Q::CoreThickness, part(t.Shared->TxtThickness, t.Shared->TxtCore),
+             length, false},
+            {PfCoreDensity, Q::Density, part(t.Shared->TxtDensityText, t.Shared->TxtCore), density,
+             false},
+            {PfCoreModulus, Q::YoungsModulus, part(t.Shared->TxtYoungsModulus, t.Shared->TxtCore),
+             modulus, false},
+            {PfCoreDamping,
+             Q::LossFactor,
+             part(t.Shared->TxtDamping, t.Shared->TxtCore),
+             {},
+             false},
             // Side B of a one-sided sandwich holds zeros; its density only without a skin.
-            {PfSkinT2, Q::SheetThickness, part(t.TxtThickness, t.TxtSideB), length, true},
-            {PfDensity2, Q::Density, part(t.TxtDensityText, t.TxtSideB), density,
+            {PfSkinT2, Q::SheetThickness, part(t.Shared->TxtThickness, t.Shared->TxtSideB), length,
+             true},
+            {PfDensity2, Q::Density, part(t.Shared->TxtDensityText, t.Shared->TxtSideB), density,
              form_.TryRead(PfSkinT2).value_or(-1) == 0},
-            {PfModulus2, Q::YoungsModulus, part(t.TxtYoungsModulus, t.TxtSideB), modulus, true},
-            {PfEta2, Q::LossFactor, part(t.TxtDamping, t.TxtSideB), {}, false},
-            {PfRibW, Q::ProfileDimension, trimmed(t.TxtRibWidth), length, false},
+            {PfModulus2, Q::YoungsModulus, part(t.Shared->TxtYoungsModulus, t.Shared->TxtSideB),
+             modulus, true},
+            {PfEta2, Q::LossFactor, part(t.Shared->TxtDamping, t.Shared->TxtSideB), {}, false},
+            {PfRibW, Q::ProfileDimension, trimmed(t.Shared->TxtRibWidth), length, false},
             {PfRibL, Q::ProfileDimension,
              QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(), length,
              false},
-            {PfRibV, Q::ProfileDimension, trimmed(t.TxtRibValley), length, false},
+            {PfRibV, Q::ProfileDimension, trimmed(t.Shared->TxtRibValley), length, false},
             {PfRibH, Q::ProfileDimension,
              QCoreApplication::translate("sorvo::TPartGridForm", "Rib Height ").trimmed(), length,
              false},
@@ -394,17 +407,19 @@ std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
         break;
     case PartCavity:
         rules = {
-            {PfAirgap, context_.Glazing ? Q::GlazingGap : Q::CavityDepth, trimmed(t.TxtAirgap),
-             length, false},
-            {PfStudSpacing, Q::StudSpacing, trimmed(t.TxtStudSpacing), length, false},
+            {PfAirgap, context_.Glazing ? Q::GlazingGap : Q::CavityDepth,
+             trimmed(t.Shared->TxtAirgap), length, false},
+            {PfStudSpacing, Q::StudSpacing, trimmed(t.Shared->TxtStudSpacing), length, false},
         };
         break;
     default:
         rules = {
-            {PfAbsorberThickness, Q::AbsorberThickness, trimmed(t.TxtThickness), length, false},
-            {PfFlowResistivity, Q::FlowResistivity, trimmed(t.TxtFlowResistivity2),
+            {PfAbsorberThickness, Q::AbsorberThickness, trimmed(t.Shared->TxtThickness), length,
+             false},
+            {PfFlowResistivity, Q::FlowResistivity, trimmed(t.Shared->TxtFlowResistivity2),
              UnitLabelText(units_.FlowResistivityLabel), false},
-            {PfAbsorberDensity, Q::AbsorberDensity, trimmed(t.TxtDensityText), density, false},
+            {PfAbsorberDensity, Q::AbsorberDensity, trimmed(t.Shared->TxtDensityText), density,
+             false},
         };
         break;
     }
@@ -419,13 +434,14 @@ std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
     const MatType k = LayerKind();
     const QString speed = QString::fromStdString(units_.SpeedLabel);
     if (IsSandwich(k))
-        return RefuseWaveSpeed(
-            form_, field, PfCoreDensity, PfCoreModulus, part(t.TxtDensityText, t.TxtCore), density,
-            part(t.TxtYoungsModulus, t.TxtCore), modulus, units_.SpeedFactor, speed);
+        return RefuseWaveSpeed(form_, field, PfCoreDensity, PfCoreModulus,
+                               part(t.Shared->TxtDensityText, t.Shared->TxtCore), density,
+                               part(t.Shared->TxtYoungsModulus, t.Shared->TxtCore), modulus,
+                               units_.SpeedFactor, speed);
     if (!IsProfiled(k))
-        return RefuseWaveSpeed(form_, field, PfDensity, PfModulus, trimmed(t.TxtDensityText),
-                               density, trimmed(t.TxtYoungsModulus), modulus, units_.SpeedFactor,
-                               speed);
+        return RefuseWaveSpeed(
+            form_, field, PfDensity, PfModulus, trimmed(t.Shared->TxtDensityText), density,
+            trimmed(t.Shared->TxtYoungsModulus), modulus, units_.SpeedFactor, speed);
     return std::nullopt;
 }
 

@@ -1,4 +1,6 @@
 #include "compositereport.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_shared.h"
 
 #include "compositeclipboard.h"
 #include "compositeview.h"
@@ -310,7 +312,7 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     TPageHeaderInput& h = r.Header;
     h.Texts = session.ReportTexts;
     // The program's usual title; the composite's own heading stands lower on the page.
-    h.Texts.ReportTitle = session.Texts.TxtSoundInsulationPrediction;
+    h.Texts.ReportTitle = session.Texts.Shared->TxtSoundInsulationPrediction;
     h.Job = calc.Job();
     h.DateText = ReportDateText(env.Today, env.Locale);
     h.ProjectFileName = QFileInfo(env.ProjectFileName).fileName();
@@ -318,7 +320,7 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     h.RatingName = QString::fromStdString(MainRatingName(d));
     h.UseCustomLogo = session.Settings.UseCustomLogo;
     h.ProgramFolder = env.ProgramFolder;
-    r.Heading = session.Texts.TxtCompositeTransmissionLossCalculation;
+    r.Heading = session.Texts.ReportPages->TxtCompositeTransmissionLossCalculation;
     r.Data = d;
     for (int i = 0; i < kCompositeLines; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -327,14 +329,15 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     }
     r.Page = calc.ShownPage;
     r.FreqRange = calc.Standard().ISOcorrectionsFreqRange;
-    r.Chart = CompositePageChart(calc, calc.ShownPage, autoscale, session.Texts.TxtCompositeTL);
+    r.Chart = CompositePageChart(calc, calc.ShownPage, autoscale,
+                                 session.Texts.ReportPages->TxtCompositeTL);
     r.DecimalSeparator = session.Settings.DecimalSeparator;
-    r.Headings.Element = session.Texts.TxtElement;
-    r.Headings.Area = session.Texts.TxtArea2;
+    r.Headings.Element = session.Texts.ReportPages->TxtElement;
+    r.Headings.Area = session.Texts.Shared->TxtArea2;
     r.Headings.NarrowArea = QCoreApplication::translate(
         "TCompositeReport", "Area",
         "a short area heading, for a column too narrow for the word: at most 8 characters");
-    r.Headings.Octaves = session.Texts.TxtOctaveBandCentreFrequencyHz;
+    r.Headings.Octaves = session.Texts.ReportPages->TxtOctaveBandCentreFrequencyHz;
     r.Headings.ThirdOctaves =
         QCoreApplication::translate("TCompositeReport", "Third Octave Band Centre Frequency (Hz)");
     r.Headings.Summary =

@@ -1,4 +1,6 @@
 #include "constructiontext.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_shared.h"
 
 #include "numeric.h"
 #include "numformat.h"
@@ -176,9 +178,10 @@ private:
         case TPart::CeilingCavity2:
             return CeilingCavity(2);
         case TPart::Panes:
-            Pane(0, 3, t_.TxtFirstPane);
-            if (c_.GlazingType == 1 || c_.GlazingType == 2) Pane(1, 5, t_.TxtSecondPane);
-            if (c_.GlazingType == 2) Pane(2, 7, t_.TxtThirdPane);
+            Pane(0, 3, t_.ReportPages->TxtFirstPane);
+            if (c_.GlazingType == 1 || c_.GlazingType == 2)
+                Pane(1, 5, t_.ReportPages->TxtSecondPane);
+            if (c_.GlazingType == 2) Pane(2, 7, t_.ReportPages->TxtThirdPane);
             return;
         case TPart::Facing:
             return Facing(false);
@@ -202,7 +205,9 @@ private:
     }
 
     QString PanelText(int panel) const {
-        return panel == 1 ? t_.TxtPanel1 : panel == 2 ? t_.TxtPanel2 : t_.TxtPanel3;
+        return panel == 1   ? t_.Shared->TxtPanel1
+               : panel == 2 ? t_.Shared->TxtPanel2
+                            : t_.Shared->TxtPanel3;
     }
 
     // Panel n: its first lining on line 3, 7 or 10, its second on 4, 8 or 11; a lining without
@@ -212,20 +217,21 @@ private:
         const int first = kFirstLine[panel - 1];
         const TLayerRecord& a = c_.LayerRecords[static_cast<size_t>(2 * (panel - 1))];
         const TLayerRecord& b = c_.LayerRecords[static_cast<size_t>(2 * (panel - 1) + 1)];
-        const QString outer = t_.TxtOuterLayer;
-        const QString inner = t_.TxtInnerLayer;
+        const QString outer = t_.Shared->TxtOuterLayer;
+        const QString inner = t_.Shared->TxtInnerLayer;
         const QString& sideA = panel == 1 ? outer : inner;
         const QString& sideB = panel == 1 ? inner : outer;
         if (a.NumberOfLinings > 0) FirstLining(panel, first, a, sideA);
         if (b.NumberOfLinings <= 0) return;
         const QString hz = panel == 1 ? QStringLiteral(" Hz,") : QStringLiteral(" Hz, ");
-        Add(first + 1,
-            PanelText(panel) + QStringLiteral(" ") + sideB + QStringLiteral(":  ") +
-                IntText(b.NumberOfLinings) + QStringLiteral(" x ") + n_.Thickness(b.thickness) +
-                n_.Unit() + Name(b) + QStringLiteral("  (m=") + n_.Mass(SurfaceMass(b)) +
-                n_.MassUnit() + QStringLiteral(", fc=") +
-                n_.Frequency(Hz([&] { return CriticalFrequency(b); })) + hz + t_.TxtDamping +
-                QStringLiteral("=") + n_.LossFactor(b.eta) + QStringLiteral(")"));
+        Add(first + 1, PanelText(panel) + QStringLiteral(" ") + sideB + QStringLiteral(":  ") +
+                           IntText(b.NumberOfLinings) + QStringLiteral(" x ") +
+                           n_.Thickness(b.thickness) + n_.Unit() + Name(b) +
+                           QStringLiteral("  (m=") + n_.Mass(SurfaceMass(b)) + n_.MassUnit() +
+                           QStringLiteral(", fc=") +
+                           n_.Frequency(Hz([&] { return CriticalFrequency(b); })) + hz +
+                           t_.Shared->TxtDamping + QStringLiteral("=") + n_.LossFactor(b.eta) +
+                           QStringLiteral(")"));
     }
 
     // The first lining of a panel, with its profile.
@@ -248,32 +254,34 @@ private:
                       n_.Thickness(LayerThickness(a)) + n_.Unit() + Name(a) + QStringLiteral("-") +
                       in_.Text.ProfileLabels[static_cast<size_t>(panel - 1)] +
                       QStringLiteral("  (m=") + n_.Mass(SurfaceMass(a)) + n_.MassUnit() +
-                      frequencies + t_.TxtDamping + QStringLiteral("=") + n_.LossFactor(a.eta) +
-                      QStringLiteral(")") + QStringLiteral(" ") + t_.TxtProfile);
+                      frequencies + t_.Shared->TxtDamping + QStringLiteral("=") +
+                      n_.LossFactor(a.eta) + QStringLiteral(")") + QStringLiteral(" ") +
+                      t_.Shared->TxtProfile);
     }
 
     void Joists() {
         const TJoist& j = c_.Joists[0];
         const TUnitSystem& u = n_.Units();
         Add(5,
-            t_.TxtJoists + QStringLiteral(":  ") + n_.Thickness(j.Width) + n_.Unit() +
+            t_.ReportPages->TxtJoists + QStringLiteral(":  ") + n_.Thickness(j.Width) + n_.Unit() +
                 QStringLiteral("x") + n_.Thickness(j.Depth) + n_.Unit() + QStringLiteral(" @ ") +
                 n_.Spacing(j.Spacing) + n_.Unit() + QStringLiteral("  (") +
                 FixedText(j.Density * u.DensityFactor, u.DisplayDecimals, in_.DecimalSeparator, 7) +
                 QString::fromStdString(u.DensityLabel) + QStringLiteral(", ") +
-                t_.TxtYoungsModulus + QStringLiteral("=") +
+                t_.Shared->TxtYoungsModulus + QStringLiteral("=") +
                 FixedText(j.Modulus * u.ModulusFactor / 1e9, 0, in_.DecimalSeparator, 7) +
-                QString::fromStdString(u.ModulusLabel) + QStringLiteral(", ") + t_.TxtDamping +
-                QStringLiteral("=") + n_.LossFactor(j.Eta) + QStringLiteral(")"));
+                QString::fromStdString(u.ModulusLabel) + QStringLiteral(", ") +
+                t_.Shared->TxtDamping + QStringLiteral("=") + n_.LossFactor(j.Eta) +
+                QStringLiteral(")"));
     }
 
     void Cavity(int line, const QString& frame, double spacing, const TAbsorptionEntry& absorber) {
-        QString text = t_.TxtCavity + QStringLiteral(":  ") + frame + QStringLiteral(" @ ") +
-                       n_.Spacing(spacing) + n_.Unit();
+        QString text = t_.Shared->TxtCavity + QStringLiteral(":  ") + frame +
+                       QStringLiteral(" @ ") + n_.Spacing(spacing) + n_.Unit();
         if (absorber.Installed)
-            text += QStringLiteral(", ") + t_.TxtInfill + QStringLiteral("  ") +
+            text += QStringLiteral(", ") + t_.ReportPages->TxtInfill + QStringLiteral("  ") +
                     QString::fromStdString(absorber.Description) + QStringLiteral("  ") +
-                    t_.TxtThickness + QStringLiteral("  ") +
+                    t_.Shared->TxtThickness + QStringLiteral("  ") +
                     n_.AbsorberThickness(absorber.Thickness) + n_.Unit();
         Add(line, text);
     }
@@ -294,31 +302,37 @@ private:
                r.Absorber);
     }
 
-    void FloorCover() { Add(2, t_.TxtFloorCover + QStringLiteral(": ") + in_.Text.FlooringText); }
+    void FloorCover() {
+        Add(2, t_.Shared->TxtFloorCover + QStringLiteral(": ") + in_.Text.FlooringText);
+    }
 
     void Rain() {
         const TConstructionTextInput& r = in_.Text;
         const TUnitSystem& u = n_.Units();
         const QString rate = QStringLiteral(" ") + QString::fromStdString(u.RainRateLabel);
         const QString speed = QStringLiteral(" ") + QString::fromStdString(u.SpeedLabel);
-        const QString rainfall = QStringLiteral(": ") + t_.TxtRainfall + QStringLiteral(" ");
-        const QString drop = QStringLiteral(", ") + t_.TxtDropDiameter + QStringLiteral(" ");
-        const QString velocity = QStringLiteral(", ") + t_.TxtRainVelocity + QStringLiteral(" ");
+        const QString rainfall =
+            QStringLiteral(": ") + t_.Shared->TxtRainfall + QStringLiteral(" ");
+        const QString drop =
+            QStringLiteral(", ") + t_.Shared->TxtDropDiameter + QStringLiteral(" ");
+        const QString velocity =
+            QStringLiteral(", ") + t_.Shared->TxtRainVelocity + QStringLiteral(" ");
         switch (r.TypeOfRain) {
         case RainNatural:
-            Add(2,
-                t_.TxtNaturalRain + rainfall + n_.Rain(r.NaturalRainRate, u.RainRateFactor) + rate);
+            Add(2, t_.Shared->TxtNaturalRain + rainfall +
+                       n_.Rain(r.NaturalRainRate, u.RainRateFactor) + rate);
             break;
         case RainLaboratory:
-            Add(2, t_.TxtLaboratoryRainfallISO14018 + rainfall +
+            Add(2, t_.Shared->TxtLaboratoryRainfallISO14018 + rainfall +
                        n_.Rain(r.LaboratoryRainRate, u.RainRateFactor) + rate + drop +
                        n_.Rain(r.LaboratoryDropDiameter, u.LengthFactor) + n_.Unit() + velocity +
                        n_.Whole(r.LaboratoryVelocity, u.SpeedFactor) + speed);
             break;
         case RainFixedDrop:
-            Add(2, t_.TxtVRNRain + rainfall + n_.RainWhole(kVrnRainRate, u.RainRateFactor) + rate +
-                       drop + n_.RainWhole(kVrnDropDiameter, u.LengthFactor) + n_.Unit() +
-                       velocity + n_.Whole(kVrnVelocity, u.SpeedFactor) + speed);
+            Add(2, t_.ReportPages->TxtVRNRain + rainfall +
+                       n_.RainWhole(kVrnRainRate, u.RainRateFactor) + rate + drop +
+                       n_.RainWhole(kVrnDropDiameter, u.LengthFactor) + n_.Unit() + velocity +
+                       n_.Whole(kVrnVelocity, u.SpeedFactor) + speed);
             break;
         default:
             break;
@@ -338,26 +352,26 @@ private:
                       Name(g) + QStringLiteral("  [ (") + laminate + QStringLiteral("); m=") +
                       n_.Mass(SurfaceMass(g)) + n_.MassUnit() + QStringLiteral(", fc=") +
                       n_.Frequency(Hz([&] { return CriticalFrequency(g); })) +
-                      QStringLiteral(" Hz, ") + t_.TxtDamping + QStringLiteral("=") +
+                      QStringLiteral(" Hz, ") + t_.Shared->TxtDamping + QStringLiteral("=") +
                       n_.LossFactor(g.eta) + QStringLiteral("]"));
     }
 
     void Facing(bool always) {
         const TFacingRecord& f = c_.FacingRecord;
         if (!always && !f.Applied) return;
-        Add(12, t_.TxtAbsorptiveFacing + QStringLiteral(": ") +
+        Add(12, t_.ReportPages->TxtAbsorptiveFacing + QStringLiteral(": ") +
                     QString::fromStdString(f.Absorber.Description) + QStringLiteral(" ") +
-                    t_.TxtThickness + QStringLiteral(" ") +
+                    t_.Shared->TxtThickness + QStringLiteral(" ") +
                     n_.AbsorberThickness(f.Absorber.Thickness) + n_.Unit());
     }
 
     void DoubleResonance(double f) {
-        Add(10, t_.TxtMassAirMassResonantFrequency + QStringLiteral(" =") + n_.Resonance(f) +
-                    QStringLiteral(" Hz"));
+        Add(10, t_.ReportPages->TxtMassAirMassResonantFrequency + QStringLiteral(" =") +
+                    n_.Resonance(f) + QStringLiteral(" Hz"));
     }
 
     void TripleResonances(const TTriplePanelRecord& r) {
-        Add(13, t_.TxtMassAirMassResonantFrequency + QStringLiteral(" =") +
+        Add(13, t_.ReportPages->TxtMassAirMassResonantFrequency + QStringLiteral(" =") +
                     n_.Resonance(r.ResonanceFreq1) + QStringLiteral(" Hz , ") +
                     n_.Resonance(r.ResonanceFreq2) + QStringLiteral(" Hz"));
     }
@@ -365,9 +379,10 @@ private:
     void Room() {
         const TUnitSystem& u = n_.Units();
         Add(10,
-            t_.TxtRoomVolume + QStringLiteral(" ") + n_.Whole(in_.Text.RoomVolume, u.VolumeFactor) +
+            t_.Shared->TxtRoomVolume + QStringLiteral(" ") +
+                n_.Whole(in_.Text.RoomVolume, u.VolumeFactor) +
                 QString::fromStdString(u.VolumeLabel) + QStringLiteral(", ") +
-                t_.TxtReveberationTime + QStringLiteral(" ") +
+                t_.ReportPages->TxtReveberationTime + QStringLiteral(" ") +
                 n_.General(in_.Text.ReverberationTime) + QStringLiteral(" s"),
             true);
     }
@@ -394,7 +409,7 @@ void DrawConstructionText(TReportCanvas& canvas, int x, int notesX, int letterLi
     canvas.Font.Size = 11;
     canvas.Font.Bold = true;
     canvas.Font.Underline = true;
-    canvas.TextOut(x, 1235 - letterLift + 20, input.Texts.TxtSystemDescription);
+    canvas.TextOut(x, 1235 - letterLift + 20, input.Texts.ReportPages->TxtSystemDescription);
     canvas.Font.Size = 8;
     canvas.Font.Bold = false;
     canvas.Font.Underline = false;

@@ -1,4 +1,6 @@
 #include "mainresults.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_shared.h"
 
 #include "numeric.h"
 #include "numformat.h"
@@ -130,7 +132,7 @@ void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift, const TMa
 
     if (r.TypeOfSoundField == 1)
         canvas.TextOutFitted(rx, s - 45,
-                             texts.TxtIncidentAngle +
+                             texts.Shared->TxtIncidentAngle +
                                  FixedText(r.IncidentAngle * 180.0 / std::numbers::pi, 0, sep, 5),
                              canvas.PageWidth() - 60 - rx, 8);
 
@@ -149,7 +151,7 @@ void DrawResults(TReportCanvas& canvas, int rx, int x, int letterLift, const TMa
 
     // The band table: 21 third-octave rows, the octaves beside their middle bands.
     const QString header = r.ResultSymbol + QStringLiteral("(dB)");
-    canvas.TextOutFitted(x, s + 770, texts.TxtFrequencyHz, 290, 8);
+    canvas.TextOutFitted(x, s + 770, texts.Shared->TxtFrequencyHz, 290, 8);
     canvas.TextOut(x + 300, s + 770, header);
     canvas.TextOut(x + 440, s + 770, header);
     auto centred = [&](int centre, int y, const QString& text) {
@@ -210,9 +212,9 @@ void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLif
     canvas.Font.Bold = true;
     canvas.Font.Underline = true;
     const int headingTop = 1350 - letterLift;
-    canvas.TextOut(x, headingTop, texts.TxtSystemDescription);
+    canvas.TextOut(x, headingTop, texts.ReportPages->TxtSystemDescription);
     // The lines stand under the heading, as far apart as the section's rows k.
-    const int first = headingTop + canvas.TextHeight(texts.TxtSystemDescription) + 10;
+    const int first = headingTop + canvas.TextHeight(texts.ReportPages->TxtSystemDescription) + 10;
     auto row = [&](int k) { return first + Y(k) - Y(155); };
     canvas.Font.Size = 8;
     canvas.Font.Bold = false;
@@ -237,7 +239,7 @@ void DrawLeakText(TReportCanvas& canvas, int x, int pageDepthUnit, int letterLif
         canvas.TextOut(x, row(260), leak.Mass2Label + QStringLiteral(": ") + leak.Mass2Text + unit);
     }
     canvas.TextOut(RoundInt(400 * scale), row(190),
-                   texts.TxtInfill + QStringLiteral("  ") + leak.AbsorberText);
+                   texts.ReportPages->TxtInfill + QStringLiteral("  ") + leak.AbsorberText);
 }
 
 } // namespace sorvo

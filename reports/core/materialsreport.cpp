@@ -1,4 +1,6 @@
 #include "materialsreport.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_shared.h"
 
 #include "editorfiles.h"
 #include "numtext.h"
@@ -34,17 +36,17 @@ QString Text(const std::string& s) {
 QString KindText(const TUiTexts& t, MatType kind) {
     switch (kind) {
     case MatType::Isotropic:
-        return t.TxtIsotropic;
+        return t.Shared->TxtIsotropic;
     case MatType::Orthotropic:
-        return t.TxtOrthotropic;
+        return t.Shared->TxtOrthotropic;
     case MatType::ElasticCore:
-        return t.TxtElasticCore;
+        return t.Shared->TxtElasticCore;
     case MatType::InElasticCore:
-        return t.TxtInelasticCore;
+        return t.Shared->TxtInelasticCore;
     case MatType::Trapezoidal:
-        return t.TxtTrapezoidal2;
+        return t.Shared->TxtTrapezoidal2;
     case MatType::Corrugated:
-        return t.TxtCorrugated;
+        return t.Shared->TxtCorrugated;
     }
     return {};
 }
@@ -180,16 +182,16 @@ private:
         QString title;
         switch (in_.Tab) {
         case TabMaterials:
-            title = t.TxtMaterials;
+            title = t.Shared->TxtMaterials;
             break;
         case TabProfiles:
-            title = t.TxtProfile;
+            title = t.Shared->TxtProfile;
             break;
         case TabGlazing:
             title = in_.GlazingTitle;
             break;
         case TabFloorCovers:
-            title = t.TxtFloorCover;
+            title = t.Shared->TxtFloorCover;
             break;
         default:
             title = in_.AbsorberTitle;
@@ -197,53 +199,53 @@ private:
         }
         c_.TextOut(x_, 500, title);
         const auto densityColumn = [&](int offset) {
-            captions_.push_back({offset, 0, t.TxtDensityText});
+            captions_.push_back({offset, 0, t.Shared->TxtDensityText});
             captions_.push_back({offset - 10, 1, density});
         };
         switch (in_.Tab) {
         case TabMaterials:
-            Caption(625, t.TxtType, {});
-            Caption(800, t.TxtThickness, thickness);
+            Caption(625, t.ReportPages->TxtType, {});
+            Caption(800, t.Shared->TxtThickness, thickness);
             densityColumn(975);
-            Caption(1150, t.TxtYoungsModulus, Text(u.ModulusLabel));
-            Caption(1400, {}, t.TxtDamping);
-            Caption(1570, {}, t.TxtDisplay);
-            Caption(1695, {}, t.TxtColour);
+            Caption(1150, t.Shared->TxtYoungsModulus, Text(u.ModulusLabel));
+            Caption(1400, {}, t.Shared->TxtDamping);
+            Caption(1570, {}, t.ReportPages->TxtDisplay);
+            Caption(1695, {}, t.Shared->TxtColour);
             break;
         case TabProfiles:
-            Caption(700, {}, t.TxtType);
+            Caption(700, {}, t.ReportPages->TxtType);
             Caption(1000, in_.HeightCaption, thickness);
             Caption(1200, in_.PeriodCaption, thickness);
-            Caption(1400, t.TxtRibWidth, thickness);
-            Caption(1600, t.TxtRibValley, thickness);
+            Caption(1400, t.Shared->TxtRibWidth, thickness);
+            Caption(1600, t.Shared->TxtRibValley, thickness);
             break;
         case TabGlazing:
-            Caption(800, t.TxtThickness, thickness);
+            Caption(800, t.Shared->TxtThickness, thickness);
             densityColumn(975);
-            Caption(1150, t.TxtYoungsModulus, Text(u.ModulusLabel));
-            Caption(1400, {}, t.TxtDamping);
-            Caption(1570, {}, t.TxtDisplay);
-            Caption(1710, {}, t.TxtColour);
+            Caption(1150, t.Shared->TxtYoungsModulus, Text(u.ModulusLabel));
+            Caption(1400, {}, t.Shared->TxtDamping);
+            Caption(1570, {}, t.ReportPages->TxtDisplay);
+            Caption(1710, {}, t.Shared->TxtColour);
             break;
         case TabFloorCovers:
-            Caption(975, t.TxtThickness + QStringLiteral(" ") + thickness, {});
-            Caption(1250, t.TxtFloorCover, {});
-            Caption(1550, t.TxtUnderlay, {});
+            Caption(975, t.Shared->TxtThickness + QStringLiteral(" ") + thickness, {});
+            Caption(1250, t.Shared->TxtFloorCover, {});
+            Caption(1550, t.ReportPages->TxtUnderlay, {});
             for (const auto& [offset, text] :
-                 std::array<std::pair<int, QString>, 6>{{{975, t.TxtFloorCover},
-                                                         {1150, t.TxtUnderlay},
-                                                         {1250, t.TxtDisplay},
-                                                         {1390, t.TxtColour},
-                                                         {1550, t.TxtDisplay},
-                                                         {1690, t.TxtColour}}})
+                 std::array<std::pair<int, QString>, 6>{{{975, t.Shared->TxtFloorCover},
+                                                         {1150, t.ReportPages->TxtUnderlay},
+                                                         {1250, t.ReportPages->TxtDisplay},
+                                                         {1390, t.Shared->TxtColour},
+                                                         {1550, t.ReportPages->TxtDisplay},
+                                                         {1690, t.Shared->TxtColour}}})
                 captions_.push_back({offset, 1, text, 7});
             break;
         default:
-            Caption(800, t.TxtThickness, thickness);
+            Caption(800, t.Shared->TxtThickness, thickness);
             densityColumn(975);
-            Caption(1150, t.TxtFlowResistivity2, Text(u.FlowResistivityLabel));
-            Caption(1570, {}, t.TxtDisplay);
-            Caption(1710, {}, t.TxtColour);
+            Caption(1150, t.Shared->TxtFlowResistivity2, Text(u.FlowResistivityLabel));
+            Caption(1570, {}, t.ReportPages->TxtDisplay);
+            Caption(1710, {}, t.Shared->TxtColour);
             break;
         }
         DrawCaptions();
@@ -311,12 +313,12 @@ private:
         if (kind == MatType::ElasticCore || kind == MatType::InElasticCore) {
             const TCoreRecord& core = e.Core;
             c_.Font.Size = 7;
-            c_.TextOut(x_ + 300, y + 45, t.TxtSideA);
+            c_.TextOut(x_ + 300, y + 45, t.Shared->TxtSideA);
             Values(y + 45, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
             Swatch(x_ + 1570, y + 41, e.colour, e.Texture, 125);
             c_.Font.Size = 7;
             c_.TextOut(x_ + 300, y + 90,
-                       t.TxtCore + QStringLiteral("  (") + t.TxtPlateauHeight +
+                       t.Shared->TxtCore + QStringLiteral("  (") + t.Shared->TxtPlateauHeight +
                            QStringLiteral(" ") +
                            Text(FormatFixed(core.Plateau, 6, in_.Units.DisplayDecimals,
                                             in_.DecimalSeparator)) +
@@ -324,7 +326,7 @@ private:
             Values(y + 90, core.T, core.Density, CoreModulus(core.E), core.eta);
             Swatch(x_ + 1570, y + 86, core.colour, core.Texture, 125);
             c_.Font.Size = 7;
-            c_.TextOut(x_ + 300, y + 135, t.TxtSideB);
+            c_.TextOut(x_ + 300, y + 135, t.Shared->TxtSideB);
             Values(y + 135, core.SkinT2, core.Density2, Modulus(core.YoungsModulus2), core.eta2);
             Swatch(x_ + 1570, y + 131, core.SkinT2Colour, core.SkinT2Texture, 125);
             return 4 * kRowStep;
@@ -336,13 +338,13 @@ private:
         const TProfileEntry& p = e.Profile;
         c_.Font.Size = 7;
         c_.TextOut(x_ + 300, y + 90,
-                   t.TxtProfile + QStringLiteral(" ") + t.TxtDimensions + QStringLiteral(" ") +
-                       Text(in_.Units.ThicknessLabel));
+                   t.Shared->TxtProfile + QStringLiteral(" ") + t.Shared->TxtDimensions +
+                       QStringLiteral(" ") + Text(in_.Units.ThicknessLabel));
         c_.TextOut(x_ + 800, y + 45, in_.HeightCaption);
         c_.TextOut(x_ + 975, y + 45, in_.PeriodCaption);
         if (kind == MatType::Trapezoidal) {
-            c_.TextOut(x_ + 1150, y + 45, t.TxtRibWidth);
-            c_.TextOut(x_ + 1400, y + 45, t.TxtRibValley);
+            c_.TextOut(x_ + 1150, y + 45, t.Shared->TxtRibWidth);
+            c_.TextOut(x_ + 1400, y + 45, t.Shared->TxtRibValley);
         }
         c_.Font.Size = 8;
         c_.TextOut(x_ + 800, y + 90, Dimension(p.RibH));
@@ -366,9 +368,9 @@ private:
         const TUiTexts& t = in_.Texts;
         c_.TextOut(x_, y, Name(e.Name));
         if (e.Name.str().empty()) return kRowStep;
-        const QString kind = e.Type < 4    ? t.TxtFlat
-                             : e.Type == 4 ? t.TxtTrapezoidal
-                             : e.Type == 5 ? t.TxtCorrugations
+        const QString kind = e.Type < 4    ? t.Shared->TxtFlat
+                             : e.Type == 4 ? t.Shared->TxtTrapezoidal
+                             : e.Type == 5 ? t.Shared->TxtCorrugations
                                            : QString();
         c_.TextOut(x_ + 700, y, kind);
         c_.TextOut(x_ + 1000, y, Dimension(e.RibH));
@@ -387,8 +389,8 @@ private:
         Swatch(x_ + 1250, y - 4, e.Colour, e.Texture, 140);
         Swatch(x_ + 1550, y - 4, e.UnderlayColour, e.UnderlayTexture, 140);
         c_.Font.Size = 7;
-        c_.TextOutFitted(x_, y + 53, t.TxtFrequency + QStringLiteral(" (Hz)"), 410, 5);
-        c_.TextOutFitted(x_, y + 90, t.TxtReductionOfImpactSound, 410, 5);
+        c_.TextOutFitted(x_, y + 53, t.Shared->TxtFrequency + QStringLiteral(" (Hz)"), 410, 5);
+        c_.TextOutFitted(x_, y + 90, t.Shared->TxtReductionOfImpactSound, 410, 5);
         for (int i = 0; i <= kLastShownBand - kFirstShownBand; ++i) {
             const int band = kFirstShownBand + i;
             const std::string_view label = BandLabel(band);
@@ -430,8 +432,8 @@ QString ListFileOf(const TFileLocations& files, int tab, bool userList) {
 } // namespace
 
 QString MaterialsRegionsText(const TRegionState& regions, bool userList, const TUiTexts& texts) {
-    if (userList) return texts.TxtUserList;
-    if (regions.RegionAll) return texts.TxtAllRegions;
+    if (userList) return texts.Shared->TxtUserList;
+    if (regions.RegionAll) return texts.Shared->TxtAllRegions;
     QString text;
     for (int r = 0; r < kRegionCount; ++r)
         if (regions.RegionFlags[static_cast<size_t>(r)])
@@ -446,7 +448,7 @@ TMaterialsReportInput MaterialsReportInputOf(const TMaterialsEditorState& state,
     TMaterialsReportInput r;
     r.ReportTexts = session.ReportTexts;
     r.Texts = session.Texts;
-    r.Title = session.Texts.TxtSorvoMaterialsEditor;
+    r.Title = session.Texts.Shared->TxtSorvoMaterialsEditor;
     r.UseCustomLogo = session.Settings.UseCustomLogo;
     r.ProgramFolder = env.ProgramFolder;
     r.DateText = ReportDateText(env.Today, env.Locale);
@@ -504,7 +506,7 @@ void DrawMaterialsReport(TReportCanvas& c, const TMaterialsReportInput& in,
     c.Font.Size = 7;
     c.TextOutFitted(fileX, 317, in.ListFile, frameRight - fileX, 5);
     c.Font.Size = 11;
-    const QString regionsLabel = in.Texts.TxtRegions + QStringLiteral(":");
+    const QString regionsLabel = in.Texts.Shared->TxtRegions + QStringLiteral(":");
     c.TextOut(x, 375, regionsLabel);
     const int regionsX = AfterLabel(c, x, regionsLabel, 200);
     c.Font.Size = 8;

@@ -1,4 +1,6 @@
 #include "outdoorreport.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_shared.h"
 
 #include "numtext.h"
 #include "outdoorformtexts.h"
@@ -55,7 +57,7 @@ public:
         c_.Pen.Width = 2;
         c_.Brush.Style = TBrushStyle::Clear;
         c_.Font.Size = 9;
-        c_.TextOutFitted(x_ + 750, 800, t.TxtOctaveBandCentreFrequencyHz,
+        c_.TextOutFitted(x_ + 750, 800, t.ReportPages->TxtOctaveBandCentreFrequencyHz,
                          kOutdoorRightColumn - 50 - 750 - 10, 7);
         Rule(kTableTop);
         c_.Font.Size = 8;
@@ -69,10 +71,10 @@ public:
         Heading(1025, in_.PathHeading);
         Rule(1085);
         c_.Font.Size = 9;
-        c_.TextOutFitted(xr_ - 50, 800, t.TxtOverallDBA,
+        c_.TextOutFitted(xr_ - 50, 800, t.Shared->TxtOverallDBA,
                          kTableRight - (kOutdoorRightColumn - 50) - 10, 6);
         Overall(950, in_.Results.LpincOverall);
-        SpectrumRow(t.TxtIncidentSoundLevelFreefield, 950, m.Lpinc, 1);
+        SpectrumRow(t.Shared->TxtIncidentSoundLevelFreefield, 950, m.Lpinc, 1);
 
         int shown = 1;
         for (int j = 1; j <= kEditableElementCount; ++j) {
@@ -80,17 +82,17 @@ public:
             if (!(e.Area > 0)) continue;
             shown = j;
             const int g = kElementBlock * (j - 1);
-            SpectrumRow(t.TxtElement + QStringLiteral(" ") + Text(FormatInt(j)) +
+            SpectrumRow(t.ReportPages->TxtElement + QStringLiteral(" ") + Text(FormatInt(j)) +
                             QStringLiteral(" ,") + Text(e.Description) + QStringLiteral(" STL"),
                         g + 1100, e.R, -1);
-            SpectrumRow(QStringLiteral("    ") + t.TxtFacadeShapeLevelDiff, g + 1150,
+            SpectrumRow(QStringLiteral("    ") + t.Shared->TxtFacadeShapeLevelDiff, g + 1150,
                         e.FacadeShapeLevelDifference, 1);
             double k = 0;
             Lg(e.Area, k);
-            ConstantRow(QStringLiteral("    ") + t.TxtArea2 + QStringLiteral(" (+10Log A)"),
+            ConstantRow(QStringLiteral("    ") + t.Shared->TxtArea2 + QStringLiteral(" (+10Log A)"),
                         g + 1200, k, true, AreaText(e.Area), in_.Units.AreaLabel);
-            SpectrumRow(QStringLiteral("    ") + t.TxtElementSoundLevelContribution, g + 1260,
-                        e.LprevElement, 1);
+            SpectrumRow(QStringLiteral("    ") + t.Shared->TxtElementSoundLevelContribution,
+                        g + 1260, e.LprevElement, 1);
             Overall(g + 1260, e.LprevElement[0]);
             Rule(g + 1325);
         }
@@ -100,21 +102,21 @@ public:
         double volumeTerm = 0;
         const bool volume = Lg(room.Volume, volumeTerm);
         const double shownVolume = room.Volume * in_.Units.VolumeFactor;
-        ConstantRow(t.TxtRoomVolume + QStringLiteral(" (-10Log V)"), l + 1175, -volumeTerm, volume,
-                    shownVolume == 0
-                        ? QString()
-                        : Text(FormatFixedNonZero(shownVolume, 14, shownVolume < 9 ? 1 : 0,
-                                                  in_.DecimalSeparator)),
-                    in_.Units.VolumeLabel);
+        ConstantRow(
+            t.Shared->TxtRoomVolume + QStringLiteral(" (-10Log V)"), l + 1175, -volumeTerm, volume,
+            shownVolume == 0 ? QString()
+                             : Text(FormatFixedNonZero(shownVolume, 14, shownVolume < 9 ? 1 : 0,
+                                                       in_.DecimalSeparator)),
+            in_.Units.VolumeLabel);
         // Times of a second or less keep their tenths: 0.5 s is not 1 s.
-        SpectrumRow(t.TxtReveberationTime + QStringLiteral(" (s)"), l + 1225,
+        SpectrumRow(t.ReportPages->TxtReveberationTime + QStringLiteral(" (s)"), l + 1225,
                     room.ReverberationTimes, 1, 1);
         RoomTermRow(l + 1275);
         ConstantRow(QCoreApplication::translate("OutdoorReport", "Equation Constant"), l + 1325, 11,
                     true, 0, {});
-        SpectrumRow(t.TxtRoomSoundLevel, l + 1375, m.Lprev, 1);
+        SpectrumRow(t.Shared->TxtRoomSoundLevel, l + 1375, m.Lprev, 1);
         Overall(l + 1375, in_.Results.LprevOverall);
-        Heading(l + 1100, t.TxtReceiver);
+        Heading(l + 1100, t.ReportPages->TxtReceiver);
         Rule(l + 1165);
         Rule(l + 1450);
 
@@ -223,9 +225,9 @@ void DrawOutdoorHeader(TReportCanvas& c, int x, const TOutdoorReportInput& in) {
     c.Brush.Style = TBrushStyle::Clear;
     c.Font.Size = 8;
     if (in.Model.Standard == StandardFacadeShape)
-        c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("EN12354/3"));
+        c.TextOut(x, 180, in.Texts.ReportPages->TxtAccordingTo + QStringLiteral("EN12354/3"));
     else if (in.Model.Standard == StandardShielding)
-        c.TextOut(x, 180, in.Texts.TxtAccordingTo + QStringLiteral("ASTM E966"));
+        c.TextOut(x, 180, in.Texts.ReportPages->TxtAccordingTo + QStringLiteral("ASTM E966"));
     c.Font.Size = 11;
     // Left of the logo, the comments and initials left of the chart.
     c.TextOutFitted(
@@ -281,7 +283,7 @@ TPageChart OutdoorPageChart(const TOutdoorIndoorCalculator& calc, const TUiTexts
         s.Style.PenWidth = k < 2 ? 2 : 1;
         chart.Series.push_back(std::move(s));
     }
-    chart.BottomAxisTitle = texts.TxtFrequencyHz;
+    chart.BottomAxisTitle = texts.Shared->TxtFrequencyHz;
     chart.LeftAxisTitle = QCoreApplication::translate("TFmIndoorOutDoorCalc", "Sound Level (dB)");
     chart.LeftAxisMin = 0;
     chart.LeftAxisMax = data.AxisMaximum;
@@ -301,7 +303,7 @@ TOutdoorReportInput OutdoorReportInputOf(const TOutdoorIndoorCalculator& calc,
     TOutdoorReportInput r;
     r.ReportTexts = session.ReportTexts;
     r.Texts = session.Texts;
-    r.Title = session.Texts.TxtOutdoorToIndoorSoundTransmissionCalculation;
+    r.Title = session.Texts.ReportPages->TxtOutdoorToIndoorSoundTransmissionCalculation;
     r.UseCustomLogo = session.Settings.UseCustomLogo;
     r.ProgramFolder = env.ProgramFolder;
     r.DateText = ReportDateText(env.Today, env.Locale);

@@ -1,4 +1,5 @@
 #include "mainreportcommands.h"
+#include "uitexts_reportpages.h"
 
 #include "pdfdialog.h"
 #include "pdfnames.h"
@@ -82,7 +83,7 @@ void TMainReportCommands::MakePdf() {
 void TMainReportCommands::SaveAndPdf() {
     // The save brings the construction and the header up to date; its dialog asks before
     // it replaces a file. The PDF takes the name chosen now.
-    const QString project = window_.SaveProjectAs(host_.Session().Texts.TxtPDFSaveAs);
+    const QString project = window_.SaveProjectAs(host_.Session().Texts.ReportPages->TxtPDFSaveAs);
     if (project.isEmpty() || !HasResultToReport()) return;
     WritePdf(WithExtension(project, QStringLiteral("pdf")));
 }

@@ -8,6 +8,8 @@
 #include "projectinputs.h"
 #include "ratings.h"
 #include "resultsview.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include <bit>
 #include <cstdint>
@@ -75,7 +77,7 @@ TEST(Calculation, AFloorRatesImpactWithItsOctavesAsLevels) {
     ThirdsToOctavesLevel(f.S().Results.ResultSpectrum, oct);
     EXPECT_EQ(oct, f.S().Results.ResultOctaves);
     EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "Ln");
-    EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtImpactSoundPrediction);
+    EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.Calculation->TxtImpactSoundPrediction);
     EXPECT_TRUE(Cap(f, TControl::FloordeltaLn).startsWith("Lw"));
     // The non-isotropic warning goes with a floor of orthotropic boards.
     f.S().Project.LayerRecords[0].Sort = static_cast<std::uint8_t>(MatType::Orthotropic);
@@ -245,7 +247,7 @@ TEST(Calculation, SoundFieldOnlyForSinglePanelsAndSinglePanes) {
     ASSERT_TRUE(f.Calc());
     EXPECT_TRUE(f.Effects.Presentation.Enabled.value(TControl::RgSoundField));
     EXPECT_EQ(f.S().Results.Chart.SeriesTitles[0],
-              f.S().Texts.TxtTransmissionLossDB + QStringLiteral(" @45°"));
+              f.S().Texts.Calculation->TxtTransmissionLossDB + QStringLiteral(" @45°"));
     EXPECT_TRUE(f.Effects.Presentation.Visible.value(TControl::PnIncAngle));
     // A double wall rates the diffuse field: the group goes back to Random and is disabled.
     ShowTab(f, PtWall, PageFrame1);
@@ -266,8 +268,9 @@ TEST(Calculation, TripleWallsAndCeilingsAreAirborne) {
         EXPECT_EQ(f.S().Results.ConstructionKind,
                   tab == PtWall ? KindTripleWall : KindTripleCeiling);
         EXPECT_EQ(f.S().Calc.ResultSymbol.toStdString(), "TL");
-        EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.TxtSoundInsulationPrediction);
-        EXPECT_EQ(f.S().Results.Chart.LeftAxisTitle, f.S().Texts.TxtTransmissionLossDB);
+        EXPECT_EQ(f.S().ReportTexts.ReportTitle, f.S().Texts.Shared->TxtSoundInsulationPrediction);
+        EXPECT_EQ(f.S().Results.Chart.LeftAxisTitle,
+                  f.S().Texts.Calculation->TxtTransmissionLossDB);
     }
 }
 

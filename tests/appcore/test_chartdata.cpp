@@ -6,6 +6,8 @@
 #include "noisecriteria.h"
 #include "ratings.h"
 #include "resultsview.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -65,8 +67,8 @@ TEST(ChartData, ContourOfEachRatingKindWithItsTitle) {
         const TChartData d = t.Data();
         const TRatingState& r = t.S().Results.Rating;
         const TChartSeriesData& contour = d.Series[SeriesContour];
-        const QString title =
-            *c.title != '\0' ? QString::fromLatin1(c.title) : t.S().Texts.TxtReferenceCurve;
+        const QString title = *c.title != '\0' ? QString::fromLatin1(c.title)
+                                               : t.S().Texts.Calculation->TxtReferenceCurve;
         EXPECT_EQ(contour.Title, title) << c.kind;
         EXPECT_TRUE(contour.InLegend) << c.kind;
         ASSERT_EQ(contour.Points.size(), static_cast<size_t>(c.last - c.first + 1)) << c.kind;
@@ -165,7 +167,8 @@ TEST(ChartData, LeafResultOnThePanelPagesOfWallsAndCeilings) {
         EXPECT_EQ(leaf.Points.size(), c.shown ? 21u : 0u);
         if (c.shown) {
             EXPECT_EQ(Values(leaf), Bands(Ramp(5, 1)));
-            EXPECT_EQ(leaf.Title, c.panel3 ? t.S().Texts.TxtPanel3 : t.S().Texts.TxtPanel2);
+            EXPECT_EQ(leaf.Title,
+                      c.panel3 ? t.S().Texts.Shared->TxtPanel3 : t.S().Texts.Shared->TxtPanel2);
             EXPECT_EQ(t.S().Results.Chart.SeriesTitles[SeriesLeaf], leaf.Title);
         }
     }
@@ -318,8 +321,8 @@ TEST(ChartData, FrequencyLabelsAnOctaveApartAndTheAxisTitles) {
         EXPECT_EQ(d.FrequencyLabels[j].Position, 3.0 * double(j) + 2);
         EXPECT_EQ(d.FrequencyLabels[j].Text.toStdString(), labels[j]);
     }
-    EXPECT_EQ(d.LeftAxisTitle, t.S().Texts.TxtTransmissionLossDB);
-    EXPECT_EQ(d.BottomAxisTitle, t.S().Texts.TxtFrequencyHz);
+    EXPECT_EQ(d.LeftAxisTitle, t.S().Texts.Calculation->TxtTransmissionLossDB);
+    EXPECT_EQ(d.BottomAxisTitle, t.S().Texts.Shared->TxtFrequencyHz);
     EXPECT_EQ(d.Series[SeriesResult].Title, t.S().Results.Chart.SeriesTitles[SeriesResult]);
 }
 

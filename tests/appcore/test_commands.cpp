@@ -3,6 +3,8 @@
 #include "appstatefixture.h"
 #include "commandcore.h"
 #include "inputcheck.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -154,12 +156,12 @@ TEST(JoistLabel, AFloorNamesTheKindOfItsJoists) {
     TsPartitionTypeClick(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, fx);
     ASSERT_TRUE(f.Calc());
     EXPECT_EQ(f.Effects.Presentation.Caption(TControl::LbFloorBeamType1),
-              f.S().Texts.TxtTimberJoists + " ");
+              f.S().Texts.Calculation->TxtTimberJoists + " ");
     TJoist joist;
     joist.Beam = BeamZGirt;
-    EXPECT_EQ(FloorBeamKindText(joist, f.S().Texts), f.S().Texts.TxtZGirtJoists + " ");
+    EXPECT_EQ(FloorBeamKindText(joist, f.S().Texts), f.S().Texts.Calculation->TxtZGirtJoists + " ");
     joist.Beam = BeamCustom;
-    EXPECT_EQ(FloorBeamKindText(joist, f.S().Texts), f.S().Texts.TxtCustomJoists + " ");
+    EXPECT_EQ(FloorBeamKindText(joist, f.S().Texts), f.S().Texts.Shared->TxtCustomJoists + " ");
     TCalcEffects labels;
     GetFloorBeamLabelString(1, "x", labels);
     EXPECT_EQ(labels.Presentation.Caption(TControl::LbFloorBeamType2).toStdString(), "x");

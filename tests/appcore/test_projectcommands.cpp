@@ -6,6 +6,7 @@
 #include "projectcommands.h"
 #include "projectinputs.h"
 #include "resultsview.h"
+#include "uitexts_shared.h"
 
 #include <QFile>
 
@@ -100,7 +101,7 @@ TEST(JobHeader, ThePageShowsEveryNoteLine) {
 
 TEST(ProjectCaption, NamesTheProgramTheCompanyAndTheFile) {
     TUiTexts texts;
-    texts.TxtSoundInsulationPrediction = QStringLiteral("Sound Insulation Prediction");
+    texts.Shared->TxtSoundInsulationPrediction = QStringLiteral("Sound Insulation Prediction");
     EXPECT_EQ(ProjectCaption(texts, QStringLiteral("wall.sxl")).toStdString(),
               "Sound Insulation Prediction" + std::string(65, ' ') + "Fernhold Vale Partners" +
                   "         File name: wall.sxl");

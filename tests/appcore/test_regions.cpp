@@ -3,6 +3,8 @@
 #include "settingskeys.h"
 #include "settingsstore.h"
 #include "tempenvironment.h"
+#include "uitexts_regions.h"
+#include "uitexts_shared.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +163,8 @@ TEST_F(RegionSettingsTest, NeitherKnownLeavesNoRegionAndAnEmptyList) {
     EXPECT_EQ(s.RegionFlags, Only({}));
     EXPECT_EQ(s.CurrentRegion, C::Australia);
     TUiTexts t;
-    t.TxtRegions = "Regions";
-    t.TxtAllRegions = "All regions";
+    t.Shared->TxtRegions = "Regions";
+    t.Shared->TxtAllRegions = "All regions";
     EXPECT_EQ(RegionStatusText(s, t), "Regions: ");
 }
 
@@ -258,8 +260,8 @@ TEST_F(RegionSettingsTest, WrittenChoiceIsReadBackWhole) {
 
 TEST(Regions, StatusText) {
     TUiTexts t;
-    t.TxtRegions = "Regions";
-    t.TxtAllRegions = "All regions";
+    t.Shared->TxtRegions = "Regions";
+    t.Shared->TxtAllRegions = "All regions";
     TRegionState s;
     EXPECT_EQ(RegionStatusText(s, t), "Regions: ");
     s.RegionFlags = Only({C::Australia, C::TheNetherlands});
@@ -274,8 +276,8 @@ TEST(Regions, StatusText) {
     s.RegionFlags = Only({C::UK});
     EXPECT_EQ(RegionStatusText(s, t), "Regions: All regions");
     // The words follow the interface language; the region names stay the enumeration's.
-    t.TxtRegions = QString::fromUtf8("Regioner");
-    t.TxtAllRegions = QString::fromUtf8("Alla regioner");
+    t.Shared->TxtRegions = QString::fromUtf8("Regioner");
+    t.Shared->TxtAllRegions = QString::fromUtf8("Alla regioner");
     EXPECT_EQ(RegionStatusText(s, t), QString::fromUtf8("Regioner: Alla regioner"));
     s.RegionAll = false;
     EXPECT_EQ(RegionStatusText(s, t), QString::fromUtf8("Regioner: UK"));
@@ -283,14 +285,27 @@ TEST(Regions, StatusText) {
 
 TEST(Regions, RegionNamesComeFromTheTextsInOrderAndAreCut) {
     TUiTexts t;
-    QString* fields[] = {&t.TxtAustralia, &t.TxtBelgium, &t.TxtChile,          &t.TxtChina,
-                         &t.TxtFrance,    &t.TxtGermany, &t.TxtHongKong,       &t.TxtIndia,
-                         &t.TxtItaly,     &t.TxtKorea,   &t.TxtTheNetherlands, &t.TxtNewZealand,
-                         &t.TxtPoland,    &t.TxtSpain,   &t.TxtSweden,         &t.TxtUK,
-                         &t.TxtUSA};
+    QString* fields[] = {&t.Regions->TxtAustralia,
+                         &t.Regions->TxtBelgium,
+                         &t.Regions->TxtChile,
+                         &t.Regions->TxtChina,
+                         &t.Regions->TxtFrance,
+                         &t.Regions->TxtGermany,
+                         &t.Regions->TxtHongKong,
+                         &t.Regions->TxtIndia,
+                         &t.Regions->TxtItaly,
+                         &t.Regions->TxtKorea,
+                         &t.Regions->TxtTheNetherlands,
+                         &t.Regions->TxtNewZealand,
+                         &t.Regions->TxtPoland,
+                         &t.Regions->TxtSpain,
+                         &t.Regions->TxtSweden,
+                         &t.Regions->TxtUK,
+                         &t.Regions->TxtUSA};
     for (int r = 0; r < kRegionCount; ++r) *fields[r] = QString("name %1").arg(r);
     // 49 ASCII characters and then characters outside the BMP: the cut keeps whole characters.
-    t.TxtKorea = QString(49, QChar('k')) + QString::fromUtf8("\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7");
+    t.Regions->TxtKorea =
+        QString(49, QChar('k')) + QString::fromUtf8("\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7");
     std::array<QString, kRegionCount> names;
     names.fill("old");
     FillRegionNames(t, names);

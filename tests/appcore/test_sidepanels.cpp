@@ -4,6 +4,7 @@
 #include "inputcheck.h"
 #include "numeric.h"
 #include "sidepanelcore.h"
+#include "uitexts_calculation.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -195,10 +196,10 @@ TEST(RainPrompt, TextsOfTheRainTypeBeingLeft) {
     TCoreFixture f;
     f.S().Project.RainParameters.TypeOfRain = RainNatural;
     TRainPromptTexts t = RainPromptTexts(f.S().Session, f.S().Project);
-    EXPECT_EQ(t.Question, f.S().Texts.TxtChangeToLaboratoryRainQuestion);
+    EXPECT_EQ(t.Question, f.S().Texts.Calculation->TxtChangeToLaboratoryRainQuestion);
     EXPECT_TRUE(t.Explanation.endsWith("1.63 m2.")) << Str(t.Explanation);
-    EXPECT_EQ(t.AlwaysShow, f.S().Texts.TxtAlwaysShowThisMessage);
-    EXPECT_EQ(t.AdditionalNote, f.S().Texts.TxtUncheckHideMessageChangeRainType);
+    EXPECT_EQ(t.AlwaysShow, f.S().Texts.Calculation->TxtAlwaysShowThisMessage);
+    EXPECT_EQ(t.AdditionalNote, f.S().Texts.Calculation->TxtUncheckHideMessageChangeRainType);
 
     f.S().Settings.Units = SetUnitSystem(1);
     EXPECT_TRUE(RainPromptTexts(f.S().Session, f.S().Project).Explanation.endsWith("17.49 ft2."));
@@ -206,8 +207,8 @@ TEST(RainPrompt, TextsOfTheRainTypeBeingLeft) {
     for (std::uint8_t type : {RainLaboratory, RainFixedDrop}) {
         f.S().Project.RainParameters.TypeOfRain = type;
         t = RainPromptTexts(f.S().Session, f.S().Project);
-        EXPECT_EQ(t.Question, f.S().Texts.TxtChangeToNaturalRainQuestion);
-        EXPECT_EQ(t.Explanation, f.S().Texts.TxtNaturalRainDropsNote);
+        EXPECT_EQ(t.Question, f.S().Texts.Calculation->TxtChangeToNaturalRainQuestion);
+        EXPECT_EQ(t.Explanation, f.S().Texts.Calculation->TxtNaturalRainDropsNote);
     }
 }
 

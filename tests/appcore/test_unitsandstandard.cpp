@@ -1,6 +1,8 @@
 // The unit switch and the evaluation standard without a window.
 #include "appstatefixture.h"
 #include "numformat.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 #include "unitsandstandard.h"
 
 #include <cmath>
@@ -125,7 +127,7 @@ TEST(UnitSwitch, LabelsFollowTheUnitAndTheRecordsAreNotTouched) {
                                  Apertureradiusunitlabel, Slitlengthunitlabel, Label45})
         EXPECT_EQ(P.Caption(label).toStdString(), "(in)") << ControlName(label).toStdString();
     EXPECT_EQ(P.Caption(TControl::Rainratelabel).toStdString(), "in/hr");
-    EXPECT_EQ(P.Caption(TControl::LbAbsorberThickness), f.S().Texts.TxtThickness + " in ");
+    EXPECT_EQ(P.Caption(TControl::LbAbsorberThickness), f.S().Texts.Shared->TxtThickness + " in ");
     // Every field that changed is among the rewrites the window shows.
     bool thickness = false;
     for (const TFieldRewrite& r : fx.FieldRewrites)
@@ -201,11 +203,11 @@ TEST(EvaluationStandard, TheStandardDecidesTheRatingByPartitionType) {
         EXPECT_EQ(s.Results.Rating.RatingName.toStdString(), c.name);
         EXPECT_EQ(s.Results.Chart.SeriesTitles[1].toStdString(), c.series);
         if (c.type == PtWall) {
-            EXPECT_EQ(s.Texts.TxtTransmissionLossDB.toStdString(),
+            EXPECT_EQ(s.Texts.Calculation->TxtTransmissionLossDB.toStdString(),
                       c.astm ? "Transmission Loss (dB)" : "Sound Reduction Index(dB)");
         }
-        const QString bottom =
-            c.type != PtFloor && c.astm ? QStringLiteral("Frequency (Hz)") : s.Texts.TxtFrequencyHz;
+        const QString bottom = c.type != PtFloor && c.astm ? QStringLiteral("Frequency (Hz)")
+                                                           : s.Texts.Shared->TxtFrequencyHz;
         EXPECT_EQ(s.Results.Chart.BottomAxisTitle, bottom);
     }
 }
@@ -213,11 +215,11 @@ TEST(EvaluationStandard, TheStandardDecidesTheRatingByPartitionType) {
 TEST(EvaluationStandard, AnotherLanguageKeepsItsTransmissionLossText) {
     TCoreFixture f;
     f.S().Settings.LanguageIndex = 1;
-    f.S().Texts.TxtTransmissionLossDB = QStringLiteral("Isolement (dB)");
-    f.S().Texts.TxtFrequencyHz = QStringLiteral("Fréquence (Hz)");
+    f.S().Texts.Calculation->TxtTransmissionLossDB = QStringLiteral("Isolement (dB)");
+    f.S().Texts.Shared->TxtFrequencyHz = QStringLiteral("Fréquence (Hz)");
     f.S().Settings.Criteria = true;
     ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);
-    EXPECT_EQ(f.S().Texts.TxtTransmissionLossDB.toStdString(), "Isolement (dB)");
+    EXPECT_EQ(f.S().Texts.Calculation->TxtTransmissionLossDB.toStdString(), "Isolement (dB)");
     EXPECT_EQ(f.S().Results.Chart.BottomAxisTitle.toStdString(), "Frequency (Hz)");
     f.S().Settings.Criteria = false;
     ChangeEvaluationCriteria(f.S().Session, f.S().Page, f.S().Results);

@@ -1,9 +1,19 @@
 #include "changelanguage.h"
 #include "uitexts.h"
+#include "uitexts_calculation.h"
+#include "uitexts_calculators.h"
+#include "uitexts_mainwindow.h"
+#include "uitexts_materials.h"
+#include "uitexts_properties.h"
+#include "uitexts_regions.h"
+#include "uitexts_reportpages.h"
+#include "uitexts_settings.h"
+#include "uitexts_shared.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
 
 using namespace sorvo;
 
@@ -29,33 +39,67 @@ TLanguageInputs Imperial() {
 // Every text set to a marker, as if another language had been applied before.
 Texts Stale() {
     Texts t;
-    for (const auto& key : UiTextKeys) t.ui.*key.Member = QStringLiteral("stale");
+    ForEachUiText(t.ui, [](const char*, QString& text) { text = QStringLiteral("stale"); });
     for (const auto& key : ReportTextKeys) t.report.*key.Member = QStringLiteral("stale");
     return t;
 }
 
 } // namespace
 
+// A part's member missing from its key table would escape the coverage checks below.
+template <class TPart, std::size_t N>
+std::size_t ExpectEveryMemberKeyed(const std::array<TUiTextKey<TPart>, N>& keys) {
+    EXPECT_EQ(sizeof(TPart), keys.size() * sizeof(QString));
+    return keys.size();
+}
+
 TEST(UiTexts, KeyTableNamesEveryMemberOnce) {
-    // A member missing from the table would escape the coverage checks below.
-    EXPECT_EQ(sizeof(TUiTexts), UiTextKeys.size() * sizeof(QString));
+    const std::size_t keys =
+        ExpectEveryMemberKeyed(CalculationTextKeys) + ExpectEveryMemberKeyed(MainWindowTextKeys) +
+        ExpectEveryMemberKeyed(MaterialsTextKeys) + ExpectEveryMemberKeyed(PropertiesTextKeys) +
+        ExpectEveryMemberKeyed(CalculatorsTextKeys) + ExpectEveryMemberKeyed(SettingsTextKeys) +
+        ExpectEveryMemberKeyed(RegionsTextKeys) + ExpectEveryMemberKeyed(ReportPagesTextKeys) +
+        ExpectEveryMemberKeyed(SharedTextKeys);
     EXPECT_EQ(sizeof(TReportTexts), ReportTextKeys.size() * sizeof(QString));
     std::set<std::string> names;
     TUiTexts probe;
-    for (std::size_t i = 0; i < UiTextKeys.size(); ++i) {
-        EXPECT_TRUE(names.insert(UiTextKeys[i].Name).second) << UiTextKeys[i].Name;
-        EXPECT_EQ(std::string(UiTextKeys[i].Name).rfind("Txt", 0), 0u) << UiTextKeys[i].Name;
-        probe.*UiTextKeys[i].Member = QString::number(i);
-    }
+    int mark = 0;
+    ForEachUiText(probe, [&](const char* key, QString& text) {
+        EXPECT_TRUE(names.insert(key).second) << key;
+        EXPECT_EQ(std::string(key).rfind("Txt", 0), 0u) << key;
+        text = QString::number(mark++);
+    });
+    EXPECT_EQ(names.size(), keys);
     // Distinct members: each still holds its own mark.
-    for (std::size_t i = 0; i < UiTextKeys.size(); ++i)
-        EXPECT_EQ(probe.*UiTextKeys[i].Member, QString::number(i)) << UiTextKeys[i].Name;
+    mark = 0;
+    ForEachUiText(std::as_const(probe), [&](const char* key, const QString& text) {
+        EXPECT_EQ(text, QString::number(mark++)) << key;
+    });
+}
+
+TEST(UiTexts, ACopyHoldsItsOwnTexts) {
+    TUiTexts a;
+    TReportTexts report;
+    SetEnglish({}, a, report);
+    TUiTexts b = a;
+    EXPECT_TRUE(b == a);
+    b.Shared->TxtOK = QStringLiteral("changed");
+    b.Regions->TxtKorea.clear();
+    EXPECT_FALSE(b == a);
+    EXPECT_EQ(a.Shared->TxtOK, QStringLiteral("OK"));
+    EXPECT_EQ(a.Regions->TxtKorea, QStringLiteral("Korea"));
+    TUiTexts c;
+    c = b;
+    EXPECT_TRUE(c == b);
+    c.Regions->TxtKorea = QStringLiteral("again");
+    EXPECT_TRUE(b.Regions->TxtKorea.isEmpty());
 }
 
 TEST(UiTexts, EmptyUntilALanguageIsApplied) {
     const TUiTexts ui;
     const TReportTexts report;
-    for (const auto& key : UiTextKeys) EXPECT_TRUE((ui.*key.Member).isEmpty()) << key.Name;
+    ForEachUiText(ui,
+                  [](const char* key, const QString& text) { EXPECT_TRUE(text.isEmpty()) << key; });
     for (const auto& key : ReportTextKeys) EXPECT_TRUE((report.*key.Member).isEmpty()) << key.Name;
 }
 
@@ -72,9 +116,10 @@ TEST(EnglishTexts, SetEveryKeyAndReportTextForEveryStandardAndRainType) {
                                                      return imp;
                                                  }()}) {
                 const Texts t = English(units);
-                for (const auto& key : UiTextKeys)
-                    EXPECT_FALSE((t.ui.*key.Member).isEmpty())
-                        << key.Name << " criteria " << criteria << " rain " << int(rain);
+                ForEachUiText(t.ui, [&](const char* key, const QString& text) {
+                    EXPECT_FALSE(text.isEmpty())
+                        << key << " criteria " << criteria << " rain " << int(rain);
+                });
                 for (const auto& key : ReportTextKeys)
                     EXPECT_FALSE((t.report.*key.Member).isEmpty()) << key.Name;
             }
@@ -91,106 +136,116 @@ TEST(EnglishTexts, ExactTexts) {
         QString expected;
     };
     const Case cases[] = {
-        {"TxtSoundInsulationPrediction", T.TxtSoundInsulationPrediction,
+        {"TxtSoundInsulationPrediction", T.Shared->TxtSoundInsulationPrediction,
          "Sound Insulation Prediction"},
-        {"TxtImpactSoundPrediction", T.TxtImpactSoundPrediction, "Impact Sound Prediction"},
-        {"TxtRainfallNoisePrediction", T.TxtRainfallNoisePrediction, "Rainfall Noise Prediction"},
-        {"TxtPanel2", T.TxtPanel2, "Panel 2"},
-        {"TxtPanel3", T.TxtPanel3, "Panel 3"},
-        {"TxtArea", T.TxtArea, "Area"},
-        {"TxtArea2", T.TxtArea2, "Area"},
-        {"TxtPleaseInputElementArea", T.TxtPleaseInputElementArea, "Please input element area"},
-        {"TxtLeakDepthMustBeGreaterThanZero", T.TxtLeakDepthMustBeGreaterThanZero,
+        {"TxtImpactSoundPrediction", T.Calculation->TxtImpactSoundPrediction,
+         "Impact Sound Prediction"},
+        {"TxtRainfallNoisePrediction", T.Calculation->TxtRainfallNoisePrediction,
+         "Rainfall Noise Prediction"},
+        {"TxtPanel2", T.Shared->TxtPanel2, "Panel 2"},
+        {"TxtPanel3", T.Shared->TxtPanel3, "Panel 3"},
+        {"TxtArea", T.Calculation->TxtArea, "Area"},
+        {"TxtArea2", T.Shared->TxtArea2, "Area"},
+        {"TxtPleaseInputElementArea", T.Calculation->TxtPleaseInputElementArea,
+         "Please input element area"},
+        {"TxtLeakDepthMustBeGreaterThanZero", T.Calculation->TxtLeakDepthMustBeGreaterThanZero,
          "Leak depth must be greater than zero"},
-        {"TxtLaboratoryRainfallISO14018", T.TxtLaboratoryRainfallISO14018,
+        {"TxtLaboratoryRainfallISO14018", T.Shared->TxtLaboratoryRainfallISO14018,
          "Laboratory rainfall (ISO 140-18)"},
-        {"TxtNaturalRain", T.TxtNaturalRain, "Natural Rain"},
-        {"TxtInputCaption", T.TxtInputCaption, "Input caption"},
-        {"TxtCaptionForConstruction", T.TxtCaptionForConstruction, "caption for construction"},
-        {"TxtSaveAs", T.TxtSaveAs, "Save As"},
-        {"TxtPDFSaveAs", T.TxtPDFSaveAs, "PDF Save As"},
-        {"TxtFrequencyHz", T.TxtFrequencyHz, "frequency (Hz)"},
-        {"TxtRegions", T.TxtRegions, "Regions"},
-        {"TxtAllRegions", T.TxtAllRegions, "All regions"},
-        {"TxtAlwaysShowThisMessage", T.TxtAlwaysShowThisMessage, "Always show this message"},
-        {"TxtNoElasticOrStiffCoreInLayer", T.TxtNoElasticOrStiffCoreInLayer,
+        {"TxtNaturalRain", T.Shared->TxtNaturalRain, "Natural Rain"},
+        {"TxtInputCaption", T.MainWindow->TxtInputCaption, "Input caption"},
+        {"TxtCaptionForConstruction", T.MainWindow->TxtCaptionForConstruction,
+         "caption for construction"},
+        {"TxtSaveAs", T.MainWindow->TxtSaveAs, "Save As"},
+        {"TxtPDFSaveAs", T.ReportPages->TxtPDFSaveAs, "PDF Save As"},
+        {"TxtFrequencyHz", T.Shared->TxtFrequencyHz, "frequency (Hz)"},
+        {"TxtRegions", T.Shared->TxtRegions, "Regions"},
+        {"TxtAllRegions", T.Shared->TxtAllRegions, "All regions"},
+        {"TxtAlwaysShowThisMessage", T.Calculation->TxtAlwaysShowThisMessage,
+         "Always show this message"},
+        {"TxtNoElasticOrStiffCoreInLayer", T.Calculation->TxtNoElasticOrStiffCoreInLayer,
          "Sorry, you can not have Elastic or Stiff core materials in this layer"},
-        {"TxtJoistDepthLinkedToAirGap", T.TxtJoistDepthLinkedToAirGap,
+        {"TxtJoistDepthLinkedToAirGap", T.Properties->TxtJoistDepthLinkedToAirGap,
          "Joist deph is linked to air gap depth.  Joist depth will not be updated."},
-        {"TxtUncheckHideMessageChangeRainType", T.TxtUncheckHideMessageChangeRainType,
+        {"TxtUncheckHideMessageChangeRainType", T.Calculation->TxtUncheckHideMessageChangeRainType,
          "(Uncheck to hide message and change rain type)"},
-        {"TxtGlazingPageCaption", T.TxtGlazingPageCaption, "Glazing"},
-        {"TxtPorousMaterialPageCaption", T.TxtPorousMaterialPageCaption, "Porous Material"},
-        {"TxtSettings", T.TxtSettings, "Settings..."},
-        {"TxtPoissonsRatio", T.TxtPoissonsRatio, "Poissons Ratio"},
-        {"TxtSorvoMaterialsEditor", T.TxtSorvoMaterialsEditor, "SORVO Materials Editor"},
+        {"TxtGlazingPageCaption", T.Materials->TxtGlazingPageCaption, "Glazing"},
+        {"TxtPorousMaterialPageCaption", T.Materials->TxtPorousMaterialPageCaption,
+         "Porous Material"},
+        {"TxtSettings", T.MainWindow->TxtSettings, "Settings..."},
+        {"TxtPoissonsRatio", T.Materials->TxtPoissonsRatio, "Poissons Ratio"},
+        {"TxtSorvoMaterialsEditor", T.Shared->TxtSorvoMaterialsEditor, "SORVO Materials Editor"},
         {"TxtOutdoorToIndoorSoundTransmissionCalculation",
-         T.TxtOutdoorToIndoorSoundTransmissionCalculation,
+         T.ReportPages->TxtOutdoorToIndoorSoundTransmissionCalculation,
          "Outdoor To Indoor Sound Transmission Calculation"},
         // The seventeen regions.
-        {"TxtAustralia", T.TxtAustralia, "Australia"},
-        {"TxtBelgium", T.TxtBelgium, "Belgium"},
-        {"TxtChile", T.TxtChile, "Chile"},
-        {"TxtChina", T.TxtChina, "China"},
-        {"TxtFrance", T.TxtFrance, "France"},
-        {"TxtGermany", T.TxtGermany, "Germany"},
-        {"TxtHongKong", T.TxtHongKong, "Hong Kong"},
-        {"TxtIndia", T.TxtIndia, "India"},
-        {"TxtItaly", T.TxtItaly, "Italy"},
-        {"TxtKorea", T.TxtKorea, "Korea"},
-        {"TxtTheNetherlands", T.TxtTheNetherlands, "The Netherlands"},
-        {"TxtNewZealand", T.TxtNewZealand, "New Zealand"},
-        {"TxtPoland", T.TxtPoland, "Poland"},
-        {"TxtSpain", T.TxtSpain, "Spain"},
-        {"TxtSweden", T.TxtSweden, "Sweden"},
-        {"TxtUK", T.TxtUK, "U.K."},
-        {"TxtUSA", T.TxtUSA, "U.S.A"},
+        {"TxtAustralia", T.Regions->TxtAustralia, "Australia"},
+        {"TxtBelgium", T.Regions->TxtBelgium, "Belgium"},
+        {"TxtChile", T.Regions->TxtChile, "Chile"},
+        {"TxtChina", T.Regions->TxtChina, "China"},
+        {"TxtFrance", T.Regions->TxtFrance, "France"},
+        {"TxtGermany", T.Regions->TxtGermany, "Germany"},
+        {"TxtHongKong", T.Regions->TxtHongKong, "Hong Kong"},
+        {"TxtIndia", T.Regions->TxtIndia, "India"},
+        {"TxtItaly", T.Regions->TxtItaly, "Italy"},
+        {"TxtKorea", T.Regions->TxtKorea, "Korea"},
+        {"TxtTheNetherlands", T.Regions->TxtTheNetherlands, "The Netherlands"},
+        {"TxtNewZealand", T.Regions->TxtNewZealand, "New Zealand"},
+        {"TxtPoland", T.Regions->TxtPoland, "Poland"},
+        {"TxtSpain", T.Regions->TxtSpain, "Spain"},
+        {"TxtSweden", T.Regions->TxtSweden, "Sweden"},
+        {"TxtUK", T.Regions->TxtUK, "U.K."},
+        {"TxtUSA", T.Regions->TxtUSA, "U.S.A"},
         // Leading and trailing blanks that readers join on.
-        {"TxtLeakArea", T.TxtLeakArea, "Leak area  "},
-        {"TxtPanelArea", T.TxtPanelArea, "Panel area  "},
-        {"TxtFlowResistivity", T.TxtFlowResistivity, "Flow Resistivity  "},
-        {"TxtFlowResistivity2", T.TxtFlowResistivity2, "Flow Resistivity  "},
-        {"TxtThickness", T.TxtThickness, "Thickness "},
-        {"TxtSurfaceMass", T.TxtSurfaceMass, "Surface Mass "},
-        {"TxtCriticalFreq", T.TxtCriticalFreq, "Critical Freq "},
-        {"TxtMassAirMass", T.TxtMassAirMass, "Mass-air-mass "},
-        {"TxtYoungsModulus", T.TxtYoungsModulus, "Youngs Modulus "},
-        {"TxtList", T.TxtList, " list"},
-        {"TxtMustBeGreaterThan", T.TxtMustBeGreaterThan, " must be greater than"},
-        {"TxtWith", T.TxtWith, "With "},
-        {"TxtWarningNumberOfItemsCannotExceed", T.TxtWarningNumberOfItemsCannotExceed,
+        {"TxtLeakArea", T.Calculation->TxtLeakArea, "Leak area  "},
+        {"TxtPanelArea", T.Calculation->TxtPanelArea, "Panel area  "},
+        {"TxtFlowResistivity", T.Shared->TxtFlowResistivity, "Flow Resistivity  "},
+        {"TxtFlowResistivity2", T.Shared->TxtFlowResistivity2, "Flow Resistivity  "},
+        {"TxtThickness", T.Shared->TxtThickness, "Thickness "},
+        {"TxtSurfaceMass", T.Shared->TxtSurfaceMass, "Surface Mass "},
+        {"TxtCriticalFreq", T.Shared->TxtCriticalFreq, "Critical Freq "},
+        {"TxtMassAirMass", T.Calculation->TxtMassAirMass, "Mass-air-mass "},
+        {"TxtYoungsModulus", T.Shared->TxtYoungsModulus, "Youngs Modulus "},
+        {"TxtList", T.Materials->TxtList, " list"},
+        {"TxtMustBeGreaterThan", T.Calculation->TxtMustBeGreaterThan, " must be greater than"},
+        {"TxtWith", T.Calculation->TxtWith, "With "},
+        {"TxtWarningNumberOfItemsCannotExceed", T.Materials->TxtWarningNumberOfItemsCannotExceed,
          "Warning: Number of items cannot exceed "},
-        {"TxtIncidentAngle", T.TxtIncidentAngle, QString::fromUtf8("Incident Angle \u00B0")},
+        {"TxtIncidentAngle", T.Shared->TxtIncidentAngle,
+         QString::fromUtf8("Incident Angle \u00B0")},
         // Line breaks inside texts.
-        {"TxtTripleGlazingNotValidated", T.TxtTripleGlazingNotValidated,
+        {"TxtTripleGlazingNotValidated", T.Calculation->TxtTripleGlazingNotValidated,
          "Triple glazing has not been validated with glazing thickness > 7.5 mm\r"
          "Treat answers with caution"},
-        {"TxtFloorCoversNotValidatedLightweight", T.TxtFloorCoversNotValidatedLightweight,
+        {"TxtFloorCoversNotValidatedLightweight",
+         T.Calculation->TxtFloorCoversNotValidatedLightweight,
          "Floor covers not yet validated \r for light weight floors"},
-        {"TxtCompositeTLCalculatorFull", T.TxtCompositeTLCalculatorFull,
+        {"TxtCompositeTLCalculatorFull", T.Calculation->TxtCompositeTLCalculatorFull,
          "The Composite TL Calculator is full.\nAll 14 rows contain data."},
-        {"TxtCompositeTLNewCalculationNextTime", T.TxtCompositeTLNewCalculationNextTime,
+        {"TxtCompositeTLNewCalculationNextTime",
+         T.Calculators->TxtCompositeTLNewCalculationNextTime,
          "Next time the Composite TL Calculator is opened,\na new calculation will be started"},
-        {"TxtNaturalRainDropsNote", T.TxtNaturalRainDropsNote,
+        {"TxtNaturalRainDropsNote", T.Calculation->TxtNaturalRainDropsNote,
          "Natural rain comprises a range of different drop sizes.\n\n"
          "The area of Natural rainfall is equal to the area of the Roof."},
         // Texts composed from other keys.
-        {"TxtPleaseNoteLessAccurateForThickFloors", T.TxtPleaseNoteLessAccurateForThickFloors,
+        {"TxtPleaseNoteLessAccurateForThickFloors",
+         T.Calculation->TxtPleaseNoteLessAccurateForThickFloors,
          "Please note: Impact Sound Prediction is less accurate for thick light weight floors."},
-        {"TxtChangeToLaboratoryRainQuestion", T.TxtChangeToLaboratoryRainQuestion,
+        {"TxtChangeToLaboratoryRainQuestion", T.Calculation->TxtChangeToLaboratoryRainQuestion,
          "Would you like to change to Laboratory rainfall (ISO 140-18)?"},
-        {"TxtChangeToNaturalRainQuestion", T.TxtChangeToNaturalRainQuestion,
+        {"TxtChangeToNaturalRainQuestion", T.Calculation->TxtChangeToNaturalRainQuestion,
          "Would you like to change to Natural Rain?"},
-        {"TxtLaboratoryRainDropsNote", T.TxtLaboratoryRainDropsNote,
+        {"TxtLaboratoryRainDropsNote", T.Calculation->TxtLaboratoryRainDropsNote,
          "Laboratory rainfall (ISO 140-18) comprises drops which are the same size.\n\n"
          "The area of Laboratory rainfall (ISO 140-18) is standardised to "},
-        {"TxtWelcomeSelectRegions", T.TxtWelcomeSelectRegions,
+        {"TxtWelcomeSelectRegions", T.Materials->TxtWelcomeSelectRegions,
          "Welcome to SORVO Version 7.0.13\nPlease select your region(s):"},
-        {"TxtZGirtJoistSelected", T.TxtZGirtJoistSelected,
+        {"TxtZGirtJoistSelected", T.Calculation->TxtZGirtJoistSelected,
          "ZGirt Joist selected.  Joist width is now set to 19  mm "},
-        {"TxtJoistWidthMustBeGreaterThan", T.TxtJoistWidthMustBeGreaterThan,
+        {"TxtJoistWidthMustBeGreaterThan", T.Properties->TxtJoistWidthMustBeGreaterThan,
          "Joist width must be greater than 19  mm and less than 300  mm "},
-        {"TxtFileName", T.TxtFileName, "File Name"},
+        {"TxtFileName", T.Calculators->TxtFileName, "File Name"},
         // The twelve report texts, but the owner line whose wording is ours.
         {"ReportTitle", t.report.ReportTitle, "Sound Insulation Prediction"},
         {"ErrorMarginAirborne", t.report.ErrorMarginAirborne,
@@ -208,7 +263,7 @@ TEST(EnglishTexts, ExactTexts) {
         {"NotesLabel", t.report.NotesLabel, "Notes"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
-    EXPECT_EQ(T.TxtIncidentAngle.size(), 16); // the degree sign is one character
+    EXPECT_EQ(T.Shared->TxtIncidentAngle.size(), 16); // the degree sign is one character
     EXPECT_FALSE(t.report.CopyrightText.contains('\n'));
 }
 
@@ -216,15 +271,15 @@ TEST(EnglishTexts, RatingStandardChoosesItsTexts) {
     TLanguageInputs astm;
     astm.Criteria = true;
     const Texts a = English(astm);
-    EXPECT_EQ(a.ui.TxtTransmissionLossDB, "Transmission Loss(dB)");
-    EXPECT_EQ(a.ui.TxtReferenceCurve, "Reference Curve");
-    EXPECT_EQ(a.ui.TxtNormalisedImpactSoundPressureLevelDB,
+    EXPECT_EQ(a.ui.Calculation->TxtTransmissionLossDB, "Transmission Loss(dB)");
+    EXPECT_EQ(a.ui.Calculation->TxtReferenceCurve, "Reference Curve");
+    EXPECT_EQ(a.ui.Calculation->TxtNormalisedImpactSoundPressureLevelDB,
               "Normalised Impact Sound Pressure level (dB)");
 
     const Texts i = English();
-    EXPECT_EQ(i.ui.TxtTransmissionLossDB, "Sound Reduction Index(dB)");
-    EXPECT_EQ(i.ui.TxtReferenceCurve, "Reference curve");
-    EXPECT_EQ(i.ui.TxtNormalisedImpactSoundPressureLevelDB,
+    EXPECT_EQ(i.ui.Calculation->TxtTransmissionLossDB, "Sound Reduction Index(dB)");
+    EXPECT_EQ(i.ui.Calculation->TxtReferenceCurve, "Reference curve");
+    EXPECT_EQ(i.ui.Calculation->TxtNormalisedImpactSoundPressureLevelDB,
               "Normalised Impact Sound Pressure level (dB)");
 }
 
@@ -234,27 +289,27 @@ TEST(EnglishTexts, RainLevelTitleFollowsRainResultType) {
     for (std::uint8_t rain = 0; rain <= 3; ++rain) {
         TLanguageInputs in;
         in.RainOutPut = rain;
-        EXPECT_EQ(English(in).ui.TxtRainLevelTitle, expected[rain]) << int(rain);
+        EXPECT_EQ(English(in).ui.Calculation->TxtRainLevelTitle, expected[rain]) << int(rain);
     }
     // An unknown type keeps the title the texts had: empty at start, else the previous one.
     TLanguageInputs unknown;
     unknown.RainOutPut = 4;
-    EXPECT_TRUE(English(unknown).ui.TxtRainLevelTitle.isEmpty());
+    EXPECT_TRUE(English(unknown).ui.Calculation->TxtRainLevelTitle.isEmpty());
     Texts t;
     TLanguageInputs lprev;
     lprev.RainOutPut = 3;
     SetEnglish(lprev, t.ui, t.report);
     unknown.RainOutPut = 255;
     SetEnglish(unknown, t.ui, t.report);
-    EXPECT_EQ(t.ui.TxtRainLevelTitle, "Sound Pressure Level (Lprev dB)");
+    EXPECT_EQ(t.ui.Calculation->TxtRainLevelTitle, "Sound Pressure Level (Lprev dB)");
 }
 
 TEST(EnglishTexts, ImperialLengthsAndUnitText) {
     const Texts t = English(Imperial());
     // 0.019 m and 0.3 m in inches with no decimals; two blanks before "in", one after.
-    EXPECT_EQ(t.ui.TxtJoistWidthMustBeGreaterThan,
+    EXPECT_EQ(t.ui.Properties->TxtJoistWidthMustBeGreaterThan,
               "Joist width must be greater than 1  in and less than 12  in ");
-    EXPECT_EQ(t.ui.TxtZGirtJoistSelected,
+    EXPECT_EQ(t.ui.Calculation->TxtZGirtJoistSelected,
               "ZGirt Joist selected.  Joist width is now set to 1  in ");
 }
 
@@ -265,9 +320,9 @@ TEST(EnglishTexts, InsertedTextsAreTakenLiterally) {
     in.Release = 7;
     in.Units.ThicknessUnitText = " %1 ";
     const Texts t = English(in);
-    EXPECT_EQ(t.ui.TxtWelcomeSelectRegions,
+    EXPECT_EQ(t.ui.Materials->TxtWelcomeSelectRegions,
               "Welcome to SORVO Version %2.7\nPlease select your region(s):");
-    EXPECT_EQ(t.ui.TxtJoistWidthMustBeGreaterThan,
+    EXPECT_EQ(t.ui.Properties->TxtJoistWidthMustBeGreaterThan,
               "Joist width must be greater than 19  %1 and less than 300  %1 ");
 }
 
@@ -289,12 +344,12 @@ TEST(EnglishTexts, ApplyingAgainGivesTheSameTexts) {
 
 TEST(EnglishTexts, ReportTitleIsResetAndCopiesAreCopies) {
     Texts t = English();
-    t.report.ReportTitle = t.ui.TxtRainfallNoisePrediction; // a roof was shown since
-    t.ui.TxtSoundInsulationPrediction += "!";               // a copy does not follow its source
+    t.report.ReportTitle = t.ui.Calculation->TxtRainfallNoisePrediction; // a roof was shown since
+    t.ui.Shared->TxtSoundInsulationPrediction += "!"; // a copy does not follow its source
     EXPECT_EQ(t.report.ReportTitle, "Rainfall Noise Prediction");
     SetEnglish({}, t.ui, t.report);
     EXPECT_EQ(t.report.ReportTitle, "Sound Insulation Prediction");
-    EXPECT_EQ(t.ui.TxtFileName, t.report.FileNameLabel);
+    EXPECT_EQ(t.ui.Calculators->TxtFileName, t.report.FileNameLabel);
 }
 
 TEST(ChangeLanguage, EnglishIndexAppliesTheEnglishTable) {

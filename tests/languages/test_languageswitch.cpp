@@ -4,6 +4,11 @@
 #include "changelanguage.h"
 #include "tscheckrules.h"
 #include "uitexts.h"
+#include "uitexts_calculation.h"
+#include "uitexts_calculators.h"
+#include "uitexts_materials.h"
+#include "uitexts_properties.h"
+#include "uitexts_shared.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +89,8 @@ TEST(LanguageSwitch, ReportTextsAreThoseOfEachLanguage) {
         EXPECT_EQ(a.report.NotesLabel, QString::fromUtf16(row.Notes)) << row.Language;
         EXPECT_EQ(a.report.ErrorMarginAirborne, QString::fromUtf16(row.Airborne)) << row.Language;
         // The title is the language's own prediction title, the file name its label.
-        EXPECT_EQ(a.report.ReportTitle, a.ui.TxtSoundInsulationPrediction) << row.Language;
-        EXPECT_EQ(a.ui.TxtFileName, a.report.FileNameLabel) << row.Language;
+        EXPECT_EQ(a.report.ReportTitle, a.ui.Shared->TxtSoundInsulationPrediction) << row.Language;
+        EXPECT_EQ(a.ui.Calculators->TxtFileName, a.report.FileNameLabel) << row.Language;
     }
 }
 
@@ -95,24 +100,25 @@ TEST(LanguageSwitch, LeadInsEmbedTheLanguagesOwnPredictionTitles) {
     // One blank on each side of the embedded title.
     const Applied de = Apply(language, LanguageGerman);
     EXPECT_EQ(de.report.ErrorMarginImpact, QStringLiteral("Fehlerspanne für ") +
-                                               de.ui.TxtImpactSoundPrediction +
+                                               de.ui.Calculation->TxtImpactSoundPrediction +
                                                QStringLiteral(" ist generell innerhalb "));
     EXPECT_EQ(de.report.ErrorMarginRain, QStringLiteral("Fehlerspanne für ") +
-                                             de.ui.TxtRainfallNoisePrediction +
+                                             de.ui.Calculation->TxtRainfallNoisePrediction +
                                              QStringLiteral(" ist generell innerhalb "));
     const Applied sv = Apply(language, LanguageSwedish);
     EXPECT_EQ(sv.report.ErrorMarginRain, QStringLiteral("Felmarginalen för ") +
-                                             sv.ui.TxtRainfallNoisePrediction +
+                                             sv.ui.Calculation->TxtRainfallNoisePrediction +
                                              QStringLiteral(" är oftast inom "));
     const Applied pl = Apply(language, LanguagePolish);
     EXPECT_EQ(pl.report.ErrorMarginImpact, QString::fromUtf16(u"Zakres błędu dla ") +
-                                               pl.ui.TxtImpactSoundPrediction +
+                                               pl.ui.Calculation->TxtImpactSoundPrediction +
                                                QString::fromUtf16(u" jest na ogół w zakresie "));
     const Applied zh = Apply(language, LanguageChinese);
-    EXPECT_EQ(zh.report.ErrorMarginImpact,
-              QStringLiteral("估算誤差") + zh.ui.TxtImpactSoundPrediction + QStringLiteral("約"));
-    EXPECT_EQ(zh.ui.TxtPleaseNoteLessAccurateForThickFloors,
-              QStringLiteral("請注意:") + zh.ui.TxtImpactSoundPrediction +
+    EXPECT_EQ(zh.report.ErrorMarginImpact, QStringLiteral("估算誤差") +
+                                               zh.ui.Calculation->TxtImpactSoundPrediction +
+                                               QStringLiteral("約"));
+    EXPECT_EQ(zh.ui.Calculation->TxtPleaseNoteLessAccurateForThickFloors,
+              QStringLiteral("請注意:") + zh.ui.Calculation->TxtImpactSoundPrediction +
                   QStringLiteral("對於厚而輕的樓板的估算會比較不準確"));
 }
 
@@ -121,23 +127,26 @@ TEST(LanguageSwitch, BuiltTextsTakeTheUnitTheVersionAndTheStandard) {
     TLanguageSwitch language;
     const Applied de = Apply(language, LanguageGerman, Imperial());
     EXPECT_EQ(
-        de.ui.TxtJoistWidthMustBeGreaterThan,
+        de.ui.Properties->TxtJoistWidthMustBeGreaterThan,
         QStringLiteral("Balkenbreite muss größer sein als 1  in und kleiner sein als 12  in "));
     TLanguageInputs in;
     in.Version = "7.0";
     in.Release = 13;
     const Applied fr = Apply(language, LanguageFrench, in);
-    EXPECT_TRUE(fr.ui.TxtWelcomeSelectRegions.startsWith(u"Bienvenue dans SORVO version 7.0.13\n"))
-        << fr.ui.TxtWelcomeSelectRegions.toStdString();
+    EXPECT_TRUE(fr.ui.Materials->TxtWelcomeSelectRegions.startsWith(
+        u"Bienvenue dans SORVO version 7.0.13\n"))
+        << fr.ui.Materials->TxtWelcomeSelectRegions.toStdString();
     in.Criteria = true;
     const Applied sv = Apply(language, LanguageSwedish, in);
     in.Criteria = false;
     const Applied svIso = Apply(language, LanguageSwedish, in);
-    EXPECT_EQ(svIso.ui.TxtTransmissionLossDB, QStringLiteral("Reduktionstal (dB)"));
-    EXPECT_NE(sv.ui.TxtTransmissionLossDB, svIso.ui.TxtTransmissionLossDB);
+    EXPECT_EQ(svIso.ui.Calculation->TxtTransmissionLossDB, QStringLiteral("Reduktionstal (dB)"));
+    EXPECT_NE(sv.ui.Calculation->TxtTransmissionLossDB,
+              svIso.ui.Calculation->TxtTransmissionLossDB);
     in.RainOutPut = 3;
     const Applied pl = Apply(language, LanguagePolish, in);
-    EXPECT_EQ(pl.ui.TxtRainLevelTitle, pl.ui.TxtSoundPressureLevelLprevDB);
+    EXPECT_EQ(pl.ui.Calculation->TxtRainLevelTitle,
+              pl.ui.Calculation->TxtSoundPressureLevelLprevDB);
 }
 
 TEST(LanguageSwitch, TranslationsKeepTheBlanksTheirTextsAreJoinedBy) {
@@ -145,16 +154,18 @@ TEST(LanguageSwitch, TranslationsKeepTheBlanksTheirTextsAreJoinedBy) {
     for (int index = LanguageFrench; index < LanguageCount; ++index) {
         TLanguageSwitch language;
         const Applied a = Apply(language, index);
-        EXPECT_TRUE(a.ui.TxtLeakArea.endsWith(u"  ") && !a.ui.TxtLeakArea.endsWith(u"   "))
+        EXPECT_TRUE(a.ui.Calculation->TxtLeakArea.endsWith(u"  ") &&
+                    !a.ui.Calculation->TxtLeakArea.endsWith(u"   "))
             << index;
-        EXPECT_TRUE(a.ui.TxtFlowResistivity.endsWith(u"  ")) << index;
-        EXPECT_TRUE(a.ui.TxtThickness.endsWith(u' ')) << index;
-        EXPECT_TRUE(a.ui.TxtList.startsWith(u' ')) << index;
-        EXPECT_TRUE(a.ui.TxtMustBeGreaterThan.startsWith(u' ') &&
-                    !a.ui.TxtMustBeGreaterThan.endsWith(u' '))
+        EXPECT_TRUE(a.ui.Shared->TxtFlowResistivity.endsWith(u"  ")) << index;
+        EXPECT_TRUE(a.ui.Shared->TxtThickness.endsWith(u' ')) << index;
+        EXPECT_TRUE(a.ui.Materials->TxtList.startsWith(u' ')) << index;
+        EXPECT_TRUE(a.ui.Calculation->TxtMustBeGreaterThan.startsWith(u' ') &&
+                    !a.ui.Calculation->TxtMustBeGreaterThan.endsWith(u' '))
             << index;
-        EXPECT_EQ(a.ui.TxtFlowResistivity2, a.ui.TxtFlowResistivity) << index;
-        EXPECT_NE(a.ui.TxtSoundInsulationPrediction, QStringLiteral("Sound Insulation Prediction"))
+        EXPECT_EQ(a.ui.Shared->TxtFlowResistivity2, a.ui.Shared->TxtFlowResistivity) << index;
+        EXPECT_NE(a.ui.Shared->TxtSoundInsulationPrediction,
+                  QStringLiteral("Sound Insulation Prediction"))
             << index;
     }
 }

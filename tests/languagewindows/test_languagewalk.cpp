@@ -15,6 +15,7 @@
 #include "settingswindow.h"
 #include "sorvosettings.h"
 #include "tscheckrules.h"
+#include "uitexts_shared.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -311,13 +312,13 @@ TEST_F(LanguageWalk, TheOutdoorTotalKeepsTheCriterionsNameAcrossSwitches) {
     for (const auto& [criterion, name] : cases) {
         s.Settings.NoiseCriteria = static_cast<std::uint8_t>(criterion);
         Switch(LanguageGerman);
-        EXPECT_EQ(s.Texts.TxtOverallDBA, QString::fromLatin1(name));
+        EXPECT_EQ(s.Texts.Shared->TxtOverallDBA, QString::fromLatin1(name));
     }
     s.Settings.NoiseCriteria = 4;
     Switch(LanguageGerman);
-    EXPECT_EQ(s.Texts.TxtOverallDBA, QStringLiteral("Gesamt dBA"));
+    EXPECT_EQ(s.Texts.Shared->TxtOverallDBA, QStringLiteral("Gesamt dBA"));
     Switch(LanguageEnglish);
-    EXPECT_EQ(s.Texts.TxtOverallDBA, QStringLiteral("Overall dBA"));
+    EXPECT_EQ(s.Texts.Shared->TxtOverallDBA, QStringLiteral("Overall dBA"));
 }
 
 } // namespace
@@ -370,7 +371,8 @@ TEST_F(LanguageWalk, TheSettingsApplyAndTheCompositeToggleApplyTheLanguage) {
     chooser.stop();
     const TAppState& s = f.W().State();
     EXPECT_EQ(s.Settings.LanguageIndex, LanguageGerman);
-    EXPECT_EQ(s.Texts.TxtSoundInsulationPrediction, QStringLiteral("Prognose der Schalldämmung"));
+    EXPECT_EQ(s.Texts.Shared->TxtSoundInsulationPrediction,
+              QStringLiteral("Prognose der Schalldämmung"));
     EXPECT_EQ(f.C<QTabBar>("TsPartitionType")->tabText(0).trimmed(), QStringLiteral("Wand"));
 
     // The composite calculator's STC/Rw toggle flips the standard and applies the language

@@ -2,6 +2,8 @@
 // choice and every number confirmed with Enter calculating again.
 #include "calculate.h"
 #include "mainwindowenv.h"
+#include "uitexts_calculation.h"
+#include "uitexts_mainwindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -208,10 +210,10 @@ TEST(MainWindow, TheWindowTextsAreTheEnglishOnes) {
     EXPECT_EQ(glazing->tabText(1).toStdString(), "double");
     EXPECT_EQ(f.C<QLabel>("ThicknessLabel")->text().toStdString(), "Thickness ");
     EXPECT_EQ(f.C<QAbstractButton>("RgCeilingFrame_0")->text(),
-              f.W().State().Texts.TxtSolidJoistTimberOrTwinaplate);
+              f.W().State().Texts.Calculation->TxtSolidJoistTimberOrTwinaplate);
     EXPECT_EQ(f.C<QAbstractButton>("RgFrameType_15")->text().toStdString(), "CH Stud");
     EXPECT_EQ(f.C<QAbstractButton>("CheckBoxLinktoAirGap")->text(),
-              f.W().State().Texts.TxtLinkJoistDepthToAirgap);
+              f.W().State().Texts.MainWindow->TxtLinkJoistDepthToAirgap);
     auto* pages = f.C<QTabWidget>("PcConstruction");
     EXPECT_EQ(pages->tabText(PageFrame1).toStdString(), "Frame 1");
     EXPECT_EQ(pages->tabText(PageFacing).toStdString(), "Porous Material");

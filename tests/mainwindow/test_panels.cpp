@@ -13,6 +13,7 @@
 #include "picturewindow.h"
 #include "sidepanelcontroller.h"
 #include "sidepanelcore.h"
+#include "uitexts_calculation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +175,7 @@ TEST(RainPanel, TheRainTypeChangesThroughThePrompt) {
     });
     const spectrum natural = f.W().State().Results.ResultSpectrum;
     change->click();
-    EXPECT_EQ(question, f.W().State().Texts.TxtChangeToLaboratoryRainQuestion);
+    EXPECT_EQ(question, f.W().State().Texts.Calculation->TxtChangeToLaboratoryRainQuestion);
     EXPECT_TRUE(note.endsWith("1.63 m2."));
     EXPECT_EQ(rain.TypeOfRain, RainLaboratory);
     EXPECT_TRUE(f.C<QWidget>("ISORainRateRadioGroup")->isVisible());

@@ -5,6 +5,7 @@
 #include "numformat.h"
 #include "project.h"
 #include "projectcontroller.h"
+#include "uitexts_mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -264,7 +265,7 @@ TEST_P(RoundTrip, AProjectSavedAndReopenedShowsTheSameFieldsAndResults) {
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].Kind, TForm1::TFileRequest::Save);
         EXPECT_EQ(asked[0].Proposal.toStdString(), "sorvo");
-        EXPECT_EQ(asked[0].Title, author.W().State().Texts.TxtSaveAs);
+        EXPECT_EQ(asked[0].Title, author.W().State().Texts.MainWindow->TxtSaveAs);
         EXPECT_EQ(author.W().State().Settings.RecentFiles[0], path);
         EXPECT_EQ(author.C<QAction>("RecentFile1")->text().toStdString(),
                   std::string("1 ") + c.Name + ".sxl");
@@ -421,8 +422,8 @@ TEST(ProjectCommands, SaveAsKeepsTheTitleOfTheLastSave) {
     Trigger(f, "SaveAs1");
     ASSERT_EQ(asked.size(), 4u);
     EXPECT_TRUE(asked[0].Title.isEmpty()) << "the dialog's own title before any Save";
-    EXPECT_EQ(asked[1].Title, f.W().State().Texts.TxtSaveAs);
-    EXPECT_EQ(asked[3].Title, f.W().State().Texts.TxtSaveAs);
+    EXPECT_EQ(asked[1].Title, f.W().State().Texts.MainWindow->TxtSaveAs);
+    EXPECT_EQ(asked[3].Title, f.W().State().Texts.MainWindow->TxtSaveAs);
     EXPECT_EQ(asked[3].Proposal, f.Env.Path() + "/a.sxl");
     EXPECT_EQ(f.W().State().Settings.RecentFiles[0], f.Env.Path() + "/a.sxl");
     EXPECT_EQ(f.W().State().Settings.RecentFiles[1], f.Env.Path() + "/a.sxl");

@@ -6,6 +6,8 @@
 #include "numformat.h"
 #include "resultspanel.h"
 #include "testapp.h"
+#include "uitexts_calculation.h"
+#include "uitexts_shared.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -50,7 +52,7 @@ TEST(ResultsChart, PlotsTheCalculationsSeriesAxesAndLegend) {
     EXPECT_EQ(panel.ChartSeries(SeriesFlanking)->count(), 21);
     EXPECT_EQ(panel.ChartSeries(SeriesFlanking)->at(0).y(),
               FlankingLimit(s.Settings.MainFlankingPath, 4));
-    EXPECT_EQ(panel.ChartSeries(SeriesResult)->name(), s.Texts.TxtTransmissionLossDB);
+    EXPECT_EQ(panel.ChartSeries(SeriesResult)->name(), s.Texts.Calculation->TxtTransmissionLossDB);
     EXPECT_TRUE(panel.ChartLegendShows(SeriesResult));
     EXPECT_TRUE(panel.ChartLegendShows(SeriesContour));
     EXPECT_FALSE(panel.ChartLegendShows(SeriesComparison1));
@@ -67,7 +69,7 @@ TEST(ResultsChart, PlotsTheCalculationsSeriesAxesAndLegend) {
     QString levelTitle = QTextDocumentFragment::fromHtml(level->titleText()).toPlainText();
     levelTitle.replace(QChar::LineSeparator, QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    EXPECT_EQ(levelTitle, s.Texts.TxtTransmissionLossDB);
+    EXPECT_EQ(levelTitle, s.Texts.Calculation->TxtTransmissionLossDB);
     QCategoryAxis* freq = panel.ChartFrequencyAxis();
     EXPECT_EQ(freq->min(), 0);
     EXPECT_EQ(freq->max(), 21);
@@ -76,13 +78,13 @@ TEST(ResultsChart, PlotsTheCalculationsSeriesAxesAndLegend) {
     EXPECT_EQ(labels.first().toStdString(), "63");
     EXPECT_EQ(labels.last().toStdString(), "4000");
     EXPECT_EQ(freq->endValue(QStringLiteral("125")), 5);
-    EXPECT_EQ(freq->titleText(), s.Texts.TxtFrequencyHz);
+    EXPECT_EQ(freq->titleText(), s.Texts.Shared->TxtFrequencyHz);
 
     // A single floor has no flanking limit drawn.
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
     ASSERT_EQ(s.Results.ConstructionKind, KindSingleFloor);
     EXPECT_EQ(panel.ChartSeries(SeriesFlanking)->count(), 0);
-    EXPECT_EQ(panel.ChartSeries(SeriesContour)->name(), s.Texts.TxtReferenceCurve);
+    EXPECT_EQ(panel.ChartSeries(SeriesContour)->name(), s.Texts.Calculation->TxtReferenceCurve);
 }
 
 TEST(ResultsChart, AClickOnAPointShowsItsValueUntilTheNextCalculation) {
@@ -161,7 +163,8 @@ TEST(ResultsChart, TheChartsEnglishTexts) {
     TWindowFixture f;
     EXPECT_EQ(f.C<QWidget>("Chart1")->toolTip().toStdString(), "Click on point to show value");
     EXPECT_EQ(f.C<QCheckBox>("CBAutoscale")->text().toStdString(), "autoscale");
-    EXPECT_EQ(f.C<QCheckBox>("CbFlankingLimit")->text(), f.W().State().Texts.TxtShowFlankingLimit);
+    EXPECT_EQ(f.C<QCheckBox>("CbFlankingLimit")->text(),
+              f.W().State().Texts.Shared->TxtShowFlankingLimit);
     EXPECT_EQ(f.C<QCheckBox>("CbPlotLeakTL")->text().toStdString(), "Plot");
     EXPECT_EQ(f.C<QCheckBox>("cbplotleakTL2")->text().toStdString(), "Plot");
 }

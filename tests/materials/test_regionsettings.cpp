@@ -5,6 +5,7 @@
 #include "settingskeys.h"
 #include "tempenvironment.h"
 #include "testapp.h"
+#include "uitexts_regions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -257,7 +258,7 @@ TEST_F(RegionDialogTest, NamesFollowTheInterfaceLanguageAtEachShowing) {
     ASSERT_TRUE(c.AllFound());
     EXPECT_EQ(c.List->item(static_cast<int>(C::Sweden))->text(), "Sweden");
     dialog.hide();
-    texts_.TxtSweden = QString::fromUtf8("Sverige");
+    texts_.Regions->TxtSweden = QString::fromUtf8("Sverige");
     dialog.show();
     EXPECT_EQ(c.List->item(static_cast<int>(C::Sweden))->text(), QString::fromUtf8("Sverige"));
     EXPECT_EQ(s.RegionNames[static_cast<std::size_t>(C::Sweden)], QString::fromUtf8("Sverige"));

@@ -9,6 +9,7 @@
 #include "languageswitch.h"
 #include "notetable.h"
 #include "outdoorgridview.h"
+#include "uitexts_shared.h"
 
 #include "calcwindow.h"
 
@@ -194,7 +195,7 @@ TEST(OutdoorSettingsDialog, ABandwidthChangeAsksAndTheCriterionNamesTheTotals) {
     EXPECT_EQ(w.Form->Calculator().Model.Bandwidth, 0) << "No keeps the bandwidth";
     EXPECT_EQ(w.Form->Calculator().Model.Facade[2].Area, 3) << "and the data";
     EXPECT_EQ(w.Host.criteria, 7);
-    EXPECT_EQ(w.Host.texts.TxtOverallDBA, "NR");
+    EXPECT_EQ(w.Host.texts.Shared->TxtOverallDBA, "NR");
     EXPECT_EQ(w.Grid("SgLpinc").horizontalHeaderItem(8)->text(), "NR");
     EXPECT_EQ(w.Form->Calculator().CurrentElement, 2);
 

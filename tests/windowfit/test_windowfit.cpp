@@ -33,6 +33,8 @@
 #include "settingswindow.h"
 #include "sidepanelcore.h"
 #include "startup.h"
+#include "uitexts_calculators.h"
+#include "uitexts_mainwindow.h"
 #include "wrapradiobutton.h"
 
 // Forms whose Ui classes live in the program's namespace: after the ones whose Ui classes are
@@ -511,7 +513,8 @@ struct WindowFit : ::testing::Test {
                 });
         CheckModal(QStringLiteral("rain"), [&] {
             TFmChangeRainType d(parent);
-            d.Ask(RainPromptTexts(state.Session, state.Project), state.Texts.TxtChangeRainType);
+            d.Ask(RainPromptTexts(state.Session, state.Project),
+                  state.Texts.MainWindow->TxtChangeRainType);
         });
         CheckModal(QStringLiteral("source"), [&] {
             TAudioSettings audio;
@@ -524,7 +527,8 @@ struct WindowFit : ::testing::Test {
         CheckModal(QStringLiteral("contact"), [&] { TContact(CountrySetting{}, parent).exec(); });
         CheckModal(QStringLiteral("pdf"), [&] {
             TPDFDialog::Ask(parent, QStringLiteral("/projects/Riverside flats block 7.pdf"),
-                            QStringLiteral("Riverside flats block 7.sxl"), state.Texts.TxtFileName);
+                            QStringLiteral("Riverside flats block 7.sxl"),
+                            state.Texts.Calculators->TxtFileName);
         });
         CheckModal(QStringLiteral("calculatorpdf"), [&] {
             TCtlPDFDialog::Ask(parent, QStringLiteral("/projects/Harbour offices.pdf"),

@@ -1,4 +1,5 @@
 #include "leakeditor.h"
+#include "uitexts_shared.h"
 
 #include "apertureform.h"
 #include "constructionedits.h"
@@ -14,7 +15,7 @@ void EditLeak(TLeakDialogKind kind, TMainHost& host, QWidget* parent,
     c.Absorbers = s.Lists.AbsorptionTable;
     c.Units = s.Settings.Units;
     c.DecimalSeparator = s.Settings.DecimalSeparator;
-    c.CavityAbsorptionText = s.Texts.TxtCavityAbsorption;
+    c.CavityAbsorptionText = s.Texts.Shared->TxtCavityAbsorption;
     if (openLeakSettings) {
         c.OpenLeakSettings = [&host, openLeakSettings] {
             openLeakSettings();

@@ -1,4 +1,6 @@
 #include "fmindooroutdoorcalc.h"
+#include "uitexts_calculators.h"
+#include "uitexts_shared.h"
 
 #include "fmfacadefactors.h"
 #include "fmrt.h"
@@ -217,11 +219,11 @@ void TFmIndoorOutDoorCalc::GetLanguageStrings() {
     for (int e = 0; e < kEditableElementCount; ++e)
         series[static_cast<size_t>(e + 2)] =
             tr("Lp Element") + QString::fromStdString(FormatInt(e + 1));
-    ui_->ChartLp->SetTitles(texts.TxtFrequencyHz, tr("Sound Level (dB)"), series);
+    ui_->ChartLp->SetTitles(texts.Shared->TxtFrequencyHz, tr("Sound Level (dB)"), series);
     const TUnitSystem& units = host_.Units();
     ui_->LbAreaUnits->setText(QString::fromStdString(units.AreaLabel));
     ui_->LbVolumeUnits->setText(QString::fromStdString(units.VolumeLabel));
-    ui_->SbCalc->setToolTip(texts.TxtCalculate);
+    ui_->SbCalc->setToolTip(texts.Shared->TxtCalculate);
 }
 
 void TFmIndoorOutDoorCalc::ChangeBandwidth() {
@@ -371,7 +373,7 @@ bool TFmIndoorOutDoorCalc::Recalculate() {
 }
 
 void TFmIndoorOutDoorCalc::SetStatusFile(const QString& name) {
-    statusLabel_->setText(host_.Texts().TxtFileName + QStringLiteral(": ") + name);
+    statusLabel_->setText(host_.Texts().Calculators->TxtFileName + QStringLiteral(": ") + name);
 }
 
 void TFmIndoorOutDoorCalc::UpdateReportCommands() {
@@ -519,10 +521,10 @@ void TFmIndoorOutDoorCalc::SettingsClick() {
     if (choice) {
         const bool changes = ChangesBandwidth(calc_, *choice);
         const bool confirmed =
-            changes && AskYesNo(host_.Texts().TxtChangeBandwidthClearsCalculation);
+            changes && AskYesNo(host_.Texts().Calculators->TxtChangeBandwidthClearsCalculation);
         ApplyOutdoorSettings(calc_, *choice, confirmed);
         host_.SetNoiseCriteria(choice->NoiseCriteria);
-        host_.Texts().TxtOverallDBA = CriterionTotalTitle(choice->NoiseCriteria);
+        host_.Texts().Shared->TxtOverallDBA = CriterionTotalTitle(choice->NoiseCriteria);
         GetLanguageStrings();
         if (confirmed) {
             fileName_.clear();
@@ -547,8 +549,8 @@ void TFmIndoorOutDoorCalc::SourcesClick() {
 
 void TFmIndoorOutDoorCalc::FacadeClick() {
     const TFacadeElement& element = calc_.Model.Facade[static_cast<size_t>(calc_.CurrentElement)];
-    const std::optional<TFacadeShapeChoice> choice =
-        facadeDialog_->Choose(element, host_.Texts().TxtEstimatedFacadeShapeLevelDifference);
+    const std::optional<TFacadeShapeChoice> choice = facadeDialog_->Choose(
+        element, host_.Texts().Calculators->TxtEstimatedFacadeShapeLevelDifference);
     if (!choice) return;
     ApplyFacadeShapeChoice(calc_, *choice);
     for (int c = 1; c <= ui_->SgPath->Bands(); ++c)

@@ -1,4 +1,5 @@
 #include "fmsourcespectrumcalculator.h"
+#include "uitexts_calculators.h"
 
 #include "bandwindow.h"
 #include "boundedtext.h"
@@ -53,7 +54,7 @@ void TFmSourceSpectrumcalculator::Start(int bandwidth, const TUiTexts& texts, ch
     TOutdoorGridView& grid = *ui_->SgSourceSpectrum;
     QStringList heading{QString()};
     for (int c = w.First; c <= w.Last; ++c) heading << BandColumnLabel(bandwidth, c);
-    heading << texts.TxtOverall;
+    heading << texts.Calculators->TxtOverall;
     grid.Layout(1, w.Count(), third ? 30 : 60, 159, 60);
     grid.setHorizontalHeaderLabels(heading);
     setMinimumWidth(grid.width() + 24);

@@ -1,4 +1,5 @@
 #include "flankingpage.h"
+#include "uitexts_shared.h"
 
 #include "flankingpicture.h"
 #include "radiogroup.h"
@@ -26,7 +27,7 @@ TFlankingPage::TFlankingPage(QWidget* parent)
 TFlankingPage::~TFlankingPage() = default;
 
 void TFlankingPage::ShowContext() {
-    ui_->CbShowFlanking->setText(Context().Texts.TxtShowFlankingLimit);
+    ui_->CbShowFlanking->setText(Context().Texts.Shared->TxtShowFlankingLimit);
 }
 
 void TFlankingPage::Refresh(const TSettingsValues& v) {

@@ -1,4 +1,5 @@
 #include "listeningpage.h"
+#include "uitexts_settings.h"
 
 #include "radiogroup.h"
 #include "ui_listeningpage.h"
@@ -24,14 +25,15 @@ TListeningPage::~TListeningPage() = default;
 
 void TListeningPage::ShowContext() {
     const TUiTexts& T = Context().Texts;
-    ui_->RGAudioSource->setTitle(T.TxtSoundSource);
-    const QString sources[] = {T.TxtWhiteNoise, T.TxtPinkNoise, T.TxtSpeech, T.TxtOtherWaveFile,
-                               T.TxtMicLineIn};
+    ui_->RGAudioSource->setTitle(T.Settings->TxtSoundSource);
+    const QString sources[] = {T.Settings->TxtWhiteNoise, T.Settings->TxtPinkNoise,
+                               T.Settings->TxtSpeech, T.Settings->TxtOtherWaveFile,
+                               T.Settings->TxtMicLineIn};
     for (int i = 0; i < kAudioSourceItems; ++i) source_->Button(i)->setText(sources[i]);
-    ui_->RgImpactSource->setTitle(T.TxtSoundSource);
-    impact_->Button(0)->setText(T.TxtTappingMachine);
-    impact_->Button(1)->setText(T.TxtRainNoise);
-    ui_->RGAudioGain->setTitle(T.TxtOutputGainDB);
+    ui_->RgImpactSource->setTitle(T.Settings->TxtSoundSource);
+    impact_->Button(0)->setText(T.Settings->TxtTappingMachine);
+    impact_->Button(1)->setText(T.Settings->TxtRainNoise);
+    ui_->RGAudioGain->setTitle(T.Settings->TxtOutputGainDB);
     shown_ = ListeningGroupsFor(Context().ConstructionKind, shown_);
     ui_->RGAudioSource->setVisible(shown_.AudioSource);
     ui_->RgImpactSource->setVisible(shown_.ImpactSource);

@@ -1,4 +1,6 @@
 #include "materialspage.h"
+#include "uitexts_settings.h"
+#include "uitexts_shared.h"
 
 #include "ui_materialspage.h"
 
@@ -31,10 +33,11 @@ TMaterialsPage::~TMaterialsPage() = default;
 
 void TMaterialsPage::ShowContext() {
     const TUiTexts& T = Context().Texts;
-    ui_->GBMaterialsEditor->setTitle(T.TxtMaterials + QStringLiteral(" ") + T.TxtFiles);
-    ui_->LBAdjustUserListFileLocations->setText(T.TxtAdjustUserListFileLocations +
+    ui_->GBMaterialsEditor->setTitle(T.Shared->TxtMaterials + QStringLiteral(" ") +
+                                     T.Settings->TxtFiles);
+    ui_->LBAdjustUserListFileLocations->setText(T.Shared->TxtAdjustUserListFileLocations +
                                                 QStringLiteral(":"));
-    ui_->LBRegionSettings->setText(T.TxtAdjustRegionSettings + QStringLiteral(":"));
+    ui_->LBRegionSettings->setText(T.Shared->TxtAdjustRegionSettings + QStringLiteral(":"));
 }
 
 void TMaterialsPage::RetranslateForm() {

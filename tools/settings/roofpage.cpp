@@ -1,4 +1,5 @@
 #include "roofpage.h"
+#include "uitexts_shared.h"
 
 #include "numeric.h"
 #include "numtext.h"
@@ -32,7 +33,7 @@ void TRoofPage::ShowContext() {
     ui_->ISORainAreaRadioGroup->setTitle(tr("Area of Laboratory rainfall (ISO 140-18)"));
     area_->Button(0)->setText(tr("Laboratory rainfall (ISO 140-18) Area"));
     area_->Button(1)->setText(tr("Roof Area"));
-    area_->Button(2)->setText(T.TxtCustom);
+    area_->Button(2)->setText(T.Shared->TxtCustom);
     ui_->RainCustomAreaLabel->setText(QString::fromStdString(Context().Units.AreaLabel).trimmed());
 }
 

@@ -1,4 +1,5 @@
 #include "sorvosettings.h"
+#include "uitexts_shared.h"
 
 #include "evaluationpage.h"
 #include "flankingpage.h"
@@ -71,9 +72,10 @@ TSorvoSettings::~TSorvoSettings() = default;
 
 void TSorvoSettings::ShowTexts() {
     const TUiTexts& T = context_.Texts;
-    ui_->OKBtn->setText(T.TxtOK);
-    ui_->Cancelbutton->setText(T.TxtCancel);
-    ui_->PageControl1->setTabText(ui_->PageControl1->indexOf(ui_->MaterialsSheet), T.TxtMaterials);
+    ui_->OKBtn->setText(T.Shared->TxtOK);
+    ui_->Cancelbutton->setText(T.Shared->TxtCancel);
+    ui_->PageControl1->setTabText(ui_->PageControl1->indexOf(ui_->MaterialsSheet),
+                                  T.Shared->TxtMaterials);
 }
 
 void TSorvoSettings::Activate(const TSettingsValues& values, const TSettingsContext& context,

@@ -138,11 +138,7 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
 // refusal names it in the user's language; a key the table lacks would name nothing.
 TEST(EditorRanges, EveryNumberFieldIsNamedByTheProgramsTexts) {
     const TUiTexts texts = English();
-    const auto known = [](const char* key) {
-        for (const TUiTextKey& k : UiTextKeys)
-            if (std::string_view(key) == k.Name) return true;
-        return false;
-    };
+    const auto known = [&texts](const char* key) { return FindUiText(texts, key) != nullptr; };
     int named = 0;
     const auto check = [&](auto rows) {
         for (const auto& row : rows) {

@@ -4,6 +4,7 @@
 #include "changelanguage.h"
 #include "records.h"
 #include "uitexts.h"
+#include "uitexts_shared.h"
 #include "units.h"
 
 #include <ostream>
@@ -25,7 +26,7 @@ inline TUnitSystem Imperial() {
 inline const TUiTexts& English(Units units = Units::mm) {
     static TUiTexts metric, imperial;
     TUiTexts& t = units == Units::mm ? metric : imperial;
-    if (t.TxtDensityText.isEmpty()) {
+    if (t.Shared->TxtDensityText.isEmpty()) {
         TLanguageInputs inputs;
         inputs.Units = SetUnitSystem(static_cast<std::uint8_t>(units));
         TReportTexts report;

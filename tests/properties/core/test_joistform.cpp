@@ -1,5 +1,6 @@
 #include "joistform.h"
 #include "propertiestestenv.h"
+#include "uitexts_properties.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(JoistForm, DepthTextAndTheLinkToTheAirGap) {
     TJoistForm g(linked, {true, false}, Metric(), '.');
     EXPECT_FALSE(g.CheckDepth(English()));
     g.Fields().Type(JfDepth, "300");
-    EXPECT_EQ(g.CheckDepth(English()), English().TxtJoistDepthLinkedToAirGap);
+    EXPECT_EQ(g.CheckDepth(English()), English().Properties->TxtJoistDepthLinkedToAirGap);
     EXPECT_EQ(g.Fields().Text(JfDepth), "241");
     v = WriteOk(g);
     EXPECT_EQ(v.Joist.Depth, linked.Depth);
@@ -148,7 +149,7 @@ TEST(JoistForm, DepthTextAndTheLinkToTheAirGap) {
     ASSERT_TRUE(r.Value);
     EXPECT_EQ(r.Value->Joist.Depth, linked.Depth);
     EXPECT_FALSE(r.Value->DepthText);
-    EXPECT_EQ(notices, QStringList{English().TxtJoistDepthLinkedToAirGap});
+    EXPECT_EQ(notices, QStringList{English().Properties->TxtJoistDepthLinkedToAirGap});
 }
 
 // A custom joist's material and the depth are checked by the ranges the project reader

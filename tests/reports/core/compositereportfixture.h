@@ -5,6 +5,7 @@
 #include "compositereport.h"
 #include "printroutine.h"
 #include "reportfixtures.h"
+#include "uitexts_calculation.h"
 
 namespace sorvo::testing {
 
@@ -17,7 +18,7 @@ struct TCompositeFixture {
         ReportApp();
         SetEnglish(TLanguageInputs{}, Session.Texts, Session.ReportTexts);
         // The main window's report title of a floor must not reach the composite's page.
-        Session.ReportTexts.ReportTitle = Session.Texts.TxtImpactSoundPrediction;
+        Session.ReportTexts.ReportTitle = Session.Texts.Calculation->TxtImpactSoundPrediction;
         Calc.SetStandard({astm, 0});
         TCompositeSnapshot& s = Calc.Edit();
         s.Data.EntryMode = entry;

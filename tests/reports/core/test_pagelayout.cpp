@@ -20,6 +20,7 @@
 #include "reportfixtures.h"
 #include "reportpdf.h"
 #include "sidepanelcore.h"
+#include "uitexts_shared.h"
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -499,7 +500,7 @@ TEST_P(OtherReportsLayout, MaterialsReport) {
                     EXPECT_NE(op.Text, QLatin1String(english));
             }
             if (tab == TabMaterials) {
-                EXPECT_NE(c.FindText(core.Session().Texts.TxtIsotropic), nullptr);
+                EXPECT_NE(c.FindText(core.Session().Texts.Shared->TxtIsotropic), nullptr);
             }
         }
     }

@@ -1,4 +1,6 @@
 #include "outdoorformtexts.h"
+#include "uitexts_calculators.h"
+#include "uitexts_shared.h"
 
 #include "numeric.h"
 #include "numtext.h"
@@ -83,21 +85,21 @@ QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, cha
 
 TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard, char sep) {
     TOutdoorRowTitles t;
-    t.IncidentHeading = texts.TxtExteriorSoundPressureLevel;
-    t.Incident = texts.TxtIncidentSoundLevelFreefield;
-    t.MinusR = QStringLiteral("-") + texts.TxtSoundTransmissionLoss;
+    t.IncidentHeading = texts.Calculators->TxtExteriorSoundPressureLevel;
+    t.Incident = texts.Shared->TxtIncidentSoundLevelFreefield;
+    t.MinusR = QStringLiteral("-") + texts.Calculators->TxtSoundTransmissionLoss;
     t.MinusShape = standard == StandardShielding
                        ? QCoreApplication::translate("TFmIndoorOutDoorCalc", "Shielding (dB)")
-                       : QStringLiteral("-") + texts.TxtFacadeShapeLevelDiff;
+                       : QStringLiteral("-") + texts.Shared->TxtFacadeShapeLevelDiff;
     t.TenLgArea = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(A)");
     t.D2mnT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "D2m,nT");
     t.VolumeTerm = QCoreApplication::translate("TFmIndoorOutDoorCalc", "-10 Log(V)+%1")
                        .arg(QString::fromStdString(FormatGeneral(kOutdoorLevelConstant, 4, sep)));
-    t.ReverberationTimes = texts.TxtReverberationTimesSecs;
+    t.ReverberationTimes = texts.Calculators->TxtReverberationTimesSecs;
     t.TenLgT = QCoreApplication::translate("TFmIndoorOutDoorCalc", "+10 Log(T)");
-    t.ElementShare = texts.TxtElementSoundLevelContribution;
-    t.RoomLevel = texts.TxtRoomSoundLevel;
-    t.Total = texts.TxtOverallDBA;
+    t.ElementShare = texts.Shared->TxtElementSoundLevelContribution;
+    t.RoomLevel = texts.Shared->TxtRoomSoundLevel;
+    t.Total = texts.Shared->TxtOverallDBA;
     return t;
 }
 
