@@ -2,6 +2,7 @@
 // the program, its main window up, the guide's working copy and search index kept from an
 // earlier run) and a later F1 in the same run (the help window closed in between, or still
 // open), each timed from the key to the page painted.
+#include "benchmain.h"
 #include "helpcollection.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
@@ -107,8 +108,8 @@ int TimeFirstF1(char* program) {
     int argc = 1;
     char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
-    QApplication::setApplicationName(QStringLiteral("Sorvo70"));
+    QApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     TProgram p;
     if (!p.Start()) return 1;
     QElapsedTimer clock;
@@ -192,13 +193,7 @@ BENCHMARK(BM_HelpLaterF1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], sorvo::kFirstF1Argument) == 0)
         return sorvo::TimeFirstF1(argv[0]);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
-    QCoreApplication::setApplicationName(QStringLiteral("Sorvo70"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QCoreApplication::setOrganizationName(QString::fromLatin1(sorvo::kOrganisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(sorvo::kApplicationName));
+    return sorvo::RunBenchmarksWithApplication<QApplication>(argc, argv);
 }
