@@ -68,20 +68,26 @@ double FcMOrZero(double density, double E) {
 // Reads the values of one entry element by path ("SideA/Density"), naming the element in
 // conversion errors. The children of the entry and of each group it holds are indexed by
 // name in one pass over them, so a field costs one lookup however many children there are:
-// the first child of a name wins, as with ChildElementPath.
+// the first child of a name wins, as with ChildElementPath. The indexes of one thread's
+// readers share one set of buffers, so reading an entry allocates nothing once the first
+// entries have been read.
 class EntryReader {
 public:
-    explicit EntryReader(pugi::xml_node entry) { groups_.push_back(List(entry)); }
+    explicit EntryReader(pugi::xml_node entry)
+        : tables_(SharedTables().Busy ? own_ : SharedTables()) {
+        tables_.Busy = true;
+        tables_.Children.clear();
+        tables_.Slots.clear();
+        tables_.Groups.clear();
+        List(entry);
+    }
+    ~EntryReader() { tables_.Busy = false; }
+    EntryReader(const EntryReader&) = delete;
+    EntryReader& operator=(const EntryReader&) = delete;
 
     // The value of the element at `path`; a conversion error names the element.
     template <class F> auto Convert(std::string_view path, F parse) const {
-        std::string scratch;
-        const std::string_view text = TextOf(Find(path), scratch);
-        try {
-            return parse(text);
-        } catch (const ConvertError& e) {
-            NameInError(e, path);
-        }
+        return ConvertNode(Find(path), parse, path);
     }
 
     std::string Text(std::string_view path) const {
@@ -108,41 +114,92 @@ public:
     }
 
     void Region(std::string_view path, bool& custom, bool& allRegions, RegionFlags& flags) const {
-        const std::string prefix = std::string(path) + "/";
-        custom = Boolean(prefix + "Custom");
-        allRegions = Boolean(prefix + "AllRegions");
         const pugi::xml_node region = Find(path);
-        const TGroup* group = region ? &groups_[GroupOf(region)] : nullptr;
+        const std::size_t group = region ? GroupOf(region) : kNoGroup;
+        auto child = [&](std::string_view name) {
+            return group == kNoGroup ? pugi::xml_node{} : Child(group, name);
+        };
+        custom = ConvertNode(child("Custom"), ParseListBoolean, path, "Custom");
+        allRegions = ConvertNode(child("AllRegions"), ParseListBoolean, path, "AllRegions");
         for (int r = 0; r < kRegionCount; ++r) {
             const std::string_view name = RegionElementName(r);
             std::string scratch;
-            const std::string_view text =
-                TextOf(group ? Child(*group, name) : pugi::xml_node{}, scratch);
+            const std::string_view text = TextOf(child(name), scratch);
             // An absent or empty flag keeps the fresh record's value (false).
             if (text.empty()) continue;
             try {
                 flags[r] = ParseListBoolean(text);
             } catch (const ConvertError& e) {
-                NameInError(e, prefix + std::string(name));
+                NameInError(e, path, name);
+            }
+        }
+    }
+
+    // The values per band of the measurement block at `path` ("Measurement/Data/Hz20" ..).
+    void Bands(std::string_view path, spectrum& bands) const {
+        const pugi::xml_node block = Find(path);
+        const pugi::xml_node data = block ? Child(GroupOf(block), "Data") : pugi::xml_node{};
+        const std::size_t group = data ? GroupOf(data) : kNoGroup;
+        for (int i = 0; i < kBandCount; ++i) {
+            const std::string_view name = BandElementName(i);
+            const pugi::xml_node node = group == kNoGroup ? pugi::xml_node{} : Child(group, name);
+            std::string scratch;
+            const std::string_view text = TextOf(node, scratch);
+            try {
+                bands[static_cast<std::size_t>(i)] = ParseListReal(text);
+            } catch (const ConvertError& e) {
+                NameInError(e, path, "Data/" + std::string(name));
             }
         }
     }
 
 private:
+    static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+
     struct TChild {
         std::string_view Name; // local name
         pugi::xml_node Node;
     };
-    // The child elements in document order, and an open-addressing table over the first
-    // child of each name (position + 1; 0 is an empty slot).
+    // The child elements of one element in document order (Children[First ..]), and an
+    // open-addressing table over the first child of each name (Slots[SlotFirst ..], position
+    // + 1; 0 is an empty slot).
     struct TGroup {
         pugi::xml_node Element;
+        std::uint32_t First = 0;
+        std::uint32_t Count = 0;
+        std::uint32_t SlotFirst = 0;
+        std::uint32_t SlotMask = 0;
+    };
+    struct TTables {
         std::vector<TChild> Children;
         std::vector<std::uint32_t> Slots;
+        std::vector<TGroup> Groups; // [0] the entry, then its groups as first asked for
+        bool Busy = false;
     };
 
-    [[noreturn]] static void NameInError(const ConvertError& e, std::string_view path) {
-        throw ConvertError(std::string(e.what()) + " (" + std::string(path) + ")");
+    static TTables& SharedTables() {
+        thread_local TTables tables;
+        return tables;
+    }
+
+    template <class F>
+    static auto ConvertNode(pugi::xml_node node, F parse, std::string_view path,
+                            std::string_view child = {}) -> decltype(parse(std::string_view{})) {
+        std::string scratch;
+        const std::string_view text = TextOf(node, scratch);
+        try {
+            return parse(text);
+        } catch (const ConvertError& e) {
+            NameInError(e, path, child);
+        }
+    }
+
+    // The error with the element's path after it: "path" or "path/child".
+    [[noreturn]] static void NameInError(const ConvertError& e, std::string_view path,
+                                         std::string_view child = {}) {
+        std::string where(path);
+        if (!child.empty()) where += "/" + std::string(child);
+        throw ConvertError(std::string(e.what()) + " (" + where + ")");
     }
 
     // Length and the outer letters tell the names of one group apart well enough, and cost
@@ -154,27 +211,38 @@ private:
         return name.size() * 7u + front * 3u + back;
     }
 
-    static TGroup List(pugi::xml_node element) {
-        TGroup g{element, {}, {}};
+    // Indexes the children of `element` as a new group; its position.
+    std::size_t List(pugi::xml_node element) const {
+        std::vector<TChild>& children = tables_.Children;
+        TGroup g;
+        g.Element = element;
+        g.First = static_cast<std::uint32_t>(children.size());
         for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) g.Children.push_back({LocalName(c), c});
+            if (c.type() == pugi::node_element) children.push_back({LocalName(c), c});
+        g.Count = static_cast<std::uint32_t>(children.size()) - g.First;
         std::size_t size = 16;
-        while (size < 2 * g.Children.size()) size *= 2;
-        g.Slots.assign(size, 0);
-        const std::size_t mask = size - 1;
-        for (std::size_t i = 0; i < g.Children.size(); ++i) {
-            const std::string_view name = g.Children[i].Name;
-            std::size_t h = HashOf(name) & mask;
-            while (g.Slots[h] != 0 && g.Children[g.Slots[h] - 1].Name != name) h = (h + 1) & mask;
-            if (g.Slots[h] == 0) g.Slots[h] = static_cast<std::uint32_t>(i + 1);
+        while (size < 2 * std::size_t{g.Count}) size *= 2;
+        g.SlotFirst = static_cast<std::uint32_t>(tables_.Slots.size());
+        g.SlotMask = static_cast<std::uint32_t>(size - 1);
+        tables_.Slots.resize(tables_.Slots.size() + size, 0);
+        std::uint32_t* table = tables_.Slots.data() + g.SlotFirst;
+        const TChild* mine = children.data() + g.First;
+        for (std::uint32_t i = 0; i < g.Count; ++i) {
+            const std::string_view name = mine[i].Name;
+            std::size_t h = HashOf(name) & g.SlotMask;
+            while (table[h] != 0 && mine[table[h] - 1].Name != name) h = (h + 1) & g.SlotMask;
+            if (table[h] == 0) table[h] = i + 1;
         }
-        return g;
+        tables_.Groups.push_back(g);
+        return tables_.Groups.size() - 1;
     }
 
-    static pugi::xml_node Child(const TGroup& g, std::string_view name) {
-        const std::size_t mask = g.Slots.size() - 1;
-        for (std::size_t h = HashOf(name) & mask; g.Slots[h] != 0; h = (h + 1) & mask) {
-            const TChild& c = g.Children[g.Slots[h] - 1];
+    pugi::xml_node Child(std::size_t group, std::string_view name) const {
+        const TGroup& g = tables_.Groups[group];
+        const std::uint32_t* table = tables_.Slots.data() + g.SlotFirst;
+        const TChild* mine = tables_.Children.data() + g.First;
+        for (std::size_t h = HashOf(name) & g.SlotMask; table[h] != 0; h = (h + 1) & g.SlotMask) {
+            const TChild& c = mine[table[h] - 1];
             if (c.Name == name) return c.Node;
         }
         return {};
@@ -185,7 +253,7 @@ private:
         std::size_t group = 0;
         for (;;) {
             const auto slash = path.find('/');
-            const pugi::xml_node node = Child(groups_[group], path.substr(0, slash));
+            const pugi::xml_node node = Child(group, path.substr(0, slash));
             if (slash == std::string_view::npos || !node) return node;
             path.remove_prefix(slash + 1);
             group = GroupOf(node);
@@ -193,24 +261,25 @@ private:
     }
 
     std::size_t GroupOf(pugi::xml_node element) const {
-        for (std::size_t i = 1; i < groups_.size(); ++i)
-            if (groups_[i].Element == element) return i;
-        groups_.push_back(List(element));
-        return groups_.size() - 1;
+        for (std::size_t i = 1; i < tables_.Groups.size(); ++i)
+            if (tables_.Groups[i].Element == element) return i;
+        return List(element);
     }
 
-    // The text of an element: its one text node as it stands, or ElementText's join.
+    // The text of an element: its one text as it stands, or ElementText's join. A text that
+    // the parser kept in the element itself (the list file stream does so) comes first.
     static std::string_view TextOf(pugi::xml_node element, std::string& scratch) {
         const pugi::xml_node first = element.first_child();
-        if (!first) return {};
-        if (!first.next_sibling() &&
+        if (!first) return element.value();
+        if (*element.value() == '\0' && !first.next_sibling() &&
             (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
             return first.value();
         scratch = ElementText(element);
         return scratch;
     }
 
-    mutable std::vector<TGroup> groups_; // [0] the entry, then its groups as first asked for
+    TTables own_; // when the shared tables are in use by another reader of the thread
+    TTables& tables_;
 };
 
 // --- Reading and writing by the field tables -----------------------------------------
@@ -325,8 +394,8 @@ void ReadFields(const EntryReader& r, Entry& e, const Entry& defaults, bool head
         if (l.Rule != TListRule::Required && l.Rule != TListRule::Optional &&
             l.Rule != TListRule::ReadOnly)
             continue;
-        std::string path = l.Path;
-        if (!(path.find('/') == std::string::npos ? head : groups)) continue;
+        std::string_view path = l.Path;
+        if (!(path.find('/') == std::string_view::npos ? head : groups)) continue;
         if (l.Rule == TListRule::Optional && !r.Has(path)) {
             if (l.OlderPath == nullptr || !r.Has(l.OlderPath)) {
                 CopyField(row, e, defaults);
@@ -367,13 +436,9 @@ void ReadFields(const EntryReader& r, Entry& e, const Entry& defaults, bool head
             r.Region(path, *regions.Custom, *regions.AllRegions, *regions.Flags);
             break;
         }
-        case TValueType::Bands: {
-            spectrum& bands = *m.Bands(e);
-            for (int i = 0; i < kBandCount; ++i)
-                bands[static_cast<std::size_t>(i)] =
-                    r.Real(path + "/Data/" + std::string(BandElementName(i)));
+        case TValueType::Bands:
+            r.Bands(path, *m.Bands(e));
             break;
-        }
         }
     }
 }
@@ -422,6 +487,9 @@ int ParseListInteger(std::string_view text) {
 
 bool ParseListBoolean(std::string_view text) {
     const std::string_view t = TrimBlanks(text);
+    // The files' own spelling first: most values are written so.
+    if (t == "True") return true;
+    if (t == "False") return false;
     if (EqualsNoCase(t, "True")) return true;
     if (EqualsNoCase(t, "False")) return false;
     if (const auto v = TryParseFloat(t, '.')) return *v != 0.0;

@@ -15,6 +15,8 @@ namespace {
 // Entries parsed together; a batch also ends with the bytes read so far.
 constexpr int kBatchEntries = 64;
 constexpr long long kFirstBlock = 256 * 1024;
+constexpr unsigned kStreamParseOptions =
+    kXMLParseOptions | pugi::parse_fragment | pugi::parse_embed_pcdata;
 
 std::string ToUtf8(const QString& s) {
     return s.toUtf8().toStdString();
@@ -286,8 +288,10 @@ void TListFileStream::NextBatch() {
         }
     }
     if (count > 0) {
+        // An element's first text stays in the element: a value costs no node of its own, and
+        // the batch half the memory.
         const pugi::xml_parse_result r = batch_.load_buffer_inplace(
-            buffer_.data(), parseEnd, kXMLParseOptions | pugi::parse_fragment, pugi::encoding_utf8);
+            buffer_.data(), parseEnd, kStreamParseOptions, pugi::encoding_utf8);
         if (!r) FailParsed(r);
         for (pugi::xml_node c = batch_.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) {

@@ -42,7 +42,9 @@ public:
 
     // The next child element of the root; a null node after the last one, once the rest of
     // the file has been checked. A node stays valid until the next call. XmlError when the
-    // file is not well-formed XML up to and including that element.
+    // file is not well-formed XML up to and including that element. An element's first text
+    // may stand in the element itself (its value) rather than in a text node: read texts
+    // through ElementText (xmllib.h).
     pugi::xml_node Next();
 
     // The local name of the root element (without a namespace prefix).

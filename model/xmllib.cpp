@@ -187,7 +187,9 @@ pugi::xml_node RootElement(const pugi::xml_document& doc) {
 }
 
 std::string ElementText(pugi::xml_node element) {
-    std::string text;
+    // A document parsed to keep an element's first text in the element itself (the list file
+    // stream does) holds it there, before the children.
+    std::string text = element.type() == pugi::node_element ? element.value() : "";
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
         case pugi::node_pcdata:

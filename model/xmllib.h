@@ -96,8 +96,9 @@ pugi::xml_node ChildElementAt(pugi::xml_node parent, int index);
 pugi::xml_node RootElement(const pugi::xml_document& doc);
 
 // The text of an element: empty for a null node or an empty element, the text and CDATA
-// nodes joined otherwise. XmlError 'Element "Name" does not contain a single text node' when
-// the element holds child elements.
+// nodes joined otherwise (after the element's own value, where a document parsed with
+// pugi::parse_embed_pcdata keeps the first text). XmlError 'Element "Name" does not contain a
+// single text node' when the element holds child elements.
 std::string ElementText(pugi::xml_node element);
 // The text of the child found by ChildElementPath; empty when it is absent.
 std::string ChildText(pugi::xml_node parent, std::string_view path);

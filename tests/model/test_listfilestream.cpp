@@ -142,6 +142,73 @@ TEST(ListFileStream, AFaultIsFoundWhereItIs) {
     }
 }
 
+// A value in every form a file may hold it (split by sections and comments, escaped, blank,
+// given twice, holding an element) reads from the stream as from the whole document: the same
+// entry, or the same message.
+TEST(ListFileStream, ValuesReadAsFromTheWholeDocument) {
+    pugi::xml_document one;
+    NewXMLDocument(one);
+    pugi::xml_node root = AddXMLElement(one, "SorvoMaterials");
+    TMaterialEntry m = DefaultEntries().MaterialTemplate;
+    m.Name = "NAME";
+    m.Density = 700;
+    WriteMaterialXML(root, m);
+    const std::string plain = XMLToText(one);
+    const std::string entry = plain.substr(
+        plain.find("<Material>"), plain.find("</Material>") + 11 - plain.find("<Material>"));
+    struct TCase {
+        const char* Name;
+        const char* Density;
+    };
+    const TCase cases[] = {
+        {"a<![CDATA[b<c]]>d", "700"},
+        {"<![CDATA[b]]>c", "7<!-- - -->00"},
+        {"a<!-- - -->b<![CDATA[]]>", "&#55;00"},
+        {"   ", " 700 "},
+        {"", "<![CDATA[700]]>"},
+        {"a&amp;b", "700</Density><Density>900"},
+        {"x", "7<X/>00"},
+        {"y", "<X>700</X>"},
+        {"z", ""},
+    };
+    QTemporaryDir dir;
+    for (const TCase& c : cases) {
+        std::string text = entry;
+        text.replace(text.find("NAME"), 4, c.Name);
+        text.replace(text.find("<Density>700<") + 9, 3, c.Density);
+        const std::string file = "<?xml version=\"1.0\"?>\n<SorvoMaterials>\n" +
+                                 std::string(3, '\n') + text + "\n" + text +
+                                 "\n</SorvoMaterials>\n";
+        SCOPED_TRACE(std::string(c.Name) + " / " + c.Density);
+
+        pugi::xml_document whole;
+        LoadXMLText(whole, file);
+        std::vector<TMaterialEntry> expected;
+        std::string expectedProblem;
+        for (pugi::xml_node e = RootElement(whole).first_child(); e; e = e.next_sibling()) {
+            TMaterialEntry read;
+            try {
+                ReadMaterialValuesXML(e, read);
+            } catch (const std::exception& error) {
+                expectedProblem = error.what();
+                break;
+            }
+            expected.push_back(read);
+        }
+
+        const auto got = ReadMaterialsListFile(Write(dir, file), 10, {}, TRangeRule::KeepEntry);
+        if (expectedProblem.empty()) {
+            ASSERT_TRUE(got.Ok) << got.Messages.join("; ").toStdString();
+            EXPECT_TRUE(got.Entries == expected);
+        } else {
+            ASSERT_FALSE(got.Ok);
+            ASSERT_EQ(got.Messages.size(), 1);
+            const std::string message = got.Messages[0].toStdString();
+            EXPECT_EQ(message.substr(message.size() - expectedProblem.size()), expectedProblem);
+        }
+    }
+}
+
 TEST(ListFileStream, AFileInAnotherEncodingIsReadWhole) {
     QTemporaryDir dir;
     const std::u16string text = u"\xFEFF<SorvoMaterials><Material><Name>wide</Name></Material>"
