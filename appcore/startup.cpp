@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -129,7 +130,11 @@ TKindRead<Entry> ReadKind(const TRegionState& regions, ListKind kind, const QStr
             out.Whole = false;
             return out;
         }
-        for (Entry& e : factory.Entries) out.Entries.push_back(std::move(e));
+        if (out.Entries.empty())
+            out.Entries = std::move(factory.Entries);
+        else
+            out.Entries.insert(out.Entries.end(), std::make_move_iterator(factory.Entries.begin()),
+                               std::make_move_iterator(factory.Entries.end()));
         if (factory.MoreThanLimit)
             messages << FileText(factoryFile) + QStringLiteral(": the list takes ") +
                             IntText(capacity) +

@@ -69,6 +69,10 @@ TListFileStream::TListFileStream(const QString& path) : file_(path) {
     if (info.size() > kMaxListFileBytes) FailTooLarge();
     if (!file_.open(QIODevice::ReadOnly))
         throw XmlError("The file cannot be opened: " + ToUtf8(file_.errorString()));
+    // Room for what the blocks of a file of this size come to, so that the buffer is not
+    // moved to a larger one (and more memory touched) as the second block arrives.
+    buffer_.reserve(static_cast<std::size_t>(
+        std::min<long long>(std::max<long long>(info.size(), 0) + 1, 2 * kFirstBlock)));
     ReadProlog();
 }
 

@@ -163,41 +163,41 @@ std::optional<double> TryParseFloat(std::string_view text, char sep) {
     while (b < e && text[b] == ' ') ++b;
     while (e > b && text[e - 1] == ' ') --e;
     std::string_view t = text.substr(b, e - b);
-    std::string norm;
+    auto digit = [&](size_t at) { return at < t.size() && t[at] >= '0' && t[at] <= '9'; };
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') norm += '-';
-        ++i;
-    }
+    const bool plus = !t.empty() && t[0] == '+';
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) ++i;
     int mantissaDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-        norm += t[i++];
-        ++mantissaDigits;
-    }
+    for (; digit(i); ++i) ++mantissaDigits;
+    size_t sepAt = std::string_view::npos;
     if (i < t.size() && t[i] == sep) {
-        norm += '.';
-        ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            norm += t[i++];
-            ++mantissaDigits;
-        }
+        sepAt = i++;
+        for (; digit(i); ++i) ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        norm += 'e';
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) norm += t[i++];
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         int expDigits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            norm += t[i++];
-            ++expDigits;
-        }
+        for (; digit(i); ++i) ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
+    // from_chars takes the text as it stands, but for a leading '+' and a separator other
+    // than '.'.
+    std::string norm;
+    if (plus) {
+        t.remove_prefix(1);
+        if (sepAt != std::string_view::npos) --sepAt;
+    }
+    if (sepAt != std::string_view::npos && sep != '.') {
+        norm.assign(t);
+        norm[sepAt] = '.';
+        t = norm;
+    }
     double v = 0.0;
-    const auto res = std::from_chars(norm.data(), norm.data() + norm.size(), v);
-    if (res.ec != std::errc() || res.ptr != norm.data() + norm.size() || !std::isfinite(v))
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
