@@ -36,6 +36,10 @@ void TNullAudioInput::Feed(std::span<const std::int16_t> samples) {
 }
 
 bool TMissingAudioOutput::Start(TSampleProvider&, int, QString& error) {
+    if (!why_.isEmpty()) {
+        error = why_;
+        return false;
+    }
     error = QCoreApplication::translate(
         "sorvo::TListeningController",
         "No audio output is available on this computer, so the sound cannot be played.");
@@ -43,6 +47,10 @@ bool TMissingAudioOutput::Start(TSampleProvider&, int, QString& error) {
 }
 
 bool TMissingAudioInput::Start(TDeliver, QString& error) {
+    if (!why_.isEmpty()) {
+        error = why_;
+        return false;
+    }
     error = QCoreApplication::translate(
         "sorvo::TListeningController",
         "No audio input is available on this computer, so the line input cannot be heard.");

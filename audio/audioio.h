@@ -1,6 +1,6 @@
 // Sound output and input as two small interfaces: the program uses the sound card through
-// Qt Multimedia where there is one, and the null devices where there is none (and in
-// tests, which pull and feed samples by hand).
+// Qt Multimedia where there is one (the module of soundcardmodule.h), the missing devices
+// where there is none, and the null devices in tests, which pull and feed samples by hand.
 #pragma once
 
 #include "listeningengine.h"
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 
 namespace sorvo {
 
@@ -62,20 +63,28 @@ private:
 };
 
 // The machine has no sound output: every start fails and says so, so nothing pretends to
-// play.
+// play. `why` replaces the message (the sound module could not be loaded).
 class TMissingAudioOutput : public TAudioOutput {
 public:
+    explicit TMissingAudioOutput(QString why = {}) : why_(std::move(why)) {}
     bool Start(TSampleProvider& provider, int channels, QString& error) override;
     void Stop() override {}
     bool IsActive() const override { return false; }
+
+private:
+    QString why_;
 };
 
 // The machine has no sound input: the line input cannot start and says so.
 class TMissingAudioInput : public TAudioInput {
 public:
+    explicit TMissingAudioInput(QString why = {}) : why_(std::move(why)) {}
     bool Start(TDeliver deliver, QString& error) override;
     void Stop() override {}
     bool IsActive() const override { return false; }
+
+private:
+    QString why_;
 };
 
 } // namespace sorvo

@@ -5739,6 +5739,14 @@ Kongresssaal                    1.5</translation>
         <translation>Auf diesem Computer ist keine Audioausgabe verfügbar, daher kann der Ton nicht abgespielt werden.</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>Das Audiomodul %1 konnte nicht geladen werden, daher kann kein Ton abgespielt oder aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>die Datei gehört zu einem anderen Build des Programms.</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>Auf diesem Computer ist kein Audioeingang verfügbar, daher kann der Line-Eingang nicht abgehört werden.</translation>
     </message>

@@ -5739,6 +5739,14 @@ Sala de congresos               1.5</translation>
         <translation>No hay ninguna salida de audio disponible en este equipo, por lo que el sonido no se puede reproducir.</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>No se pudo cargar el módulo de audio %1, por lo que no se puede reproducir ni grabar ningún sonido: %2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>el archivo pertenece a otra compilación del programa.</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>No hay ninguna entrada de audio disponible en este equipo, por lo que no se puede escuchar la entrada de línea.</translation>
     </message>

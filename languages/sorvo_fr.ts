@@ -5739,6 +5739,14 @@ Salle de congrès                1.5</translation>
         <translation>Aucune sortie audio n&apos;est disponible sur cet ordinateur : le son ne peut pas être lu.</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>Le module audio %1 n&apos;a pas pu être chargé, donc aucun son ne peut être lu ni enregistré : %2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>le fichier provient d&apos;une autre compilation du programme.</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>Aucune entrée audio n&apos;est disponible sur cet ordinateur : l&apos;entrée ligne ne peut pas être écoutée.</translation>
     </message>

@@ -5738,6 +5738,14 @@ Sala kongresowa                 1.5</translation>
         <translation>Na tym komputerze nie ma dostępnego wyjścia audio, więc dźwięku nie można odtworzyć.</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>Nie można załadować modułu audio %1, więc nie można odtwarzać ani nagrywać dźwięku: %2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>plik pochodzi z innej kompilacji programu.</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>Na tym komputerze nie ma dostępnego wejścia audio, więc nie można odsłuchać wejścia liniowego.</translation>
     </message>

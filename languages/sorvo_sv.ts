@@ -5738,6 +5738,14 @@ Kongresshall                    1.5</translation>
         <translation>Ingen ljudutgång finns på den här datorn, så ljudet kan inte spelas upp.</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>Ljudmodulen %1 kunde inte läsas in, så inget ljud kan spelas upp eller spelas in: %2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>filen hör till ett annat bygge av programmet.</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>Ingen ljudingång finns på den här datorn, så linjeingången kan inte avlyssnas.</translation>
     </message>

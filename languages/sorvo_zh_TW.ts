@@ -5736,6 +5736,14 @@ Convention Hall             1.5</source>
         <translation>此電腦沒有可用的音訊輸出，因此無法播放聲音。</translation>
     </message>
     <message>
+        <source>The sound module %1 could not be loaded, so no sound can be played or recorded: %2</source>
+        <translation>無法載入音訊模組 %1，因此無法播放或錄製聲音：%2</translation>
+    </message>
+    <message>
+        <source>the file belongs to another build of the program.</source>
+        <translation>此檔案屬於本程式的另一個建置版本。</translation>
+    </message>
+    <message>
         <source>No audio input is available on this computer, so the line input cannot be heard.</source>
         <translation>此電腦沒有可用的音訊輸入，因此無法聆聽線路輸入。</translation>
     </message>

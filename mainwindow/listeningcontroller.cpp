@@ -3,8 +3,8 @@
 #include "audiosourcedialog.h"
 #include "listeningfilter.h"
 #include "mainservices.h"
-#include "qtaudio.h"
 #include "receiverdialog.h"
+#include "soundcardmodule.h"
 #include "wavesource.h"
 
 #include <QApplication>
@@ -46,23 +46,44 @@ void CentreOn(QWidget& dialog, const QWidget* parent) {
 TListeningController::TListeningController(TAudioSettings& settings,
                                            std::unique_ptr<TAudioOutput> output,
                                            std::unique_ptr<TAudioInput> input, QObject* parent)
-    : QObject(parent), s_(settings), engine_(settings), output_(std::move(output)),
-      input_(std::move(input)) {
+    : QObject(parent), s_(settings), output_(std::move(output)), input_(std::move(input)) {
     if (!output_) output_ = std::make_unique<TNullAudioOutput>();
     if (!input_) input_ = std::make_unique<TNullAudioInput>();
+    ShowMessagesInBoxes();
+}
+
+TListeningController::TListeningController(TAudioSettings& settings, QObject* parent)
+    : QObject(parent), s_(settings) {
+    ShowMessagesInBoxes();
+}
+
+void TListeningController::ShowMessagesInBoxes() {
     ShowMessage = [this](const QString& text) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             QMessageBox::warning(dialogParent_, ProgramName(), text);
     };
 }
 
-TListeningController::TListeningController(TAudioSettings& settings, QObject* parent)
-    : TListeningController(settings, MakeAudioOutput(), MakeAudioInput(), parent) {}
-
 TListeningController::~TListeningController() {
-    input_->Stop();
-    output_->Stop();
-    engine_.Stop();
+    if (input_) input_->Stop();
+    if (output_) output_->Stop();
+    if (engine_) engine_->Stop();
+}
+
+TListeningEngine& TListeningController::Engine() {
+    if (!engine_) engine_ = std::make_unique<TListeningEngine>(s_);
+    return *engine_;
+}
+
+TAudioOutput& TListeningController::Output() {
+    // The sound card's module loads here, at the first listen.
+    if (!output_) output_ = MakeAudioOutput();
+    return *output_;
+}
+
+TAudioInput& TListeningController::Input() {
+    if (!input_) input_ = MakeAudioInput();
+    return *input_;
 }
 
 void TListeningController::SetResult(const spectrum& resultSpectrum, int constructionKind) {
@@ -120,7 +141,7 @@ void TListeningController::SourceButtonClicked() {
     }
     StopPlayback();
     // The source as it is: no filter and no gain. The user's OutputGain stays as it was.
-    engine_.SetFilter(spectrum{}, 1, true);
+    Engine().SetFilter(spectrum{}, 1, true);
     s_.ListeningToReceiver = false;
     StartPlayback();
 }
@@ -130,7 +151,7 @@ void TListeningController::ReceiverButtonClicked() {
         StopPlayback();
         return;
     }
-    engine_.SetFilter(ReceiverBandGains(result_, constructionKind_), s_.OutputGain, false);
+    Engine().SetFilter(ReceiverBandGains(result_, constructionKind_), s_.OutputGain, false);
     s_.ListeningToReceiver = true;
     StartPlayback();
 }
@@ -138,9 +159,9 @@ void TListeningController::ReceiverButtonClicked() {
 void TListeningController::StopPlayback() {
     const bool was = s_.Playing;
     s_.Playing = false;
-    engine_.Stop();
-    output_->Stop();
-    input_->Stop();
+    if (engine_) engine_->Stop();
+    if (output_) output_->Stop();
+    if (input_) input_->Stop();
     if (was) emit PlaybackChanged();
 }
 
@@ -156,15 +177,15 @@ void TListeningController::FallBackToWhiteNoise(const QString& message) {
 bool TListeningController::LoadSource() {
     const TChosenSource chosen = ChooseSource(s_, constructionKind_);
     if (chosen.Kind == TSourceChoice::LineInput) {
-        engine_.StartLive();
+        Engine().StartLive();
         QString error;
-        if (input_->Start([this](std::span<const std::int16_t> s) { engine_.AppendInput(s); },
+        if (Input().Start([this](std::span<const std::int16_t> s) { engine_->AppendInput(s); },
                           error))
             return true;
         if (ShowMessage) ShowMessage(error);
         return false;
     }
-    input_->Stop();
+    if (input_) input_->Stop();
     BusyCursor busy;
     TWaveLoad load;
     std::uint8_t mode = ListenClip;
@@ -192,7 +213,7 @@ bool TListeningController::LoadSource() {
         if (ShowMessage) ShowMessage(load.Message);
         return false;
     }
-    engine_.SetSource(load.Wave.Samples, load.Wave.Channels, mode);
+    Engine().SetSource(load.Wave.Samples, load.Wave.Channels, mode);
     return true;
 }
 
@@ -203,7 +224,7 @@ void TListeningController::StartPlayback() {
         return;
     }
     QString error;
-    if (!output_->Start(engine_, s_.Channels, error)) {
+    if (!Output().Start(Engine(), s_.Channels, error)) {
         if (ShowMessage) ShowMessage(error);
         StopPlayback();
         emit PlaybackChanged();

@@ -29,7 +29,8 @@ public:
     // `settings` lives as long as the controller; null devices stand for a missing card.
     TListeningController(TAudioSettings& settings, std::unique_ptr<TAudioOutput> output,
                          std::unique_ptr<TAudioInput> input, QObject* parent = nullptr);
-    // The sound card where there is one.
+    // The sound card where there is one, looked up at the first listen (soundcardmodule.h):
+    // making the controller asks the system for no device and loads no sound library.
     explicit TListeningController(TAudioSettings& settings, QObject* parent = nullptr);
     ~TListeningController() override;
 
@@ -64,9 +65,10 @@ public:
     int ReceiverButtonImage() const;
 
     TAudioSettings& Settings() { return s_; }
-    TListeningEngine& Engine() { return engine_; }
-    TAudioOutput& Output() { return *output_; }
-    TAudioInput& Input() { return *input_; }
+    // The engine and the devices, made at their first use (the engine's buffers are large).
+    TListeningEngine& Engine();
+    TAudioOutput& Output();
+    TAudioInput& Input();
 
     // Shows a message to the user; a message box on the dialog parent unless replaced.
     std::function<void(const QString&)> ShowMessage;
@@ -81,11 +83,13 @@ signals:
     void PlaybackChanged();
 
 private:
+    void ShowMessagesInBoxes();
     bool LoadSource();
     void FallBackToWhiteNoise(const QString& message);
 
     TAudioSettings& s_;
-    TListeningEngine engine_;
+    // Null until first used.
+    std::unique_ptr<TListeningEngine> engine_;
     std::unique_ptr<TAudioOutput> output_;
     std::unique_ptr<TAudioInput> input_;
     spectrum result_{};

@@ -267,6 +267,8 @@ TEST_F(ArchitectureCheck, ALibraryIncludingOneBesideOrAboveItIsABreach) {
     Write("widgets/radiogroup.h", "#pragma once\n");
     Write("tools/composite/core/compositecalc.h", "#pragma once\n");
     Write("reports/core/mainreport.h", "#pragma once\n");
+    Write("audio/audioio.h", "#pragma once\n");
+    Write("soundcard/qtaudio.h", "#pragma once\n");
     struct Case {
         const char* File;
         const char* Include;
@@ -283,6 +285,9 @@ TEST_F(ArchitectureCheck, ALibraryIncludingOneBesideOrAboveItIsABreach) {
         {"appcore/chart.cpp", "radiogroup.h", "widgets/ (widgets/radiogroup.h)"},
         {"tools/composite/core/compositefile.cpp", "mainreport.h",
          "reports/core/ (reports/core/mainreport.h)"},
+        // The sound card's module is loaded, not included, by the audio library and appcore/.
+        {"audio/soundcardmodule.cpp", "qtaudio.h", "soundcard/ (soundcard/qtaudio.h)"},
+        {"appcore/listen.cpp", "../soundcard/qtaudio.h", "soundcard/ (soundcard/qtaudio.h)"},
     };
     for (const Case& c : breaches) Write(c.File, std::string("#include \"") + c.Include + "\"\n");
     // What stands under each library may be included.
@@ -291,6 +296,7 @@ TEST_F(ArchitectureCheck, ALibraryIncludingOneBesideOrAboveItIsABreach) {
     Write("reports/core/mainreport.cpp",
           "#include \"compositecalc.h\"\n#include \"session.h\"\n#include \"mainreport.h\"\n");
     Write("widgets/radiogroup.cpp", "#include \"session.h\"\n");
+    Write("soundcard/qtaudio.cpp", "#include \"qtaudio.h\"\n#include \"audioio.h\"\n");
     const TCheck check = Run();
     EXPECT_EQ(check.ExitCode, 1);
     for (const Case& c : breaches) {
@@ -298,8 +304,8 @@ TEST_F(ArchitectureCheck, ALibraryIncludingOneBesideOrAboveItIsABreach) {
                                    c.Include + " from " + c.Reached;
         EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
     }
-    for (const char* allowed :
-         {"appcore/calc.cpp", "reports/core/mainreport.cpp", "widgets/radiogroup.cpp"})
+    for (const char* allowed : {"appcore/calc.cpp", "reports/core/mainreport.cpp",
+                                "widgets/radiogroup.cpp", "soundcard/qtaudio.cpp"})
         EXPECT_EQ(check.Err.find(allowed), std::string::npos) << allowed << "\n" << check.Err;
 }
 

@@ -1,5 +1,8 @@
 // The sound card through Qt Multimedia: a pull-mode QAudioSink that reads the listening
-// engine, and a QAudioSource that hands the line input over as it comes.
+// engine, and a QAudioSource that hands the line input over as it comes. These classes live
+// in the sound card module (libsorvo_soundcard), which the program loads at the first listen
+// (audio/soundcardmodule.h); only the module and the tests that play through a sound server
+// link them.
 #pragma once
 
 #include "audioio.h"
@@ -90,8 +93,8 @@ private:
 QAudioDevice FindAudioOutput(const QByteArray& id);
 QAudioDevice FindAudioInput(const QByteArray& id);
 
-// The Qt devices when the system has them, otherwise devices that refuse to start and say why.
-std::unique_ptr<TAudioOutput> MakeAudioOutput();
-std::unique_ptr<TAudioInput> MakeAudioInput();
+// The Qt devices on the system's defaults; null when the system has none.
+std::unique_ptr<TAudioOutput> MakeQtAudioOutput();
+std::unique_ptr<TAudioInput> MakeQtAudioInput();
 
 } // namespace sorvo

@@ -188,14 +188,13 @@ bool TQtAudioInput::IsActive() const {
     return source_ && source_->state() != QAudio::StoppedState;
 }
 
-std::unique_ptr<TAudioOutput> MakeAudioOutput() {
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return std::make_unique<TMissingAudioOutput>();
+std::unique_ptr<TAudioOutput> MakeQtAudioOutput() {
+    if (QMediaDevices::defaultAudioOutput().isNull()) return nullptr;
     return std::make_unique<TQtAudioOutput>();
 }
 
-std::unique_ptr<TAudioInput> MakeAudioInput() {
-    if (QMediaDevices::defaultAudioInput().isNull()) return std::make_unique<TMissingAudioInput>();
+std::unique_ptr<TAudioInput> MakeQtAudioInput() {
+    if (QMediaDevices::defaultAudioInput().isNull()) return nullptr;
     return std::make_unique<TQtAudioInput>();
 }
 
