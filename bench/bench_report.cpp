@@ -1,6 +1,8 @@
 // One main report to PDF: the report's input from a calculated double wall, every block of
 // the page drawn, and the file written. The budget is 300 ms. The same report step by step
-// shows where the time goes.
+// shows where the time goes. `--write-report OUT.pdf [TIMES]` writes the benchmark's report
+// (TIMES times, once unless told) and ends: a file to look into, and for a profiler the cost
+// of the reports after the first, which finds the fonts, is the difference of two counts.
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
@@ -59,18 +61,26 @@ struct TReportBench {
     }
 };
 
-void BM_MainReportToPdf(benchmark::State& bench) {
-    TReportBench b;
-    const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
+TReportEnvironment BenchEnvironment() {
     TReportEnvironment env;
     env.Today = QDate::currentDate();
     env.ProjectFileName = QStringLiteral("wall.sxl");
-    for (auto _ : bench) {
-        TReportRequest request;
-        request.Main = std::make_shared<const TMainReportInput>(
-            MainReportInputOf(b.Core->Session(), b.Core->Doc(), b.Core->Output(), b.Chart, env));
-        if (!WriteReportPdf(pdf, request).isEmpty()) bench.SkipWithError("the PDF was not written");
-    }
+    return env;
+}
+
+// The benchmark's report written to `pdf`: empty, or why it was not.
+QString WriteBenchReport(const TReportBench& b, const QString& pdf) {
+    TReportRequest request;
+    request.Main = std::make_shared<const TMainReportInput>(MainReportInputOf(
+        b.Core->Session(), b.Core->Doc(), b.Core->Output(), b.Chart, BenchEnvironment()));
+    return WriteReportPdf(pdf, request);
+}
+
+void BM_MainReportToPdf(benchmark::State& bench) {
+    TReportBench b;
+    const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
+    for (auto _ : bench)
+        if (!WriteBenchReport(b, pdf).isEmpty()) bench.SkipWithError("the PDF was not written");
 }
 BENCHMARK(BM_MainReportToPdf)->Unit(benchmark::kMillisecond);
 
@@ -80,9 +90,7 @@ BENCHMARK(BM_MainReportToPdf)->Unit(benchmark::kMillisecond);
 void BM_MainReportToPdfSteps(benchmark::State& bench) {
     TReportBench b;
     const QString pdf = b.Dir.path() + QStringLiteral("/report.pdf");
-    TReportEnvironment env;
-    env.Today = QDate::currentDate();
-    env.ProjectFileName = QStringLiteral("wall.sxl");
+    const TReportEnvironment env = BenchEnvironment();
     constexpr std::array<const char*, 5> kSteps = {"input_ms", "draw_ms", "end_ms", "textmap_ms",
                                                    "file_ms"};
     std::array<double, kSteps.size()> stepMs{};
@@ -129,5 +137,19 @@ BENCHMARK(BM_MainReportToPdfSteps)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--write-report") == 0) {
+        const int times = argc == 4 ? QByteArray(argv[3]).toInt() : 1;
+        if (times < 1) return 1;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const TReportBench b;
+        for (int i = 0; i < times; ++i)
+            if (const QString why = WriteBenchReport(b, QString::fromLocal8Bit(argv[2]));
+                !why.isEmpty()) {
+                qWarning("%s", qUtf8Printable(why));
+                return 1;
+            }
+        return 0;
+    }
     return sorvo::RunBenchmarksWithApplication<QGuiApplication>(argc, argv);
 }

@@ -36,6 +36,24 @@ TReportPainterCanvas::TReportPainterCanvas(QPainter& painter, double pixelsPerUn
     p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+TReportPainterCanvas::~TReportPainterCanvas() {
+    Untransform();
+}
+
+void TReportPainterCanvas::Untransform() {
+    if (!transformed_) return;
+    p_.resetTransform();
+    transformed_ = false;
+}
+
+bool TReportPainterCanvas::Hidden(const QRectF& bounds) const {
+    if (!clip_) return false;
+    // Half the pen's width on each side would do; its full width and two pixels leave room
+    // for round caps and joins and for the painter's rounding.
+    const double margin = std::max(1, Pen.Width) * k_ + 2.0;
+    return !bounds.adjusted(-margin, -margin, margin, margin).intersects(*clip_);
+}
+
 QRectF TReportPainterCanvas::Device(const TPageBox& box) const {
     return QRectF(Device(QPoint(box.Left, box.Top)), Device(QPoint(box.Right, box.Bottom)))
         .normalized();
@@ -50,10 +68,13 @@ QPen TReportPainterCanvas::CurrentPen() const {
 }
 
 void TReportPainterCanvas::SetClip(const TPageBox& box) {
-    p_.setClipRect(Device(box));
+    Untransform();
+    clip_ = Device(box);
+    p_.setClipRect(*clip_);
 }
 
 void TReportPainterCanvas::ClearClip() {
+    clip_.reset();
     p_.setClipping(false);
 }
 
@@ -61,14 +82,9 @@ void TReportPainterCanvas::NewPage() {
     if (device_ != nullptr) device_->newPage();
 }
 
-void TReportPainterCanvas::FillShape(const QPainterPath& shape) {
+void TReportPainterCanvas::HatchShape(const QPainterPath& shape) {
     const TBrushStyle style = Brush.Style;
-    if (style == TBrushStyle::Clear) return;
     const QColor colour = ToQColor(Brush.Colour);
-    if (style == TBrushStyle::Solid) {
-        p_.fillPath(shape, colour);
-        return;
-    }
     // Hatch lines of the page's own spacing, aligned to the paper so neighbouring shapes
     // continue each other's lines (a device pattern would shrink with the resolution).
     const bool horizontal = style == TBrushStyle::Horizontal || style == TBrushStyle::Cross;
@@ -105,8 +121,18 @@ void TReportPainterCanvas::FillShape(const QPainterPath& shape) {
 }
 
 void TReportPainterCanvas::PaintShape(const QPainterPath& shape) {
-    FillShape(shape);
-    p_.strokePath(shape, CurrentPen());
+    if (Hidden(shape.controlPointRect())) return;
+    Untransform();
+    // A solid fill and the outline in one go: one path on the page, not two with a change
+    // of the painter's state between them.
+    const bool solid = Brush.Style == TBrushStyle::Solid;
+    if (!solid && Brush.Style != TBrushStyle::Clear) HatchShape(shape);
+    p_.setPen(CurrentPen());
+    if (solid)
+        p_.setBrush(ToQColor(Brush.Colour));
+    else
+        p_.setBrush(Qt::NoBrush);
+    p_.drawPath(shape);
 }
 
 void TReportPainterCanvas::DoRectangle(const TPageBox& box) {
@@ -131,15 +157,22 @@ void TReportPainterCanvas::DoPolygon(const std::vector<QPoint>& points) {
 }
 
 void TReportPainterCanvas::DoLine(QPoint from, QPoint to) {
+    const QPointF a = Device(from);
+    const QPointF b = Device(to);
+    if (Hidden(QRectF(a, b).normalized())) return;
+    Untransform();
     p_.setPen(CurrentPen());
-    p_.drawLine(Device(from), Device(to));
+    p_.drawLine(a, b);
 }
 
 void TReportPainterCanvas::DoPolyline(const std::vector<QPoint>& points) {
     QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
     for (QPoint p : points) line << Device(p);
+    if (Hidden(line.boundingRect())) return;
+    Untransform();
+    // A polyline is never filled, whatever the brush.
     p_.setPen(CurrentPen());
-    p_.setBrush(Qt::NoBrush);
     p_.drawPolyline(line);
 }
 
@@ -148,8 +181,10 @@ void TReportPainterCanvas::DoArc(const TPageBox& box, QPoint start, QPoint end) 
     // The rays become the ellipse's own angles, which is what the painter takes.
     const QRect bounds(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
     const TArcAngles a = ArcAngles(bounds.normalized(), start, end);
+    if (Hidden(Device(box))) return;
+    Untransform();
+    // An arc is only stroked, whatever the brush.
     p_.setPen(CurrentPen());
-    p_.setBrush(Qt::NoBrush);
     p_.drawArc(Device(box), RoundInt(a.StartDeg * 16.0), RoundInt(a.SpanDeg * 16.0));
 }
 
@@ -157,14 +192,19 @@ void TReportPainterCanvas::DoText(QPoint topLeft, const QString& text) {
     const double scale = Font.Size * kPageUnitsPerPoint * k_ / kPageMeasureEm;
     const QFont& font = PageFonts().Font(Font);
     const QFontMetricsF& fm = PageFonts().Metrics(Font);
-    p_.save();
-    p_.translate(Device(topLeft));
-    if (Font.Angle != 0) p_.rotate(-Font.Angle);
-    p_.scale(scale, scale);
-    p_.setFont(font);
+    const QPointF corner = Device(topLeft);
+    QTransform t;
+    t.translate(corner.x(), corner.y());
+    if (Font.Angle != 0) t.rotate(-Font.Angle);
+    t.scale(scale, scale);
+    p_.setWorldTransform(t);
+    transformed_ = true;
+    if (&font != font_) {
+        p_.setFont(font);
+        font_ = &font;
+    }
     p_.setPen(ToQColor(Font.Colour));
     p_.drawText(QPointF(0, fm.ascent()), text);
-    p_.restore();
     auto same = [&font](const TDrawnText& d) { return d.Font == font; };
     auto it = std::find_if(drawn_.begin(), drawn_.end(), same);
     if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {font, QString()});
@@ -172,6 +212,7 @@ void TReportPainterCanvas::DoText(QPoint topLeft, const QString& text) {
 }
 
 void TReportPainterCanvas::DoImage(const TPageBox& box, const QImage& image) {
+    Untransform();
     p_.drawImage(Device(box), image);
 }
 

@@ -1,6 +1,10 @@
-// The report canvas over a QPainter: a PDF writer, a printer or the preview's printer. The
-// painter is left untransformed; every page unit is scaled to device pixels here, and text
-// is drawn from a large em scaled down, exactly as it was measured.
+// The report canvas over a QPainter: a PDF writer, a printer or the preview's printer. Shapes
+// are drawn untransformed, every page unit scaled to device pixels here; text is drawn from a
+// large em scaled down, exactly as it was measured, and its transform stays until a shape
+// needs the painter's own again (so a table's texts follow each other without a round trip
+// of the painter's state, and the PDF's page holds fewer state changes). A shape that lies
+// wholly outside the clip (a chart's point far off its axes) is not drawn at all: the clip
+// would hide all of it, and the page's content would only grow.
 #pragma once
 
 #include "reportcanvas.h"
@@ -9,8 +13,10 @@
 #include <QPainterPath>
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -32,6 +38,10 @@ public:
     // (none: one page only).
     TReportPainterCanvas(QPainter& painter, double pixelsPerUnit, int pageWidth, int pageHeight,
                          QPagedPaintDevice* device = nullptr);
+    // The painter is handed back untransformed.
+    ~TReportPainterCanvas() override;
+    TReportPainterCanvas(const TReportPainterCanvas&) = delete;
+    TReportPainterCanvas& operator=(const TReportPainterCanvas&) = delete;
 
     int PageWidth() const override { return width_; }
     int PageHeight() const override { return height_; }
@@ -55,8 +65,13 @@ private:
     QPointF Device(QPoint p) const { return {p.x() * k_, p.y() * k_}; }
     QRectF Device(const TPageBox& box) const;
     QPen CurrentPen() const;
-    // Fills the shape with the current brush: a solid fill, or hatch lines over nothing.
-    void FillShape(const QPainterPath& shape);
+    // Whether nothing of what lies within `bounds` (device pixels, the pen's width not yet
+    // included) can show through the clip.
+    bool Hidden(const QRectF& bounds) const;
+    // The painter back to device pixels after a text's transform.
+    void Untransform();
+    // Hatch lines of the current brush over the shape.
+    void HatchShape(const QPainterPath& shape);
     // The fill, then the outline with the pen.
     void PaintShape(const QPainterPath& shape);
 
@@ -66,6 +81,9 @@ private:
     int height_;
     QPagedPaintDevice* device_;
     std::vector<TDrawnText> drawn_;
+    std::optional<QRectF> clip_;  // device pixels
+    bool transformed_ = false;    // the painter holds a text's transform
+    const QFont* font_ = nullptr; // the font the painter was given last
 };
 
 } // namespace sorvo

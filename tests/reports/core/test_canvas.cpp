@@ -1,12 +1,17 @@
 // The report canvas: what it records, what it leaves out, and how the painting one lays out
-// arcs from rays, hatches and text on real pixels.
+// arcs from rays, hatches, text and clipped shapes on real pixels and on a PDF's page.
 #include "numeric.h"
 #include "paintercanvas.h"
 #include "reportfixtures.h"
 #include "reportfonts.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <functional>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -219,4 +224,103 @@ TEST(ReportPainterCanvas, TextStandsBelowAndRightOfItsCorner) {
     const double em = 4 * 14 * kPageUnitsPerPoint;
     EXPECT_GT(bottom - top, 0.65 * em) << "cap height";
     EXPECT_LT(bottom - top, 0.75 * em) << "cap height";
+}
+
+TEST(ReportPainterCanvas, AClipSetAfterATextIsInPageUnits) {
+    ReportApp();
+    TPaintedPage page;
+    {
+        QPainter p(&page.Image);
+        TReportPainterCanvas c(p, 4.0, 100, 100);
+        c.Font.Size = 30;
+        c.Font.Angle = 90;
+        c.TextOut(90, 90, QStringLiteral("H"));
+        c.SetClip({20, 20, 50, 50});
+        c.Pen.Colour = kPageBlack;
+        c.Brush = {kPageBlack, TBrushStyle::Solid};
+        c.Rectangle(0, 0, 100, 100);
+        c.ClearClip();
+        c.TextOut(60, 5, QStringLiteral("H"));
+        c.Rectangle(5, 60, 10, 65);
+    }
+    EXPECT_TRUE(page.Dark(4 * 35, 4 * 35)) << "inside the clip";
+    EXPECT_FALSE(page.Dark(4 * 15, 4 * 15)) << "outside the clip";
+    EXPECT_FALSE(page.Dark(4 * 55, 4 * 55)) << "outside the clip";
+    EXPECT_TRUE(page.Dark(4 * 7, 4 * 62)) << "a shape after a text stands where it is put";
+    EXPECT_FALSE(page.Dark(4 * 12, 4 * 67));
+}
+
+TEST(ReportPainterCanvas, ShapesWhoseOutlineReachesIntoTheClipAreDrawn) {
+    ReportApp();
+    struct TCase {
+        const char* Name;
+        std::function<void(TReportCanvas&)> Draw;
+        QPoint Inside; // page units, within the clip
+    };
+    const TCase cases[] = {
+        {"a wide line above the clip",
+         [](TReportCanvas& c) {
+             c.MoveTo(30, 16);
+             c.LineTo(60, 16);
+         },
+         {45, 21}},
+        {"a wide polyline left of the clip",
+         [](TReportCanvas& c) {
+             c.Polyline({{16, 30}, {16, 50}, {15, 60}});
+         },
+         {21, 40}},
+        {"an ellipse just below the clip",
+         [](TReportCanvas& c) { c.Ellipse(40, 84, 60, 95); },
+         {50, 79}},
+        {"a rectangle across the clip's corner",
+         [](TReportCanvas& c) { c.Rectangle(5, 5, 22, 22); },
+         {21, 21}},
+    };
+    for (const TCase& t : cases) {
+        TPaintedPage page;
+        {
+            QPainter p(&page.Image);
+            TReportPainterCanvas c(p, 4.0, 100, 100);
+            c.SetClip({20, 20, 80, 80});
+            c.Pen = {kPageBlack, 12, TPagePenStyle::Solid};
+            c.Brush.Style = TBrushStyle::Clear;
+            t.Draw(c);
+        }
+        EXPECT_TRUE(page.Dark(4 * t.Inside.x(), 4 * t.Inside.y())) << t.Name;
+        EXPECT_FALSE(page.Dark(4 * 10, 4 * 90)) << t.Name << ": the clip holds";
+    }
+}
+
+TEST(ReportPainterCanvas, ShapesWhollyOutsideTheClipAreLeftOutOfThePdf) {
+    ReportApp();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(254);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        TReportPainterCanvas c(p, 1.0, 2100, 2970, &writer);
+        c.SetClip({100, 100, 500, 500});
+        c.Pen = {kPageRed, 3, TPagePenStyle::Solid};
+        c.Brush = {kPageRed, TBrushStyle::Solid};
+        for (int i = 0; i < 10; ++i) c.Ellipse(600 + 30 * i, 300, 620 + 30 * i, 320);
+        c.Ellipse(300, 300, 320, 320);
+        c.MoveTo(600, 200);
+        c.LineTo(900, 200);
+        c.ClearClip();
+    }
+    // The page's content, inflated: qUncompress takes a zlib stream after its length.
+    const QByteArray pdf = buffer.data();
+    const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    const auto ref = contents.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(ref.hasMatch());
+    const QByteArray object = ref.captured(1).toLatin1() + " 0 obj";
+    const qsizetype at = pdf.indexOf("stream\n", pdf.indexOf(object)) + 7;
+    const QByteArray packed = pdf.mid(at, pdf.indexOf("endstream", at) - at);
+    const QByteArray page = qUncompress(QByteArray::fromHex("00100000") + packed);
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(page.count(" c\n"), 4) << "one ellipse of four curves, filled and outlined at once";
+    EXPECT_EQ(page.count(" l\n"), 4) << "the clip's rectangle, no line outside it:\n"
+                                     << page.toStdString();
 }
