@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace sorvo {
@@ -20,6 +21,18 @@ constexpr unsigned kStreamParseOptions =
 
 std::string ToUtf8(const QString& s) {
     return s.toUtf8().toStdString();
+}
+
+// The characters a start tag's scan stops at: its end and the quotes of its attributes.
+constexpr std::array<bool, 256> kTagStops = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>('>')] = true;
+    stops[static_cast<unsigned char>('"')] = true;
+    stops[static_cast<unsigned char>('\'')] = true;
+    return stops;
+}();
+bool TagStop(char c) {
+    return kTagStops[static_cast<unsigned char>(c)];
 }
 
 bool NameChar(char c) {
@@ -199,12 +212,11 @@ std::size_t TListFileStream::StartTagEnd(std::size_t at) const {
     const std::size_t size = buffer_.size();
     for (std::size_t i = at + 1; i < size; ++i) {
         const char c = data[i];
+        if (!TagStop(c)) continue;
         if (c == '>') return i + 1;
-        if (c == '"' || c == '\'') {
-            const void* q = std::memchr(data + i + 1, c, size - i - 1);
-            if (q == nullptr) return std::string::npos;
-            i = static_cast<std::size_t>(static_cast<const char*>(q) - data);
-        }
+        const void* q = std::memchr(data + i + 1, c, size - i - 1);
+        if (q == nullptr) return std::string::npos;
+        i = static_cast<std::size_t>(static_cast<const char*>(q) - data);
     }
     return std::string::npos;
 }
@@ -241,9 +253,9 @@ TListFileStream::TScan TListFileStream::ScanItem(std::size_t at) const {
         std::size_t end = std::string::npos;
         const char kind = pos + 1 < size ? data[pos + 1] : '\0';
         if (kind == '/') {
-            end = buffer_.find('>', pos);
-            if (end == std::string::npos) return {};
-            ++end;
+            const void* gt = std::memchr(data + pos, '>', size - pos);
+            if (gt == nullptr) return {};
+            end = static_cast<std::size_t>(static_cast<const char*>(gt) - data) + 1;
             if (--depth == 0) return {TItem::Element, end};
         } else if (kind == '?') {
             end = SkipPast(pos, "?>");
