@@ -3,11 +3,15 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
-#include <QIcon>
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -17,24 +21,7 @@ namespace sorvo {
 
 namespace {
 
-enum class TPicture {
-    Open,
-    OpenOld,
-    Save,
-    Print,
-    Preview,
-    CopySpectrum,
-    CopyGraph,
-    CopyDrawing,
-    Paste,
-    CopyCells,
-    EditCell,
-    Size,
-    Settings,
-    Export,
-    Help,
-    About,
-};
+using TPicture = TToolBarPicture;
 
 // Every picture is drawn on a square of 16 units; a line of one unit lies on the middle of a
 // pixel at 16 pixels (hence the halves).
@@ -344,22 +331,100 @@ void Draw(QPainter& p, TPicture picture) {
     }
 }
 
-// The picture, sharp at 16 pixels and at the larger sizes a dense screen asks for.
-QIcon Picture(TPicture picture) {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(size / 16.0, size / 16.0);
-        Draw(p, picture);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+// The size drawn for a request of `size` pixels: the smallest drawn size that covers its area,
+// else the largest.
+int DrawnSize(const QSize& size) {
+    const qint64 area = qint64(size.width()) * size.height();
+    for (const int drawn : kToolBarPictureSizes)
+        if (qint64(drawn) * drawn >= area) return drawn;
+    return std::end(kToolBarPictureSizes)[-1];
 }
+
+// What is shown of a drawn size for a request: the drawn size, made smaller to fit inside the
+// request (never larger).
+QSize ShownSize(int drawn, const QSize& size) {
+    QSize shown(drawn, drawn);
+    if (!shown.isNull() && (shown.width() > size.width() || shown.height() > size.height()))
+        shown.scale(size, Qt::KeepAspectRatio);
+    return shown;
+}
+
+// Draws a picture only at the sizes and in the modes it is shown in. The sizes asked for are
+// in device pixels (a 16-pixel tool bar on a screen of ratio 2 asks for 32), so a drawn picture
+// serves every ratio that needs its pixels.
+class TToolBarPictureEngine final : public QIconEngine {
+public:
+    explicit TToolBarPictureEngine(TPicture picture) : picture_(picture) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return ShownSize(DrawnSize(size), size);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
+        // The style's looks follow the application's palette.
+        const qint64 palette = mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey();
+        for (const TShown& s : shown_)
+            if (s.Size == size && s.Mode == mode && s.Palette == palette) return s.Pixmap;
+        const int drawn = DrawnSize(size);
+        QPixmap& full = drawn_[Index(drawn)];
+        if (full.isNull()) full = DrawToolBarPicture(picture_, drawn);
+        QPixmap pm = full;
+        const QSize shown = ShownSize(drawn, size);
+        if (pm.size() != shown)
+            pm = pm.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && !pm.isNull()) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull()) pm = generated;
+        }
+        if (shown_.size() >= kShownKept) shown_.clear();
+        shown_.push_back({size, mode, palette, pm});
+        return pm;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const int drawn : kToolBarPictureSizes) sizes.push_back(QSize(drawn, drawn));
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("TToolBarPictureEngine"); }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new TToolBarPictureEngine(*this); }
+
+private:
+    static size_t Index(int drawn) {
+        const auto* at =
+            std::find(std::begin(kToolBarPictureSizes), std::end(kToolBarPictureSizes), drawn);
+        return static_cast<size_t>(at - std::begin(kToolBarPictureSizes));
+    }
+
+    struct TShown {
+        QSize Size;
+        QIcon::Mode Mode;
+        qint64 Palette;
+        QPixmap Pixmap;
+    };
+    // A few sizes and modes are shown at a time (the tool bar's, its disabled look).
+    static constexpr size_t kShownKept = 8;
+
+    TPicture picture_;
+    std::array<QPixmap, std::size(kToolBarPictureSizes)> drawn_;
+    std::vector<TShown> shown_;
+};
 
 // The commands shown by their pictures. The others (Calculate, STC/Rw, the comparisons, PDF,
 // Bastian, the materials editor and the two calculators) keep their captions.
@@ -394,8 +459,24 @@ QString Plain(QString text) {
 
 } // namespace
 
+QPixmap DrawToolBarPicture(TToolBarPicture picture, int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    Draw(p, picture);
+    p.end();
+    return pm;
+}
+
+QIcon ToolBarPicture(TToolBarPicture picture) {
+    return QIcon(new TToolBarPictureEngine(picture));
+}
+
 void ShowToolBarPictures(Ui::TForm1& ui) {
-    for (const auto& [action, picture] : Pictured(ui)) action->setIcon(Picture(picture));
+    for (const auto& [action, picture] : Pictured(ui)) action->setIcon(ToolBarPicture(picture));
     NameToolBarPictures(ui);
 }
 
