@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <numbers>
 
 #include <sndfile.h>
@@ -22,6 +23,57 @@ namespace {
 
 QString Num(long long v) {
     return QString::fromStdString(FormatInt(v));
+}
+
+// libsndfile, loaded at the first sound read rather than linked: a start that reads no sound
+// loads neither it nor its codecs. Only its header's types and constants are compiled in.
+struct TSndFile {
+    decltype(&sf_open) Open = nullptr;
+    decltype(&sf_open_virtual) OpenVirtual = nullptr;
+    decltype(&sf_readf_short) ReadShort = nullptr;
+    decltype(&sf_readf_double) ReadDouble = nullptr;
+    decltype(&sf_command) Command = nullptr;
+    decltype(&sf_close) Close = nullptr;
+    QString Error; // why it is not there
+};
+
+QString SndFileName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("sndfile.dll");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("libsndfile.1.dylib");
+#else
+    return QStringLiteral("libsndfile.so.1");
+#endif
+}
+
+TSndFile LoadSndFile() {
+    TSndFile f;
+    // Stays loaded for the rest of the run.
+    QLibrary library(SndFileName());
+    if (library.load()) {
+        f.Open = reinterpret_cast<decltype(&sf_open)>(library.resolve("sf_open"));
+        f.OpenVirtual =
+            reinterpret_cast<decltype(&sf_open_virtual)>(library.resolve("sf_open_virtual"));
+        f.ReadShort =
+            reinterpret_cast<decltype(&sf_readf_short)>(library.resolve("sf_readf_short"));
+        f.ReadDouble =
+            reinterpret_cast<decltype(&sf_readf_double)>(library.resolve("sf_readf_double"));
+        f.Command = reinterpret_cast<decltype(&sf_command)>(library.resolve("sf_command"));
+        f.Close = reinterpret_cast<decltype(&sf_close)>(library.resolve("sf_close"));
+        if (f.Open && f.OpenVirtual && f.ReadShort && f.ReadDouble && f.Command && f.Close)
+            return f;
+        f = TSndFile{};
+    }
+    f.Error = QCoreApplication::translate("TListening",
+                                          "The sound file library %1 could not be loaded: %2")
+                  .arg(SndFileName(), library.errorString());
+    return f;
+}
+
+const TSndFile& SndFile() {
+    static const TSndFile library = LoadSndFile();
+    return library;
 }
 
 // Reading from bytes in memory through libsndfile's virtual I/O.
@@ -62,7 +114,7 @@ sf_count_t MemTell(void* user) {
 }
 
 struct SfCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
+    void operator()(SNDFILE* f) const { SndFile().Close(f); }
 };
 using SfHandle = std::unique_ptr<SNDFILE, SfCloser>;
 
@@ -152,7 +204,7 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
     if (rate == kListenSampleRate && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) {
         // Already in the player's format: used as it is.
         r.Wave.Samples.resize(outCount);
-        const sf_count_t got = sf_readf_short(file, r.Wave.Samples.data(), outFrames);
+        const sf_count_t got = SndFile().ReadShort(file, r.Wave.Samples.data(), outFrames);
         if (got < kListenBlockSize)
             return Fail(r, TWaveStatus::Unreadable,
                         QCoreApplication::translate("TListening", "Unable to open file."));
@@ -165,8 +217,8 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
                             std::ceil(static_cast<double>(outFrames) * rate / kListenSampleRate)) +
                             64 * std::max(1, rate / kListenSampleRate + 1));
         std::vector<double> in(static_cast<size_t>(needIn) * static_cast<size_t>(channels));
-        sf_command(file, SFC_SET_NORM_DOUBLE, nullptr, SF_TRUE);
-        const sf_count_t got = sf_readf_double(file, in.data(), needIn);
+        SndFile().Command(file, SFC_SET_NORM_DOUBLE, nullptr, SF_TRUE);
+        const sf_count_t got = SndFile().ReadDouble(file, in.data(), needIn);
         if (got <= 0)
             return Fail(r, TWaveStatus::Unreadable,
                         QCoreApplication::translate("TListening", "Unable to open file."));
@@ -191,8 +243,10 @@ TWaveLoad ReadOpened(SNDFILE* file, const SF_INFO& info, const QString& name) {
 
 TWaveLoad LoadWaveFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    if (!SndFile().Error.isEmpty())
+        return Fail(TWaveLoad{}, TWaveStatus::Unreadable, SndFile().Error);
     SF_INFO info{};
-    SfHandle file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    SfHandle file(SndFile().Open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
         TWaveLoad r;
         return Fail(r, TWaveStatus::Unreadable,
@@ -202,10 +256,12 @@ TWaveLoad LoadWaveFile(const QString& path) {
 }
 
 TWaveLoad LoadWaveBytes(const QByteArray& bytes, const QString& name) {
+    if (!SndFile().Error.isEmpty())
+        return Fail(TWaveLoad{}, TWaveStatus::Unreadable, SndFile().Error);
     TMemoryFile mem{&bytes, 0};
     SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
     SF_INFO info{};
-    SfHandle file(sf_open_virtual(&io, SFM_READ, &info, &mem));
+    SfHandle file(SndFile().OpenVirtual(&io, SFM_READ, &info, &mem));
     if (!file) {
         TWaveLoad r;
         return Fail(r, TWaveStatus::Unreadable,

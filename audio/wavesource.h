@@ -1,5 +1,7 @@
 // Sound sources read from WAV data: the built-in clips and the user's files. Everything
 // is delivered as interleaved 16-bit samples at 44.1 kHz, one or two channels.
+// libsndfile reads them; it is loaded at the first read, and when it cannot be, every read
+// fails with a message that names it.
 #pragma once
 
 #include <QByteArray>

@@ -4282,6 +4282,10 @@ Sorvo arbeitet ohne seine Hilfe weiter.</translation>
         <translation>Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>Die Audiodatei-Bibliothek %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> ist länger als 20 s: Nur die ersten 20 s werden abgespielt.</translation>
     </message>

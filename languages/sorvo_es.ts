@@ -4282,6 +4282,10 @@ Sorvo continúa sin su ayuda.</translation>
         <translation>No se puede abrir el archivo.</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>No se pudo cargar la biblioteca de archivos de audio %1: %2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> dura más de 20 s: solo se reproducen sus primeros 20 s.</translation>
     </message>

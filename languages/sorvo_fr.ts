@@ -4282,6 +4282,10 @@ Sorvo continue sans son aide.</translation>
         <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>La bibliothèque de fichiers audio %1 n&apos;a pas pu être chargée : %2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> dure plus de 20 s : seules ses 20 premières secondes sont lues.</translation>
     </message>

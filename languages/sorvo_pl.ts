@@ -4282,6 +4282,10 @@ Sorvo działa dalej bez pomocy.</translation>
         <translation>Nie można otworzyć pliku.</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>Nie można załadować biblioteki plików dźwiękowych %1: %2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> trwa dłużej niż 20 s: odtwarzane są tylko pierwsze 20 s.</translation>
     </message>

@@ -4282,6 +4282,10 @@ Sorvo fortsätter utan sin hjälp.</translation>
         <translation>Det går inte att öppna filen.</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>Ljudfilsbiblioteket %1 kunde inte läsas in: %2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> är längre än 20 s: bara de första 20 s spelas.</translation>
     </message>

@@ -4282,6 +4282,10 @@ Sorvo 將在沒有說明的情況下繼續執行。</translation>
         <translation>無法開啟檔案。</translation>
     </message>
     <message>
+        <source>The sound file library %1 could not be loaded: %2</source>
+        <translation>無法載入音訊檔案程式庫 %1：%2</translation>
+    </message>
+    <message>
         <source> is longer than 20 s: only its first 20 s are played.</source>
         <translation> 長於 20 秒：只播放前 20 秒。</translation>
     </message>

@@ -1,6 +1,7 @@
-// The program's start plays no sound and so loads no sound library: Qt Multimedia and the
-// sound card's module come with the first listen, which then plays or says that there is no
-// sound output, as it would have with the devices made at the start.
+// The program's start plays no sound and so loads no sound library: Qt Multimedia, the
+// sound card's module and libsndfile (with its codecs) come with the first listen, which
+// then plays or says that there is no sound output, as it would have with the devices made
+// at the start.
 #include "listeningcontroller.h"
 #include "listeningpanel.h"
 #include "mainwindowenv.h"
@@ -31,6 +32,7 @@ TEST(SoundCardAtStart, TheWindowLoadsNoSoundLibraryUntilTheFirstListen) {
     EXPECT_FALSE(atStart.contains("libQt6Multimedia"));
     EXPECT_FALSE(atStart.contains("libsorvo_soundcard"));
     EXPECT_FALSE(atStart.contains("libpulse"));
+    EXPECT_FALSE(atStart.contains("libsndfile"));
 
     f.Messages.clear();
     auto* source = f.C<QPushButton>("BbListenToSource");
@@ -39,6 +41,7 @@ TEST(SoundCardAtStart, TheWindowLoadsNoSoundLibraryUntilTheFirstListen) {
     const QByteArray afterListen = MappedLibraries();
     EXPECT_TRUE(afterListen.contains("libsorvo_soundcard"));
     EXPECT_TRUE(afterListen.contains("libQt6Multimedia"));
+    EXPECT_TRUE(afterListen.contains("libsndfile"));
     TListeningController& listening = f.W().ListeningPanel().Listening();
     if (listening.IsPlaying()) {
         // A sound server answers: the source plays.
