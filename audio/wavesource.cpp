@@ -47,10 +47,10 @@ QString SndFileName() {
 #endif
 }
 
-TSndFile LoadSndFile() {
+TSndFile LoadSndFile(const QString& fileName) {
     TSndFile f;
     // Stays loaded for the rest of the run.
-    QLibrary library(SndFileName());
+    QLibrary library(fileName);
     if (library.load()) {
         f.Open = reinterpret_cast<decltype(&sf_open)>(library.resolve("sf_open"));
         f.OpenVirtual =
@@ -64,15 +64,16 @@ TSndFile LoadSndFile() {
         if (f.Open && f.OpenVirtual && f.ReadShort && f.ReadDouble && f.Command && f.Close)
             return f;
         f = TSndFile{};
+        library.unload();
     }
     f.Error = QCoreApplication::translate("TListening",
                                           "The sound file library %1 could not be loaded: %2")
-                  .arg(SndFileName(), library.errorString());
+                  .arg(fileName, library.errorString());
     return f;
 }
 
 const TSndFile& SndFile() {
-    static const TSndFile library = LoadSndFile();
+    static const TSndFile library = LoadSndFile(SndFileName());
     return library;
 }
 
@@ -268,6 +269,10 @@ TWaveLoad LoadWaveBytes(const QByteArray& bytes, const QString& name) {
                     QCoreApplication::translate("TListening", "Unable to open file."));
     }
     return ReadOpened(file.get(), info, name);
+}
+
+QString SoundFileLibraryProblem(const QString& fileName) {
+    return LoadSndFile(fileName).Error;
 }
 
 TWaveLoad LoadSourceClip(const char* name) {

@@ -53,6 +53,11 @@ TWaveLoad LoadWaveBytes(const QByteArray& bytes, const QString& name);
 // TAPPING_NOISE).
 TWaveLoad LoadSourceClip(const char* name);
 
+// Why the libsndfile of that file name cannot read sounds (it does not load, or lacks a
+// function the reading uses), naming the file; empty when it can. The reads above use the
+// system's libsndfile, loaded at the first of them.
+QString SoundFileLibraryProblem(const QString& fileName);
+
 // Band-limited resampling (windowed sinc) of interleaved frames from rateIn to rateOut,
 // `outFrames` frames out.
 std::vector<double> ResampleFrames(const std::vector<double>& in, int channels, int rateIn,

@@ -3,6 +3,7 @@
 #include "audiosettings.h"
 #include "wavesource.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <numbers>
 
@@ -181,6 +182,22 @@ TEST(WaveFiles, LongerThanTwentySecondsIsCutWithAMessage) {
     ASSERT_TRUE(whole.Ok());
     EXPECT_FALSE(whole.Truncated);
     EXPECT_EQ(whole.Wave.Frames(), 877590);
+}
+
+// libsndfile is loaded, not linked: the system's reads sounds, and one that does not load or
+// is another library is named in the reason.
+TEST(WaveFiles, ALibsndfileThatCannotReadIsNamed) {
+    EXPECT_EQ(SoundFileLibraryProblem(QStringLiteral("libsndfile.so.1")).toStdString(), "");
+    const QString missing = QStringLiteral("/nonexistent/libsndfile.so.1");
+    EXPECT_TRUE(SoundFileLibraryProblem(missing).contains(missing));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QString core;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("libQt6Core.so") && line.indexOf('/') >= 0)
+            core = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    ASSERT_FALSE(core.isEmpty());
+    EXPECT_TRUE(SoundFileLibraryProblem(core).contains(core));
 }
 
 TEST(WaveMessages, WrapAtEightyCharactersOnBlanks) {
