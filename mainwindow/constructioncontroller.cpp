@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -335,9 +337,20 @@ void TConstructionController::TabTexts() {
 }
 
 void TConstructionController::ShowDeltaLnChart() {
-    DrawDeltaLnChart(side_.ChartDeltaLn,
-                     DeltaLnChartPoints(state_.Project.FloorCovering.ImpactSoundReduction),
-                     state_.Texts.Shared->TxtReductionOfImpactSound);
+    if (side_.ChartDeltaLn == nullptr) return;
+    // A drawing builds the chart's axes and series anew: the inputs shown again or the lists
+    // refilled leave the chart of an unchanged covering as it is, and a new language only
+    // titles its axis anew.
+    TDeltaLnChartShown shown{DeltaLnChartPoints(state_.Project.FloorCovering.ImpactSoundReduction),
+                             state_.Texts.Shared->TxtReductionOfImpactSound,
+                             side_.ChartDeltaLn->chart()->font()};
+    if (deltaLnShown_ && deltaLnShown_->Points == shown.Points &&
+        deltaLnShown_->Font == shown.Font) {
+        if (deltaLnShown_->Title != shown.Title) TitleDeltaLnChart(side_.ChartDeltaLn, shown.Title);
+    } else {
+        DrawDeltaLnChart(side_.ChartDeltaLn, shown.Points, shown.Title);
+    }
+    deltaLnShown_ = std::move(shown);
 }
 
 void TConstructionController::ShowProfileNames(const QString& p1, const QString& p3,

@@ -12,9 +12,13 @@
 #include "mainservices.h"
 #include "windowopeners.h"
 
+#include <QFont>
 #include <QObject>
+#include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QTabBar;
@@ -82,6 +86,14 @@ private:
     ::Ui::TSidePanels& side_;
     std::unique_ptr<TLibraryPickers> pickers_;
     int lastConstructionPage_ = 0;
+    // What the floor covering chart shows: it is built again only for other points or another
+    // font.
+    struct TDeltaLnChartShown {
+        std::vector<TChartPoint> Points;
+        QString Title;
+        QFont Font;
+    };
+    std::optional<TDeltaLnChartShown> deltaLnShown_;
 };
 
 } // namespace sorvo

@@ -158,7 +158,6 @@ void TForm1::FormCreate() {
     binding_ = std::make_unique<TWindowBinding>(this);
     binding_->SetStatusPanels({statusPanels_.begin(), statusPanels_.end()});
     ApplyLayoutForScreen();
-    progress_ = std::make_unique<TProgressBarForm>(this);
 
     TAppState& s = State();
     TMainInputs& in = core_->Doc().Inputs();
@@ -416,6 +415,11 @@ TAboutBox& TForm1::AboutBox() {
     return *about_;
 }
 
+TProgressBarForm& TForm1::Progress() {
+    if (!progress_) progress_ = std::make_unique<TProgressBarForm>(this);
+    return *progress_;
+}
+
 void TForm1::EnableAboutHelp() {
     if (auto* help = about_->findChild<QPushButton*>(QStringLiteral("BitBtn2")))
         help->setEnabled(static_cast<bool>(openers_.ShowHelp));
@@ -544,15 +548,16 @@ bool TForm1::ApplyEdit(const TCalcEffects& effects) {
 void TForm1::ReloadLibrary() {
     if (reloading_) return;
     reloading_ = true;
-    progress_->ShowProgress(QString());
-    progress_->UpdateProgress(0.2);
+    TProgressBarForm& progress = Progress();
+    progress.ShowProgress(QString());
+    progress.UpdateProgress(0.2);
     QStringList messages;
     LoadXMLFiles(State().Files, State().Regions, State().Lists, messages,
-                 [this](double done) { progress_->UpdateProgress(0.2 + 0.4 * done); });
-    progress_->UpdateProgress(0.6);
+                 [&progress](double done) { progress.UpdateProgress(0.2 + 0.4 * done); });
+    progress.UpdateProgress(0.6);
     construction_->UpdateComboBoxes();
-    progress_->UpdateProgress(0.8);
-    progress_->Finish();
+    progress.UpdateProgress(0.8);
+    progress.Finish();
     reloading_ = false;
     ShowStatusRegions();
     for (const QString& m : messages) ShowMessage({TMessageKind::Information, m});

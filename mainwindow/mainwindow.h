@@ -87,6 +87,8 @@ public:
     TProjectController& Project() { return *project_; }
     TListeningPanel& ListeningPanel() { return *listening_; }
     TAboutBox& AboutBox();
+    // The window that shows a library load's progress, made when a load first needs it.
+    TProgressBarForm& Progress();
 
     // The openers of the other windows; the controls they serve are enabled while set.
     void SetOpeners(TWindowOpeners openers);

@@ -174,4 +174,11 @@ void DrawDeltaLnChart(QChartView* view, const std::vector<TChartPoint>& points,
     FitVerticalTitle(chart, left, leftTitle);
 }
 
+void TitleDeltaLnChart(QChartView* view, const QString& leftTitle) {
+    if (view == nullptr) return;
+    QChart* chart = view->chart();
+    const QList<QAbstractAxis*> left = chart->axes(Qt::Vertical);
+    if (!left.isEmpty()) FitVerticalTitle(chart, left.constFirst(), leftTitle);
+}
+
 } // namespace sorvo

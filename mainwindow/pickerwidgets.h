@@ -62,5 +62,7 @@ private:
 // view, with the left axis titled `leftTitle`.
 void DrawDeltaLnChart(QChartView* view, const std::vector<TChartPoint>& points,
                       const QString& leftTitle);
+// The left axis of a chart DrawDeltaLnChart drew titled `leftTitle`; the points stay.
+void TitleDeltaLnChart(QChartView* view, const QString& leftTitle);
 
 } // namespace sorvo

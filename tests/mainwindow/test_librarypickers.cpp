@@ -9,7 +9,9 @@
 #include "progresswindow.h"
 #include "projectcontroller.h"
 #include "regionsettings.h"
+#include "uitexts_shared.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -147,7 +150,9 @@ TEST(LibraryWindow, CancellingTheFirstRunsDialogChangesNothingAndItAsksAgain) {
         // The proposed regions stand with the start's load; with none proposed every region
         // is offered for this run, never an empty library.
         EXPECT_EQ(generation, w->State().Regions.RegionAll ? 2u : 1u);
-        EXPECT_FALSE(w->findChild<TProgressBarForm*>()->isVisible());
+        // No load came after the start's: no progress window was needed.
+        const auto* progress = w->findChild<TProgressBarForm*>();
+        EXPECT_TRUE(progress == nullptr || !progress->isVisible());
         EXPECT_FALSE(w->State().Lists.MaterialsTable.empty());
         EXPECT_FALSE(w->State().Lists.AbsorptionTable.empty());
         for (const TUserMessage& m : run.Messages) ADD_FAILURE() << m.Text.toStdString();
@@ -215,6 +220,77 @@ TEST(LibraryWindow, ChoosingAMaterialAnAbsorberACoveringAndAPaneRecalculates) {
     EXPECT_EQ(w.State().Project.LayerRecords[GlazingPane1].Name.str(),
               glass->currentText().toStdString());
     EXPECT_NE(RatingValue(w), pane);
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+}
+
+TEST(LibraryWindow, TheCoveringChartIsDrawnAgainOnlyWhenItsCoveringChanges) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    QChart* chart = f.C<QChartView>("ChartDeltaLn")->chart();
+    auto series = [chart] { return qobject_cast<QLineSeries*>(chart->series().value(0)); };
+    auto points = [&series] { return series() != nullptr ? series()->points() : QList<QPointF>(); };
+    auto expectCovering = [&](const char* what) {
+        const QList<QPointF> shown = points();
+        ASSERT_GE(shown.size(), 5) << what;
+        EXPECT_EQ(shown.at(4), QPointF(5, w.State().Project.FloorCovering.ImpactSoundReduction[8]))
+            << what;
+    };
+    expectCovering("at the start");
+
+    // Shown again as it is (the window's texts in the same language, the lists refilled):
+    // the chart is left as it was drawn.
+    const QPointer<QLineSeries> drawn = series();
+    const QList<QPointF> before = points();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&w, &languageChange);
+    w.RefillPickers();
+    EXPECT_FALSE(drawn.isNull()) << "an unchanged covering's chart is not built again";
+    EXPECT_EQ(series(), drawn.data());
+    EXPECT_EQ(points(), before);
+
+    // Another language titles the axis in that language; the points stay.
+    auto title = [chart] {
+        const QList<QAbstractAxis*> left = chart->axes(Qt::Vertical);
+        return left.isEmpty() ? QString()
+                              : left.constFirst()->property("sorvoWholeTitle").toString();
+    };
+    const QString english = title();
+    EXPECT_EQ(english, w.State().Texts.Shared->TxtReductionOfImpactSound);
+    w.State().Settings.LanguageIndex = 2;
+    w.ReapplyLanguage();
+    EXPECT_NE(title(), english);
+    EXPECT_EQ(title(), w.State().Texts.Shared->TxtReductionOfImpactSound);
+    EXPECT_FALSE(chart->axes(Qt::Vertical).constFirst()->titleText().isEmpty());
+    EXPECT_EQ(series(), drawn.data());
+    EXPECT_EQ(points(), before);
+    w.State().Settings.LanguageIndex = 0;
+    w.ReapplyLanguage();
+    EXPECT_EQ(title(), english);
+
+    // Another covering is drawn.
+    f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
+    Choose(f.C<QComboBox>("MaterialList1"), "Concrete 150 mm");
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    Choose(f.C<QComboBox>("flooringlist"), "6 mm Cork tiles");
+    ASSERT_EQ(w.State().Project.FloorCovering.Description.str(), "6 mm Cork tiles");
+    EXPECT_NE(points(), before);
+    expectCovering("after the covering was chosen");
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+}
+
+TEST(LibraryWindow, TheProgressWindowIsMadeByTheFirstLoadThatShowsIt) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    EXPECT_EQ(w.findChild<TProgressBarForm*>(), nullptr) << "the start needs no progress window";
+    w.ReloadLibrary();
+    auto* progress = w.findChild<TProgressBarForm*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress, &w.Progress());
+    EXPECT_EQ(progress->Position(), 80);
+    EXPECT_FALSE(progress->isVisible());
+    for (TPicker p : AllPickers()) ExpectItemsAreTheList(w, p);
     EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
 }
 

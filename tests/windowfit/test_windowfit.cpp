@@ -561,10 +561,11 @@ struct WindowFit : ::testing::Test {
                    [&] { TFmFacadeFactors(parent).Choose(TFacadeElement{}, QStringLiteral("5")); });
         CheckModal(QStringLiteral("reverberation"), [&] { TFmRT(parent).exec(); });
         // The progress window stands beside the main window, not over it.
-        if (auto* progress = f.W().findChild<TProgressBarForm*>()) {
-            progress->ShowProgress(QString());
-            check.Window(progress, QStringLiteral("progress"));
-            progress->Finish();
+        {
+            TProgressBarForm& progress = f.W().Progress();
+            progress.ShowProgress(QString());
+            check.Window(&progress, QStringLiteral("progress"));
+            progress.Finish();
         }
     }
 
