@@ -79,6 +79,8 @@ void TReportPainterCanvas::ClearClip() {
 }
 
 void TReportPainterCanvas::NewPage() {
+    // A page begins in device pixels, whatever the last page ended with.
+    Untransform();
     if (device_ != nullptr) device_->newPage();
 }
 
