@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -61,6 +62,17 @@ TConstructionController::TConstructionController(
     binding_.Claim(TControl::PcConstruction);
     binding_.AddEffectsPart([this](const TCalcEffects& fx) { ApplyPageEffects(fx); });
     Connect();
+    // The covering's panel shows on floors and its chart with a covering a floor takes.
+    for (QWidget* w :
+         {static_cast<QWidget*>(side_.PnFloorCovering), static_cast<QWidget*>(side_.ChartDeltaLn)})
+        w->installEventFilter(this);
+}
+
+bool TConstructionController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent && deltaLnPending_ &&
+        (watched == side_.PnFloorCovering || watched == side_.ChartDeltaLn))
+        ShowDeltaLnChart();
+    return QObject::eventFilter(watched, event);
 }
 
 TConstructionController::~TConstructionController() = default;
@@ -337,18 +349,21 @@ void TConstructionController::TabTexts() {
 }
 
 void TConstructionController::ShowDeltaLnChart() {
-    if (side_.ChartDeltaLn == nullptr) return;
+    QChartView* view = side_.ChartDeltaLn;
+    // Out of sight (every construction but a floor that takes a covering) it is drawn when it
+    // comes into sight, with the covering and texts of that time.
+    deltaLnPending_ = !view->isVisibleTo(view->window());
+    if (deltaLnPending_) return;
     // A drawing builds the chart's axes and series anew: the inputs shown again or the lists
     // refilled leave the chart of an unchanged covering as it is, and a new language only
     // titles its axis anew.
     TDeltaLnChartShown shown{DeltaLnChartPoints(state_.Project.FloorCovering.ImpactSoundReduction),
-                             state_.Texts.Shared->TxtReductionOfImpactSound,
-                             side_.ChartDeltaLn->chart()->font()};
+                             state_.Texts.Shared->TxtReductionOfImpactSound, view->chart()->font()};
     if (deltaLnShown_ && deltaLnShown_->Points == shown.Points &&
         deltaLnShown_->Font == shown.Font) {
-        if (deltaLnShown_->Title != shown.Title) TitleDeltaLnChart(side_.ChartDeltaLn, shown.Title);
+        if (deltaLnShown_->Title != shown.Title) TitleDeltaLnChart(view, shown.Title);
     } else {
-        DrawDeltaLnChart(side_.ChartDeltaLn, shown.Points, shown.Title);
+        DrawDeltaLnChart(view, shown.Points, shown.Title);
     }
     deltaLnShown_ = std::move(shown);
 }

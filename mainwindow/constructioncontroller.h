@@ -61,6 +61,10 @@ public:
     // The tab sets' names and the floor covering chart in the language installed.
     void Retranslate();
 
+protected:
+    // The floor covering chart is drawn when it comes into sight.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The construction's typed number fields, in the window's order.
     std::array<QLineEdit*, 21> NumberEdits() const;
@@ -94,6 +98,8 @@ private:
         QFont Font;
     };
     std::optional<TDeltaLnChartShown> deltaLnShown_;
+    // The covering or its texts changed while the chart was out of sight.
+    bool deltaLnPending_ = false;
 };
 
 } // namespace sorvo

@@ -223,59 +223,74 @@ TEST(LibraryWindow, ChoosingAMaterialAnAbsorberACoveringAndAPaneRecalculates) {
     EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
 }
 
-TEST(LibraryWindow, TheCoveringChartIsDrawnAgainOnlyWhenItsCoveringChanges) {
+TEST(LibraryWindow, TheCoveringChartIsDrawnWhenItComesIntoSightAndOnlyWhenItChanges) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
     TForm1& w = f.W();
-    QChart* chart = f.C<QChartView>("ChartDeltaLn")->chart();
+    auto* view = f.C<QChartView>("ChartDeltaLn");
+    QChart* chart = view->chart();
     auto series = [chart] { return qobject_cast<QLineSeries*>(chart->series().value(0)); };
     auto points = [&series] { return series() != nullptr ? series()->points() : QList<QPointF>(); };
-    auto expectCovering = [&](const char* what) {
-        const QList<QPointF> shown = points();
-        ASSERT_GE(shown.size(), 5) << what;
-        EXPECT_EQ(shown.at(4), QPointF(5, w.State().Project.FloorCovering.ImpactSoundReduction[8]))
-            << what;
-    };
-    expectCovering("at the start");
-
-    // Shown again as it is (the window's texts in the same language, the lists refilled):
-    // the chart is left as it was drawn.
-    const QPointer<QLineSeries> drawn = series();
-    const QList<QPointF> before = points();
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&w, &languageChange);
-    w.RefillPickers();
-    EXPECT_FALSE(drawn.isNull()) << "an unchanged covering's chart is not built again";
-    EXPECT_EQ(series(), drawn.data());
-    EXPECT_EQ(points(), before);
-
-    // Another language titles the axis in that language; the points stay.
     auto title = [chart] {
         const QList<QAbstractAxis*> left = chart->axes(Qt::Vertical);
         return left.isEmpty() ? QString()
                               : left.constFirst()->property("sorvoWholeTitle").toString();
     };
-    const QString english = title();
-    EXPECT_EQ(english, w.State().Texts.Shared->TxtReductionOfImpactSound);
-    w.State().Settings.LanguageIndex = 2;
-    w.ReapplyLanguage();
-    EXPECT_NE(title(), english);
-    EXPECT_EQ(title(), w.State().Texts.Shared->TxtReductionOfImpactSound);
-    EXPECT_FALSE(chart->axes(Qt::Vertical).constFirst()->titleText().isEmpty());
-    EXPECT_EQ(series(), drawn.data());
-    EXPECT_EQ(points(), before);
-    w.State().Settings.LanguageIndex = 0;
-    w.ReapplyLanguage();
-    EXPECT_EQ(title(), english);
+    auto expectCovering = [&](const char* what) {
+        ASSERT_TRUE(view->isVisible()) << what;
+        const QList<QPointF> shown = points();
+        ASSERT_GE(shown.size(), 5) << what;
+        EXPECT_EQ(shown.at(4), QPointF(5, w.State().Project.FloorCovering.ImpactSoundReduction[8]))
+            << what;
+        EXPECT_EQ(title(), w.State().Texts.Shared->TxtReductionOfImpactSound) << what;
+    };
+    // A wall never shows it: nothing is drawn.
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(series(), nullptr);
+    EXPECT_TRUE(chart->axes().isEmpty());
 
-    // Another covering is drawn.
+    // A heavy floor shows the start's covering.
     f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PagePanel1);
     Choose(f.C<QComboBox>("MaterialList1"), "Concrete 150 mm");
     f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    expectCovering("a floor's first showing");
+
+    // Shown again as it is (the window's texts in the same language, the lists refilled):
+    // the chart is left as it was drawn.
+    const QPointer<QLineSeries> drawn = series();
+    const QList<QPointF> first = points();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&w, &languageChange);
+    w.RefillPickers();
+    EXPECT_FALSE(drawn.isNull()) << "an unchanged covering's chart is not built again";
+    EXPECT_EQ(points(), first);
+
+    // Another covering is drawn.
     Choose(f.C<QComboBox>("flooringlist"), "6 mm Cork tiles");
     ASSERT_EQ(w.State().Project.FloorCovering.Description.str(), "6 mm Cork tiles");
-    EXPECT_NE(points(), before);
-    expectCovering("after the covering was chosen");
+    EXPECT_NE(points(), first);
+    expectCovering("another covering");
+    const QPointer<QLineSeries> cork = series();
+    const QList<QPointF> corkPoints = points();
+
+    // Another language while a wall hides it: the floor shows it in that language.
+    const QString english = title();
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtWall);
+    ASSERT_FALSE(view->isVisible());
+    w.State().Settings.LanguageIndex = 2;
+    w.ReapplyLanguage();
+    EXPECT_EQ(title(), english) << "out of sight, the chart waits";
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtFloor);
+    expectCovering("the floor again, in German");
+    EXPECT_NE(title(), english);
+    EXPECT_FALSE(chart->axes(Qt::Vertical).constFirst()->titleText().isEmpty());
+    EXPECT_FALSE(cork.isNull()) << "a new title keeps the points drawn";
+    EXPECT_EQ(points(), corkPoints);
+
+    // And back in English while it is in sight.
+    w.State().Settings.LanguageIndex = 0;
+    w.ReapplyLanguage();
+    EXPECT_EQ(title(), english);
     EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
 }
 
