@@ -57,13 +57,16 @@ TWindowBinding::TWindowBinding(QWidget* root) {
         controls_.insert(o->objectName(), o);
     }
     controls_.insert(root->objectName(), root);
+    // The groups and their buttons by their names, from the table just made rather than a
+    // search of the whole window for each.
     for (const auto& [name, count] : kRadioGroups) {
         const QString groupName = QString::fromLatin1(name);
-        auto* group = root->findChild<QButtonGroup*>(groupName + QStringLiteral("Buttons"));
+        auto* group =
+            qobject_cast<QButtonGroup*>(controls_.value(groupName + QStringLiteral("Buttons")));
         if (group == nullptr) continue;
         for (int i = 0; i < count; ++i) {
-            auto* button =
-                root->findChild<QAbstractButton*>(QStringLiteral("%1_%2").arg(groupName).arg(i));
+            auto* button = qobject_cast<QAbstractButton*>(
+                controls_.value(QStringLiteral("%1_%2").arg(groupName).arg(i)));
             if (button != nullptr) group->setId(button, i);
         }
         groups_.insert(groupName, group);

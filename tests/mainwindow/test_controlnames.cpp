@@ -2,6 +2,7 @@
 // the kind the window applies them to: a renamed widget would otherwise lose its text, its
 // state or its colour without a word.
 #include "calculate.h"
+#include "framecodes.h"
 #include "mainwindowenv.h"
 #include "platforminfo.h"
 #include "projectinputs.h"
@@ -165,4 +166,35 @@ TEST(ControlNames, EveryControlACalculationWritesIsAControlOfTheForms) {
         }
     }
     EXPECT_GT(namesSeen, 0) << "the calculations wrote no control at all";
+}
+
+TEST(ControlNames, EveryRadioGroupNumbersItsButtonsInTheirNamesOrder) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    const std::pair<const char*, int> groups[] = {
+        {"RgFrameType", kWallFrameItems},
+        {"RgFrame2Type", kWallFrameItems},
+        {"RgCeilingFrame", kCeilingFrameItems},
+        {"RgCeilingFrame2", kCeilingFrameItems},
+        {"RgSoundField", 2},
+        {"ISORainRateRadioGroup", 4},
+        {"RgEvaluationStandard", 2},
+    };
+    for (const auto& [name, count] : groups) {
+        const QString group = QString::fromLatin1(name);
+        auto* buttons = f.W().ControlAs<QButtonGroup>(group + QStringLiteral("Buttons"));
+        ASSERT_NE(buttons, nullptr) << name;
+        ASSERT_EQ(buttons->buttons().size(), count) << name;
+        for (int i = 0; i < count; ++i) {
+            auto* button = buttons->button(i);
+            ASSERT_NE(button, nullptr) << name << " " << i;
+            EXPECT_EQ(button->objectName(), QStringLiteral("%1_%2").arg(group).arg(i));
+            EXPECT_EQ(button, f.W().ControlAs<QAbstractButton>(button->objectName()));
+        }
+    }
+    // The item a calculation reads is the button checked.
+    f.C<QAbstractButton>("RgSoundField_1")->click();
+    EXPECT_EQ(f.W().Inputs().RgSoundField, 1);
+    f.C<QAbstractButton>("RgSoundField_0")->click();
+    EXPECT_EQ(f.W().Inputs().RgSoundField, 0);
 }
