@@ -43,58 +43,45 @@ bool operator==(const TUiTexts& a, const TUiTexts& b) {
 
 namespace {
 
-template <class TPart, class TKeys, class TVisit>
-void Walk(TPart& part, const TKeys& keys, const TVisit& visit) {
-    for (const auto& key : keys) visit(key.Name, part.*key.Member);
+// Every part of the table with its keys, in the table's order, until `visit` returns true.
+template <class TTexts, class TVisit> void ForEachPart(TTexts& t, const TVisit& visit) {
+    (void)(visit(*t.Calculation, CalculationTextKeys) || visit(*t.MainWindow, MainWindowTextKeys) ||
+           visit(*t.Materials, MaterialsTextKeys) || visit(*t.Properties, PropertiesTextKeys) ||
+           visit(*t.Calculators, CalculatorsTextKeys) || visit(*t.Settings, SettingsTextKeys) ||
+           visit(*t.Regions, RegionsTextKeys) || visit(*t.ReportPages, ReportPagesTextKeys) ||
+           visit(*t.Shared, SharedTextKeys));
 }
 
-template <class TPart, class TKeys>
-const QString* Find(const TPart& part, const TKeys& keys, std::string_view key) {
-    for (const auto& k : keys)
-        if (key == k.Name) return &(part.*k.Member);
-    return nullptr;
+template <class TTexts, class TVisit> void WalkTexts(TTexts& texts, const TVisit& visit) {
+    ForEachPart(texts, [&](auto& part, const auto& keys) {
+        for (const auto& key : keys) visit(key.Name, part.*key.Member);
+        return false;
+    });
 }
 
 } // namespace
 
 const QString* FindUiText(const TUiTexts& texts, std::string_view key) {
     const QString* found = nullptr;
-    if (found == nullptr) found = Find(*texts.Calculation, CalculationTextKeys, key);
-    if (found == nullptr) found = Find(*texts.MainWindow, MainWindowTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Materials, MaterialsTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Properties, PropertiesTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Calculators, CalculatorsTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Settings, SettingsTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Regions, RegionsTextKeys, key);
-    if (found == nullptr) found = Find(*texts.ReportPages, ReportPagesTextKeys, key);
-    if (found == nullptr) found = Find(*texts.Shared, SharedTextKeys, key);
+    ForEachPart(texts, [&](const auto& part, const auto& keys) {
+        for (const auto& k : keys)
+            if (key == k.Name) {
+                found = &(part.*k.Member);
+                return true;
+            }
+        return false;
+    });
     return found;
 }
 
 void ForEachUiText(TUiTexts& texts,
                    const std::function<void(const char* key, QString& text)>& visit) {
-    Walk(*texts.Calculation, CalculationTextKeys, visit);
-    Walk(*texts.MainWindow, MainWindowTextKeys, visit);
-    Walk(*texts.Materials, MaterialsTextKeys, visit);
-    Walk(*texts.Properties, PropertiesTextKeys, visit);
-    Walk(*texts.Calculators, CalculatorsTextKeys, visit);
-    Walk(*texts.Settings, SettingsTextKeys, visit);
-    Walk(*texts.Regions, RegionsTextKeys, visit);
-    Walk(*texts.ReportPages, ReportPagesTextKeys, visit);
-    Walk(*texts.Shared, SharedTextKeys, visit);
+    WalkTexts(texts, visit);
 }
 
 void ForEachUiText(const TUiTexts& texts,
                    const std::function<void(const char* key, const QString& text)>& visit) {
-    Walk(*texts.Calculation, CalculationTextKeys, visit);
-    Walk(*texts.MainWindow, MainWindowTextKeys, visit);
-    Walk(*texts.Materials, MaterialsTextKeys, visit);
-    Walk(*texts.Properties, PropertiesTextKeys, visit);
-    Walk(*texts.Calculators, CalculatorsTextKeys, visit);
-    Walk(*texts.Settings, SettingsTextKeys, visit);
-    Walk(*texts.Regions, RegionsTextKeys, visit);
-    Walk(*texts.ReportPages, ReportPagesTextKeys, visit);
-    Walk(*texts.Shared, SharedTextKeys, visit);
+    WalkTexts(texts, visit);
 }
 
 } // namespace sorvo
