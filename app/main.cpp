@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    sorvo::UseLargePagesForTheStart();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));

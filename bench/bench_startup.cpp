@@ -232,6 +232,7 @@ std::int64_t MonotonicNs() {
 int RunProgramToFirstResult(char* program) {
     std::array<std::int64_t, kStartStages.size()> ends{};
     ends[0] = MonotonicNs();
+    UseLargePagesForTheStart();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {program, nullptr};

@@ -17,7 +17,10 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdint>
+#include <malloc.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -130,6 +133,8 @@ std::string GetWindowsUserName() {
 
 void QuitOnTerminationRequest(QObject*, std::function<void()>) {}
 
+void UseLargePagesForTheStart() {}
+
 #else
 
 std::string GetWindowsUserName() {
@@ -164,6 +169,30 @@ void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+}
+
+// The start fills about ten megabytes of fresh heap (the widgets, the library, the window's
+// picture), and each first touch of a 4 KB page costs the system a fault, which on a virtual
+// machine is a good part of the start's time. So the heap is grown here, once, by a block whose
+// whole 2 MB pages are marked for large pages and which is then given back to the heap: what the
+// start allocates next fills 2 MB pages with one fault each. Blocks up to the largest the
+// allocator allows come from the heap too (the window's picture among them), and the heap is not
+// trimmed below that block. Where the system gives no large pages on request the mark is ignored.
+void UseLargePagesForTheStart() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    constexpr int kLargestHeapBlock = 32 << 20; // the most M_MMAP_THRESHOLD takes
+    constexpr std::size_t kBlock = std::size_t{30} << 20;
+    if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1) return;
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock); // as the allocator's own rule would set it
+    void* block = std::malloc(kBlock);
+    if (!block) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t to = (start + kBlock) & ~(kLargePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    std::free(block);
+#endif
 }
 
 #endif

@@ -57,4 +57,9 @@ std::string GetWindowsUserName();
 // system whose programs end through their windows' own close events needs nothing.
 void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit);
 
+// Called first thing in main, before anything is made: lets the heap that the start fills come
+// in large (2 MB) pages where the system gives them on request. It changes how memory is
+// obtained, never what is stored in it.
+void UseLargePagesForTheStart();
+
 } // namespace sorvo
