@@ -44,6 +44,9 @@ bool MarkedForLargePages(const void* p) {
 TEST(PlatformInfo, TheStartsHeapIsMarkedForLargePages) {
     if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"))
         GTEST_SKIP() << "this system has no large pages to ask for";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator takes no advice";
+#endif
     EXPECT_EXIT(
         {
             sorvo::UseLargePagesForTheStart();
