@@ -20,6 +20,7 @@
 #include "settingskeys.h"
 #include "sidepanelcontroller.h"
 #include "sidepanels.h"
+#include "sidetask.h"
 #include "startup.h"
 #include "toolbarpictures.h"
 #include "ui_constructionpages.h"
@@ -38,6 +39,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -144,6 +146,23 @@ QObject* TForm1::Control(TControl control) const {
 // --- Creation -------------------------------------------------------------------------
 
 void TForm1::FormCreate() {
+    // The program's start: settings, library, start values. The system's font list, which the
+    // forms need for their first text, loads meanwhile on a thread of its own: both take about
+    // as long. Qt fills the list under its own lock; until the forms are built nothing here
+    // touches a font, and the thread has ended before they are.
+    TSideTask fontList([] { QFontDatabase::families(); });
+    TAppState& s = State();
+    QStringList messages;
+    {
+        TSystemPlatformInfo platform;
+        TStartOptions options;
+        options.DecimalSeparator = UserDecimalSeparator();
+        options.UserName = QString::fromStdString(GetWindowsUserName());
+        options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+        InitAppState(s, Session().Store, platform, options, messages, &startLibraryMessages_);
+    }
+    fontList.Wait();
+
     ui_->setupUi(this);
     ShowToolBarPictures(*ui_);
     auto& pages = ui_->ConstructionPanel->Form();
@@ -159,7 +178,8 @@ void TForm1::FormCreate() {
     binding_->SetStatusPanels({statusPanels_.begin(), statusPanels_.end()});
     ApplyLayoutForScreen();
 
-    TAppState& s = State();
+    // The controllers are made on the started state: the picture shows the stored background
+    // colour from the outset.
     TMainInputs& in = core_->Doc().Inputs();
     TMainServices& services = *this;
     numberFields_ = std::make_unique<TNumberFieldWatch>(s, in, services, this);
@@ -178,18 +198,9 @@ void TForm1::FormCreate() {
     listening_ = std::make_unique<TListeningPanel>(s, in, audio_, services, *ui_->PictureWindow,
                                                    results, this);
 
-    // The program's start: settings, library, start values.
-    QStringList messages;
-    TSystemPlatformInfo platform;
-    TStartOptions options;
-    options.DecimalSeparator = UserDecimalSeparator();
-    options.UserName = QString::fromStdString(GetWindowsUserName());
-    options.RainSeed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    InitAppState(s, Session().Store, platform, options, messages, &startLibraryMessages_);
     for (const QString& m : messages) startEffects_.Message(TMessageKind::Information, m);
     construction_->Pickers().Fill(s.Lists);
     construction_->ApplyRegionTexts();
-    picture_->ApplyBackgroundColour();
     SetBackground(results.STCPanel, kColourMaroon);
     {
         // The rating shows light on the panel's dark colours.

@@ -1,11 +1,24 @@
-// The window's start: a project named on the command line, the settings it starts with, and
-// what closing it stores.
+// The window's start: a project named on the command line, the settings and the library it
+// starts with, what closing it stores, and the work it runs beside its own.
+#include "constructioncontroller.h"
+#include "filelocations.h"
+#include "librarypickers.h"
 #include "mainwindowenv.h"
+#include "pickerwidgets.h"
 #include "projectcontroller.h"
+#include "sidetask.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -63,4 +76,88 @@ TEST(WindowStart, ClosingStoresTheRecentFilesAndTheFlankingChoice) {
     EXPECT_EQ(s->value("File2").toString().toStdString(), "/projects/b.sxl");
     EXPECT_EQ(s->value("File1").toString().toStdString(), "");
     EXPECT_EQ(s->value(keys::ShowFlanking).toString().toStdString(), "false");
+}
+
+TEST(WindowStart, AnUnreadableUserListIsToldOnceTheWindowShowsAndItsKindKeepsTheFactoryEntries) {
+    const QByteArray broken = "<?xml version=\"1.0\"?>\n<Materials><Material><Name>Half";
+    QString path;
+    TStartedWith f(QString(), [&](QSettings&) {
+        // The user list of the temporary environment, before the window reads it.
+        TFileLocations files;
+        InitFileLocations(files);
+        path = files.UserMaterialsFile;
+        ASSERT_TRUE(QDir().mkpath(files.UserMaterialsFolder));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    });
+    ASSERT_TRUE(f.Started);
+    // Held back while the window is made, told once it shows: the fixture's own message
+    // handler, set after the window was made, heard it.
+    ASSERT_EQ(f.Messages.size(), 1u);
+    EXPECT_EQ(f.Messages[0].Kind, TMessageKind::Information);
+    EXPECT_TRUE(f.Messages[0].Text.contains(QDir::toNativeSeparators(path)))
+        << f.Messages[0].Text.toStdString();
+    EXPECT_TRUE(f.Messages[0].Text.contains("its entries are not offered"))
+        << f.Messages[0].Text.toStdString();
+    // The factory's materials are offered, in the picker too, and the file is left as it was.
+    const TWorkingLists& lists = f.W().State().Lists;
+    EXPECT_FALSE(lists.BuiltIn.Materials);
+    EXPECT_GT(lists.MaterialsTable.size(), 10u);
+    EXPECT_EQ(f.W().Construction().Pickers().Combo(TPicker::MaterialList1)->count(),
+              OfferedCount(lists, PickerList(TPicker::MaterialList1)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), broken);
+}
+
+// --- Work beside the window's own -----------------------------------------------------------
+
+TEST(SideTask, RunsOnAThreadOfItsOwnAndWaitSeesAllItDid) {
+    std::thread::id ranOn;
+    std::vector<int> filled;
+    TSideTask task([&] {
+        ranOn = std::this_thread::get_id();
+        for (int i = 0; i < 1000; ++i) filled.push_back(i);
+    });
+    EXPECT_TRUE(task.Started());
+    task.Wait();
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    ASSERT_EQ(filled.size(), 1000u);
+    EXPECT_EQ(filled.back(), 999);
+    task.Wait(); // once only
+    EXPECT_EQ(filled.size(), 1000u);
+}
+
+TEST(SideTask, WhatTheWorkThrowsSurfacesFromWaitOnce) {
+    std::atomic<int> runs = 0;
+    TSideTask task([&] {
+        ++runs;
+        throw std::runtime_error("the list could not be had");
+    });
+    try {
+        task.Wait();
+        ADD_FAILURE() << "Wait() returned";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the list could not be had");
+    }
+    EXPECT_NO_THROW(task.Wait());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(SideTask, LeftWithoutWaitingItEndsItsWorkBeforeItGoes) {
+    // The caller left by its own exception: the work still ends before the object is gone, and
+    // the work's own exception does not end the program.
+    std::atomic<bool> done = false;
+    try {
+        TSideTask slow([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            done = true;
+        });
+        TSideTask failing([] { throw std::runtime_error("dropped"); });
+        throw std::logic_error("the caller's own");
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "the caller's own");
+    }
+    EXPECT_TRUE(done);
 }
