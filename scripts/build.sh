@@ -21,6 +21,10 @@ fi
 # Each target's moc and uic step is one of Ninja's jobs: one worker in it keeps moc within
 # Ninja's job limit. (The same with or without a limit: a change would run every moc again.)
 options+=(-DCMAKE_AUTOGEN_PARALLEL=1)
+# The configure answers CMake's file API with its targets as it evaluated them (their sources,
+# include paths and links), which .ci/check-architecture reads.
+mkdir -p build/.cmake/api/v1/query
+touch build/.cmake/api/v1/query/codemodel-v2
 cmake -S . -B build "${options[@]}" >/dev/null
 jobs=()
 if [ -n "${SORVO_BUILD_JOBS:-}" ]; then

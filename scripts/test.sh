@@ -9,9 +9,10 @@ scripts/install-deps.sh
 # not built again).
 .ci/check-format
 scripts/build.sh
-# The dependency rules of the folders, the words that show or store numbers the wrong way,
-# and the portable cores built for Windows.
-.ci/check-architecture
+# The dependency rules of the folders (on the sources and on what the build evaluated and
+# compiled), the words that show or store numbers the wrong way, and the portable cores built
+# for Windows.
+.ci/check-architecture . build
 .ci/check-banned-words
 scripts/cross-compile.sh
 export QT_QPA_PLATFORM=offscreen

@@ -1,8 +1,11 @@
 // .ci/check-architecture on small trees: a window including another window (its header, the
-// header generated from its form, or a name another header masks), a library including one
-// above it, Qt in engine/ or model/core/, a core target linking the widget stack, a window
-// library linking another window's and a benchmark linking a window each fail the check with
-// the breach named; what the layout allows passes, and so does the repository itself.
+// header generated from its form, its source, or a name another header masks), a library
+// including one above it, Qt in engine/ or model/core/, a core target linking the widget stack,
+// a window library linking or building another window's and a benchmark linking a window each
+// fail the check with the breach named, and so does a wrapper of the translator; what the
+// layout allows passes, and so do the repository and its build. The trees whose breach only a
+// build shows are configured as small CMake projects, and only the objects the check reads are
+// compiled.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +22,11 @@ struct TCheck {
     std::string Err;
 };
 
-TCheck RunCheck(const QString& root) {
+TCheck RunCheck(const QString& root, const QString& build = {}) {
     QProcess p;
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), root});
+    QStringList arguments{QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), root};
+    if (!build.isEmpty()) arguments << build;
+    p.start(QStringLiteral("bash"), arguments);
     TCheck c;
     if (!p.waitForFinished(120000)) {
         ADD_FAILURE() << "the check did not finish";
@@ -44,6 +48,44 @@ protected:
         f.write(text.data(), static_cast<qint64>(text.size()));
     }
     TCheck Run() { return RunCheck(dir_.path()); }
+
+    // Configures the tree as a CMake project of the folders named, with CMake's file API
+    // answered, and compiles the objects named (target/source): what the check reads of a build.
+    void Build(const std::string& folders, const QStringList& objects = {}) {
+        Write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.21)\n"
+                                "project(Tree LANGUAGES CXX)\n"
+                                "find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)\n"
+                                "foreach(folder " +
+                                    folders +
+                                    ")\n"
+                                    "    add_subdirectory(${folder})\n"
+                                    "endforeach()\n");
+        Write("build/.cmake/api/v1/query/codemodel-v2", "");
+        Command(QStringLiteral("cmake"),
+                {QStringLiteral("-S"), dir_.path(), QStringLiteral("-B"), BuildDir(),
+                 QStringLiteral("-G"), QStringLiteral("Ninja")});
+        QStringList targets;
+        for (const QString& object : objects) {
+            const QString target = object.section(QLatin1Char('/'), 0, -2);
+            const QString source = object.section(QLatin1Char('/'), -1);
+            const QString folder = target.section(QLatin1Char('/'), 0, -2);
+            targets << QStringLiteral("%1/CMakeFiles/%2.dir/%3.o")
+                           .arg(folder, target.section(QLatin1Char('/'), -1), source);
+        }
+        if (!targets.isEmpty())
+            Command(QStringLiteral("ninja"),
+                    QStringList{QStringLiteral("-C"), BuildDir()} + targets);
+    }
+    QString BuildDir() const { return dir_.filePath(QStringLiteral("build")); }
+    TCheck RunBuilt() { return RunCheck(dir_.path(), BuildDir()); }
+
+    void Command(const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, arguments);
+        ASSERT_TRUE(p.waitForFinished(120000)) << program.toStdString();
+        ASSERT_EQ(p.exitCode(), 0) << program.toStdString() << "\n" << p.readAll().toStdString();
+    }
 
     // Two windows with their cores, the shared widgets and the program that wires them.
     void WriteWindows() {
@@ -378,8 +420,163 @@ TEST_F(ArchitectureCheck, TheHeadersOfAWindowFoldersLibraryWithoutWidgetsAreLibr
     EXPECT_EQ(check.Err.find("reportpdf.h"), std::string::npos) << check.Err;
 }
 
+// Before, the check read includes as text: an include through a macro, and a source file's,
+// reached another window unseen.
+TEST_F(ArchitectureCheck, AWindowIncludingAnotherWindowsSourceIsABreach) {
+    Write("materials/CMakeLists.txt",
+          "add_library(sorvo_materials STATIC editor.cpp)\n"
+          "target_link_libraries(sorvo_materials PUBLIC Qt6::Widgets)\n");
+    Write("materials/editor.cpp", "int Editor() { return 0; }\n");
+    Write("tools/composite/CMakeLists.txt",
+          "add_library(sorvo_composite STATIC composite.cpp)\n"
+          "target_link_libraries(sorvo_composite PUBLIC Qt6::Widgets)\n");
+    Write("tools/composite/composite.cpp", "int Composite() { return 0; }\n");
+    Write("properties/CMakeLists.txt",
+          "add_library(sorvo_properties STATIC grid.cpp wall.cpp)\n"
+          "target_link_libraries(sorvo_properties PUBLIC Qt6::Widgets)\n");
+    Write("properties/grid.cpp", "#define SORVO_PART \"../materials/editor.cpp\"\n"
+                                 "#include SORVO_PART\n");
+    Write("properties/wall.cpp", "#include \"../tools/composite/composite.cpp\"\n");
+    Build("materials tools/composite properties",
+          {QStringLiteral("properties/sorvo_properties/grid.cpp"),
+           QStringLiteral("properties/sorvo_properties/wall.cpp")});
+    const TCheck check = RunBuilt();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"properties/grid.cpp reaches materials/editor.cpp of the window folder materials/ in "
+          "the build",
+          "properties/wall.cpp reaches tools/composite/composite.cpp of the window folder "
+          "tools/composite/ in the build",
+          "properties/wall.cpp includes ../tools/composite/composite.cpp from the window folder "
+          "tools/composite/"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+}
+
+// Before, the sources a CMake file lists were not checked: a window's library could build
+// another window's.
+TEST_F(ArchitectureCheck, AWindowLibraryBuildingAnotherWindowsSourceIsABreach) {
+    Write("materials/CMakeLists.txt",
+          "add_library(sorvo_materials STATIC editor.cpp)\n"
+          "target_link_libraries(sorvo_materials PUBLIC Qt6::Widgets)\n");
+    Write("materials/editor.cpp", "int Editor() { return 0; }\n");
+    Write("materials/picker.cpp", "int Picker() { return 0; }\n");
+    // The window's library and the core beside it each build a source of another window.
+    Write("properties/CMakeLists.txt",
+          "add_library(sorvo_properties STATIC grid.cpp ../materials/editor.cpp)\n"
+          "target_link_libraries(sorvo_properties PUBLIC Qt6::Widgets)\n"
+          "add_library(sorvo_propertiescore STATIC core/form.cpp ../materials/picker.cpp)\n");
+    Write("properties/grid.cpp", "int Grid() { return 0; }\n");
+    Write("properties/core/form.cpp", "int Form() { return 0; }\n");
+    Build("materials properties");
+    const TCheck check = RunBuilt();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach : {"the target sorvo_properties (properties/) compiles "
+                               "materials/editor.cpp of the window folder materials/",
+                               "the target sorvo_propertiescore (properties/core/) compiles "
+                               "materials/picker.cpp of the window folder materials/"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("sorvo_materials "), std::string::npos) << check.Err;
+}
+
+// Before, the links were read as text: a link through a variable was none.
+TEST_F(ArchitectureCheck, AWindowLibraryLinkingAnotherWindowsThroughAVariableIsABreach) {
+    Write("tools/composite/CMakeLists.txt",
+          "add_library(sorvo_composite STATIC composite.cpp)\n"
+          "target_link_libraries(sorvo_composite PUBLIC Qt6::Widgets)\n");
+    Write("tools/composite/composite.cpp", "int Composite() { return 0; }\n");
+    Write("tools/leaks/CMakeLists.txt",
+          "add_library(sorvo_leaks STATIC leaks.cpp)\n"
+          "set(picture_library sorvo_composite)\n"
+          "target_link_libraries(sorvo_leaks PUBLIC Qt6::Widgets ${picture_library})\n");
+    Write("tools/leaks/leaks.cpp", "int Leaks() { return 0; }\n");
+    Build("tools/composite tools/leaks");
+    const TCheck check = RunBuilt();
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_NE(check.Err.find("the target sorvo_leaks (tools/leaks/) links sorvo_composite, the "
+                             "window library of tools/composite/ (tools/leaks/CMakeLists.txt:3)"),
+              std::string::npos)
+        << check.Err;
+}
+
+// Before, a core linking Qt Widgets through a generator expression passed.
+TEST_F(ArchitectureCheck, QtWidgetsInACoreThroughAGeneratorExpressionIsABreach) {
+    Write("appcore/CMakeLists.txt", "add_library(sorvo_appcore STATIC session.cpp)\n"
+                                    "target_link_libraries(sorvo_appcore PUBLIC Qt6::Core\n"
+                                    "    $<$<BOOL:ON>:Qt6::Widgets>)\n");
+    Write("appcore/session.cpp", "int Session() { return 0; }\n");
+    // The painting core may have Qt Gui, whichever way it is named.
+    Write("drawing/CMakeLists.txt", "add_library(sorvo_drawing STATIC paint.cpp)\n"
+                                    "target_link_libraries(sorvo_drawing PUBLIC\n"
+                                    "    $<$<BOOL:ON>:Qt6::Gui>)\n");
+    Write("drawing/paint.cpp", "int Paint() { return 0; }\n");
+    Build("appcore drawing");
+    const TCheck check = RunBuilt();
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_NE(check.Err.find("the core target sorvo_appcore (appcore/) builds with Qt Widgets "
+                             "(appcore/CMakeLists.txt:2): a widget module"),
+              std::string::npos)
+        << check.Err;
+    EXPECT_EQ(check.Err.find("sorvo_drawing"), std::string::npos) << check.Err;
+}
+
+// Before, only the windows' and the libraries' includes were checked for a masked name: the
+// program could reach a library's header where it meant the main window's.
+TEST_F(ArchitectureCheck, AHeaderNamedAsTheMainWindowsThatTheProgramIncludesIsABreach) {
+    WriteWindows();
+    Write("model/mainwindow.h", "#pragma once\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_NE(check.Err.find("app/programwindows.cpp includes mainwindow.h, a name that both "
+                             "mainwindow/mainwindow.h of the window folder mainwindow/ and "
+                             "model/mainwindow.h carry"),
+              std::string::npos)
+        << check.Err;
+    // The program includes the other windows by names of their own.
+    EXPECT_EQ(check.Err.find("regionsettings.h"), std::string::npos) << check.Err;
+}
+
+// Before, only a wrapper named tr or Tr was found.
+TEST_F(ArchitectureCheck, AWrapperThatHandsTheTranslatorItsTextIsABreachWhateverItsName) {
+    Write("materials/texts.cpp",
+          "#define SORVO_TEXT(s) QCoreApplication::translate(\"TForm1\", s)\n"
+          "#define SORVO_LABEL(x) \\\n"
+          "    tr(#x)\n"
+          "QString Caption(const QString& context, const char* text) {\n"
+          "    return QCoreApplication::translate(qPrintable(context), text);\n"
+          "}\n"
+          "void TFmEditor::Fill(const char* label) {\n"
+          "    auto say = [this](const char* t) -> QString { return tr(t); };\n"
+          "    const auto later = [&] { return QCoreApplication::translate(\"TFmEditor\", label); "
+          "};\n"
+          "}\n");
+    // What lupdate sees: literal texts, and texts marked in a table and translated from it.
+    Write("properties/texts.cpp",
+          "#define SORVO_OK QCoreApplication::translate(\"TForm1\", \"OK\")\n"
+          "QString KindName(int kind) {\n"
+          "    static const char* const names[] = {QT_TR_NOOP(\"Wall\"), QT_TR_NOOP(\"Floor\")};\n"
+          "    return QObject::tr(names[kind]);\n"
+          "}\n"
+          "void TFmGrid::Fill(QPainter& painter, int x) {\n"
+          "    for (const char* item : Items()) box_->addItem(tr(item));\n"
+          "    label_->setText(tr(\"Literal \" \"joined\"));\n"
+          "    painter.translate(x, 2);\n"
+          "}\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"materials/texts.cpp:1: the macro SORVO_TEXT hands the translator a text it is given",
+          "materials/texts.cpp:2: the macro SORVO_LABEL hands the translator a text it is given",
+          "materials/texts.cpp:5: Caption hands the translator its parameter text",
+          "materials/texts.cpp:8: the lambda say hands the translator its parameter t",
+          "materials/texts.cpp:9: Fill hands the translator its parameter label"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("properties/texts.cpp"), std::string::npos) << check.Err;
+}
+
 TEST(ArchitectureCheckOnTheRepository, TheRulesHold) {
-    const TCheck check = RunCheck(QStringLiteral(SORVO_SOURCE_DIR));
+    // The sources, and the build that runs this test.
+    const TCheck check =
+        RunCheck(QStringLiteral(SORVO_SOURCE_DIR), QStringLiteral(SORVO_BINARY_DIR));
     EXPECT_EQ(check.ExitCode, 0) << check.Err;
 }
 

@@ -18,10 +18,6 @@ namespace {
 // The height that shows the memo under the fields.
 constexpr int kHeightWithXML = 771;
 
-QString ItemText(const char* item) {
-    return QCoreApplication::translate("TFmSONexport", item);
-}
-
 } // namespace
 
 TFmSONexport::TFmSONexport(TDatasheetHost& host, QWidget* parent)
@@ -52,9 +48,12 @@ void TFmSONexport::FillLists() {
     const int type = ui_->CbType->currentIndex();
     const int subType = ui_->CbSubType->currentIndex();
     ui_->CbType->clear();
-    for (const char* item : TypeItems()) ui_->CbType->addItem(ItemText(item));
+    // The tables' texts are marked for the translator where they are written.
+    for (const char* item : TypeItems())
+        ui_->CbType->addItem(QCoreApplication::translate("TFmSONexport", item));
     ui_->CbSubType->clear();
-    for (const char* item : SubTypeItems()) ui_->CbSubType->addItem(ItemText(item));
+    for (const char* item : SubTypeItems())
+        ui_->CbSubType->addItem(QCoreApplication::translate("TFmSONexport", item));
     ui_->CbType->setCurrentIndex(type);
     ui_->CbSubType->setCurrentIndex(subType);
 }
