@@ -154,7 +154,9 @@ class Target:
         if self.folder == ".":
             self.folder = ""
         self.sources = []      # the project's own sources, relative to the root
+        self.compiled = set()  # every source, generated ones too, as absolute paths
         for s in data.get("sources", []):
+            self.compiled.add(os.path.realpath(os.path.join(source_root, s["path"])))
             if s.get("isGenerated"):
                 continue
             path = s["path"]
@@ -356,6 +358,11 @@ def check_included(root, build, qt_headers, code, by_name, window_of):
         if not m or m.group(1) not in by_name or not files:
             continue
         t = by_name[m.group(1)]
+        # An object of a source the target no longer builds is an old record.
+        first = os.path.normpath(files[0] if os.path.isabs(files[0]) else
+                                 os.path.join(build, files[0]))
+        if os.path.realpath(first) not in t.compiled:
+            continue
         source = in_tree(files[0])
         # A generated source (Qt's moc, a resource) counts as its target's.
         start = source if source is not None else t.home + "/-"
@@ -366,12 +373,16 @@ def check_included(root, build, qt_headers, code, by_name, window_of):
         core = is_core(start)
         for dep in files[1:]:
             real = os.path.normpath(dep if os.path.isabs(dep) else os.path.join(build, dep))
+            if not os.path.exists(real):
+                continue
             if core and (any(real.startswith(w) for w in widget_dirs) or
                          re.fullmatch(r"ui_.*\.h", os.path.basename(real))):
-                report(seen, shown, "the widget header " + real, "cores use no widgets")
+                report(seen, shown, "the widget header " + real, "cores use no widgets",
+                       "widgets")
                 continue
             if qt_free(start) and real.startswith(qt_headers + "/"):
-                report(seen, shown, "the Qt header " + real, "engine/ and model/core/ use no Qt")
+                report(seen, shown, "the Qt header " + real, "engine/ and model/core/ use no Qt",
+                       "Qt")
                 continue
             rel = in_tree(dep)
             if rel is None or rel == source:
@@ -391,8 +402,9 @@ def check_included(root, build, qt_headers, code, by_name, window_of):
                        "a library includes only the layers under its own")
 
 
-def report(seen, shown, what, why):
-    key = (shown, what)
+def report(seen, shown, what, why, rule=None):
+    """One breach for each file and header; for a module's headers, the first one reached."""
+    key = (shown, rule or what)
     if key in seen:
         return
     seen.add(key)
