@@ -107,7 +107,8 @@ def load_codemodel(root, build):
             sys.exit(PREFIX + build + " is no configured build: build first (scripts/build.sh)")
         os.makedirs(os.path.dirname(query), exist_ok=True)
         open(query, "a").close()
-        subprocess.run(["cmake", build], check=True, stdout=subprocess.DEVNULL)
+        if subprocess.run(["cmake", build], stdout=subprocess.DEVNULL).returncode != 0:
+            sys.exit(PREFIX + "the configure of " + build + " failed")
         indexes = sorted(glob.glob(os.path.join(api, "reply", "index-*.json")))
     reply = os.path.join(api, "reply")
     with open(indexes[-1]) as f:
@@ -305,8 +306,12 @@ def check_build(root, build, qt_headers):
 def deps_log(build):
     """Each object the build compiled, with the files the compiler read for it (the source
     first)."""
-    out = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True, capture_output=True,
-                         text=True).stdout
+    if not os.path.exists(os.path.join(build, "build.ninja")):
+        sys.exit(PREFIX + build + " is no Ninja build: build with scripts/build.sh")
+    run = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(PREFIX + "ninja could not read the build's record: " + run.stderr.strip())
+    out = run.stdout
     objects = {}
     current = None
     for line in out.splitlines():
