@@ -442,8 +442,8 @@ TEST(OutdoorWindow, TabsAndSeriesAreNumberedElements) {
 
 namespace {
 
-// The steps: incident 60; element 1 of 10 m2 at 30 dB, F9; element 2 of 10 m2 at 40 dB,
-// F9; back on element 1, 50 dB; element 2 shown at F9.
+// Edits on two element tabs: incident 60; element 1 of 10 m2 at 30 dB, F9; element 2 of
+// 10 m2 at 40 dB, F9; back on element 1, 50 dB; element 2 shown at F9.
 void EditOnSeveralTabs(TCalcWindow& w) {
     for (int c = 1; c <= 7; ++c) w.TypeCell("SgLpinc", 0, c, "60");
     for (int c = 1; c <= 7; ++c) w.TypeCell("SgPath", 0, c, "-30");
