@@ -13,7 +13,7 @@
 # once; ccache is used when installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 build=build-sanitize
 jobs=${SORVO_BUILD_JOBS:-$(nproc)}
 

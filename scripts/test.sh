@@ -3,7 +3,7 @@
 # SORVO_BUILD_JOBS limits every parallel step (compiles, moc, the cross-compile and the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 # The sources follow the repository's format, and the build has no warning (the build script
 # makes every warning an error, with the flags the run command builds with: what it built is
 # not built again).
@@ -27,4 +27,4 @@ chmod 700 "$XDG_RUNTIME_DIR"
 trap 'scripts/start-audio.sh stop; rm -rf "$SORVO_TEST_HOME"' EXIT
 export SORVO_REQUIRE_AUDIO=1
 scripts/start-audio.sh || echo "test: no sound server, so the audio tests will fail" >&2
-ctest --test-dir build --output-on-failure -j "${SORVO_BUILD_JOBS:-$(nproc)}"
+ctest --test-dir build --output-on-failure --no-tests=error -j "${SORVO_BUILD_JOBS:-$(nproc)}"
