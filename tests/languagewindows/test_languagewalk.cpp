@@ -203,6 +203,10 @@ struct LanguageWalk : ::testing::Test {
         composite = &CompositeWindow(f.W());
         settings = f.W().findChild<TSettingsWindow*>();
         ASSERT_NE(settings, nullptr);
+        // The leak picture, kept for the run once made, is read with the windows kept.
+        ASSERT_TRUE(openers.ShowLeakPicture);
+        openers.ShowLeakPicture();
+        for (QDialog* d : f.W().findChildren<QDialog*>()) d->hide();
     }
 
     void Switch(int index) {

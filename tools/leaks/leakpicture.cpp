@@ -2,6 +2,7 @@
 
 #include "ui_leakpicture.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPolygon>
 
@@ -86,6 +87,12 @@ TFmLeakPicture::TFmLeakPicture(QWidget* parent)
 }
 
 TFmLeakPicture::~TFmLeakPicture() = default;
+
+// Kept for the run once made, so it follows a language switch like the windows made afresh.
+void TFmLeakPicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui_->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
 
 TLeakPictureView& TFmLeakPicture::View() {
     return *ui_->LeakPicture;

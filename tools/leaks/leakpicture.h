@@ -45,6 +45,9 @@ public:
     ~TFmLeakPicture() override;
     TLeakPictureView& View();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TFmLeakPicture> ui_;
 };
