@@ -6,7 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    sorvo::UseLargePagesForTheStart();
+    const sorvo::TStartHeap startHeap = sorvo::UseLargePagesForTheStart();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
     sorvo::TProgramParts parts;
     sorvo::TForm1 window;
     window.SetOpeners(sorvo::MakeWindowOpeners(window, parts));
+    // The start's heap settings end with the start: the rest of the run uses the allocator's own.
+    window.FirstResultShown = [startHeap] { sorvo::EndTheStartsHeapSettings(startHeap); };
     window.show();
     return app.exec();
 }

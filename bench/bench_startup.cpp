@@ -28,10 +28,13 @@
 #include <string>
 
 #ifdef SORVO_BENCH_WINDOW
+#include "chartdata.h"
 #include "constructioncontroller.h"
+#include "mainreportinput.h"
 #include "mainwindow.h"
 #include "pickerwidgets.h"
 #include "programwindows.h"
+#include "reportpdf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #else
 #include <QCoreApplication>
@@ -205,11 +209,14 @@ void BM_WindowStartToFirstResult(benchmark::State& bench) {
 }
 BENCHMARK(BM_WindowStartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The argument that makes this program start as the program does and end at its first result.
+// The argument that makes this program start as the program does and end at its first result;
+// the second, when given, starts it without the start's large pages.
 constexpr const char* kProgramArgument = "--run-program-to-first-result";
+constexpr const char* kWithoutLargePages = "--without-large-pages";
 constexpr const char* kFirstResultLine = "first result";
 
 constexpr const char* kStagesLine = "stages";
+constexpr const char* kResidentLine = "resident";
 
 // The steps of a start, in the order they happen; the first starts when the process does.
 constexpr std::array<const char*, 5> kStartStages = {
@@ -227,12 +234,45 @@ std::int64_t MonotonicNs() {
         .count();
 }
 
+// The process's resident size in kilobytes, or 0.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    return 0;
+}
+
+// Ten main reports of the window's result written to PDF, as ten PDF commands would.
+bool WriteTenReports(TForm1& window) {
+    QTemporaryDir dir;
+    TAppState& s = window.State();
+    const TChartData chart = PlotResults(s.Session, s.Project, s.Output, window.Inputs());
+    TReportEnvironment env;
+    env.Today = QDate::currentDate();
+    env.ProjectFileName = QStringLiteral("wall.sxl");
+    for (int i = 0; i < 10; ++i) {
+        TReportRequest request;
+        request.Main = std::make_shared<const TMainReportInput>(
+            MainReportInputOf(window.Session(), window.Document(), window.Output(), chart, env));
+        if (!WriteReportPdf(dir.filePath(QStringLiteral("report.pdf")), request).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // The program's main up to its first result on screen (with no project on its command line),
-// then a line with the clock at the end of each step and a line on standard output.
-int RunProgramToFirstResult(char* program) {
+// then a line with the clock at the end of each step and a line on standard output. After the
+// first result, untimed: the resident size once the start's heap settings have ended as the
+// program ends them, and again after ten reports.
+int RunProgramToFirstResult(char* program, bool largePages) {
     std::array<std::int64_t, kStartStages.size()> ends{};
     ends[0] = MonotonicNs();
-    UseLargePagesForTheStart();
+    const TStartHeap startHeap = largePages ? UseLargePagesForTheStart() : TStartHeap{};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {program, nullptr};
@@ -244,14 +284,37 @@ int RunProgramToFirstResult(char* program) {
     TForm1 window;
     ends[2] = MonotonicNs();
     window.SetOpeners(MakeWindowOpeners(window, parts));
+    bool startEnded = false;
+    window.FirstResultShown = [&startEnded, startHeap] {
+        EndTheStartsHeapSettings(startHeap);
+        startEnded = true;
+    };
     ends[3] = MonotonicNs();
     if (!ShowUntilFirstResult(window)) return 1;
     ends[4] = MonotonicNs();
+    for (int rounds = 0; !startEnded && rounds < 1000; ++rounds)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const long afterStart = ResidentKb();
+    if (!WriteTenReports(window)) return 1;
+    const long afterReports = ResidentKb();
     std::printf("%s", kStagesLine);
     for (std::int64_t end : ends) std::printf(" %lld", static_cast<long long>(end));
+    std::printf("\n%s %ld %ld", kResidentLine, afterStart, afterReports);
     std::printf("\n%s\n", kFirstResultLine);
     std::fflush(stdout);
     return 0;
+}
+
+// The resident sizes in kilobytes that the program wrote, or nothing.
+std::optional<std::array<long, 2>> ResidentSizes(const QByteArray& out) {
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() != 3 || words[0] != kResidentLine) continue;
+        bool ok1 = false, ok2 = false;
+        const std::array<long, 2> kb = {words[1].toLong(&ok1), words[2].toLong(&ok2)};
+        if (ok1 && ok2) return kb;
+    }
+    return std::nullopt;
 }
 
 // The steps' ends that the program wrote, or nothing.
@@ -274,14 +337,19 @@ std::optional<std::array<std::int64_t, kStartStages.size()>> StageEnds(const QBy
 
 // A new process of the whole program, from its start (loading, the application object,
 // fonts, the window and its parts) to the first result on screen; its ending is not timed.
-// The counters split the time into the steps of the start.
+// The counters split the time into the steps of the start, and give the resident size once the
+// start is over and after ten reports. The second argument is 1 for the program's start with
+// its large pages, 0 for the same start without them.
 void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     std::array<double, kStartStages.size()> stageMs{};
+    std::array<double, 2> residentMb{};
     for (auto _ : bench) {
         QProcess program;
         program.setProgram(QCoreApplication::applicationFilePath());
-        program.setArguments({QString::fromLatin1(kProgramArgument)});
+        QStringList arguments = {QString::fromLatin1(kProgramArgument)};
+        if (bench.range(1) == 0) arguments << QString::fromLatin1(kWithoutLargePages);
+        program.setArguments(arguments);
         QElapsedTimer clock;
         const std::int64_t started = MonotonicNs();
         clock.start();
@@ -304,14 +372,23 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
                 from = (*ends)[i];
             }
         }
+        if (const auto kb = ResidentSizes(out))
+            for (size_t i = 0; i < kb->size(); ++i)
+                residentMb[i] += static_cast<double>((*kb)[i]) / 1024.0;
     }
     for (size_t i = 0; i < kStartStages.size(); ++i)
         bench.counters[kStartStages[i]] =
             benchmark::Counter(stageMs[i], benchmark::Counter::kAvgIterations);
+    bench.counters["resident_after_start_mb"] =
+        benchmark::Counter(residentMb[0], benchmark::Counter::kAvgIterations);
+    bench.counters["resident_after_ten_reports_mb"] =
+        benchmark::Counter(residentMb[1], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgramStartToFirstResult)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"user_lists", "large_pages"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -332,8 +409,9 @@ BENCHMARK(BM_FillPickers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The application is named as the program names itself.
 int main(int argc, char** argv) {
 #ifdef SORVO_BENCH_WINDOW
-    if (argc == 2 && std::strcmp(argv[1], kProgramArgument) == 0)
-        return RunProgramToFirstResult(argv[0]);
+    if (argc >= 2 && std::strcmp(argv[1], kProgramArgument) == 0)
+        return RunProgramToFirstResult(
+            argv[0], !(argc == 3 && std::strcmp(argv[2], kWithoutLargePages) == 0));
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QCoreApplication::setApplicationName(QStringLiteral("Sorvo70"));

@@ -133,7 +133,11 @@ std::string GetWindowsUserName() {
 
 void QuitOnTerminationRequest(QObject*, std::function<void()>) {}
 
-void UseLargePagesForTheStart() {}
+TStartHeap UseLargePagesForTheStart() {
+    return {};
+}
+
+void EndTheStartsHeapSettings(const TStartHeap&) {}
 
 #else
 
@@ -178,20 +182,48 @@ void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
 // start allocates next fills 2 MB pages with one fault each. Blocks up to the largest the
 // allocator allows come from the heap too (the window's picture among them), and the heap is not
 // trimmed below that block. Where the system gives no large pages on request the mark is ignored.
-void UseLargePagesForTheStart() {
+// The two thresholds hold only until EndTheStartsHeapSettings.
+TStartHeap UseLargePagesForTheStart() {
+    TStartHeap heap;
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
     constexpr int kLargestHeapBlock = 32 << 20; // the most M_MMAP_THRESHOLD takes
     constexpr std::size_t kBlock = std::size_t{30} << 20;
-    if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1) return;
+    if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1) return heap;
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock); // as the allocator's own rule would set it
+    heap.Changed = true;
     void* block = std::malloc(kBlock);
-    if (!block) return;
+    if (!block) return heap;
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t to = (start + kBlock) & ~(kLargePage - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0) {
+        heap.MarkedFrom = from;
+        heap.MarkedTo = to;
+    }
     std::free(block);
+#endif
+    return heap;
+}
+
+// The allocator's own starting values (glibc's DEFAULT_MMAP_THRESHOLD_MIN and
+// DEFAULT_TRIM_THRESHOLD): a large block is mapped apart and given back when freed, and free
+// memory at the heap's top goes back to the system. The marked part of the heap takes small
+// pages again from here on, and the trim gives back the free pages inside the heap too, so
+// what the start used and freed no longer counts as in use.
+void EndTheStartsHeapSettings(const TStartHeap& heap) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    if (!heap.Changed) return;
+    constexpr int kDefaultThreshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
+    // Parts of the range may no longer be mapped: the mark still leaves the mapped parts.
+    if (heap.MarkedTo > heap.MarkedFrom)
+        madvise(reinterpret_cast<void*>(heap.MarkedFrom), heap.MarkedTo - heap.MarkedFrom,
+                MADV_NOHUGEPAGE);
+    malloc_trim(0);
+#else
+    (void)heap;
 #endif
 }
 
