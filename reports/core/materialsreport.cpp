@@ -22,6 +22,12 @@ constexpr int kRowStep = 45;
 constexpr int kFloorLine = 55;
 // The table's right-hand rule, from x.
 constexpr int kTableRight = 1830;
+// The floor coverings' two groups of columns (the covering's, the underlay's), from x, and
+// the display and colour columns in a group: room for each heading in every language.
+constexpr int kCoverGroup = 880;
+constexpr int kUnderlayGroup = 1355;
+constexpr int kGroupDisplay = 170;
+constexpr int kGroupColour = 325;
 
 // The regions by their identifiers, in the order of CountrySetting.
 constexpr std::array<const char*, kRegionCount> kRegionIdentifiers = {
@@ -210,7 +216,7 @@ private:
             Caption(1150, t.Shared->TxtYoungsModulus, Text(u.ModulusLabel));
             Caption(1400, {}, t.Shared->TxtDamping);
             Caption(1570, {}, t.ReportPages->TxtDisplay);
-            Caption(1695, {}, t.Shared->TxtColour);
+            Caption(1710, {}, t.Shared->TxtColour);
             break;
         case TabProfiles:
             Caption(700, {}, t.ReportPages->TxtType);
@@ -228,17 +234,17 @@ private:
             Caption(1710, {}, t.Shared->TxtColour);
             break;
         case TabFloorCovers:
-            Caption(975, t.Shared->TxtThickness + QStringLiteral(" ") + thickness, {});
-            Caption(1250, t.Shared->TxtFloorCover, {});
-            Caption(1550, t.ReportPages->TxtUnderlay, {});
-            for (const auto& [offset, text] :
-                 std::array<std::pair<int, QString>, 6>{{{975, t.Shared->TxtFloorCover},
-                                                         {1150, t.ReportPages->TxtUnderlay},
-                                                         {1250, t.ReportPages->TxtDisplay},
-                                                         {1390, t.Shared->TxtColour},
-                                                         {1550, t.ReportPages->TxtDisplay},
-                                                         {1690, t.Shared->TxtColour}}})
-                captions_.push_back({offset, 1, text, 7});
+            // A group of columns each for the covering and its underlay: the group's name over
+            // its thickness, display and colour.
+            for (const auto& [group, name] : std::array<std::pair<int, QString>, 2>{
+                     {{kCoverGroup, t.Shared->TxtFloorCover},
+                      {kUnderlayGroup, t.ReportPages->TxtUnderlay}}}) {
+                Caption(group, name, {});
+                captions_.push_back(
+                    {group, 1, t.Shared->TxtThickness + QStringLiteral(" ") + thickness, 7});
+                captions_.push_back({group + kGroupDisplay, 1, t.ReportPages->TxtDisplay, 7});
+                captions_.push_back({group + kGroupColour, 1, t.Shared->TxtColour, 7});
+            }
             break;
         default:
             Caption(800, t.Shared->TxtThickness, thickness);
@@ -315,7 +321,7 @@ private:
             c_.Font.Size = 7;
             c_.TextOut(x_ + 300, y + 45, t.Shared->TxtSideA);
             Values(y + 45, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
-            Swatch(x_ + 1570, y + 41, e.colour, e.Texture, 125);
+            Swatch(x_ + 1570, y + 41, e.colour, e.Texture, 140);
             c_.Font.Size = 7;
             c_.TextOut(x_ + 300, y + 90,
                        t.Shared->TxtCore + QStringLiteral("  (") + t.Shared->TxtPlateauHeight +
@@ -324,15 +330,15 @@ private:
                                             in_.DecimalSeparator)) +
                            QStringLiteral(" dB)"));
             Values(y + 90, core.T, core.Density, CoreModulus(core.E), core.eta);
-            Swatch(x_ + 1570, y + 86, core.colour, core.Texture, 125);
+            Swatch(x_ + 1570, y + 86, core.colour, core.Texture, 140);
             c_.Font.Size = 7;
             c_.TextOut(x_ + 300, y + 135, t.Shared->TxtSideB);
             Values(y + 135, core.SkinT2, core.Density2, Modulus(core.YoungsModulus2), core.eta2);
-            Swatch(x_ + 1570, y + 131, core.SkinT2Colour, core.SkinT2Texture, 125);
+            Swatch(x_ + 1570, y + 131, core.SkinT2Colour, core.SkinT2Texture, 140);
             return 4 * kRowStep;
         }
         Values(y, e.thickness, e.Density, Modulus(e.YoungsModulus), e.eta);
-        Swatch(x_ + 1570, y - 4, e.colour, e.Texture, 125);
+        Swatch(x_ + 1570, y - 4, e.colour, e.Texture, 140);
         if (kind != MatType::Trapezoidal && kind != MatType::Corrugated) return kRowStep;
         // The material's own profile.
         const TProfileEntry& p = e.Profile;
@@ -382,12 +388,15 @@ private:
 
     int FloorCover(const TFloorCoverEntry& e, int y) {
         const TUiTexts& t = in_.Texts;
-        c_.TextOut(x_, y, Name(e.Description));
+        // A long name keeps left of the covering's columns.
+        c_.TextOutFitted(x_, y, Name(e.Description), kCoverGroup - 10, 6);
         if (e.Description.str().empty()) return kFloorLine;
-        c_.TextOut(x_ + 975, y, Length(e.Thickness));
-        c_.TextOut(x_ + 1150, y, Length(e.UnderLayThickness));
-        Swatch(x_ + 1250, y - 4, e.Colour, e.Texture, 140);
-        Swatch(x_ + 1550, y - 4, e.UnderlayColour, e.UnderlayTexture, 140);
+        c_.TextOut(x_ + kCoverGroup, y, Length(e.Thickness));
+        c_.TextOut(x_ + kUnderlayGroup, y, Length(e.UnderLayThickness));
+        const int number = kGroupColour - kGroupDisplay;
+        Swatch(x_ + kCoverGroup + kGroupDisplay, y - 4, e.Colour, e.Texture, number);
+        Swatch(x_ + kUnderlayGroup + kGroupDisplay, y - 4, e.UnderlayColour, e.UnderlayTexture,
+               number);
         c_.Font.Size = 7;
         c_.TextOutFitted(x_, y + 53, t.Shared->TxtFrequency + QStringLiteral(" (Hz)"), 410, 5);
         c_.TextOutFitted(x_, y + 90, t.Shared->TxtReductionOfImpactSound, 410, 5);

@@ -151,7 +151,23 @@ struct TLayoutRules {
     int Margin = 50; // the page frame
     // Texts placed over the section on purpose (the red "Leak only" of the leak block).
     QStringList OverSection;
+    // What the user typed (job fields, notes, names, file names), which a field of the page may
+    // cut to its room; the program's own texts stand whole.
+    QStringList UserTexts;
 };
+
+// A text the canvas cut to its room ends in an ellipsis.
+inline bool IsCutShort(const QString& text) {
+    return text.endsWith(QChar(0x2026));
+}
+
+// Whether a cut text is the beginning of one the user typed.
+inline bool CutFromUserText(const QString& text, const QStringList& userTexts) {
+    const QString head = text.chopped(1).trimmed();
+    for (const QString& typed : userTexts)
+        if (typed.startsWith(head)) return true;
+    return false;
+}
 
 inline QString Describe(const TPlacedText& t) {
     return QStringLiteral("\"%1\" (page %2, %3,%4 %5x%6)")
@@ -163,8 +179,9 @@ inline QString Describe(const TPlacedText& t) {
         .arg(t.Cell.height());
 }
 
-// What a reader would find wrong on the recorded pages: a text cut by its clip, a text over
-// the page's frame, two texts over each other, a text of the page over the section drawing.
+// What a reader would find wrong on the recorded pages: a text cut by its clip, a program's
+// text cut short to its room, a text over the page's frame, two texts over each other, a text
+// of the page over the section drawing.
 inline QStringList LayoutFaults(const TRecordingCanvas& c, const TLayoutRules& rules) {
     QStringList faults;
     const std::vector<TPlacedText> texts = PlacedTexts(c);
@@ -175,6 +192,8 @@ inline QStringList LayoutFaults(const TRecordingCanvas& c, const TLayoutRules& r
             faults << QStringLiteral("cut by its clip: ") + Describe(t);
         if (!frame.contains(t.Visible()))
             faults << QStringLiteral("over the frame: ") + Describe(t);
+        if (IsCutShort(t.Text) && !CutFromUserText(t.Text, rules.UserTexts))
+            faults << QStringLiteral("cut short: ") + Describe(t);
     }
     // Two texts of one row closer than this read as one (a subscript, lower, may be closer).
     constexpr int kRowGap = 5;

@@ -196,5 +196,6 @@ TEST(MaterialsReport, ASwatchShowsItsColourUnderItsTexture) {
     ASSERT_EQ(hatchedOps.size(), 2u);
     EXPECT_EQ(hatchedOps[1].Brush.Style, TBrushStyle::Cross);
     EXPECT_EQ(hatchedOps[1].Brush.Colour, kPageBlack);
-    EXPECT_EQ(TextAt(c, 180 + 1695, 580)->Text, QStringLiteral("3368601"));
+    // The number under the colour column's heading, which has the room of every language.
+    EXPECT_EQ(TextAt(c, 180 + 1710, 580)->Text, QStringLiteral("3368601"));
 }

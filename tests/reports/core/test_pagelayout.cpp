@@ -186,11 +186,25 @@ TRecordingCanvas Draw(const TReportRequest& request) {
     return c;
 }
 
+// What the user typed onto the pages: the job header and the files' names, which their fields
+// may cut to their room.
+QStringList UserTexts() {
+    TJobInfo job;
+    FillJob(job);
+    QStringList texts{QString::fromStdString(job.JobName), QString::fromStdString(job.JobNo),
+                      QString::fromStdString(job.Initials)};
+    for (const std::string& note : job.Notes) texts << QString::fromStdString(note);
+    return texts << QStringLiteral("/projects/Riverside flats block 7 party wall.sxl")
+                 << QStringLiteral("/jobs/Harbour offices east facade.cns")
+                 << QStringLiteral("/jobs/Bedroom 2 second floor road side.soz");
+}
+
 TLayoutRules RulesOf(TPaper paper) {
     TLayoutRules rules;
     rules.PageWidth = PaperWidth(paper);
     rules.PageHeight = PaperHeight(paper);
     rules.OverSection << QStringLiteral("Leak only");
+    rules.UserTexts = UserTexts();
     return rules;
 }
 
