@@ -24,6 +24,15 @@ QString LengthFixedText(double value, int decimals, char sep, int precision) {
     return fixed;
 }
 
+QString AreaFixedText(double value, int decimals, char sep, int digits) {
+    const QString fixed = FixedText(value, decimals, sep);
+    if (!(value != 0 && std::fabs(value) < 1)) return fixed;
+    // The significant digits the fixed text keeps: its decimals after the value's first digit.
+    const double kept = decimals + std::floor(std::log10(std::fabs(value))) + 1;
+    if (kept >= digits) return fixed;
+    return GeneralText(value, digits, sep);
+}
+
 namespace {
 
 bool ReadsBackAs(const QString& text, double value, char sep) {

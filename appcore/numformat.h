@@ -16,6 +16,10 @@ QString GeneralText(double value, int precision, char sep);
 // (a tenth of a millimetre in inches) keeps three significant digits, so the field never
 // reads back as 0.
 QString LengthFixedText(double value, int decimals, char sep, int precision = 15);
+// An area as a label shows it: fixed notation with `decimals` decimals, but a value below 1
+// that would keep fewer than `digits` significant digits there (a pinhole's 3.1E-8 m2 reads
+// 0.00000 to five decimals) shows them in the general form ("3.14E-8", "0.0000785").
+QString AreaFixedText(double value, int decimals, char sep, int digits = 3);
 // A stored length as a field shows it after opening a project: the general text of at least
 // `precision` digits, or the fixed text with `decimals` decimals, when it reads back as the
 // value; otherwise the shortest general text that does (to twelve significant digits), so

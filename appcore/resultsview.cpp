@@ -87,9 +87,11 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const TUnitSystem& u = s.Settings.Units;
     const double area2 = u.MetreFactor * u.MetreFactor;
     const QString leakArea = s.Texts.Calculation->TxtLeakArea +
-                             Fixed(s.Settings, area2 * leak.LeakArea, 5) + Std(u.AreaLabel);
+                             AreaFixedText(area2 * leak.LeakArea, 5, Sep(s.Settings)) +
+                             Std(u.AreaLabel);
     const QString panelArea = s.Texts.Calculation->TxtPanelArea +
-                              Fixed(s.Settings, area2 * leak.PartitionArea, 1) + Std(u.AreaLabel);
+                              AreaFixedText(area2 * leak.PartitionArea, 1, Sep(s.Settings)) +
+                              Std(u.AreaLabel);
     auto& C = fx.Presentation.Captions;
     C[TControl::Apertureleakarealabel] = leakArea;
     C[TControl::Slitleakarealabel] = leakArea;

@@ -185,6 +185,29 @@ TEST(Calculation, WhatIsNotThereShowsNothing) {
     EXPECT_TRUE(Cap(g, TControl::LbSurfaceMass2).startsWith("Surface Mass "));
 }
 
+// The leak's area shows the digits it has, not zeros: a pinhole's area is far below the five
+// decimals the label keeps for an ordinary leak.
+TEST(Calculation, TheLeakAreaShowsItsSignificantDigits) {
+    const struct {
+        const char* Radius; // mm
+        const char* Area;   // m2
+    } rows[] = {
+        {"0.1", "3.14E-8"},                     // 0.2 mm across: 0.00000 before
+        {"1", "3.14E-6"},   {"5", "0.0000785"}, // 0.00008 to five decimals, one digit
+        {"20", "0.00126"},                      // five decimals keep three digits
+        {"100", "0.03142"},
+    };
+    for (const auto& r : rows) {
+        TCoreFixture f;
+        f.S().Project.PartitionHasLeaks = true;
+        f.Inputs.apertureradiusedit = r.Radius;
+        ASSERT_TRUE(f.Calc()) << r.Radius;
+        EXPECT_EQ(Cap(f, TControl::Apertureleakarealabel),
+                  QStringLiteral("Leak area  %1 m2").arg(QLatin1String(r.Area)))
+            << r.Radius;
+    }
+}
+
 TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     TCoreFixture f;
     ASSERT_TRUE(f.Calc());
