@@ -105,8 +105,8 @@ public:
         ConstantRow(
             t.Shared->TxtRoomVolume + QStringLiteral(" (-10Log V)"), l + 1175, -volumeTerm, volume,
             shownVolume == 0 ? QString()
-                             : Text(FormatFixedNonZero(shownVolume, 14, shownVolume < 9 ? 1 : 0,
-                                                       in_.DecimalSeparator)),
+                             : OutdoorVolumeText(room.Volume, in_.Units, shownVolume < 9 ? 1 : 0,
+                                                 in_.DecimalSeparator),
             in_.Units.VolumeLabel);
         // Times of a second or less keep their tenths: 0.5 s is not 1 s.
         SpectrumRow(t.ReportPages->TxtReveberationTime + QStringLiteral(" (s)"), l + 1225,

@@ -43,6 +43,31 @@ TEST(OutdoorFormTexts, CellsOfACalculation) {
     EXPECT_TRUE(t.ShowD2mnT);
 }
 
+// The volume field shows the volume the calculation uses: "1,250" typed in German is 1.25 m3,
+// and a field that read "1,3" would be taken as 1.3 m3 when next edited.
+TEST(OutdoorFormTexts, TheVolumeFieldShowsTheVolumeUsed) {
+    const struct {
+        double Volume;
+        int Units;
+        char Sep;
+        const char* Text;
+    } rows[] = {
+        {1.25, 0, ',', "1,25"},
+        {1.25, 0, '.', "1.25"},
+        {50, 0, ',', "50,0"},
+        {2.4 * 3.1 * 2.5, 0, ',', "18,6"}, // an expression's binary noise is not a digit
+        {1234.5678, 0, '.', "1234.5678"},
+        {1.25, 1, '.', "44.143375"}, // every digit of the cubic feet used
+    };
+    for (const auto& r : rows) {
+        TOutdoorIndoorCalculator c;
+        c.Model.TheRoom.Volume = r.Volume;
+        c.Recalculate(4);
+        EXPECT_EQ(OutdoorFormTexts(c, SetUnitSystem(r.Units), r.Sep).VolumeText, r.Text)
+            << r.Volume;
+    }
+}
+
 TEST(OutdoorFormTexts, DashesWhereThereIsNothingToShow) {
     TOutdoorIndoorCalculator c;
     c.CurrentElement = 2;

@@ -98,6 +98,12 @@ TEST(OutdoorReport, ElementBlocksAndTheRoomBlock) {
     EXPECT_EQ(c.FindTextStarting("Elements 6 to 8"), nullptr);
     for (const TPageOp& op : c.Texts())
         EXPECT_FALSE(op.Text.contains("inf")) << op.Text.toStdString();
+
+    // The volume the calculation used, every digit: 1.25 m3 is not "1.3".
+    f.Calc.Model.TheRoom.Volume = 1.25;
+    f.Calc.Recalculate(CriterionALevel);
+    const TRecordingCanvas small = f.Draw();
+    EXPECT_EQ(TextAt(small, x + 350, 1925)->Text, QStringLiteral("[1.25 m3]"));
 }
 
 TEST(OutdoorReport, NoElementWithAreaPutsTheRoomBlockUnderAnEmptyBlock) {

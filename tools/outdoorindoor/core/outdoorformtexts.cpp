@@ -70,8 +70,7 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     t.RoomLevel = {BandCells(m.Lprev, w, 1, 0, sep), Fixed(r.LprevOverall, 1, sep)};
     t.Description = QString::fromStdString(e.Description);
     t.AreaText = OutdoorAreaText(e.Area, units, 1, sep);
-    t.VolumeText =
-        QString::fromStdString(FormatFixedNonZero(room.Volume * units.VolumeFactor, 5, 1, sep));
+    t.VolumeText = OutdoorVolumeText(room.Volume, units, 1, sep);
     return t;
 }
 
@@ -80,6 +79,11 @@ QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, cha
     // noise in the last ones (0.35 ft2 is held as 0.3499999999999999 ft2, 2.4*3.1 m2 as
     // 7.4399999999999995 m2), which the text drops.
     const double shown = area * units.MetreFactor * units.MetreFactor;
+    return QString::fromStdString(FormatShortest(RoundToDigits(shown, 15), decimals, sep));
+}
+
+QString OutdoorVolumeText(double volume, const TUnitSystem& units, int decimals, char sep) {
+    const double shown = volume * units.VolumeFactor;
     return QString::fromStdString(FormatShortest(RoundToDigits(shown, 15), decimals, sep));
 }
 

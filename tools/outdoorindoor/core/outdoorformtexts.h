@@ -49,6 +49,9 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
 // is "9.5", not "10"; 2.4*3.1 m2 is "7.44", and 0.35 ft2 "0.35" though a unit's factor or an
 // expression leaves binary noise in its last digits.
 QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, char sep);
+// The room's volume in the unit system's volume unit, as the area: the value the calculation
+// uses, with `decimals` at least (1.25 m3 is "1.25", not "1.3"; 50 m3 with one is "50.0").
+QString OutdoorVolumeText(double volume, const TUnitSystem& units, int decimals, char sep);
 
 // The row titles. Row 1 of the path grid depends on the standard; the volume row names the
 // level constant with the decimal separator `sep`.
