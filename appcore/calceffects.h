@@ -81,6 +81,9 @@ struct TPresentation {
     bool ShowChart = false;         // the chart shows again (a result is on screen)
     bool HideChart = false;         // the chart is hidden until the next calculation
     bool RedrawPicture = false;     // the cross-section is drawn again
+    // A layer's entry changed its name (a dialog named it): the pickers show the construction's
+    // entries again.
+    bool ShowConstructionEntries = false;
     // The cross-section is blank until it is drawn again: the calculation stopped, and the
     // construction it would show is not the one the fields hold.
     bool BlankPicture = false;

@@ -104,6 +104,7 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
     if (layer < 0 || layer >= kStoredLayerCount) return;
     TLayerRecord& target = doc.Project().LayerRecords[static_cast<size_t>(layer)];
     const bool countChanged = record.NumberOfLinings != target.NumberOfLinings;
+    if (record.Name.str() != target.Name.str()) fx.Presentation.ShowConstructionEntries = true;
     target = record;
     TMainInputs& in = doc.Inputs();
     if (layer >= GlazingPane1) {

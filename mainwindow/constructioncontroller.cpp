@@ -60,7 +60,10 @@ TConstructionController::TConstructionController(
     binding_.AddInputPart(
         {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});
     binding_.Claim(TControl::PcConstruction);
-    binding_.AddEffectsPart([this](const TCalcEffects& fx) { ApplyPageEffects(fx); });
+    binding_.AddEffectsPart([this](const TCalcEffects& fx) {
+        ApplyPageEffects(fx);
+        if (fx.Presentation.ShowConstructionEntries) pickers_->ShowConstructionLayers(state_);
+    });
     Connect();
     // The covering's panel shows on floors and its chart with a covering a floor takes.
     for (QWidget* w :

@@ -65,27 +65,34 @@ void TLibraryPickers::Fill(const TWorkingLists& lists) {
 }
 
 void TLibraryPickers::ShowConstruction(const TAppState& s) {
-    for (TPicker p : AllPickers()) {
-        TPickerModel& model = Model(p);
-        QComboBox* box = Combo(p);
-        QSignalBlocker block(box);
-        const int slot = SlotOfConstruction(s.Lists, s.Project, p, SelectedSlot(p));
-        if (slot != kOwnEntry) {
-            model.SetOwnItem(std::nullopt);
-            Select(p, model.RowOfSlot(slot));
-            continue;
-        }
-        const QString name = ConstructionEntryText(s.Project, p);
-        const TLibraryList list = PickerList(p);
-        if (OfferedCount(s.Lists, list) == 0 && name == BuiltInText(s.Lists, list)) {
-            // The built-in entry: no item, its name as the picker's text.
-            model.SetOwnItem(std::nullopt);
-            Select(p, -1);
-            continue;
-        }
-        model.SetOwnItem(name);
-        Select(p, model.rowCount() - 1);
+    for (TPicker p : AllPickers()) ShowConstructionEntry(s, p);
+}
+
+void TLibraryPickers::ShowConstructionLayers(const TAppState& s) {
+    for (TPicker p : AllPickers())
+        if (PickerLayer(p) >= 0) ShowConstructionEntry(s, p);
+}
+
+void TLibraryPickers::ShowConstructionEntry(const TAppState& s, TPicker p) {
+    TPickerModel& model = Model(p);
+    QComboBox* box = Combo(p);
+    QSignalBlocker block(box);
+    const int slot = SlotOfConstruction(s.Lists, s.Project, p, SelectedSlot(p));
+    if (slot != kOwnEntry) {
+        model.SetOwnItem(std::nullopt);
+        Select(p, model.RowOfSlot(slot));
+        return;
     }
+    const QString name = ConstructionEntryText(s.Project, p);
+    const TLibraryList list = PickerList(p);
+    if (OfferedCount(s.Lists, list) == 0 && name == BuiltInText(s.Lists, list)) {
+        // The built-in entry: no item, its name as the picker's text.
+        model.SetOwnItem(std::nullopt);
+        Select(p, -1);
+        return;
+    }
+    model.SetOwnItem(name);
+    Select(p, model.rowCount() - 1);
 }
 
 void TLibraryPickers::ShowOwnEntry(TPicker p, const QString& name) {

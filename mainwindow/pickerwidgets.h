@@ -33,6 +33,8 @@ public:
     // Each picker shows what the construction holds: the item of that entry (the one already
     // selected when several have its name), or the construction's own item.
     void ShowConstruction(const TAppState& state);
+    // The layer and pane pickers show what the construction holds (a dialog renamed a layer).
+    void ShowConstructionLayers(const TAppState& state);
     // The picker shows the construction's own entry of this name, whatever the list holds
     // (an entry the user edited keeps its own values).
     void ShowOwnEntry(TPicker picker, const QString& name);
@@ -49,6 +51,7 @@ signals:
     void Chosen(sorvo::TPicker picker, int slot);
 
 private:
+    void ShowConstructionEntry(const TAppState& state, TPicker picker);
     void Activated(TPicker picker, int row);
     void Select(TPicker picker, int row);
     void UpdateColour(TPicker picker);

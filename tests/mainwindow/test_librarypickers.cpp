@@ -2,6 +2,7 @@
 // lists (user entries blue, a project's own entries as extra items) and choices that
 // recalculate.
 #include "constructioncontroller.h"
+#include "constructionedits.h"
 #include "libraryopeners.h"
 #include "liststore.h"
 #include "mainwindowenv.h"
@@ -384,4 +385,27 @@ TEST(LibraryWindow, ASandwichMaterialShowsItsKindAndFixesItsThickness) {
     EXPECT_TRUE(f.C<QLineEdit>("EdThickness1")->isEnabled());
     EXPECT_TRUE(label->isHidden());
     EXPECT_TRUE(f.Messages.empty());
+}
+
+// The material dialog names a laminated pane after the interlayer picked in it: the pane's
+// picker shows that name, as it shows a project's own entry.
+TEST(LibraryWindow, APaneTheDialogRenamesShowsItsNewNameInItsPicker) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtGlazing);
+    ASSERT_EQ(w.State().Results.ConstructionKind, KindGlazing);
+    QComboBox* glass = f.C<QComboBox>("MaterialList10");
+    const int offered = glass->count();
+    TLayerRecord laminated = w.State().Project.LayerRecords[GlazingPane1];
+    laminated.Name = "Laminated Glass (PVB 0.76)";
+    TCalcEffects fx;
+    ApplyLayerRecord(w.Document(), w.Session(), GlazingPane1, laminated, fx);
+    w.ApplyEdit(fx);
+    EXPECT_EQ(glass->currentText().toStdString(), "Laminated Glass (PVB 0.76)");
+    EXPECT_EQ(glass->count(), offered + 1);
+    EXPECT_EQ(glass->itemData(glass->currentIndex(), TPickerModel::SlotRole).toInt(), kOwnEntry);
+    // The other panes keep their entries.
+    EXPECT_EQ(f.C<QComboBox>("MaterialList11")->currentText().toStdString(),
+              w.State().Project.LayerRecords[GlazingPane2].Name.str());
 }
