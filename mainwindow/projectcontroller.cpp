@@ -1,6 +1,7 @@
 #include "projectcontroller.h"
 #include "uitexts_mainwindow.h"
 
+#include "constructionedits.h"
 #include "project.h"
 #include "projectcommands.h"
 #include "projectinputs.h"
@@ -70,7 +71,7 @@ bool TProjectController::OpenProject(const QString& path) {
         return false;
     }
     services_.ShowInputs();
-    ShowProfileNames(state_.Project);
+    ShowLayerLabels(state_.Project);
     // A project document is named as it was given, an older release's file by its name.
     const bool legacy = IsLegacyProjectName(path);
     projectName_ = path;
@@ -220,7 +221,7 @@ void TProjectController::ResetToInitialConditions() {
     services_.ReadInputs();
     sorvo::ResetToInitialConditions(state_, inputs_);
     services_.ShowInputs();
-    ShowProfileNames(TProjectData{});
+    ShowLayerLabels(TProjectData{});
     binding_.SetCaption(TControl::LbDntw, QString());
     binding_.SetCaption(TControl::LbDnTAtr, QString());
     // A new project has no file yet: Save asks for a name and never proposes the old one.
@@ -279,17 +280,19 @@ void TProjectController::ShowHeader(const TJobInfo& job) {
     results_.Notes->setPlainText(t.Notes);
 }
 
-// The profile labels of the three panels, hidden when empty.
-void TProjectController::ShowProfileNames(const TProjectData& project) {
+// The profile labels of the three panels, hidden when empty; the kind labels, which else keep
+// the kind of a lining the construction no longer has.
+void TProjectController::ShowLayerLabels(const TProjectData& profiles) {
     TCalcEffects fx;
     const std::pair<TControl, int> labels[] = {{TControl::LbProfileNameP1, 0},
                                                {TControl::LbProfilenameP3, 2},
                                                {TControl::LbProfileNameP5, 4}};
     for (const auto& [label, layer] : labels) {
         const QString name = QString::fromStdString(
-            project.LayerRecords[static_cast<size_t>(layer)].Profile.Name.str());
+            profiles.LayerRecords[static_cast<size_t>(layer)].Profile.Name.str());
         fx.Presentation.Captions[label] = name;
         fx.Presentation.Visible[label] = !name.isEmpty();
+        ShowLayerKind(layer, state_.Project.LayerRecords[static_cast<size_t>(layer)].Sort, fx);
     }
     binding_.Apply(fx);
 }

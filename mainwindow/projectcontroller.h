@@ -73,7 +73,9 @@ private:
     void Open1Click();
     void ShowProjectName(const QString& shownName);
     void ShowHeader(const TJobInfo& job);
-    void ShowProfileNames(const TProjectData& project);
+    // The labels of the panels' first linings: the profile names `profiles` holds, and the
+    // kinds of the construction's linings.
+    void ShowLayerLabels(const TProjectData& profiles);
 
     TAppState& state_;
     TMainInputs& inputs_;

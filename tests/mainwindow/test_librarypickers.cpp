@@ -387,6 +387,36 @@ TEST(LibraryWindow, ASandwichMaterialShowsItsKindAndFixesItsThickness) {
     EXPECT_TRUE(f.Messages.empty());
 }
 
+// New, Reset and an opened project replace the linings: the kind label shows the new first
+// lining's kind, not the kind of the one it replaced.
+TEST(LibraryWindow, TheKindLabelFollowsTheConstructionNewAndOpenedPut) {
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    TForm1& w = f.W();
+    QComboBox* box = f.C<QComboBox>("MaterialList1");
+    auto* label = f.C<QLabel>("LbMaterialType1o");
+    Choose(box, "Steel sandwich panel, PIR core 80 mm");
+    ASSERT_FALSE(label->isHidden());
+    w.ResetConstruction();
+    ASSERT_EQ(w.State().Project.LayerRecords[0].Sort,
+              static_cast<std::uint8_t>(MatType::Isotropic));
+    EXPECT_TRUE(label->isHidden()) << label->text().toStdString();
+
+    // A profiled sheet, then a project of flat sheets.
+    TLayerRecord profiled = w.State().Project.LayerRecords[0];
+    profiled.Sort = static_cast<std::uint8_t>(MatType::Trapezoidal);
+    TCalcEffects fx;
+    ApplyLayerRecord(w.Document(), w.Session(), 0, profiled, fx);
+    w.ApplyEdit(fx);
+    ASSERT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text().toStdString(), "Material type =  Trapezoidal profile");
+    ASSERT_TRUE(w.Project().OpenProject(QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl")));
+    w.Calculate();
+    ASSERT_EQ(w.State().Project.LayerRecords[0].Sort,
+              static_cast<std::uint8_t>(MatType::Isotropic));
+    EXPECT_TRUE(label->isHidden()) << label->text().toStdString();
+}
+
 // The material dialog names a laminated pane after the interlayer picked in it: the pane's
 // picker shows that name, as it shows a project's own entry.
 TEST(LibraryWindow, APaneTheDialogRenamesShowsItsNewNameInItsPicker) {
