@@ -18,7 +18,6 @@
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QValueAxis>
 #include <algorithm>
 #include <map>
 
@@ -26,7 +25,11 @@ namespace sorvo {
 
 namespace {
 constexpr int kImprovementRow = kGainRows; // the row after the bands
-}
+// The gain axis: fixed from -10 to 75 dB, labelled every 10 dB.
+constexpr int kLevelMin = -10;
+constexpr int kLevelMax = 75;
+constexpr int kLevelStep = 10;
+} // namespace
 
 TFloorCoverPage::TFloorCoverPage(const TControls& controls, TMaterialsEditor& editor,
                                  std::function<void(const std::function<void()>&)> act,
@@ -72,8 +75,17 @@ TFloorCoverPage::TFloorCoverPage(const TControls& controls, TMaterialsEditor& ed
     chart->addSeries(new QLineSeries(chart));
     auto* x = new QCategoryAxis(chart);
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    auto* y = new QValueAxis(chart);
-    y->setRange(-10, 75);
+    // The level axis labelled every 10 dB of its fixed range (a value axis divides the range
+    // into equal parts: -10, 11.25, 32.5 ...).
+    auto* y = new QCategoryAxis(chart);
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    y->setRange(kLevelMin, kLevelMax);
+    y->setStartValue(kLevelMin - 1e-6);
+    for (int level = kLevelMin; level <= kLevelMax; level += kLevelStep)
+        y->append(QString::fromStdString(FormatInt(level)), level);
+    // The labels are whole: a label is not cut to the room Qt Charts gives it (an eighth of
+    // the axis), the octaves stand three bands apart.
+    for (QCategoryAxis* axis : {x, y}) axis->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     chart->series().front()->attachAxis(x);
@@ -132,7 +144,6 @@ void TFloorCoverPage::Refresh(bool editable) {
     for (const QString& label : x->categoriesLabels()) x->remove(label);
     for (const auto& [pos, label] : data.Labels) x->append(label, pos);
     x->setRange(1, kGainRows);
-    static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front())->setRange(-10, 75);
 }
 
 void TFloorCoverPage::SetEditTriggers() {

@@ -1,7 +1,10 @@
 // The materials editor window: what it shows, that showing and selecting store nothing, that
 // a field is stored only when typed in, and pictures of every tab.
+#include "changelanguage.h"
+#include "charttexts.h"
 #include "core/editorfixture.h"
 #include "fieldtable.h"
+#include "languageswitch.h"
 #include "materialseditorform.h"
 #include "testapp.h"
 
@@ -427,4 +430,34 @@ TEST_F(EditorWindow, Screenshots) {
             *form_, QString("materials-editor-%1.png").arg(names[static_cast<std::size_t>(tab)]),
             TPendingEvents::Process));
     }
+}
+
+// The covering's chart in every language: its frequency labels whole ("1000", not "10…") and
+// apart, its gain axis labelled at whole tens of its fixed range (not -10, 11.3, 32.5 ...).
+TEST_F(EditorWindow, TheCoveringChartsLabelsStandWholeInEachLanguage) {
+    Find<QTabWidget>("TFEPageControl")->setCurrentIndex(TabFloorCovers);
+    auto* page = Find<QWidget>("FloorCoverChartTab");
+    auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(page);
+    auto* view = Find<QChartView>("FloorCoverChart");
+    auto* gain = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->categoriesLabels(),
+              (QStringList{"-10", "0", "10", "20", "30", "40", "50", "60", "70"}));
+    EXPECT_EQ(gain->min(), -10);
+    EXPECT_EQ(gain->max(), 75);
+    TLanguageSwitch language;
+    TReportTexts report;
+    for (int index = LanguageEnglish; index < LanguageCount; ++index) {
+        ChangeLanguage(index, TLanguageInputs{}, host_.UiTexts, report, language);
+        QApplication::processEvents();
+        const QStringList faults = ChartTextFaults(*view, 10);
+        EXPECT_TRUE(faults.isEmpty())
+            << LanguageCode(index).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+        EXPECT_TRUE(SaveArtefact(
+            *form_, QStringLiteral("editor-floorcover-chart-%1.png").arg(LanguageCode(index)),
+            TPendingEvents::Process));
+    }
+    ChangeLanguage(LanguageEnglish, TLanguageInputs{}, host_.UiTexts, report, language);
 }
