@@ -1,12 +1,16 @@
 // The calculator window offscreen: typing through the cells' editors with its undo steps and
 // checks, the pages and octave entry, files, clipboard, the program-wide standard, the close
 // prompt and its stored switch, the chart, and screenshots under build/test-artefacts/.
+#include "changelanguage.h"
+#include "charttexts.h"
+#include "compositecelldelegate.h"
 #include "compositechart.h"
 #include "compositeclipboard.h"
 #include "compositefile.h"
 #include "compositegridmodel.h"
 #include "compositetlclose.h"
 #include "compositetlform.h"
+#include "languageswitch.h"
 #include "ratings.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -20,6 +24,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -510,27 +515,17 @@ TEST_F(CompositeWindow, ChartAndScreenshotsOfBothPages) {
     EXPECT_TRUE(chart.LegendShows(chart.ElementSeries(3)));
     EXPECT_FALSE(chart.LegendShows(chart.ElementSeries(4)));
     EXPECT_EQ(chart.LevelAxisMaximum(), 80);
-    // Every line in the legend is named as drawn, those hidden before they were used too.
+    // Every line in the legend is named as drawn, those hidden before they were used too, and
+    // each name whole, though the chart beside the grid is narrow.
     QApplication::processEvents();
-    QStringList legend;
-    const std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisibleTo(nullptr))
-            legend << text->toPlainText();
-        for (QGraphicsItem* child : item->childItems()) collect(child);
-    };
-    collect(chart.CompositeSeries()->chart()->legend());
-    // The chart beside the grid is narrow: a name may be shortened to fit, never left blank.
     const QStringList names{"Composite TL", "Brick wall", "Window", "Door", "Vent"};
-    ASSERT_EQ(legend.size(), names.size()) << legend.join('|').toStdString();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        QString shown = legend[i];
-        if (shown.endsWith(QChar(0x2026)))
-            shown.chop(1);
-        else if (shown.endsWith(QStringLiteral("...")))
-            shown.chop(3);
-        EXPECT_FALSE(shown.isEmpty()) << names[i].toStdString();
-        EXPECT_TRUE(names[i].startsWith(shown)) << legend[i].toStdString();
-    }
+    EXPECT_EQ(chart.LegendNames(), names);
+    auto* view = form->findChild<QChartView*>(QStringLiteral("CompositeChart"));
+    QString shown;
+    for (const TChartText& t : ChartTexts(*view)) shown += t.Text + QLatin1Char('|');
+    for (const QString& name : names) EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+    EXPECT_TRUE(ChartTextFaults(*view, 10).isEmpty())
+        << ChartTextFaults(*view, 10).join('\n').toStdString();
 
     EXPECT_TRUE(SaveArtefact(*form, "composite-thirdoctave.png", TPendingEvents::Process));
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
@@ -563,4 +558,52 @@ TEST(CompositeChart, AClickIsReportedAndTheViewEndsCleanly) {
     QPointer<TCompositeChart> gone(chart);
     delete view;
     EXPECT_TRUE(gone.isNull());
+}
+
+// In every language, on both pages and with every line in the legend, the chart's frequency
+// labels stand apart, its level labels at whole tens and its legend's names whole, and the
+// totals row shows the whole area (the total of 16.815 m2 read "16.8…" in Chinese).
+TEST_F(CompositeWindow, ChartTextsAndTheTotalAreaStandWholeInEachLanguage) {
+    FourElements();
+    auto& s = calc.Edit();
+    const double areas[] = {12.5, 3.315, 0.95, 0.05};
+    for (size_t i = 0; i < 4; ++i) s.Data.Areas[i] = areas[i];
+    form->CTLCalculate();
+    auto* view = form->findChild<QChartView*>(QStringLiteral("CompositeChart"));
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+    TLanguageSwitch language;
+    for (int index = LanguageEnglish; index < LanguageCount; ++index) {
+        language.Install(index);
+        TLanguageSwitch::Deliver();
+        const std::string code = LanguageCode(index).toStdString();
+        for (const int page : {0, 1}) {
+            pages->setCurrentIndex(page);
+            form->CTLCalculate();
+            QApplication::processEvents();
+            const QStringList faults = ChartTextFaults(*view, 10);
+            EXPECT_TRUE(faults.isEmpty())
+                << code << " page " << page << ":\n  " << faults.join("\n  ").toStdString();
+            QTableView* totals = form->TotalsGrid(page == 0 ? GridThirdOctave : GridOctave);
+            const QString area = Total(page == 0 ? GridThirdOctave : GridOctave, kAreaColumn);
+            ASSERT_EQ(area, "16.815") << code;
+            // The text in the font it is drawn in fits the room the style leaves it.
+            const QModelIndex cell = totals->model()->index(0, kAreaColumn);
+            QStyleOptionViewItem option;
+            option.initFrom(totals);
+            option.widget = totals;
+            option.font = totals->font();
+            option.rect = totals->visualRect(cell);
+            auto* delegate = qobject_cast<TFitTextDelegate*>(totals->itemDelegateForIndex(cell));
+            const QFont font =
+                delegate != nullptr ? delegate->ShownFont(option, cell) : totals->font();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(area),
+                      TFitTextDelegate::TextRoom(option))
+                << code << " page " << page;
+            EXPECT_GE(font.pointSizeF(), 6) << code;
+        }
+        EXPECT_TRUE(SaveArtefact(*form, QStringLiteral("composite-%1.png").arg(LanguageCode(index)),
+                                 TPendingEvents::Process));
+    }
+    language.Install(LanguageEnglish);
+    TLanguageSwitch::Deliver();
 }

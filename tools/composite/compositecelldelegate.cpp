@@ -1,10 +1,49 @@
 #include "compositecelldelegate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QStyle>
 
 namespace sorvo {
+
+namespace {
+constexpr double kSmallestPoints = 5;
+}
+
+int TFitTextDelegate::TextRoom(const QStyleOptionViewItem& option) {
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    // The style keeps the focus frame's margin and one pixel on either side of the cell's text,
+    // and again inside its text rectangle.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    return option.rect.width() - 4 * margin;
+}
+
+QFont TFitTextDelegate::ShownFont(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    return shown.font;
+}
+
+void TFitTextDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int room = TextRoom(*option);
+    if (option->text.isEmpty() || room <= 0) return;
+    QFont font = option->font;
+    double points = font.pointSizeF();
+    if (points <= 0) return;
+    while (points - 0.5 >= kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(option->text) > room) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    if (font == option->font) return;
+    option->font = font;
+    option->fontMetrics = QFontMetrics(font);
+}
 
 QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                               const QModelIndex& index) const {

@@ -1,6 +1,7 @@
-// The editor of an element grid's cell: every keystroke reports the cell's text (the
-// calculator stores a valid text at once), Enter reports itself, and closing the editor
-// (however it closes) is reported once it has gone.
+// The cells of the grids: a text wider than its cell is drawn smaller rather than shortened
+// (an area of 16.815 m2 in the area column); and the editor of an element grid's cell: every
+// keystroke reports the cell's text (the calculator stores a valid text at once), Enter
+// reports itself, and closing the editor (however it closes) is reported once it has gone.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -9,10 +10,25 @@ class QLineEdit;
 
 namespace sorvo {
 
-class TCompositeCellDelegate : public QStyledItemDelegate {
+class TFitTextDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The font a cell's text is drawn in: the view's, half a point smaller at a time, down to
+    // 5 points, until the text and the style's margins fit the cell.
+    QFont ShownFont(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The room a cell's text has: its width without the style's margins on either side.
+    static int TextRoom(const QStyleOptionViewItem& option);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+class TCompositeCellDelegate : public TFitTextDelegate {
+    Q_OBJECT
+public:
+    using TFitTextDelegate::TFitTextDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

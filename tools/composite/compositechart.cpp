@@ -3,10 +3,16 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace sorvo {
 
@@ -32,10 +38,15 @@ TCompositeChart::TCompositeChart(QChartView* view) : QObject(view), view_(view) 
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(2, 2, 2, 2));
     chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
     QFont small = chart_->font();
     small.setPointSize(7);
-    chart_->legend()->setFont(small);
+    // Qt's legend keeps to one row and shortens the names that do not fit it: the chart beside
+    // the grid is narrow. The chart's own legend flows onto further rows instead.
+    chart_->legend()->hide();
+    legend_ = new QGraphicsTextItem(chart_);
+    legend_->setFont(small);
+    legend_->document()->setDocumentMargin(0);
+    connect(chart_, &QChart::geometryChanged, this, [this] { LayOutLegend(); });
 
     levelAxis_ = new QValueAxis(chart_);
     levelAxis_->setLabelFormat(QStringLiteral("%d"));
@@ -44,6 +55,7 @@ TCompositeChart::TCompositeChart(QChartView* view) : QObject(view), view_(view) 
     frequencyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     frequencyAxis_->setLabelsFont(small);
     frequencyAxis_->setTruncateLabels(false);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { FitFrequencyLabels(); });
     QFont titles = small;
     titles.setPointSize(8);
     levelAxis_->setTitleFont(titles);
@@ -74,24 +86,16 @@ TCompositeChart::TCompositeChart(QChartView* view) : QObject(view), view_(view) 
 }
 
 void TCompositeChart::Plot(const TCompositeChartView& data, const QString& levelAxisTitle) {
-    const auto show = [this](QLineSeries* series, const TCompositeSeriesView& v) {
+    const auto show = [this](QLineSeries* series, const TCompositeSeriesView& v, size_t entry) {
         const QList<QPointF> points = Points(v);
         if (!(points.isEmpty() && series->count() == 0)) series->replace(points);
         const QString title = QString::fromStdString(v.Title);
         if (series->name() != title) series->setName(title);
-        for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-            // A marker hidden when its name was laid out keeps an empty label once shown
-            // again: the name is set anew to lay it out at its width.
-            const bool shown = marker->isVisible();
-            marker->setVisible(v.InLegend);
-            if (v.InLegend && !shown) {
-                series->setName(QString());
-                series->setName(title);
-            }
-        }
+        inLegend_[entry] = v.InLegend;
     };
-    show(composite_, data.Composite);
-    for (size_t i = 0; i < elements_.size(); ++i) show(elements_[i], data.Elements[i]);
+    show(composite_, data.Composite, 0);
+    for (size_t i = 0; i < elements_.size(); ++i) show(elements_[i], data.Elements[i], i + 1);
+    ShowLegend();
 
     if (levelAxis_->titleText() != levelAxisTitle) levelAxis_->setTitleText(levelAxisTitle);
     levelAxis_->setRange(data.LeftMin, data.LeftMax);
@@ -106,12 +110,89 @@ void TCompositeChart::Plot(const TCompositeChartView& data, const QString& level
         frequencyAxis_->setStartValue(data.BottomMin - 1e-6);
         for (const auto& [x, text] : data.FrequencyLabels)
             frequencyAxis_->append(QString::fromStdString(text), x);
+        FitFrequencyLabels();
     }
 }
 
 bool TCompositeChart::LegendShows(const QLineSeries* series) const {
-    const auto markers = chart_->legend()->markers(const_cast<QLineSeries*>(series));
-    return !markers.isEmpty() && markers.first()->isVisible();
+    if (series == composite_) return inLegend_[0];
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (series == elements_[i]) return inLegend_[i + 1];
+    return false;
+}
+
+QStringList TCompositeChart::LegendNames() const {
+    QStringList names;
+    if (inLegend_[0]) names << composite_->name();
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (inLegend_[i + 1]) names << elements_[i]->name();
+    return names;
+}
+
+// Each entry a square of its curve's colour and the name, kept together; between entries the
+// rows may break.
+void TCompositeChart::ShowLegend() {
+    QStringList entries;
+    const auto add = [&entries](const QLineSeries* series) {
+        QString name = series->name().toHtmlEscaped();
+        name.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        entries << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                       .arg(series->pen().color().name(), name);
+    };
+    if (inLegend_[0]) add(composite_);
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (inLegend_[i + 1]) add(elements_[i]);
+    const QString html = entries.join(QStringLiteral("&nbsp;&nbsp; "));
+    if (html != legendHtml_) {
+        legendHtml_ = html;
+        legend_->setHtml(html);
+    }
+    LayOutLegend();
+}
+
+// The legend across the chart's foot, the plot above it.
+void TCompositeChart::LayOutLegend() {
+    const QRectF r = chart_->rect();
+    const bool empty = legend_->toPlainText().isEmpty();
+    legend_->setVisible(!empty);
+    legend_->setTextWidth(std::max<qreal>(1, r.width() - 8));
+    const qreal height = empty ? 0 : legend_->boundingRect().height();
+    legend_->setPos(r.left() + 4, r.bottom() - height - 2);
+    bottomMargin_ = static_cast<int>(std::ceil(height)) + 4;
+    ApplyMargins();
+}
+
+void TCompositeChart::ApplyMargins() {
+    const QMargins margins(2, 2, rightMargin_, bottomMargin_);
+    if (chart_->margins() != margins) chart_->setMargins(margins);
+}
+
+// The frequency labels read across while a blank stands between them, else up the axis: on
+// a narrow chart "1000" and "2000" would run together. The last label, centred on the plot's
+// end, keeps inside the chart.
+void TCompositeChart::FitFrequencyLabels() {
+    const QStringList labels = frequencyAxis_->categoriesLabels();
+    const qreal span = frequencyAxis_->max() - frequencyAxis_->min();
+    if (labels.size() < 2 || span <= 0) return;
+    const QFontMetricsF fm(frequencyAxis_->labelsFont());
+    qreal widest = 0;
+    qreal closest = span;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        widest = std::max(widest, fm.horizontalAdvance(labels[i]));
+        if (i > 0)
+            closest = std::min(closest, frequencyAxis_->endValue(labels[i]) -
+                                            frequencyAxis_->endValue(labels[i - 1]));
+    }
+    // The plot's width with the least margin, whatever the labels ask of it now: the choice
+    // does not change with the margin it makes.
+    const qreal width = chart_->plotArea().width() + rightMargin_ - 2;
+    const int across = static_cast<int>(std::ceil(widest / 2)) + 2;
+    const qreal room = closest / span * (width - across + 2);
+    const bool fits = room >= widest + fm.horizontalAdvance(QLatin1Char(' '));
+    const int angle = fits ? 0 : -90;
+    if (frequencyAxis_->labelsAngle() != angle) frequencyAxis_->setLabelsAngle(angle);
+    rightMargin_ = fits ? across : static_cast<int>(std::ceil(fm.height() / 2)) + 2;
+    ApplyMargins();
 }
 
 double TCompositeChart::LevelAxisMaximum() const {

@@ -166,6 +166,7 @@ void TCompositeTLForm::SetUpGrids() {
         v->setSelectionMode(QAbstractItemView::ContiguousSelection);
         t->setSelectionMode(QAbstractItemView::ContiguousSelection);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setItemDelegate(new TFitTextDelegate(t));
         t->horizontalHeader()->hide();
         for (QTableView* w : {v, t}) {
             w->setFont(small);
