@@ -1,7 +1,10 @@
 #include "settingsstore.h"
 
+#include "fileaccess.h"
 #include "session.h"
 #include "settingskeys.h"
+
+#include <QDir>
 
 namespace sorvo {
 
@@ -34,6 +37,14 @@ std::optional<long long> SettingsIntOf(const QVariant& v) {
     default:
         return std::nullopt;
     }
+}
+
+QString SettingsFileProblem() {
+    const QString file = qEnvironmentVariable(kSettingsFileEnv);
+    if (file.isEmpty()) return {};
+    const std::string problem = ReadableFileProblem(file, "a settings file");
+    if (problem.empty()) return {};
+    return QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(problem);
 }
 
 namespace {

@@ -104,6 +104,14 @@ private:
     QString iniFile_;
 };
 
+// Why the settings file that SORVO_SETTINGS_FILE names cannot be used: its name and the
+// reason ("/tmp/settings.ini: The file cannot be read: it is no regular file (a folder,
+// device or pipe)"). Empty when it can, or when no file is named. Opening a pipe would wait
+// for a writer and a device would be read without end, so the program and sorvo-calc check
+// this before anything opens the settings, and refuse to start on such a file: nothing is
+// read from it or written to it.
+QString SettingsFileProblem();
+
 // The same conversions for a value read elsewhere.
 std::optional<bool> SettingsBoolOf(const QVariant& value);
 std::optional<long long> SettingsIntOf(const QVariant& value);

@@ -6,6 +6,7 @@
 #include "appstate.h"
 #include "calculate.h"
 #include "chartdata.h"
+#include "fileaccess.h"
 #include "inputcheck.h"
 #include "maininputs.h"
 #include "mainreportinput.h"
@@ -21,7 +22,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "benchmain.h"
@@ -123,9 +123,7 @@ void BM_MainReportToPdfSteps(benchmark::State& bench) {
         }
         const QByteArray bytes = MapGlyphsToDrawnText(buffer.data(), drawn);
         lap(3);
-        QSaveFile file(pdf);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            bench.SkipWithError("the PDF was not written");
+        if (!SaveFileBytes(pdf, bytes).isEmpty()) bench.SkipWithError("the PDF was not written");
         lap(4);
     }
     for (std::size_t i = 0; i < kSteps.size(); ++i)

@@ -4,6 +4,7 @@
 // the table below.
 #include "commands.h"
 #include "numeric.h"
+#include "settingsstore.h"
 
 #include <array>
 #include <exception>
@@ -79,6 +80,12 @@ int Run(int argc, char** argv) {
     }
     for (const Command& c : kCommands) {
         if (c.name != name) continue;
+        // Before anything opens the settings: a pipe or device named as them would hang here.
+        if (const QString problem = SettingsFileProblem(); !problem.isEmpty()) {
+            std::cerr << "sorvo-calc " << name
+                      << ": the settings cannot be read: " << problem.toStdString() << '\n';
+            return kExitUsage;
+        }
         CommandContext context{{argv + 2, argv + argc}, std::cin, std::cout};
         try {
             const int code = c.run(context);

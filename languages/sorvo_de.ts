@@ -1771,6 +1771,21 @@ Bitte wählen Sie Ihre Region(en):</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Sorvo kann nicht starten: Die Einstellungen können nicht gelesen werden.
+
+%1
+
+Aus dieser Datei wurde nichts gelesen und nichts in sie geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6384,6 +6399,10 @@ Kongresssaal                    1.5</translation>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 ist eine Datei einer älteren Version, die Sorvo liest, aber nie schreibt. Speichern Sie das Projekt als Sorvo-Datendatei (.sxl).</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>Das Projekt wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,21 @@ Seleccione su(s) región(es):</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Sorvo no puede iniciarse: no se pueden leer sus ajustes.
+
+%1
+
+No se ha leído nada de este archivo ni se ha escrito nada en él.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6384,6 +6399,10 @@ Sala de congresos               1.5</translation>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>El proyecto no se ha guardado: %1 es un fichero de una versión anterior, que Sorvo lee pero nunca escribe. Guarde el proyecto como fichero de datos de Sorvo (.sxl).</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>El proyecto no se ha guardado: %1</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,21 @@ Veuillez choisir votre ou vos régions :</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Sorvo ne peut pas démarrer : ses paramètres ne peuvent pas être lus.
+
+%1
+
+Rien n&apos;a été lu dans ce fichier ni écrit dans celui-ci.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6384,6 +6399,10 @@ Salle de congrès                1.5</translation>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Le projet n'a pas été enregistré : %1 est un fichier d'une version antérieure, que Sorvo lit mais n'écrit jamais. Enregistrez le projet comme fichier de données Sorvo (.sxl).</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>Le projet n&apos;a pas été enregistré : %1</translation>
     </message>
 </context>
 <context>

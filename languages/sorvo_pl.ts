@@ -1771,6 +1771,21 @@ Wybierz swój region (regiony):</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Nie można uruchomić programu Sorvo: nie można odczytać jego ustawień.
+
+%1
+
+Z tego pliku nic nie odczytano ani nic do niego nie zapisano.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6383,6 +6398,10 @@ Sala kongresowa                 1.5</translation>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Projekt nie został zapisany: %1 jest plikiem starszej wersji, który Sorvo odczytuje, ale nigdy nie zapisuje. Zapisz projekt jako plik danych Sorvo (.sxl).</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>Projekt nie został zapisany: %1</translation>
     </message>
 </context>
 <context>

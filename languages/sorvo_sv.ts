@@ -1771,6 +1771,21 @@ Välj din(a) region(er):</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Sorvo kan inte starta: inställningarna kan inte läsas.
+
+%1
+
+Ingenting lästes från filen och ingenting skrevs till den.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6383,6 +6398,10 @@ Kongresshall                    1.5</translation>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>Projektet sparades inte: %1 är en fil från en äldre version, som Sorvo läser men aldrig skriver. Spara projektet som en Sorvo datafil (.sxl).</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>Projektet sparades inte: %1</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,21 @@ Please select your region(s):</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Sorvo cannot start: its settings cannot be read.
+
+%1
+
+Nothing was read from this file or written to it.</source>
+        <translation>Sorvo 無法啟動：無法讀取其設定。
+
+%1
+
+未從此檔案讀取任何內容，也未寫入任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -6381,6 +6396,10 @@ Convention Hall             1.5</source>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
         <translation>專案未儲存：%1 是舊版的檔案，Sorvo 只會讀取、從不寫入。請將專案另存為 Sorvo 資料檔 (.sxl)。</translation>
+    </message>
+    <message>
+        <source>The project was not saved: %1</source>
+        <translation>專案未儲存：%1</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,8 @@ bool TProjectController::SaveXMLRoutine(const QString& path) {
     services_.ReadInputs();
     const QString error = SaveProjectFile(path, state_.Settings, state_.Project, inputs_);
     if (!error.isEmpty()) {
-        services_.ShowUserMessage({TMessageKind::Error, error});
+        services_.ShowUserMessage(
+            {TMessageKind::Error, tr("The project was not saved: %1").arg(error)});
         return false;
     }
     projectName_ = path;

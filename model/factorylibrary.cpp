@@ -1,12 +1,11 @@
 #include "factorylibrary.h"
 
-#include "xmllib.h"
+#include "fileaccess.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 #include <vector>
@@ -30,15 +29,8 @@ QString InstallFile(const QString& path, const QByteArray& data) {
     if (data.isEmpty()) return FileText(path) + ": the built-in list is missing from the program";
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) return FileText(path) + ": the folder cannot be created";
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return FileText(path) + ": the file cannot be written: " + f.errorString();
-    const QString why = WriteAll(f, data.constData(), data.size());
-    if (!why.isEmpty()) {
-        f.cancelWriting();
+    if (const QString why = SaveFileBytes(path, data); !why.isEmpty())
         return FileText(path) + ": the file cannot be written: " + why;
-    }
-    if (!f.commit()) return FileText(path) + ": the file cannot be written: " + f.errorString();
     return {};
 }
 

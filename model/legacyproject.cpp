@@ -2,13 +2,13 @@
 
 #include "bands.h"
 #include "boundedtext.h"
+#include "fileaccess.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "projectxmlfields.h"
 #include "records.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -491,14 +491,12 @@ TFileRead<TLegacyProject> ParseLegacyProject(std::string_view bytes, const TProj
 }
 
 TFileRead<TLegacyProject> ReadLegacyProjectFile(const QString& path, const TProjectData& current) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (std::string problem = ReadWholeFile(path, "a project", bytes); !problem.empty()) {
         TFileRead<TLegacyProject> result;
-        result.Error =
-            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        result.Error = FileLabel(path) + ": " + problem;
         return result;
     }
-    const QByteArray bytes = file.readAll();
     return ParseLegacyProject(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), current, path);
 }

@@ -1,6 +1,6 @@
 #include "listfilestream.h"
 
-#include "numtext.h"
+#include "fileaccess.h"
 #include "xmllib.h"
 
 #include <QFileInfo>
@@ -67,19 +67,16 @@ void LineAndColumnIn(QIODevice& device, long long offset, long long& line, long 
 }
 
 [[noreturn]] void FailTooLarge() {
-    throw XmlError("The file is larger than a list can be (more than " +
-                   FormatInt(kMaxListFileBytes / (1024 * 1024)) + " MB)");
+    throw XmlError(TooLargeFileMessage("a list", kMaxListFileBytes));
 }
 
 } // namespace
 
 TListFileStream::TListFileStream(const QString& path) : file_(path) {
-    // Checked before opening: opening a pipe waits for a writer, and a device never ends.
+    if (const std::string problem = ReadableFileProblem(path, "a list", kMaxListFileBytes);
+        !problem.empty())
+        throw XmlError(problem);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw XmlError("The file cannot be read: it is no regular file (a folder, device or "
-                       "pipe)");
-    if (info.size() > kMaxListFileBytes) FailTooLarge();
     if (!file_.open(QIODevice::ReadOnly))
         throw XmlError("The file cannot be opened: " + ToUtf8(file_.errorString()));
     // Room for what the blocks of a file of this size come to, so that the buffer is not

@@ -10,9 +10,12 @@
 // A file in an encoding other than UTF-8 is parsed whole, as LoadXMLFile does.
 //
 // Only a regular file is read (a device, a pipe or a folder named as a list is refused before
-// it is opened), and no more than kMaxListFileBytes of it: a larger file, or one that grows
-// past that while it is read, is refused, so that no file can make the reader hold more.
+// it is opened, by the check every reader shares: ReadableFileProblem), and no more than
+// kMaxListFileBytes of it: a larger file, or one that grows past that while it is read, is refused,
+// so that no file can make the reader hold more.
 #pragma once
+
+#include "fileaccess.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -24,9 +27,10 @@
 
 namespace sorvo {
 
-// The most bytes a list file may hold: far beyond the fullest list of the longest entries
-// (1,501 entries, every text at its longest; under 8 MB as the lists are written).
-inline constexpr long long kMaxListFileBytes = 32LL * 1024 * 1024;
+// The most bytes a list file may hold, as for every file read whole (fileaccess.h): far
+// beyond the fullest list of the longest entries (1,501 entries, every text at its longest;
+// under 8 MB as the lists are written).
+inline constexpr long long kMaxListFileBytes = kMaxReadFileBytes;
 
 class TListFileStream {
 public:

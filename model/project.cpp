@@ -1,5 +1,6 @@
 #include "project.h"
 
+#include "fileaccess.h"
 #include "jobdate.h"
 #include "numeric.h"
 #include "numtext.h"
@@ -9,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -67,14 +67,12 @@ TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectDat
 }
 
 TFileRead<TProjectData> ReadProjectFile(const QString& path, const TProjectData& current) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (std::string problem = ReadWholeFile(path, "a project", bytes); !problem.empty()) {
         TFileRead<TProjectData> result;
-        result.Error =
-            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        result.Error = FileLabel(path) + ": " + problem;
         return result;
     }
-    const QByteArray bytes = file.readAll();
     return ParseProjectXml(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                            current, path);
 }

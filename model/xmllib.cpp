@@ -1,10 +1,8 @@
 #include "xmllib.h"
 
 #include "boundedtext.h"
+#include "fileaccess.h"
 #include "numtext.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <sstream>
@@ -51,15 +49,10 @@ std::string NotWellFormedMessage(long long line, long long column, const char* d
 }
 
 void LoadXMLFile(pugi::xml_document& doc, const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (const std::string problem = ReadWholeFile(path, "a document", data); !problem.empty()) {
         doc.reset();
-        throw XmlError("The file cannot be opened: " + ToUtf8(f.errorString()));
-    }
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        doc.reset();
-        throw XmlError("The file cannot be read: " + ToUtf8(f.errorString()));
+        throw XmlError(problem);
     }
     LoadBuffer(doc, data.constData(), static_cast<std::size_t>(data.size()));
 }
@@ -75,28 +68,8 @@ std::string XMLToText(const pugi::xml_document& doc) {
 }
 
 void SaveXMLFile(const pugi::xml_document& doc, const QString& path) {
-    const std::string text = XMLToText(doc);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw XmlError("The file cannot be written: " + ToUtf8(f.errorString()));
-    const QString why = WriteAll(f, text.data(), static_cast<qint64>(text.size()));
-    if (!why.isEmpty()) {
-        f.cancelWriting();
-        throw XmlError("The file cannot be written: " + ToUtf8(why));
-    }
-    if (!f.commit()) throw XmlError("The file cannot be written: " + ToUtf8(f.errorString()));
-}
-
-QString WriteAll(QIODevice& device, const char* data, qint64 size) {
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = device.write(data + done, size - done);
-        if (n < 0) return device.errorString();
-        // A write that takes nothing and reports nothing would loop for ever.
-        if (n == 0) return QStringLiteral("nothing more could be written");
-        done += n;
-    }
-    return {};
+    const QString why = SaveFileBytes(path, XMLToText(doc));
+    if (!why.isEmpty()) throw XmlError("The file cannot be written: " + ToUtf8(why));
 }
 
 void NewXMLDocument(pugi::xml_document& doc) {

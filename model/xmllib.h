@@ -15,7 +15,6 @@
 // a temporary file and renames it, so a failed save leaves the previous file as it was.
 #pragma once
 
-#include <QIODevice>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -48,7 +47,8 @@ std::string NotWellFormedMessage(long long line, long long column, const char* d
 
 // Reading whole documents. Both replace the document's contents; on failure the document is
 // empty and XmlError says why ("The file cannot be opened: ...", "The file is not well-formed
-// XML (line 3, column 7: ...)").
+// XML (line 3, column 7: ...)"). A file is read as ReadWholeFile (fileaccess.h) reads it: only
+// a regular file of at most 32 MB.
 void LoadXMLFile(pugi::xml_document& doc, const QString& path);
 void LoadXMLText(pugi::xml_document& doc, std::string_view text);
 
@@ -56,15 +56,10 @@ void LoadXMLText(pugi::xml_document& doc, std::string_view text);
 // the declaration <?xml version="1.0"?> when the document has none.
 std::string XMLToText(const pugi::xml_document& doc);
 
-// Writes XMLToText to the file through a temporary file and a rename. The folder must
-// exist. XmlError ("The file cannot be written: ...") when anything fails; the previous file
-// is then untouched.
+// Writes XMLToText to the file through SaveFileBytes (fileaccess.h). The folder must exist.
+// XmlError ("The file cannot be written: No space left on device") when anything fails; the
+// previous file is then untouched.
 void SaveXMLFile(const pugi::xml_document& doc, const QString& path);
-
-// Writes all of `data`. A device that takes only part of it (a disk that fills up takes what
-// fits) is asked for the rest, so that the system says why it stopped ("No space left on
-// device"). Empty on success, else that reason.
-QString WriteAll(QIODevice& device, const char* data, qint64 size);
 
 // Building. NewXMLDocument empties the document and appends the declaration
 // <?xml version="1.0"?> (no encoding named: the files are UTF-8).

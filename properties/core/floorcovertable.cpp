@@ -1,12 +1,12 @@
 #include "floorcovertable.h"
 
+#include "fileaccess.h"
 #include "legacytext.h"
 #include "listfiles.h"
 #include "numformat.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -146,14 +146,10 @@ TFloorCoverTable::TSaved TFloorCoverTable::Save(const QString& path) {
                                        QString::fromStdString(problem))};
     }
     const std::string bytes = FileText(list, units_);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    if (const QString why = SaveFileBytes(path, bytes); !why.isEmpty()) {
         return {std::nullopt,
                 QCoreApplication::translate("sorvo::TFloorCoverTable", "Cannot write %1: %2")
-                    .arg(path, file.errorString())};
+                    .arg(path, why)};
     }
     // The rows now stand for what was saved.
     for (size_t k = 0; k < rows_.size(); ++k) {

@@ -1,8 +1,8 @@
 #include "reportpdf.h"
 
+#include "fileaccess.h"
 #include "paintercanvas.h"
 #include "pdftextmap.h"
-#include "xmllib.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace sorvo {
 
@@ -33,10 +32,6 @@ bool PaintReport(QPainter& painter, QPagedPaintDevice& device, double dotsPerInc
 
 QString WriteReportPdf(const QString& path, const TReportRequest& request) {
     const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
-            .arg(shown, file.errorString());
     // Written in memory first: the text map of its fonts is put right before the file is.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -62,23 +57,16 @@ QString WriteReportPdf(const QString& path, const TReportRequest& request) {
                        "ReportOutput",
                        "The PDF file %1 cannot be written: the page could not be finished.")
                 .arg(shown);
-        if (!done) {
-            file.cancelWriting();
+        if (!done)
             return QCoreApplication::translate(
                        "ReportOutput",
                        "The PDF file %1 was not written: there is no report of this kind.")
                 .arg(shown);
-        }
     }
     const QByteArray bytes = MapGlyphsToDrawnText(pdf.data(), drawn);
-    if (const QString why = WriteAll(file, bytes.constData(), bytes.size()); !why.isEmpty()) {
-        file.cancelWriting();
+    if (const QString why = SaveFileBytes(path, bytes); !why.isEmpty())
         return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
             .arg(shown, why);
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("ReportOutput", "The PDF file %1 cannot be written: %2")
-            .arg(shown, file.errorString());
     return {};
 }
 

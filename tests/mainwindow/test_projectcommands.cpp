@@ -1,6 +1,7 @@
 // The project commands through the window's menus and buttons: Save, Open, the recent files,
 // New, the older releases' files, the unit switch and the evaluation standard.
 #include "clirunner.h"
+#include "filesizelimit.h"
 #include "mainwindowenv.h"
 #include "numformat.h"
 #include "project.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -400,6 +402,29 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
         << "a save that failed is not a recent file";
     EXPECT_EQ(f.W().windowTitle(), title);
     EXPECT_EQ(f.W().Project().ProjectName().toStdString(), "sorvo");
+
+    // A disk that fills up before the end of the file: the file saved before stays whole.
+    const QString saved = f.Env.Path() + "/saved.sxl";
+    Answer(f, {saved});
+    Trigger(f, "SaveAs1");
+    ASSERT_TRUE(f.Messages.size() == 1u && QFile::exists(saved));
+    const QByteArray before = [&saved] {
+        QFile file(saved);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Answer(f, {saved});
+    {
+        const TFileSizeLimit limit(before.size() - 100);
+        ASSERT_TRUE(limit.Set());
+        Trigger(f, "SaveAs1");
+    }
+    ASSERT_EQ(f.Messages.size(), 2u);
+    EXPECT_EQ(f.Messages[1].Kind, TMessageKind::Error);
+    EXPECT_EQ(f.Messages[1].Text, "The project was not saved: " + QDir::toNativeSeparators(saved) +
+                                      ": The file cannot be written: File too large");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 
     // A construction that does not calculate is not saved.
     f.Messages.clear();

@@ -1,5 +1,6 @@
 #include "factorylibrary.h"
 #include "factorytables.h"
+#include "filesizelimit.h"
 #include "listfiles.h"
 #include "records.h"
 
@@ -418,4 +419,39 @@ TEST(FactoryLibrary, InstallReportsTheFilesItCannotWrite) {
     EXPECT_TRUE(r.Messages[0].contains("folder cannot be created")) << r.Messages[0].toStdString();
     EXPECT_TRUE(r.Messages[1].contains("Sorvo Absorption.xml")) << r.Messages[1].toStdString();
     EXPECT_TRUE(QFile::exists(l.LibraryMaterialsFile));
+}
+
+// A first start on a nearly full disk: what does not fit is not installed at all (no cut list
+// that no reader opens), and each such file is named with the system's reason.
+TEST(FactoryLibrary, AListThatDoesNotFitIsNotInstalledAndSaysWhy) {
+    QTemporaryDir dir;
+    const TFileLocations l = LocationsIn(dir.path());
+    const qint64 cores = ShippedListData(ListKind::Cores).size();
+    TInstallResult r;
+    {
+        const sorvo::testing::TFileSizeLimit limit(cores - 100);
+        ASSERT_TRUE(limit.Set());
+        r = InstallFactoryLibrary(l);
+    }
+    const std::pair<ListKind, QString> files[] = {{ListKind::Materials, l.LibraryMaterialsFile},
+                                                  {ListKind::Profiles, l.LibraryProfileFile},
+                                                  {ListKind::Glazing, l.LibraryGlazingFile},
+                                                  {ListKind::FloorCovers, l.LibraryFlooringFile},
+                                                  {ListKind::Absorption, l.LibraryAbsorptionFile},
+                                                  {ListKind::Cores, l.LibraryCoresFile}};
+    QStringList refused;
+    for (const auto& [kind, path] : files) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray shipped = ShippedListData(kind);
+        if (shipped.size() < cores - 100) {
+            EXPECT_EQ(ReadAll(path), shipped);
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(path)) << "a cut copy was installed";
+        refused << QDir::toNativeSeparators(path) + ": the file cannot be written: File too large";
+    }
+    EXPECT_EQ(refused.size(), 5) << "only the profiles fit under the limit";
+    for (const QString& m : refused)
+        EXPECT_TRUE(r.Messages.contains(m)) << m.toStdString() << "\n"
+                                            << r.Messages.join('\n').toStdString();
 }

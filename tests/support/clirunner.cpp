@@ -1,6 +1,7 @@
 #include "clirunner.h"
 
 #include "filelocations.h"
+#include "filesizelimit.h"
 #include "settingskeys.h"
 
 #include <QJsonDocument>
@@ -25,6 +26,8 @@ TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options) {
         for (const QString& name : options.Unset) env.remove(name);
         process.setProcessEnvironment(env);
     }
+    if (const long long limit = options.FileSizeLimit; limit > 0)
+        process.setChildProcessModifier([limit] { TFileSizeLimit::ApplyInChild(limit); });
     process.start(QStringLiteral(SORVO_BINARY_DIR "/cli/sorvo-calc"), args);
     TCalcRun run;
     const std::string what = "sorvo-calc " + args.join(' ').toStdString();
@@ -35,7 +38,8 @@ TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options) {
     if (!options.Input.empty())
         process.write(options.Input.data(), static_cast<qint64>(options.Input.size()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(options.TimeoutMs) ||
+        process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << what << " did not finish";
         process.kill();
         process.waitForFinished(5000);

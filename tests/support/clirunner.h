@@ -26,10 +26,15 @@ struct TCalcOptions {
     // Variables of the test's environment the harness runs without (XDG_RUNTIME_DIR: a plain
     // shell).
     QStringList Unset;
+    // A file-size limit for the harness (filesizelimit.h), in bytes: its writes past it fail
+    // as on a full disk. 0: none.
+    long long FileSizeLimit = 0;
+    // How long the harness may take before the test counts it as hanging (and ends it).
+    int TimeoutMs = 60000;
 };
 
-// Runs sorvo-calc with `args`; a harness that does not start or finish, or that crashes, is
-// a failure of the test.
+// Runs sorvo-calc with `args`; a harness that does not start or finish in time, or that
+// crashes, is a failure of the test.
 TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options = {});
 
 // The one JSON line of a run that succeeded: exit code 0 and one line of output.

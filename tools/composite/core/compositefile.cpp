@@ -1,14 +1,13 @@
 #include "compositefile.h"
 
+#include "fileaccess.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "ranges.h"
 #include "units.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace sorvo {
 
@@ -214,32 +213,20 @@ TFileRead<TCompositeSnapshot> ParseCompositeText(std::string_view bytes, std::ui
 }
 
 TFileRead<TCompositeSnapshot> ReadCompositeFile(const QString& path, std::uint8_t entryMode) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (std::string problem = ReadWholeFile(path, "a calculation file", bytes); !problem.empty()) {
         TFileRead<TCompositeSnapshot> result;
-        result.Error =
-            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        result.Error = FileLabel(path) + ": " + problem;
         return result;
     }
-    const QByteArray bytes = file.readAll();
     return ParseCompositeText(
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), entryMode, path);
 }
 
 std::string SaveCompositeFile(const QString& path, const TCompositeSnapshot& calc) {
     const std::string text = WriteCompositeText(calc, QFileInfo(path).fileName().toStdString());
-    QSaveFile f(path);
-    const auto failed = [&path, &f] {
-        return FileLabel(path) + ": The file cannot be written: " + f.errorString().toStdString();
-    };
-    if (!f.open(QIODevice::WriteOnly)) return failed();
-    const qint64 size = static_cast<qint64>(text.size());
-    if (f.write(text.data(), size) != size) {
-        const std::string why = failed();
-        f.cancelWriting();
-        return why;
-    }
-    if (!f.commit()) return failed();
+    if (const QString why = SaveFileBytes(path, text); !why.isEmpty())
+        return FileLabel(path) + ": The file cannot be written: " + why.toStdString();
     return {};
 }
 

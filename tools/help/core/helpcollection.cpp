@@ -1,11 +1,12 @@
 #include "helpcollection.h"
 
+#include "fileaccess.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace sorvo {
 
@@ -39,11 +40,12 @@ QList<QByteArray> ReadStamp(const QString& folder) {
 QString CopyFile(const QFileInfo& source, const QString& target) {
     QFile in(source.absoluteFilePath());
     if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != source.size() ||
-        !out.commit())
+    const QByteArray bytes = in.readAll();
+    QString why = in.error() == QFileDevice::NoError ? QString() : in.errorString();
+    if (why.isEmpty()) why = SaveFileBytes(target, bytes);
+    if (!why.isEmpty())
         return QCoreApplication::translate("THelp", "it could not be copied to %1 (%2)")
-            .arg(QDir::toNativeSeparators(target), out.errorString());
+            .arg(QDir::toNativeSeparators(target), why);
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
@@ -107,8 +109,7 @@ THelpCopy CopyHelpFiles(const QStringList& files, const QString& folder) {
         // The index describes the pages it was made from: a new copy is indexed again.
         QDir(HelpIndexFolder(folder)).removeRecursively();
         // A stamp that cannot be written only makes the next start copy again.
-        QSaveFile out(StampFile(folder));
-        if (out.open(QIODevice::WriteOnly) && out.write(stamp) == stamp.size()) out.commit();
+        SaveFileBytes(StampFile(folder), stamp);
     }
     return result;
 }

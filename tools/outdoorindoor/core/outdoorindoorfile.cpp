@@ -2,13 +2,12 @@
 
 #include "bandwindow.h"
 #include "boundedtext.h"
+#include "fileaccess.h"
 #include "legacytext.h"
 #include "numtext.h"
 #include "ranges.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace sorvo {
 
@@ -295,29 +294,20 @@ TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
 }
 
 TFileRead<TOutdoorIndoorCalc> ReadOutdoorIndoorFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (std::string problem = ReadWholeFile(path, "a calculation file", bytes); !problem.empty()) {
         TFileRead<TOutdoorIndoorCalc> result;
-        result.Error =
-            FileLabel(path) + ": The file cannot be opened: " + file.errorString().toStdString();
+        result.Error = FileLabel(path) + ": " + problem;
         return result;
     }
-    const QByteArray bytes = file.readAll();
     return ParseOutdoorIndoorFile(
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), path);
 }
 
 std::string WriteOutdoorIndoorFile(const QString& path, const TOutdoorIndoorCalc& calc) {
     const std::string bytes = OutdoorIndoorFileBytes(calc);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileLabel(path) +
-               ": The file cannot be created: " + file.errorString().toStdString();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        return FileLabel(path) +
-               ": The file cannot be written: " + file.errorString().toStdString();
+    if (const QString why = SaveFileBytes(path, bytes); !why.isEmpty())
+        return FileLabel(path) + ": The file cannot be written: " + why.toStdString();
     return {};
 }
 
