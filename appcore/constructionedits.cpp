@@ -9,6 +9,7 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
+#include "physicalconstants.h"
 #include "rain.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,6 @@
 namespace sorvo {
 
 namespace {
-
-// An absorber of this flow resistivity or less stands for an empty cavity.
-constexpr double kInstalledFlowResistivity = 150.0;
 
 double LengthFactorOf(const TSession& s) {
     return s.Settings.Units.LengthFactor;
@@ -87,7 +85,7 @@ const TControl kSheetFieldControls[] = {TControl::Panel1Outerlayer, TControl::Pa
                                         TControl::Panel3InnerLayer, TControl::Panel3OuterLayer};
 
 void ShowAbsorberInstalled(TAbsorptionEntry& absorber, int cavity, TCalcEffects& fx) {
-    absorber.Installed = absorber.FlowResistivity > kInstalledFlowResistivity;
+    absorber.Installed = absorber.FlowResistivity > kInstalledAbsorberFlowResistivity;
     fx.Presentation.Visible[AbsorberField(cavity)] = absorber.Installed;
 }
 

@@ -7,6 +7,7 @@
 #include "framecodes.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "physicalconstants.h"
 #include "porous.h"
 #include "ranges.h"
 #include "resultsview.h"
@@ -23,8 +24,6 @@ namespace sorvo {
 
 namespace {
 
-// An absorber of this flow resistivity or less stands for an empty cavity.
-constexpr double kInstalledFlowResistivity = 150.0;
 constexpr double kMinAbsorberThickness = 0.025;
 constexpr double kMaxAbsorberThickness = 0.401;
 constexpr double kClampedAbsorberThickness = 0.4;
@@ -56,7 +55,7 @@ QString LengthMeasure(const TAppSettings& s, double metres) {
 }
 
 void SetAbsorberInstalled(TCavityRecord& cavity) {
-    cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledFlowResistivity;
+    cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledAbsorberFlowResistivity;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "inputcheck.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "physicalconstants.h"
 #include "porous.h"
 #include "records.h"
 #include "startup.h"
@@ -20,8 +21,6 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// An absorber of this flow resistivity or less stands for an empty cavity.
-constexpr double kInstalledFlowResistivity = 150.0;
 constexpr const char* kMembraneName = "Acoustiblok 16";
 
 struct TPickerInfo {
@@ -232,7 +231,7 @@ bool PickerOffers(const TWorkingLists& lists, TPicker picker, int slot) {
     // no facing.
     if (picker == TPicker::CbFacingMaterialNew)
         return lists.AbsorptionTable[static_cast<size_t>(slot)].FlowResistivity >
-               kInstalledFlowResistivity;
+               kInstalledAbsorberFlowResistivity;
     return true;
 }
 
@@ -357,7 +356,8 @@ void UpdateComboBoxes(const TAppSettings& settings, TWorkingLists& lists, TConst
     // thickness from them, as it reads the cavity depths.
     for (int k : {0, 1}) {
         const TAbsorptionEntry& a = cav[static_cast<size_t>(k)].Absorber;
-        fx.Presentation.Visible[AbsorberField(k)] = a.FlowResistivity > kInstalledFlowResistivity;
+        fx.Presentation.Visible[AbsorberField(k)] =
+            a.FlowResistivity > kInstalledAbsorberFlowResistivity;
     }
     SetPorousMaterialFromAbsorber(engine.Porous.FacingPorousMaterial,
                                   project.FacingRecord.Absorber);

@@ -6,6 +6,7 @@
 #include "legacyproject.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "physicalconstants.h"
 #include "porous.h"
 #include "project.h"
 #include "projectcommands.h"
@@ -52,7 +53,7 @@ void SetSheetCounts(const TProjectData& p, TMainInputs& in) {
 void SetCavityAbsorber(TProjectData& project, TEngineContext& engine, size_t k) {
     TAbsorptionEntry& a = project.CavityRecords[k].Absorber;
     SetPorousMaterialFromAbsorber(engine.Porous.PorousMaterials[k], a);
-    a.Installed = a.FlowResistivity > 150;
+    a.Installed = a.FlowResistivity > kInstalledAbsorberFlowResistivity;
 }
 
 void SetFrameGroups(const TProjectData& p, TMainInputs& in) {

@@ -11,6 +11,7 @@
 #include "liststore.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "physicalconstants.h"
 #include "platforminfo.h"
 #include "porous.h"
 #include "rain.h"
@@ -426,7 +427,7 @@ void InitStartValues(const TAppSettings& settings, TWorkingLists& lists, TProjec
     cav[4].D = def.GlazingGap1;
     cav[5].D = def.GlazingGap2;
     UseFirstLibraryEntries(lists, p, output.Engine);
-    cav[0].Absorber.Installed = cav[0].Absorber.FlowResistivity > 150;
+    cav[0].Absorber.Installed = cav[0].Absorber.FlowResistivity > kInstalledAbsorberFlowResistivity;
     SetPorousMaterialFromAbsorber(output.Engine.Porous.FacingPorousMaterial,
                                   p.FacingRecord.Absorber);
 

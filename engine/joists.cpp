@@ -15,12 +15,8 @@ namespace sorvo {
 
 namespace {
 
-// Speed of sound of the radiation efficiency, m/s, and rho c of the radiated power
-// (1.18 * 344.4).
-constexpr double kRadiationSpeed = 344.4;
-constexpr double kRadiationRhoC = 406.392;
-// 2 rho c of the radiation loss factor (rho c = 1.18 * 343).
-constexpr double kTwoRhoCLoss = 809.48;
+// 2 rho c of the radiation loss factor (warm air).
+constexpr double kTwoRhoCLoss = 2.0 * kWarmAirRhoC;
 
 double Omega(int i) {
     return 2.0 * kPi * BandCentres[i];
@@ -249,8 +245,8 @@ void TotalFloorLossFactors(const TFloorLeaf& leaf, spectrum& eta, double fc, dou
 
 void FloorRadiationEfficiency(const TFloorLeaf& /*leaf*/, spectrum& sigma, double fc, double S,
                               double U) {
-    const double lambdaC = CheckedDiv(kRadiationSpeed, fc);
-    const double f1 = CheckedDiv(kRadiationSpeed * kRadiationSpeed, 2.0 * S * fc) *
+    const double lambdaC = CheckedDiv(kRadiationSpeedOfSound, fc);
+    const double f1 = CheckedDiv(kRadiationSpeedOfSound * kRadiationSpeedOfSound, 2.0 * S * fc) *
                       (CheckedDiv(U * U, 8.0 * S) - 1.0);
     const double fUpper = CheckedDiv(1033.2, U);
     const bool capped = U > 2.0 * lambdaC;

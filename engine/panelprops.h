@@ -5,16 +5,13 @@
 #pragma once
 
 #include "bands.h"
+#include "physicalconstants.h"
 #include "records.h"
 
 #include <vector>
 
 namespace sorvo {
 
-// c^2 / (2 pi) with c = 343 m/s, as the thin-plate critical frequency uses it.
-inline constexpr double kCSquaredOver2Pi = 18724.42;
-// (2 rho c / pi)^2: the normal-incidence term of the field-incidence mass law.
-inline constexpr double kMassLawConstant = 68661.13;
 // The critical frequency taken when a layer has no stiffness or no thickness to divide by.
 inline constexpr double kFallbackCriticalFrequency = 10000.0;
 

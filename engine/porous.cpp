@@ -11,7 +11,6 @@ namespace sorvo {
 
 namespace {
 
-constexpr double kAtmosphericPressure = 101325.0;
 constexpr int kFirstPorousBand = 1;
 constexpr int kLastPorousBand = kBandCount - 1;
 
@@ -62,7 +61,7 @@ ComplexZ AllardChampouxDensity(double X) {
     ComplexZ arg, root, rho;
     Cset(arg, -0.0364 / (X * X), -0.1144 / X);
     Csqrt(arg, root);
-    Cset(rho, 1.2 + root.re, root.im);
+    Cset(rho, kAirDensity + root.re, root.im);
     CheckFiniteZ(rho);
     return rho;
 }
@@ -88,7 +87,7 @@ void CalcPorousLayer(const TPorousMaterial& layer, ComplexSpectrum& impedance,
     for (int i = kFirstPorousBand; i <= kLastPorousBand; ++i) {
         const double f = BandCentres[i];
         const double omega = 2.0 * kPi * f;
-        const double X = 1.2 * f / sigma;
+        const double X = kAirDensity * f / sigma;
         const ComplexZ rho = AllardChampouxDensity(X);
         const ComplexZ k = AllardChampouxBulkModulus(X);
         ComplexZ product, quotient, root;

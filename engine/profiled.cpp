@@ -13,9 +13,6 @@ namespace sorvo {
 
 namespace {
 
-// rho c / pi, the radiation term of the empirical trapezoidal base curve.
-constexpr double kRhoCOverPi = 131.016;
-
 bool IsSandwich(MatType kind) {
     return kind == MatType::ElasticCore || kind == MatType::InElasticCore;
 }

@@ -16,12 +16,10 @@ namespace {
 constexpr TColour kWhite = 0x00FFFFFF;
 // Bulk moduli (Pa) of the cavity air: with an absorber (isothermal, 1.4 p0 as used here) and
 // without one.
-constexpr double kBulkModulusAbsorber = 1.4 * 101325.0;
+constexpr double kBulkModulusAbsorber = 1.4 * kAtmosphericPressure;
 constexpr double kBulkModulusEmpty = 1.4 * 142057.65;
 // Limiting frequency c / (2 pi d) of a cavity.
 constexpr double kTripleLimitConstant = 54.59;
-// Below this flow resistivity (rayl/m) a cavity counts as without an absorber.
-constexpr double kAbsorberFlowThreshold = 150.0;
 
 // Bands 1 to 24 of `from` into R.
 void CopyTripleBands(const spectrum& from, spectrum& R) {
@@ -222,11 +220,11 @@ void CalcTriplePanelTL(TTriplePanelRecord& record, spectrum& R, TEngineContext& 
         const double leaves = A1[i] + A2[i] + A3[i];
         const double gap0 = 20.0 * CheckedLog10(f * D0);
         const double gap1 = 20.0 * CheckedLog10(f * D1);
-        if (F0 > kAbsorberFlowThreshold && F1 > kAbsorberFlowThreshold)
+        if (F0 > kInstalledAbsorberFlowResistivity && F1 > kInstalledAbsorberFlowResistivity)
             T[i] = leaves + gap0 + gap1 - 58.0;
-        if (F0 < kAbsorberFlowThreshold) T[i] = leaves + gap1 - 49.0;
-        if (F1 < kAbsorberFlowThreshold) T[i] = leaves + gap0 - 49.0;
-        if (F0 < kAbsorberFlowThreshold && F1 < kAbsorberFlowThreshold)
+        if (F0 < kInstalledAbsorberFlowResistivity) T[i] = leaves + gap1 - 49.0;
+        if (F1 < kInstalledAbsorberFlowResistivity) T[i] = leaves + gap0 - 49.0;
+        if (F0 < kInstalledAbsorberFlowResistivity && F1 < kInstalledAbsorberFlowResistivity)
             T[i] = leaves + gap0 + gap1 - 78.0;
     }
 
