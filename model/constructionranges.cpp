@@ -4,6 +4,7 @@
 #include "fieldtable.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "physicalconstants.h"
 
 #include <algorithm>
 #include <numbers>
@@ -119,6 +120,21 @@ void CheckLayer(TChecker& c, const TMaterialEntry& l, int k) {
         c.Fail(LayerProblem(*problem, k));
 }
 
+// A panel of several trapezoidal sheets and no second lining is one trapezoidal sheet of
+// their thickness together, whose period must hold its two webs as a single sheet's must.
+void CheckStackedProfile(TChecker& c, const TProjectData& p, int first) {
+    const TLayerRecord& l = p.LayerRecords[static_cast<size_t>(first)];
+    const TLayerRecord& second = p.LayerRecords[static_cast<size_t>(first + 1)];
+    const int sheets = ClampedSheets(l.NumberOfLinings, first == 0 ? 1 : 0);
+    if (c.Problem() || sheets < 2 || ClampedSheets(second.NumberOfLinings, 0) > 0 ||
+        l.Kind() != MatType::Trapezoidal)
+        return;
+    const double ratio = l.Profile.RibL / (sheets * l.thickness);
+    if (!InRange(TQuantity::ProfilePeriod, ratio))
+        c.Fail(TRangeProblem{TRecordPart::Profile, first, "RibL", ratio, TQuantity::ProfilePeriod,
+                             false, 0});
+}
+
 void CheckFacing(TChecker& c, const TAbsorptionEntry& a) {
     if (c.Problem()) return;
     static const auto rows = ProjectGroupFields<TAbsorptionEntry>("Absorber");
@@ -142,7 +158,9 @@ void CheckAbsorberFill(TChecker& c, const TAbsorptionEntry& a, int i) {
             TQuantity::FlowResistivity);
 }
 
-void CheckFrameCavity(TChecker& c, const TCavityRecord& cav, int i, bool triple) {
+// `fillDepth`: the model reads the depth of an installed absorber (only the double-leaf models
+// of walls and ceilings do).
+void CheckFrameCavity(TChecker& c, const TCavityRecord& cav, int i, bool triple, bool fillDepth) {
     if (i == 0) {
         c.CheckOrZero(TRecordPart::Cavity, i, "D", cav.D, TQuantity::CavityDepth);
         c.CheckOrZero(TRecordPart::Cavity, i, "StudSpacing", cav.StudSpacing,
@@ -153,10 +171,10 @@ void CheckFrameCavity(TChecker& c, const TCavityRecord& cav, int i, bool triple)
     }
     if (triple)
         c.Check(TRecordPart::Cavity, i, "Resistance", cav.Resistance, TQuantity::CavityResistance);
-    // The window installs an absorber above 150 rayl/m; its thickness counts only then.
+    // An absorber is installed only above the threshold; its thickness counts only then.
     const TAbsorptionEntry& a = cav.Absorber;
     CheckAbsorberFill(c, a, i);
-    if (a.FlowResistivity > 150)
+    if (fillDepth && a.FlowResistivity > kInstalledAbsorberFlowResistivity)
         c.Check(TRecordPart::CavityAbsorber, i, "Thickness", a.Thickness,
                 TQuantity::AbsorberThickness);
 }
@@ -169,7 +187,8 @@ void CheckJoist(TChecker& c, const TJoist& j, int i) {
         c.CheckWaveSpeed(TRecordPart::Joist, i, "Modulus", j.Modulus, j.Density);
         c.Check(TRecordPart::Joist, i, "Eta", j.Eta, Q::LossFactor);
     }
-    if (j.Beam != BeamZGirt) c.Check(TRecordPart::Joist, i, "Width", j.Width, Q::JoistWidth);
+    // A Z girt's width is its web's: the models take it as any other joist's.
+    c.Check(TRecordPart::Joist, i, "Width", j.Width, Q::JoistWidth);
     c.CheckOrZero(TRecordPart::Joist, i, "Depth", j.Depth, Q::JoistDepth);
 }
 
@@ -185,10 +204,18 @@ void CheckLeak(TChecker& c, const TProjectData& p) {
         c.Check(TRecordPart::Leak, 0, "aperturedepth", leak.aperturedepth, Q::LeakSize);
         c.Check(TRecordPart::Leak, 0, "radius", leak.radius, Q::LeakSize);
     }
+    // The model of the seals reads the masses and the absorber of the leak's own fill (the
+    // copies mass1 and mass2 are only what the leak dialog last left).
     const std::uint8_t model = slit ? leak.SlitModel : leak.ApertureModel;
     if (model == LeakModelMechel) {
-        c.Check(TRecordPart::Leak, 0, "mass1", leak.mass1, Q::SealMass);
-        c.Check(TRecordPart::Leak, 0, "mass2", leak.mass2, Q::SealMass);
+        const TLeakFill& fill = slit ? leak.SlitFill : leak.ApertureFill;
+        c.Check(TRecordPart::Leak, 0, slit ? "SlitFill: Mass1" : "ApertureFill: Mass1", fill.Mass1,
+                Q::SealMass);
+        c.Check(TRecordPart::Leak, 0, slit ? "SlitFill: Mass2" : "ApertureFill: Mass2", fill.Mass2,
+                Q::SealMass);
+        c.Check(TRecordPart::Leak, 0,
+                slit ? "SlitFill: FlowResistivity" : "ApertureFill: FlowResistivity",
+                fill.Absorber.FlowResistivity, Q::FlowResistivity);
     }
     if (c.Problem()) return;
     const TPartitionRecord& d = p.PartitionDimensions;
@@ -247,7 +274,9 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     if (singleAngle && p.SoundFieldSettings.TypeOfSoundField == 1)
         c.Check(P::SoundField, 0, "IncidentAngle",
                 p.SoundFieldSettings.IncidentAngle * 180.0 / std::numbers::pi, Q::IncidentAngle);
-    if (roof) c.Check(P::Rain, 0, "RainfallRate", p.RainParameters.RainfallRate, Q::RainfallRate);
+    // Laboratory rain falls at the rate of its standard intensity, not at the typed one.
+    if (roof && p.RainParameters.TypeOfRain == RainNatural)
+        c.Check(P::Rain, 0, "RainfallRate", p.RainParameters.RainfallRate, Q::RainfallRate);
     if (airborne && p.PartitionHasLeaks) CheckLeak(c, p);
 
     // The construction.
@@ -260,32 +289,50 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     }
     // Every lining with sheets: the pages of the other panels are one click away, and the
     // calculation builds every panel.
-    if (!glazing && !facingOnly)
+    if (!glazing && !facingOnly) {
         for (int k = 0; k < 6; ++k) {
             const TLayerRecord& l = p.LayerRecords[static_cast<size_t>(k)];
             if (ClampedSheets(l.NumberOfLinings, k == 0 ? 1 : 0) > 0) CheckLayer(c, l, k);
         }
+        for (int k = 0; k < 6; k += 2) CheckStackedProfile(c, p, k);
+    }
     const int panes = glazing ? std::clamp<int>(p.ProgramState.GlazingType, 0, 2) + 1 : 0;
     for (int k = 0; k < panes; ++k)
         CheckLayer(c, p.LayerRecords[static_cast<size_t>(GlazingPane1 + k)], GlazingPane1 + k);
 
-    if (panels >= 2) CheckFrameCavity(c, p.CavityRecords[0], 0, triple);
-    if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true);
-    // A floor or roof of one panel still spans its joists.
-    if (panels == 1 && (floor || roof))
+    const bool fillDepth = kind == KindDoubleWall || kind == KindDoubleCeiling;
+    if (panels >= 2) CheckFrameCavity(c, p.CavityRecords[0], 0, triple, fillDepth);
+    if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true, false);
+    // A floor or roof of one panel still spans its joists; a floor's joists linked to the air
+    // gap take their depth from it.
+    if (panels == 1 && (floor || roof)) {
+        if (floor && p.Joists[0].LinkToAirgap)
+            c.CheckOrZero(P::Cavity, 0, "D", p.CavityRecords[0].D, Q::CavityDepth);
         c.CheckOrZero(P::Cavity, 0, "StudSpacing", p.CavityRecords[0].StudSpacing, Q::StudSpacing);
+    }
     for (int g = 0; g + 1 < panes; ++g)
         c.Check(P::Cavity, 4 + g, "D", p.CavityRecords[static_cast<size_t>(4 + g)].D,
                 Q::GlazingGap);
     // Two or three panes take the slope of their gaps' fill from the first frame cavity's
-    // absorber.
+    // absorber, and two panes its depth from the first gap's own absorber; three panes take the
+    // gaps' flow resistances in the model of three leaves.
     if (panes >= 2) CheckAbsorberFill(c, p.CavityRecords[0].Absorber, 0);
+    if (panes == 2)
+        c.Check(P::CavityAbsorber, 4, "Thickness", p.CavityRecords[4].Absorber.Thickness,
+                Q::AbsorberThickness);
+    if (panes == 3)
+        for (int g : {4, 5})
+            c.Check(P::Cavity, g, "Resistance", p.CavityRecords[static_cast<size_t>(g)].Resistance,
+                    Q::CavityResistance);
 
-    if (p.FacingRecord.Applied || facingOnly) CheckFacing(c, p.FacingRecord.Absorber);
+    // The facing lines a single or double construction and a floor or roof; the models of
+    // three leaves and of glazing take none.
+    const bool faced = kind == KindSinglePanel || kind == KindDoubleWall ||
+                       kind == KindDoubleCeiling || facingOnly || floor || roof;
+    if (faced && (p.FacingRecord.Applied || facingOnly)) CheckFacing(c, p.FacingRecord.Absorber);
 
-    // The first joist carries ceilings, floors and roofs; the second a floor of three leaves.
-    if (kind == KindDoubleCeiling || floor || roof) CheckJoist(c, p.Joists[0], 0);
-    if (kind == KindTripleFloor) CheckJoist(c, p.Joists[1], 1);
+    // The first joist carries floors and roofs (a ceiling's joists take no part in its model).
+    if (floor || roof) CheckJoist(c, p.Joists[0], 0);
 
     if (floor) CheckCovering(c, p.FloorCovering);
     return c.Problem();

@@ -1,8 +1,9 @@
 // The values a project's construction uses, checked against the plausible ranges
 // (ranges.h). What the construction does not use keeps what it holds, 0 included, and is not
 // looked at: a layer slot without sheets, the core of a material that has none, side B of a
-// one-sided sandwich, the profile of a flat sheet, the second joist of a construction with
-// one, the cavities, joists, rain, room bands, leak and covering of other kinds.
+// one-sided sandwich, the profile of a flat sheet, a ceiling's joists and a floor's second
+// joist, the cavities, joists, rain, room bands, leak and covering of other kinds, the facing
+// of kinds whose models take none, the rate of laboratory rain.
 //
 // A problem says which record and field hold the value; the project reader and the legacy
 // reader name it in their own terms (an element, a line).
@@ -23,7 +24,7 @@ enum class TRecordPart : std::uint8_t {
     Core,           // layer Index: its core and side B
     Profile,        // layer Index: its profile
     Cavity,         // cavity Index (0, 1, 4, 5): depth, spacing, resistance
-    CavityAbsorber, // cavity Index (0, 1): its absorber
+    CavityAbsorber, // cavity Index (0, 1, and the first glazing gap, 4): its absorber
     Facing,         // the facing's absorber
     Joist,          // joist Index (0, 1)
     SoundField,     // the incidence angle

@@ -320,7 +320,10 @@ std::string ProjectElementOf(const TRangeProblem& problem) {
         if (problem.Index <= 1) return "TriplePanel: " + field + FormatInt(problem.Index);
         return "Cavity " + FormatInt(problem.Index + 1) + ": " + field;
     case TRecordPart::CavityAbsorber:
-        return "Cavity " + FormatInt(problem.Index + 3) + ": Absorber: " + field;
+        // The frame cavities' absorbers are read from Cavity 3 and 4, the glazing gaps' from
+        // Cavity 5 and 6.
+        return "Cavity " + FormatInt(problem.Index + (problem.Index <= 1 ? 3 : 1)) +
+               ": Absorber: " + field;
     case TRecordPart::Facing:
         return "Facing: Absorber: " + field;
     case TRecordPart::Joist:

@@ -26,6 +26,8 @@ bool UsedBy(TUse use, std::uint8_t kind, bool sideB) {
         return k == MatType::ElasticCore || (sandwich && sideB);
     case TUse::Profiled:
         return profiled;
+    case TUse::Trapezoidal:
+        return k == MatType::Trapezoidal;
     }
     return false;
 }
@@ -110,6 +112,13 @@ FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry
         const double value = *row->Member.Real(e);
         const TQuantity q = QuantityOf(entry, r.Quantity);
         if (!InRange(q, value)) return TFieldProblem<Entry>{row, value, q};
+        if constexpr (std::is_same_v<Entry, TMaterialEntry>) {
+            if (Uses(entry, r.PerThickness) && InRange(TQuantity::SheetThickness, e.thickness)) {
+                const double ratio = value / e.thickness;
+                if (!InRange(TQuantity::ProfilePeriod, ratio))
+                    return TFieldProblem<Entry>{row, ratio, TQuantity::ProfilePeriod};
+            }
+        }
         if (!Uses(entry, r.WaveSpeed)) continue;
         const TFieldRow<Entry>* density = DensityOf(*row);
         const double rho = density ? *density->Member.Real(e) : 0;

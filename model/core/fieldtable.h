@@ -117,6 +117,7 @@ enum class TUse : std::uint8_t {
     Sandwich,    // the core of a sandwich
     SideB,       // side B of an elastic core, or of a sandwich that has one (not 0 thick)
     Profiled,    // the profile of a profiled sheet
+    Trapezoidal, // the profile of a trapezoidal sheet
 };
 // Where the editor takes a 0 outside the range: side B of a sandwich that has none.
 enum class TZero : std::uint8_t { No, Always, WithoutSideB };
@@ -127,6 +128,8 @@ struct TFieldRange {
     bool LibraryOnly = false; // projects do not hold it: only a list entry's is checked
     // A modulus row: when its wave speed with its part's density is checked.
     TUse WaveSpeed = TUse::Never;
+    // A profile's period: when its ratio to the sheet's thickness is checked (ProfilePeriod).
+    TUse PerThickness = TUse::Never;
     TZero Zero = TZero::No;
 };
 

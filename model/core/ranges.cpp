@@ -29,6 +29,9 @@ constexpr TRangeRow kRangeRows[] = {
     {Q::OrthoRatio, {0.01, 1000, "", L::None}},
     {Q::Plateau, {0, 60, "dB", L::None}},
     {Q::ProfileDimension, {1e-3, 5, "m", L::Thickness}},
+    // The soft direction's critical frequency takes the root of L - 2t (1 - (t/H)^3): a
+    // period of at least two sheet thicknesses keeps it real whatever the height.
+    {Q::ProfilePeriod, {2, 1e6, "sheet thicknesses", L::None}},
     {Q::ElementSize, {0.01, 100, "m", L::Size}},
     {Q::CavityDepth, {1e-3, 10, "m", L::Thickness}},
     {Q::GlazingGap, {0, 1, "m", L::Thickness}},

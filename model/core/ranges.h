@@ -29,6 +29,7 @@ enum class TQuantity : std::uint8_t {
     OrthoRatio,        // stiffness ratio of an orthotropic sheet
     Plateau,           // the core's plateau of a sandwich
     ProfileDimension,  // period, crown, height and valley of a profiled sheet
+    ProfilePeriod,     // a trapezoidal sheet's period in sheet thicknesses
     ElementSize,       // height, length, floor width and length
     CavityDepth,       // the air gap of a frame cavity
     GlazingGap,        // the gap between two panes

@@ -33,6 +33,7 @@ const std::vector<std::pair<std::string, TQuantity>>& QuantityNames() {
         {"OrthoRatio", TQuantity::OrthoRatio},
         {"Plateau", TQuantity::Plateau},
         {"ProfileDimension", TQuantity::ProfileDimension},
+        {"ProfilePeriod", TQuantity::ProfilePeriod},
         {"ElementSize", TQuantity::ElementSize},
         {"CavityDepth", TQuantity::CavityDepth},
         {"GlazingGap", TQuantity::GlazingGap},

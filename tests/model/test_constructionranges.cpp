@@ -107,7 +107,11 @@ TEST(ConstructionRanges, AUsedValueOutsideItsRangeRefusesTheFileNamingElementAnd
              p.Joists[0].Modulus = 0;
          },
          "JoistProperties 1: Modulus: 0 Pa"},
-        {"rain", K::Roof, [](auto& p) { p.RainParameters.RainfallRate = -40; },
+        {"rain", K::Roof,
+         [](auto& p) {
+             p.RainParameters.TypeOfRain = RainNatural;
+             p.RainParameters.RainfallRate = -40;
+         },
          "RainFallParameters: RainfallRate: -40 mm/h"},
         {"covering", K::Floor, [](auto& p) { p.FloorCovering.ImpactSoundReduction[10] = 500; },
          "FloorCovering: ImpactSoundReduction: F200: 500 dB"},
@@ -252,7 +256,6 @@ TEST(ConstructionRanges, WhatTheConstructionDoesNotUseNeverBlocksAFile) {
              p.LayerRecords[GlazingPane1].YoungsModulus = 1e-320;
          }},
         {"the second joist of a double floor", K::Floor, [](auto& p) { p.Joists[1] = TJoist{}; }},
-        {"the width of a Z girt", K::Floor, [](auto& p) { p.Joists[0].Width = 0; }},
         {"the angle of a diffuse field", K::Wall,
          [](auto& p) {
              p.SoundFieldSettings.TypeOfSoundField = 0;
@@ -312,4 +315,169 @@ TEST(ConstructionRanges, ALegacyFileIsRefusedNamingTheLineOfTheRecord) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.Error,
               "old.sor: line 24: layer record: Density: -550 kg/m³ is outside 1 to 25000 kg/m³");
+}
+
+// Each construction kind has its range check look at exactly the values its models read (as
+// two valid values giving different results show): a value read and out of range refuses the
+// file naming its element, a value not read never does.
+TEST(ConstructionRanges, EachKindChecksTheValuesItsModelsReadAndNoOthers) {
+    using K = SampleKind;
+    using Edit = std::function<void(TProjectData&)>;
+    const Edit panel1 = [](TProjectData& p) { p.ProgramState.ConstructionTab = PagePanel1; };
+    const Edit three = [](TProjectData& p) {
+        p.ProgramState.ConstructionTab = PagePanel3;
+        p.LayerRecords[2].NumberOfLinings = 1;
+        p.LayerRecords[4].NumberOfLinings = 1;
+    };
+    const Edit two = [](TProjectData& p) { p.LayerRecords[2].NumberOfLinings = 1; };
+    const Edit same = [](TProjectData&) {};
+    const struct TKind {
+        const char* Name;
+        SampleKind Sample;
+        Edit Shape;
+    } single{"single panel", K::Wall, panel1}, doubleWall{"double wall", K::Wall, same},
+        tripleWall{"triple wall", K::Wall, three}, doubleCeiling{"double ceiling", K::Ceiling, two},
+        tripleCeiling{"triple ceiling", K::Ceiling, three},
+        glazing1{"single glazing", K::GlazingSingle, same},
+        glazing2{"double glazing", K::GlazingDouble, same},
+        glazing3{"triple glazing", K::GlazingTriple, same}, facing{"facing", K::FacingOnly, same},
+        singleFloor{"single floor", K::Floor, panel1}, doubleFloor{"double floor", K::Floor, two},
+        tripleFloor{"triple floor", K::Floor, three}, singleRoof{"single roof", K::Roof, panel1},
+        doubleRoof{"double roof", K::Roof, two},
+        apertureMechel{"aperture, seals", K::ApertureMechel, panel1},
+        apertureGomperts{"aperture", K::ApertureGomperts, panel1},
+        slitMechel{"slit, seals", K::SlitMechel, panel1};
+
+    const Edit gapFillDepth = [](TProjectData& p) { p.CavityRecords[4].Absorber.Thickness = -1; };
+    const Edit gapResistances = [](TProjectData& p) { p.CavityRecords[5].Resistance = 1e300; };
+    const Edit fillDepth = [](TProjectData& p) { p.CavityRecords[0].Absorber.Thickness = -1; };
+    const Edit facingDepth = [](TProjectData& p) {
+        p.FacingRecord.Applied = true;
+        p.FacingRecord.Absorber.Thickness = -1;
+    };
+    const Edit girtWidth = [](TProjectData& p) {
+        p.Joists[0].Beam = BeamZGirt;
+        p.Joists[0].Width = 0;
+    };
+    const Edit joistDepth = [](TProjectData& p) {
+        p.Joists[0].LinkToAirgap = false;
+        p.Joists[0].Depth = -1;
+    };
+    const Edit secondJoist = [](TProjectData& p) { p.Joists[1].Depth = -1; };
+    const Edit linkedGap = [](TProjectData& p) {
+        p.Joists[0].LinkToAirgap = true;
+        p.CavityRecords[0].D = -1;
+    };
+    const Edit labRain = [](TProjectData& p) {
+        p.RainParameters.TypeOfRain = RainLaboratory;
+        p.RainParameters.RainfallRate = -1;
+    };
+    const Edit naturalRain = [](TProjectData& p) {
+        p.RainParameters.TypeOfRain = RainNatural;
+        p.RainParameters.RainfallRate = -1;
+    };
+    const Edit fillMass = [](TProjectData& p) {
+        p.LeakInputs.ApertureFill.Mass1 = -1;
+        p.LeakInputs.SlitFill.Mass2 = -1;
+    };
+    const Edit fillFlow = [](TProjectData& p) {
+        p.LeakInputs.ApertureFill.Absorber.FlowResistivity = 0;
+        p.LeakInputs.SlitFill.Absorber.FlowResistivity = 0;
+    };
+    const Edit dialogMasses = [](TProjectData& p) {
+        p.LeakInputs.mass1 = -1;
+        p.LeakInputs.mass2 = -1;
+    };
+
+    const struct {
+        const TKind& Kind;
+        const char* What;
+        Edit Value;
+        const char* Refusal; // "" when the kind's models do not read the value
+    } cases[] = {
+        {glazing2, "the first gap's absorber depth", gapFillDepth,
+         "Cavity 5: Absorber: Thickness: -1 m is outside 0 to 2 m"},
+        {glazing1, "the first gap's absorber depth", gapFillDepth, ""},
+        {glazing3, "the first gap's absorber depth", gapFillDepth, ""},
+        {doubleWall, "the first gap's absorber depth", gapFillDepth, ""},
+        {glazing3, "the gaps' flow resistances", gapResistances,
+         "Cavity 6: Resistance: 1E300 is outside 0 to 10000000"},
+        {glazing2, "the gaps' flow resistances", gapResistances, ""},
+        {doubleWall, "the cavity's absorber depth", fillDepth, "Cavity 3: Absorber: Thickness"},
+        {doubleCeiling, "the cavity's absorber depth", fillDepth, "Cavity 3: Absorber: Thickness"},
+        {tripleWall, "the cavity's absorber depth", fillDepth, ""},
+        {tripleCeiling, "the cavity's absorber depth", fillDepth, ""},
+        {doubleFloor, "the cavity's absorber depth", fillDepth, ""},
+        {doubleRoof, "the cavity's absorber depth", fillDepth, ""},
+        {glazing2, "the cavity's absorber depth", fillDepth, ""},
+        {single, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {doubleWall, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {doubleCeiling, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {facing, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {singleFloor, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {doubleRoof, "the facing", facingDepth, "Facing: Absorber: Thickness"},
+        {tripleWall, "the facing", facingDepth, ""},
+        {tripleCeiling, "the facing", facingDepth, ""},
+        {glazing1, "the facing", facingDepth, ""},
+        {glazing3, "the facing", facingDepth, ""},
+        {singleFloor, "a Z girt's width", girtWidth, "JoistProperties 1: Width"},
+        {tripleFloor, "a Z girt's width", girtWidth, "JoistProperties 1: Width"},
+        {singleRoof, "a Z girt's width", girtWidth, "JoistProperties 1: Width"},
+        {doubleCeiling, "a Z girt's width", girtWidth, ""},
+        {doubleFloor, "the joist's depth", joistDepth, "JoistProperties 1: Depth"},
+        {doubleCeiling, "the joist's depth", joistDepth, ""},
+        {tripleFloor, "the second joist", secondJoist, ""},
+        {singleFloor, "the air gap of linked joists", linkedGap, "TriplePanel: D0"},
+        {singleRoof, "the air gap of a roof of one panel", linkedGap, ""},
+        {singleRoof, "the rate of laboratory rain", labRain, ""},
+        {singleRoof, "the rate of natural rain", naturalRain, "RainFallParameters: RainfallRate"},
+        {apertureMechel, "the seals' masses", fillMass, "LeakageParameters: ApertureFill: Mass1"},
+        {slitMechel, "the seals' masses", fillMass, "LeakageParameters: SlitFill: Mass2"},
+        {apertureGomperts, "the seals' masses", fillMass, ""},
+        {apertureMechel, "the fill's flow resistivity", fillFlow,
+         "LeakageParameters: ApertureFill: FlowResistivity: 0 rayl/m"},
+        {slitMechel, "the fill's flow resistivity", fillFlow,
+         "LeakageParameters: SlitFill: FlowResistivity"},
+        {apertureGomperts, "the fill's flow resistivity", fillFlow, ""},
+        {apertureMechel, "the dialog's copies of the masses", dialogMasses, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string m = ReadError(c.Kind.Sample, [&](TProjectData& p) {
+            c.Kind.Shape(p);
+            c.Value(p);
+        });
+        SCOPED_TRACE(std::string(c.Kind.Name) + ", " + c.What);
+        if (*c.Refusal == '\0')
+            EXPECT_EQ(m, "");
+        else
+            EXPECT_NE(m.find(c.Refusal), std::string::npos) << m;
+    }
+}
+
+// A trapezoidal sheet's period holds its two webs: the soft direction's critical frequency
+// takes the root of L - 2t (1 - (t/H)^3), so a period of two sheet thicknesses is the least
+// the model takes whatever the height. The file is refused by the period's name below it.
+TEST(ConstructionRanges, AProfilePeriodOfLessThanTwoSheetThicknessesIsRefusedByName) {
+    const auto withPeriod = [](double ribL, int sheets) {
+        return ReadError(SampleKind::Ceiling, [=](TProjectData& p) {
+            p.LayerRecords[0].Profile.RibL = ribL;
+            p.LayerRecords[0].NumberOfLinings = sheets;
+            p.LayerRecords[1].NumberOfLinings = 0;
+        });
+    };
+    // The deck is 0.7 mm thick.
+    EXPECT_EQ(withPeriod(0.0014, 1), "");
+    EXPECT_NE(withPeriod(0.00139, 1)
+                  .find("Panel 1: Profile: RibL: 1.98571428571429 sheet "
+                        "thicknesses is outside 2 to 1000000 sheet thicknesses"),
+              std::string::npos)
+        << withPeriod(0.00139, 1);
+    // Two sheets without a second lining make one sheet twice as thick.
+    EXPECT_EQ(withPeriod(0.0028, 2), "");
+    EXPECT_NE(withPeriod(0.0027, 2).find("Panel 1: Profile: RibL: "), std::string::npos)
+        << withPeriod(0.0027, 2);
+    // A flat sheet has no period to check.
+    EXPECT_EQ(
+        ReadError(SampleKind::Wall, [](TProjectData& p) { p.LayerRecords[0].Profile.RibL = 1e-3; }),
+        "");
 }
