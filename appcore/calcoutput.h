@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sorvo {
 
@@ -107,6 +108,24 @@ struct TChartTexts {
     std::array<bool, kChartSeriesCount> InLegend{};
 };
 
+// What an airborne result was bounded from: the construction kind, whether the leak was shown
+// alone, and the spectra the models gave before they were bounded at 0 dB (the construction's,
+// the result after its leak, the single-angle result). Two calculations of the same
+// construction give the same.
+struct TBoundedSubject {
+    int Kind = KindSinglePanel;
+    bool LeakAlone = false;
+    spectrum Construction{};
+    spectrum Result{};
+    spectrum Angle{};
+    bool operator==(const TBoundedSubject&) const = default;
+};
+
+// The bounded-band warning is told once for each construction: when a calculation's subject
+// differs from the last one's, never for a calculation that changes nothing (a language
+// switch, a report).
+bool TellBoundedBands(const std::optional<TBoundedSubject>& last, const TBoundedSubject& now);
+
 struct TCalcResults {
     spectrum ResultSpectrum{};
     spectrum LeafResultSpectrum{};
@@ -130,6 +149,8 @@ struct TCalcResults {
     // The warning of a result whose sound reduction index was bounded at 0 dB in some bands,
     // naming the construction and the bands; empty when none was.
     QString BoundedBandsWarning;
+    // The last airborne result's subject; none after a result of another kind or none.
+    std::optional<TBoundedSubject> BoundedSubject;
     // Where the last drawing put things; its overall thickness is also the element size's
     // ElementThickness in Project.
     TDrawingState Drawing;

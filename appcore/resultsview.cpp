@@ -99,10 +99,16 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     C[TControl::Slitpanelarealabel] = panelArea;
 }
 
+bool LeakShownAlone(const TMainInputs& in, const TProjectData& project) {
+    return project.PartitionHasLeaks && (in.CBApertureleakonly || in.CBSlitleakonly);
+}
+
 // The result after its leak, and the single-angle result where it was computed, bounded at
-// 0 dB as the construction's was (`bounded`, its bands); a warning names the construction, or
-// the leak shown alone, and every band bounded.
-void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded, TCalcEffects& fx) {
+// 0 dB as the construction's was (`bounded`, its bands); so is the leak's own loss where it is
+// the result, as the chart draws it. A warning names the construction, or the leak shown alone,
+// and every band bounded; it is told when `tell`, and kept for the reports.
+void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded, bool tell,
+                  TCalcEffects& fx) {
     const auto add = [&bounded](const std::vector<int>& more) {
         bounded.insert(bounded.end(), more.begin(), more.end());
     };
@@ -113,13 +119,13 @@ void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded,
         add(BoundTransmissionLoss(values));
         angle.Assign(values);
     }
+    const bool leakAlone = LeakShownAlone(in, s.Project);
+    if (leakAlone) BoundTransmissionLoss(s.Project.LeakInputs.LeakTL);
     if (bounded.empty()) return;
     std::sort(bounded.begin(), bounded.end());
     bounded.erase(std::unique(bounded.begin(), bounded.end()), bounded.end());
     QStringList bands;
     for (int b : bounded) bands << Fixed(s.Settings, BandCentres[static_cast<size_t>(b)], 0);
-    const bool leakAlone =
-        s.Project.PartitionHasLeaks && (in.CBApertureleakonly || in.CBSlitleakonly);
     const QString what = leakAlone ? QCoreApplication::translate("TForm1", "The leak")
                                    : ConstructionKindName(s.Results.ConstructionKind);
     s.Results.BoundedBandsWarning =
@@ -128,7 +134,7 @@ void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded,
                                     "where the model gives less: no construction lets through "
                                     "more sound than falls on it.")
             .arg(what, bands.join(QStringLiteral(", ")));
-    fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
+    if (tell) fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
 }
 
 // A layer's critical frequency (or another property, its surface mass with one decimal) as its
@@ -249,6 +255,7 @@ void PresentNoResultNumbers(TCalcEffects& fx) {
 }
 
 void PresentNoResult(TCalcResults& results, TCalcEffects& fx) {
+    results.BoundedSubject.reset();
     auto& P = fx.Presentation;
     PresentNoResultNumbers(fx);
     for (const TControl c : {TControl::TxtSTC, TControl::LbFreqRange}) P.Captions[c] = QString();
@@ -669,6 +676,10 @@ void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
     fx.Presentation.StatusPanels[2] = QString();
 }
 
+bool TellBoundedBands(const std::optional<TBoundedSubject>& last, const TBoundedSubject& now) {
+    return !last || *last != now;
+}
+
 void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     if (!s.Results.HasResult) {
@@ -678,6 +689,9 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         // An airborne sound reduction index is bounded at 0 dB before it is rated: the
         // construction's before its leak is added, the result after.
         const bool airborne = s.Results.ConstructionKind < KindSingleFloor;
+        TBoundedSubject subject{.Kind = s.Results.ConstructionKind,
+                                .LeakAlone = LeakShownAlone(in, s.Project),
+                                .Construction = s.Results.ResultSpectrum};
         std::vector<int> bounded;
         if (airborne) bounded = BoundTransmissionLoss(s.Results.ResultSpectrum);
         try {
@@ -687,7 +701,15 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() + ": " +
                             e.what());
         }
-        if (airborne) BoundResults(in, s, bounded, fx);
+        if (airborne) {
+            subject.Result = s.Results.ResultSpectrum;
+            if (!s.Engine.AngleResult.Pending()) subject.Angle = s.Engine.AngleResult.Spectrum();
+            const bool tell = TellBoundedBands(s.Results.BoundedSubject, subject);
+            s.Results.BoundedSubject = subject;
+            BoundResults(in, s, bounded, tell, fx);
+        } else {
+            s.Results.BoundedSubject.reset();
+        }
         SetEvaluationCriteria(s.Session, s.Project, s.Output, fx);
         P.Captions[TControl::TxtSTC] = RatingText(s.Results);
     }

@@ -1,5 +1,6 @@
 // Whole calculations: the kinds' particular rules and what the refresh presents.
 #include "appstatefixture.h"
+#include "chartdata.h"
 #include "inputcheck.h"
 #include "leaks.h"
 #include "numformat.h"
@@ -231,6 +232,99 @@ TEST(Calculation, LeaksOfWallsButNotOfFloors) {
     ASSERT_TRUE(f.Calc());
     EXPECT_FALSE(f.Effects.Presentation.Captions.contains(TControl::Apertureleakarealabel));
     EXPECT_FALSE(f.Effects.Presentation.Visible.value(TControl::PnLeak, true));
+}
+
+// The bounded-band warning is told once for each construction: a calculation that changes
+// nothing (a language switch, a report) keeps it for the reports without telling it again,
+// and any change of the construction tells it anew, also back to one told before.
+TEST(Calculation, TheBoundedBandWarningIsToldOncePerConstruction) {
+    TCoreFixture f;
+    ASSERT_EQ(OpenProjectFile(SORVO_TEST_DATA_DIR "/projects/light_pane.sxl", f.S(), f.Inputs)
+                  .toStdString(),
+              "");
+    const auto warnings = [&f] {
+        int n = 0;
+        for (const TUserMessage& m : f.Effects.Messages)
+            n += m.Kind == TMessageKind::Warning &&
+                 m.Text.contains(QStringLiteral("bounded at 0 dB"));
+        return n;
+    };
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 1);
+    const QString kept = f.S().Results.BoundedBandsWarning;
+    ASSERT_FALSE(kept.isEmpty());
+    for (int again = 0; again < 3; ++again) {
+        ASSERT_TRUE(f.Calc());
+        EXPECT_EQ(warnings(), 0) << again;
+        EXPECT_EQ(f.S().Results.BoundedBandsWarning, kept) << again;
+    }
+    f.S().Settings.LanguageIndex = 1;
+    ApplyLanguage(f.S().Session, f.S().Project, f.S().Results);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 0) << "language switch";
+    f.S().Settings.LanguageIndex = 0;
+    ApplyLanguage(f.S().Session, f.S().Project, f.S().Results);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 0) << "back to English";
+
+    TLayerRecord& pane = f.S().Project.LayerRecords[GlazingPane1];
+    const double density = pane.Density;
+    pane.Density = density * 0.9;
+    ASSERT_TRUE(f.Calc());
+    ASSERT_FALSE(f.S().Results.BoundedBandsWarning.isEmpty());
+    EXPECT_EQ(warnings(), 1) << "another construction";
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 0);
+    pane.Density = density;
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 1) << "back to the first construction";
+
+    // A result of another kind in between: the glazing's warning is told again after it.
+    ShowTab(f, PtFloor, PagePanel1);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 0);
+    ShowTab(f, PtGlazing, PageGlazing);
+    ASSERT_TRUE(f.Calc());
+    EXPECT_EQ(warnings(), 1) << "after a floor";
+}
+
+// The shortest period the range takes, two sheet thicknesses, is one the profiled sheet's
+// models calculate with (a period just under it is refused by name when the file is read).
+TEST(Calculation, TheShortestAcceptedProfilePeriodPredicts) {
+    TCoreFixture f;
+    ASSERT_EQ(
+        OpenProjectFile(SORVO_TEST_DATA_DIR "/predict/profiled-steel/project.sxl", f.S(), f.Inputs)
+            .toStdString(),
+        "");
+    TLayerRecord& deck = f.S().Project.LayerRecords[0];
+    ASSERT_EQ(deck.Kind(), MatType::Trapezoidal);
+    deck.Profile.RibL = 2 * deck.thickness;
+    for (bool lamWindle : {false, true}) {
+        f.S().Settings.UseLamWindle = lamWindle;
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        EXPECT_TRUE(f.S().Results.HasResult);
+    }
+}
+
+// The leak shown alone is the result: the chart's leak series draws it bounded as the result
+// and the warning have it, and the axis no longer reaches below 0 dB for it.
+TEST(Calculation, TheLeakShownAloneIsDrawnAsBounded) {
+    TCoreFixture f;
+    f.S().Project.PartitionHasLeaks = true;
+    f.Inputs.apertureradiusedit = "20";
+    f.Inputs.CBApertureleakonly = true;
+    ASSERT_TRUE(f.Calc());
+    ASSERT_FALSE(f.S().Results.BoundedBandsWarning.isEmpty())
+        << "the aperture's own loss is below 0 dB in some band";
+    const TChartData d = PlotResults(f.S().Session, f.S().Project, f.S().Output, f.Inputs);
+    const TChartSeriesData& leak = d.Series[SeriesLeak];
+    ASSERT_FALSE(leak.Points.empty());
+    for (const TPlotPoint& p : leak.Points) EXPECT_GE(p.Y, 0.0) << p.X;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+        EXPECT_EQ(f.S().Project.LeakInputs.LeakTL[static_cast<size_t>(b)],
+                  f.S().Results.ResultSpectrum[static_cast<size_t>(b)])
+            << b;
+    EXPECT_EQ(d.LeftAxisMin, 0.0);
 }
 
 // Calculating the same input again gives the same bits in every band, shown or not: no
