@@ -1,10 +1,13 @@
 #include "factorylibrary.h"
+#include "listfilestream.h"
 #include "liststore.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 using namespace sorvo;
 
@@ -63,3 +66,23 @@ static void BM_SelectWorkingList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectWorkingList)->Unit(benchmark::kMillisecond);
+
+// A short list in UTF-16, which the stream parses whole, read from memory as the fuzz target
+// reads its inputs: the read takes a block of the list's size, not of the largest list's.
+static void BM_ReadWideList(benchmark::State& state) {
+    std::u16string text = u"\xFEFF<SorvoMaterials>";
+    for (int i = 0; i < 20; ++i)
+        text += u"<Material><Name>wide</Name><SideA><Density>700</Density></SideA></Material>";
+    text += u"</SorvoMaterials>";
+    QByteArray bytes(reinterpret_cast<const char*>(text.data()),
+                     static_cast<qsizetype>(text.size() * 2));
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TListFileStream stream(buffer);
+        int entries = 0;
+        while (stream.Next()) ++entries;
+        benchmark::DoNotOptimize(entries);
+    }
+}
+BENCHMARK(BM_ReadWideList)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "liststore.h"
 #include "xmllib.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -215,6 +216,38 @@ TEST(ListFileStream, AFileInAnotherEncodingIsReadWhole) {
                                 u"</SorvoMaterials>";
     const std::string bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);
     EXPECT_EQ(Names(Write(dir, bytes)), (std::vector<std::string>{"wide"}));
+}
+
+// A file in another encoding is read whole, into a block of its own size: before, every such
+// file took a block of the largest list's size (32 MB), whatever it held. A device that cannot
+// say its size is read in growing blocks, still bounded.
+TEST(ListFileStream, AWholeReadTakesTheRoomOfWhatTheFileHolds) {
+    QTemporaryDir dir;
+    std::u16string text = u"\xFEFF<SorvoMaterials>";
+    for (int i = 0; i < 200; ++i) text += u"<Material><Name>wide</Name></Material>";
+    text += u"</SorvoMaterials>";
+    const std::string bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    const long long size = static_cast<long long>(bytes.size());
+    QFile file(Write(dir, bytes));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray held(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&held);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    for (QIODevice* device : {static_cast<QIODevice*>(&file), static_cast<QIODevice*>(&buffer)}) {
+        const QByteArray data = ReadBoundedBytes(*device, kMaxListFileBytes);
+        EXPECT_EQ(data.toStdString(), bytes);
+        EXPECT_LE(data.capacity(), 2 * size + 64);
+    }
+    // From where the device stands, and no more than the bound and one byte.
+    ASSERT_TRUE(buffer.seek(size - 10));
+    EXPECT_EQ(ReadBoundedBytes(buffer, kMaxListFileBytes).size(), 10);
+    ASSERT_TRUE(buffer.seek(0));
+    EXPECT_EQ(ReadBoundedBytes(buffer, 99).size(), 100);
+    TEndlessList endless;
+    const QByteArray endlessData = ReadBoundedBytes(endless, 1 << 20);
+    EXPECT_EQ(endlessData.size(), (1 << 20) + 1);
+    EXPECT_EQ(endless.Given(), (1 << 20) + 1);
+    EXPECT_EQ(Names(file.fileName()), std::vector<std::string>(200, "wide"));
 }
 
 // A full list stops reading: what lies beyond its last entry, even a file that ends in the
