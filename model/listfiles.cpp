@@ -338,8 +338,7 @@ void WriteFields(pugi::xml_node entry, const Entry& record, std::string_view not
         case TValueType::None:
             break;
         case TValueType::Real: {
-            const double v = *m.Real(e);
-            AddReal(parent, name, l.Whole ? static_cast<double>(RoundHalfEven(v)) : v);
+            AddReal(parent, name, *m.Real(e));
             break;
         }
         case TValueType::Integer:
@@ -464,7 +463,7 @@ void Refuse(const std::string& problem) {
 } // namespace
 
 std::string FormatListReal(double value) {
-    std::string s = FormatGeneral(value, 15, '.');
+    std::string s = FormatGeneralExact(value, 15, '.');
     // The general form keeps fixed notation down to 1e-5; the list files change to the
     // exponent form below 0.0001.
     const std::size_t sign = (!s.empty() && s[0] == '-') ? 1 : 0;

@@ -33,8 +33,8 @@
 namespace sorvo {
 
 // Value formats of the list files.
-// Shortest form with at most 15 significant digits; fixed notation from 0.0001 up to 15
-// integer digits, else "1.5E-5" / "1E20".
+// Shortest form with at most 15 significant digits, or the up to 17 a value takes to read back
+// exactly; fixed notation from 0.0001 up to 15 integer digits, else "1.5E-5" / "1E20".
 std::string FormatListReal(double value);
 double ParseListReal(std::string_view text);
 int ParseListInteger(std::string_view text);

@@ -15,8 +15,9 @@ using namespace projectxml;
 
 namespace {
 
+// A value in the general form, with more digits where that would not read back as the value.
 std::string Real(double v, char sep) {
-    return FormatGeneral(v, 15, sep);
+    return FormatGeneralExact(v, 15, sep);
 }
 std::string BoolNumber(bool b) {
     return b ? "-1" : "0";

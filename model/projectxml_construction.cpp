@@ -14,11 +14,13 @@ using namespace projectxml;
 
 namespace {
 
+// A value in its element's form, with more digits where that form would not read back as
+// the value (numtext.h).
 std::string Real(double v, char sep) {
-    return FormatGeneral(v, 15, sep);
+    return FormatGeneralExact(v, 15, sep);
 }
 std::string Fixed(double v, int p, int d, char sep) {
-    return FormatFixed(v, p, d, sep);
+    return FormatFixedExact(v, p, d, sep);
 }
 std::string BoolNumber(bool b) {
     return b ? "-1" : "0";

@@ -78,7 +78,7 @@ std::string BandElementName(int band) {
 void WriteBandElements(pugi::xml_node parent, const spectrum& s, char sep) {
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
         AddXMLTextElement(parent, BandElementName(b),
-                          FormatFixed(s[static_cast<size_t>(b)], 5, 1, sep));
+                          FormatFixedExact(s[static_cast<size_t>(b)], 5, 1, sep));
 }
 
 void ReadBandElements(pugi::xml_node parent, spectrum& s) {

@@ -30,7 +30,8 @@ template <typename T> void SetIfInRange(T& field, int value, int lo, int hi) {
     if (value >= lo && value <= hi) field = static_cast<T>(value);
 }
 
-// Band elements F50 .. F5k (bands 4..24), each fixed 5,1.
+// Band elements F50 .. F5k (bands 4..24), each fixed 5,1 (more digits where that would not
+// read back as the value).
 std::string BandElementName(int band);
 void WriteBandElements(pugi::xml_node parent, const spectrum& s, char sep);
 // Reads bands 4..24; the other bands keep their values.

@@ -76,7 +76,6 @@ struct TListElement {
     TListRule Rule = TListRule::None;
     const char* Text = nullptr;      // Fixed
     const char* OlderPath = nullptr; // Optional
-    bool Whole = false;              // a real written as a whole number, halves to even
 };
 
 // How the project file holds a row: elements grouped under Group ("Material", "Core",

@@ -42,7 +42,7 @@ constexpr TMaterialField kMaterialFields[] = {
      .Part = Part::SideA,
      .Copies = FieldsSheet},
     {.Member = Real<&E::YoungsModulus>(),
-     .List = {.Path = "SideA/YoungsModulus", .Rule = L::Required, .Whole = true},
+     .List = List("SideA/YoungsModulus"),
      .Project = Project("Material", "YoungsModulus", 3, F::General),
      // The modulus of a profiled or sandwich sheet may stand for the whole sheet (older files
      // hold fc*m), stiffer than any metal: only a plain sheet's must go with its density.

@@ -226,6 +226,24 @@ std::string FormatShortest(double value, int decimals, char sep) {
     return FixedFromDecimal(d, std::max(decimals, fraction), sep);
 }
 
+namespace {
+std::string Exact(std::string text, double value, int decimals, char sep) {
+    const std::optional<double> back = TryParseFloat(text, sep);
+    if (back && *back == value) return text;
+    return FormatShortest(value, decimals, sep);
+}
+} // namespace
+
+std::string FormatFixedExact(double value, int precision, int decimals, char sep) {
+    if (!std::isfinite(value)) return FormatFixed(value, precision, decimals, sep);
+    return Exact(FormatFixed(value, precision, decimals, sep), value, decimals, sep);
+}
+
+std::string FormatGeneralExact(double value, int precision, char sep) {
+    if (!std::isfinite(value)) return FormatGeneral(value, precision, sep);
+    return Exact(FormatGeneral(value, precision, sep), value, 0, sep);
+}
+
 double RoundToDigits(double value, int precision) {
     if (!std::isfinite(value)) return value;
     return ParseFloat(FormatGeneral(value, precision, '.'), '.');

@@ -28,6 +28,13 @@ std::string FormatFixedNonZero(double value, int precision, int decimals, char s
 // scientific one ("1.5E-7").
 std::string FormatShortest(double value, int decimals, char sep);
 
+// For files: FormatFixed's or FormatGeneral's text when it reads back (TryParseFloat with
+// `sep`) as exactly `value`, so that a value the form holds keeps its text; otherwise
+// FormatShortest's (with at least `decimals` decimals), as a loss factor of 0.0001 fixed to
+// three decimals would read back as 0.
+std::string FormatFixedExact(double value, int precision, int decimals, char sep);
+std::string FormatGeneralExact(double value, int precision, char sep);
+
 // `value` to `precision` significant digits, as FormatGeneral shows it, taken back as a number:
 // drops the last binary digits of a product or a sum (2.4 x 3.1 is 7.4399999999999995, 7.44
 // to fifteen digits). Not finite: as it is.

@@ -100,6 +100,40 @@ TEST_P(NumText, ShortestFormReadsBackAsTheValue) {
     }
 }
 
+// A file's forms keep their text for a value they hold, and take the digits the value needs
+// where they would not read back as it.
+TEST_P(NumText, ExactFormsKeepTheirTextOrTheValue) {
+    const char sep = GetParam();
+    struct Fixed {
+        double v;
+        int p, d;
+        const char* out;
+    } fixed[] = {
+        {0.01, 7, 3, "0.010"},
+        {0.0001, 7, 3, "0.0001"},
+        {0.00001, 7, 3, "0.00001"},
+        {0.0005, 7, 3, "0.0005"},
+        {2700, 8, 1, "2700.0"},
+        {0.012345, 8, 5, "0.012345"},
+        {1e11, 8, 1, "1E11"},
+        {123456, 5, 1, "123456.0"},
+        {1.0 / 3.0, 7, 3, "0.3333333333333333"},
+        {2e-7, 8, 5, "2E-7"},
+    };
+    for (const auto& c : fixed) {
+        EXPECT_EQ(FormatFixedExact(c.v, c.p, c.d, sep), S(c.out)) << c.v;
+        EXPECT_EQ(TryParseFloat(FormatFixedExact(c.v, c.p, c.d, sep), sep), c.v) << c.v;
+    }
+    struct General {
+        double v;
+        const char* out;
+    } general[] = {
+        {0.1, "0.1"},   {2.1e11, "210000000000"},           {1e15, "1E15"},
+        {1e-6, "1E-6"}, {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& c : general) EXPECT_EQ(FormatGeneralExact(c.v, 15, sep), S(c.out)) << c.v;
+}
+
 TEST(NumTextRounding, RoundToDigitsDropsTheNoiseOfArithmetic) {
     EXPECT_EQ(RoundToDigits(2.4 * 3.1, 15), 7.44);
     EXPECT_EQ(RoundToDigits(20.5 + 3.25 + 13.4, 15), 37.15);

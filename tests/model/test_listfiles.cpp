@@ -126,12 +126,16 @@ TEST(ListValues, RealsAreWrittenShortWithPointAndExponentBelowOneTenThousandth) 
                                                     {1e-6, "1E-6"},
                                                     {2.1e11, "210000000000"},
                                                     {1e20, "1E20"},
-                                                    {0.1 + 0.2, "0.3"},
                                                     {-812.5, "-812.5"},
-                                                    {123456789.123456, "123456789.123456"}};
+                                                    {123456789.123456, "123456789.123456"},
+                                                    // More digits where 15 would not read back.
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {2.0 / 3.0, "0.6666666666666666"},
+                                                    {2e-5 / 3.0, "6.6666666666666675E-6"},
+                                                    {4e-5 / 3.0, "1.3333333333333335E-5"}};
     for (const auto& [v, text] : cases) {
         EXPECT_EQ(FormatListReal(v), text) << v;
-        EXPECT_DOUBLE_EQ(ParseListReal(FormatListReal(v)), v) << v;
+        EXPECT_EQ(ParseListReal(FormatListReal(v)), v) << v;
     }
 }
 
@@ -261,10 +265,16 @@ TEST(MaterialList, ChildrenInAnyOrderAmongManyOthersAndTheFirstOfANameWins) {
     EXPECT_EQ(m, expected);
 }
 
-TEST(MaterialList, FixedElementsAndTheRoundedModulusOfSideA) {
+// The modulus is written as it is (it was once rounded to a whole number, and a modulus that
+// fc*m gave changed when a list was saved).
+TEST(MaterialList, FixedElementsAndTheModulusOfSideA) {
     TMaterialEntry m = SampleMaterial();
     const std::pair<double, const char*> moduli[] = {
-        {2.5, "2"}, {3.5, "4"}, {1234567.5, "1234568"}, {2100000000.4, "2100000000"}};
+        {2.5, "2.5"},
+        {1234567.5, "1234567.5"},
+        {2100000000.4, "2100000000.4"},
+        {2.1e11, "210000000000"},
+        {CalcYoungsModulus(2500, 34000), "56866982145.012184"}};
     for (const auto& [E, text] : moduli) {
         m.YoungsModulus = E;
         const pugi::xml_document doc = Written(WriteMaterialXML, m);
@@ -643,12 +653,12 @@ TEST(FloorCoverList, RoundTripOfEveryField) {
     EXPECT_EQ(back.UnderlayDensity, f.UnderlayDensity);
     EXPECT_EQ(back, f);
 
-    // Values come back to 15 significant digits.
+    // Values come back as they were, with the digits they take.
     f.ImpactSoundReduction[5] = 0.1 * 3; // 0.30000000000000004
     f.Thickness = 2.0 / 3.0;
     ReadFloorCoverXML(FirstEntry(Written(WriteFloorCoverXML, f)), back);
-    EXPECT_EQ(back.ImpactSoundReduction[5], 0.3);
-    EXPECT_NEAR(back.Thickness, 2.0 / 3.0, 1e-15);
+    EXPECT_EQ(back.ImpactSoundReduction[5], 0.1 * 3);
+    EXPECT_EQ(back.Thickness, 2.0 / 3.0);
 
     // A missing band fails naming it, and the record is left alone.
     pugi::xml_document broken = Written(WriteFloorCoverXML, f);

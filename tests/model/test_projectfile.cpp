@@ -147,6 +147,7 @@ TEST(ProjectFile, DocumentLayout) {
     TProjectData p = SampleProject(SampleKind::Floor);
     p.ReferenceSpectrum1[4] = 45.27;
     p.ReferenceSpectrum1[5] = 123456;
+    p.ReferenceSpectrum1[6] = 45.5;
     p.CavityRecords[0].Absorber.Thickness = 0.0004;
     p.LayerRecords[0].thickness = 0.012345;
     p.FloorCovering.Density = 35;
@@ -176,12 +177,15 @@ TEST(ProjectFile, DocumentLayout) {
                                                "ReferenceSpectrum"};
     EXPECT_EQ(children, expected);
 
-    // Number formats.
+    // Number formats: an element's own, and more digits where that would not read back as the
+    // value (a layer's thickness to 0.01 mm, a band to 0.1 dB and an absorber's thickness to the
+    // millimetre once lost what lay beyond).
     const auto ref = xml.find("\n  <ReferenceSpectrum>");
-    EXPECT_EQ(ElementAfter(xml, "F50", ref), "45,3");
-    EXPECT_EQ(ElementAfter(xml, "F63", ref), "1,2346E5");
-    EXPECT_EQ(ElementAfter(xml, "thickness"), "0,01235");
-    EXPECT_EQ(ElementAfter(xml, "Thickness", xml.find("<Cavity>")), "0,000");
+    EXPECT_EQ(ElementAfter(xml, "F50", ref), "45,27");
+    EXPECT_EQ(ElementAfter(xml, "F63", ref), "123456,0");
+    EXPECT_EQ(ElementAfter(xml, "F80", ref), "45,5");
+    EXPECT_EQ(ElementAfter(xml, "thickness"), "0,012345");
+    EXPECT_EQ(ElementAfter(xml, "Thickness", xml.find("<Cavity>")), "0,0004");
     EXPECT_EQ(ElementAfter(xml, "Installed"), "True");
     EXPECT_EQ(ElementAfter(xml, "SewellsCorrection"), "-1");
     EXPECT_EQ(ElementAfter(xml, "Language"), "4");
@@ -199,10 +203,10 @@ TEST(ProjectFile, DocumentLayout) {
     EXPECT_EQ(xml.substr(c1, len), xml.substr(c3, len));
     EXPECT_EQ(xml.substr(c2, len), xml.substr(c4, len));
 
-    // The absorber thickness of 0.0004 m is kept to the millimetre.
     const TProjectData read = ParseOver(xml, TProjectData{});
-    EXPECT_EQ(read.CavityRecords[0].Absorber.Thickness, 0);
-    EXPECT_EQ(read.ReferenceSpectrum1[4], 45.3);
+    EXPECT_EQ(read.CavityRecords[0].Absorber.Thickness, 0.0004);
+    EXPECT_EQ(read.ReferenceSpectrum1[4], 45.27);
+    EXPECT_EQ(read.LayerRecords[0].thickness, 0.012345);
 }
 
 TEST(ProjectFile, FieldsTheFileDoesNotHoldKeepTheirValues) {
