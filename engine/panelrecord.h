@@ -36,6 +36,9 @@ void MakePanelRecord(TPanelRecord& panel, const TLayerRecord& lining1, const TLa
 
 // Reduces the linings to the equivalent layer and fills CriticalFreq, Mass (the linings plus
 // facingMass), LossFactor, FcM and Thickness. A second lining without sheets takes no part.
+// The equivalent layer holds every field the copies into a layer carry (kEntryToLayerFields)
+// as the first lining holds it, but for those the reduction derives: its name, kind, density,
+// modulus and fc*m, loss factor, thickness, orthotropy, core and skins, colour and profile.
 void MakeEquivalentLayer(TPanelRecord& panel, double facingMass = kNoFacing);
 
 // MakeEquivalentLayer, then the single-leaf model of the equivalent layer's kind into R:
