@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <string>
@@ -33,6 +34,11 @@ std::string ReadableFileProblem(const QString& path, std::string_view what,
 
 // The message for a file that holds or reaches more than `maxBytes`.
 std::string TooLargeFileMessage(std::string_view what, long long maxBytes = kMaxReadFileBytes);
+
+// What `device` holds from where it stands, up to `limit` bytes and one more (which tells a
+// larger one). The block is sized by what the device says it holds, not by the limit; a
+// device that cannot say (a pipe) is read in blocks that grow with what it has given.
+QByteArray ReadBoundedBytes(QIODevice& device, long long limit);
 
 // Reads the whole file, after ReadableFileProblem. Empty on success, else the message ("The
 // file cannot be opened: No such file or directory", ...); `bytes` is then empty. `what`

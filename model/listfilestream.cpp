@@ -115,31 +115,6 @@ bool TListFileStream::ReadBlock() {
     return got > 0;
 }
 
-QByteArray ReadBoundedBytes(QIODevice& device, long long limit) {
-    constexpr long long kBlock = 64 * 1024;
-    const long long bound = std::max<long long>(limit, 0) + 1;
-    QByteArray data;
-    // A file or a buffer says what it holds: room for that and the byte that finds its end.
-    long long want = kBlock;
-    if (!device.isSequential()) {
-        want = std::clamp<long long>(device.size() - device.pos() + 1, 1, bound);
-        data.reserve(static_cast<qsizetype>(want));
-    }
-    for (;;) {
-        want = std::min(want, bound - static_cast<long long>(data.size()));
-        if (want <= 0) break;
-        const qsizetype held = data.size();
-        data.resize(held + static_cast<qsizetype>(want));
-        const qint64 got = device.read(data.data() + held, want);
-        data.resize(held + static_cast<qsizetype>(std::max<qint64>(got, 0)));
-        if (got <= 0 || (!device.isSequential() && device.atEnd())) break;
-        // More than it said (a file that grows), or a device that cannot say: as much again as
-        // it has given.
-        want = std::max<long long>(kBlock, data.size());
-    }
-    return data;
-}
-
 void TListFileStream::ParseWhole() {
     whole_ = true;
     device_->seek(0);

@@ -17,7 +17,6 @@
 
 #include "fileaccess.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -32,11 +31,6 @@ namespace sorvo {
 // beyond the fullest list of the longest entries (1,501 entries, every text at its longest;
 // under 8 MB as the lists are written).
 inline constexpr long long kMaxListFileBytes = kMaxReadFileBytes;
-
-// What `device` holds from where it stands, up to `limit` bytes and one more (which tells a
-// larger one). The block is sized by what the device says it holds, not by the limit; a
-// device that cannot say (a pipe) is read in blocks that grow with what it has given.
-QByteArray ReadBoundedBytes(QIODevice& device, long long limit);
 
 class TListFileStream {
 public:
