@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -87,6 +88,13 @@ template <class TPart> struct TUiTextKey {
     QString TPart::*Member;
 };
 
+// Whether a key table has a row for every text of its part (a part holds texts only): each
+// table is checked where it stands, so a text added without its key stops the build.
+template <class TPart, std::size_t N>
+constexpr bool KeysEveryText(const std::array<TUiTextKey<TPart>, N>&) {
+    return sizeof(TPart) == N * sizeof(QString);
+}
+
 // Every text of the table with its key, part by part, each part in member order.
 void ForEachUiText(TUiTexts& texts,
                    const std::function<void(const char* key, QString& text)>& visit);
@@ -106,7 +114,7 @@ struct TReportTextKey {
     TReportTextKey {                                                                               \
 #name, &TReportTexts::name                                                                 \
     }
-inline constexpr std::array<TReportTextKey, 12> ReportTextKeys = {{
+inline constexpr auto ReportTextKeys = std::to_array<TReportTextKey>({
     SORVO_REPORT_KEY(ReportTitle),
     SORVO_REPORT_KEY(CopyrightText),
     SORVO_REPORT_KEY(ErrorMarginAirborne),
@@ -119,7 +127,9 @@ inline constexpr std::array<TReportTextKey, 12> ReportTextKeys = {{
     SORVO_REPORT_KEY(PageNoLabel),
     SORVO_REPORT_KEY(InitialsLabel),
     SORVO_REPORT_KEY(NotesLabel),
-}};
+});
 #undef SORVO_REPORT_KEY
+static_assert(sizeof(TReportTexts) == ReportTextKeys.size() * sizeof(QString),
+              "a report text has no key");
 
 } // namespace sorvo

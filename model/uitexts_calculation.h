@@ -61,7 +61,7 @@ struct TCalculationTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TCalculationTexts>, 44> CalculationTextKeys = {{
+inline constexpr auto CalculationTextKeys = std::to_array<TUiTextKey<TCalculationTexts>>({
     {"TxtImpactSoundPrediction", &TCalculationTexts::TxtImpactSoundPrediction},
     {"TxtRainfallNoisePrediction", &TCalculationTexts::TxtRainfallNoisePrediction},
     {"TxtArea", &TCalculationTexts::TxtArea},
@@ -110,6 +110,7 @@ inline constexpr std::array<TUiTextKey<TCalculationTexts>, 44> CalculationTextKe
     {"TxtRubberIsolationClip", &TCalculationTexts::TxtRubberIsolationClip},
     {"TxtSeparateJoists", &TCalculationTexts::TxtSeparateJoists},
     {"TxtResilientClipOrChannel", &TCalculationTexts::TxtResilientClipOrChannel},
-}};
+});
+static_assert(KeysEveryText(CalculationTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -41,7 +41,7 @@ struct TCalculatorTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TCalculatorTexts>, 25> CalculatorsTextKeys = {{
+inline constexpr auto CalculatorsTextKeys = std::to_array<TUiTextKey<TCalculatorTexts>>({
     {"TxtExteriorSoundPressureLevel", &TCalculatorTexts::TxtExteriorSoundPressureLevel},
     {"TxtSoundTransmissionLoss", &TCalculatorTexts::TxtSoundTransmissionLoss},
     {"TxtReverberationTimesSecs", &TCalculatorTexts::TxtReverberationTimesSecs},
@@ -70,6 +70,7 @@ inline constexpr std::array<TUiTextKey<TCalculatorTexts>, 25> CalculatorsTextKey
     {"TxtReturnToSorvoKeepData", &TCalculatorTexts::TxtReturnToSorvoKeepData},
     {"TxtExitAndClearData", &TCalculatorTexts::TxtExitAndClearData},
     {"TxtExit", &TCalculatorTexts::TxtExit},
-}};
+});
+static_assert(KeysEveryText(CalculatorsTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -37,7 +37,7 @@ struct TMainWindowTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TMainWindowTexts>, 21> MainWindowTextKeys = {{
+inline constexpr auto MainWindowTextKeys = std::to_array<TUiTextKey<TMainWindowTexts>>({
     {"TxtSaveAs", &TMainWindowTexts::TxtSaveAs},
     {"TxtInputCaption", &TMainWindowTexts::TxtInputCaption},
     {"TxtCaptionForConstruction", &TMainWindowTexts::TxtCaptionForConstruction},
@@ -59,6 +59,7 @@ inline constexpr std::array<TUiTextKey<TMainWindowTexts>, 21> MainWindowTextKeys
     {"TxtChangeRainType", &TMainWindowTexts::TxtChangeRainType},
     {"TxtSourceProperties", &TMainWindowTexts::TxtSourceProperties},
     {"TxtReceiverProperties", &TMainWindowTexts::TxtReceiverProperties},
-}};
+});
+static_assert(KeysEveryText(MainWindowTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

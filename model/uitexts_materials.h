@@ -91,7 +91,7 @@ struct TMaterialsTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TMaterialsTexts>, 75> MaterialsTextKeys = {{
+inline constexpr auto MaterialsTextKeys = std::to_array<TUiTextKey<TMaterialsTexts>>({
     {"TxtAbsorptionThickness", &TMaterialsTexts::TxtAbsorptionThickness},
     {"TxtWelcomeSelectRegions", &TMaterialsTexts::TxtWelcomeSelectRegions},
     {"TxtCopy", &TMaterialsTexts::TxtCopy},
@@ -167,6 +167,7 @@ inline constexpr std::array<TUiTextKey<TMaterialsTexts>, 75> MaterialsTextKeys =
     {"TxtExportSelectedItem", &TMaterialsTexts::TxtExportSelectedItem},
     {"TxtImportItems", &TMaterialsTexts::TxtImportItems},
     {"TxtPoissonsRatio", &TMaterialsTexts::TxtPoissonsRatio},
-}};
+});
+static_assert(KeysEveryText(MaterialsTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -37,7 +37,7 @@ struct TPropertiesTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TPropertiesTexts>, 21> PropertiesTextKeys = {{
+inline constexpr auto PropertiesTextKeys = std::to_array<TUiTextKey<TPropertiesTexts>>({
     {"TxtMaterialType", &TPropertiesTexts::TxtMaterialType},
     {"TxtSewellsCorrectionEnabled", &TPropertiesTexts::TxtSewellsCorrectionEnabled},
     {"TxtSewellsCorrectionDisabled", &TPropertiesTexts::TxtSewellsCorrectionDisabled},
@@ -59,6 +59,7 @@ inline constexpr std::array<TUiTextKey<TPropertiesTexts>, 21> PropertiesTextKeys
     {"TxtBaseFloorType", &TPropertiesTexts::TxtBaseFloorType},
     {"TxtHeavyWeight", &TPropertiesTexts::TxtHeavyWeight},
     {"TxtLightWeight", &TPropertiesTexts::TxtLightWeight},
-}};
+});
+static_assert(KeysEveryText(PropertiesTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

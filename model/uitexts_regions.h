@@ -33,7 +33,7 @@ struct TRegionTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TRegionTexts>, 17> RegionsTextKeys = {{
+inline constexpr auto RegionsTextKeys = std::to_array<TUiTextKey<TRegionTexts>>({
     {"TxtAustralia", &TRegionTexts::TxtAustralia},
     {"TxtChile", &TRegionTexts::TxtChile},
     {"TxtChina", &TRegionTexts::TxtChina},
@@ -51,6 +51,7 @@ inline constexpr std::array<TUiTextKey<TRegionTexts>, 17> RegionsTextKeys = {{
     {"TxtBelgium", &TRegionTexts::TxtBelgium},
     {"TxtTheNetherlands", &TRegionTexts::TxtTheNetherlands},
     {"TxtKorea", &TRegionTexts::TxtKorea},
-}};
+});
+static_assert(KeysEveryText(RegionsTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -37,7 +37,7 @@ struct TReportPageTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TReportPageTexts>, 21> ReportPagesTextKeys = {{
+inline constexpr auto ReportPagesTextKeys = std::to_array<TUiTextKey<TReportPageTexts>>({
     {"TxtPDFSaveAs", &TReportPageTexts::TxtPDFSaveAs},
     {"TxtCompositeTL", &TReportPageTexts::TxtCompositeTL},
     {"TxtOutdoorToIndoorSoundTransmissionCalculation",
@@ -61,6 +61,7 @@ inline constexpr std::array<TUiTextKey<TReportPageTexts>, 21> ReportPagesTextKey
     {"TxtOctaveBandCentreFrequencyHz", &TReportPageTexts::TxtOctaveBandCentreFrequencyHz},
     {"TxtReceiver", &TReportPageTexts::TxtReceiver},
     {"TxtElement", &TReportPageTexts::TxtElement},
-}};
+});
+static_assert(KeysEveryText(ReportPagesTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -26,7 +26,7 @@ struct TSettingsTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TSettingsTexts>, 10> SettingsTextKeys = {{
+inline constexpr auto SettingsTextKeys = std::to_array<TUiTextKey<TSettingsTexts>>({
     {"TxtFiles", &TSettingsTexts::TxtFiles},
     {"TxtSoundSource", &TSettingsTexts::TxtSoundSource},
     {"TxtWhiteNoise", &TSettingsTexts::TxtWhiteNoise},
@@ -37,6 +37,7 @@ inline constexpr std::array<TUiTextKey<TSettingsTexts>, 10> SettingsTextKeys = {
     {"TxtTappingMachine", &TSettingsTexts::TxtTappingMachine},
     {"TxtRainNoise", &TSettingsTexts::TxtRainNoise},
     {"TxtOutputGainDB", &TSettingsTexts::TxtOutputGainDB},
-}};
+});
+static_assert(KeysEveryText(SettingsTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

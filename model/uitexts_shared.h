@@ -90,7 +90,7 @@ struct TSharedTexts {
 };
 
 // Every key of the part by name, in member order.
-inline constexpr std::array<TUiTextKey<TSharedTexts>, 73> SharedTextKeys = {{
+inline constexpr auto SharedTextKeys = std::to_array<TUiTextKey<TSharedTexts>>({
     {"TxtSoundInsulationPrediction", &TSharedTexts::TxtSoundInsulationPrediction},
     {"TxtSurfaceMass", &TSharedTexts::TxtSurfaceMass},
     {"TxtCriticalFreq", &TSharedTexts::TxtCriticalFreq},
@@ -164,6 +164,7 @@ inline constexpr std::array<TUiTextKey<TSharedTexts>, 73> SharedTextKeys = {{
     {"TxtCavityAbsorption", &TSharedTexts::TxtCavityAbsorption},
     {"TxtAdjustRegionSettings", &TSharedTexts::TxtAdjustRegionSettings},
     {"TxtShowFlankingLimit", &TSharedTexts::TxtShowFlankingLimit},
-}};
+});
+static_assert(KeysEveryText(SharedTextKeys), "a text of the part has no key");
 
 } // namespace sorvo

@@ -55,8 +55,9 @@ enum class TQuantity : std::uint8_t {
     SoundLevel,        // a band of the incident level in front of a facade
     LevelDifference,   // a band of a facade shape level difference or of the shielding
     ReferenceLevel,    // a band of a reference spectrum beside the result (R, Ln or a level)
+    Count,             // no quantity: how many there are (a new one goes above)
 };
-inline constexpr int kQuantityCount = static_cast<int>(TQuantity::ReferenceLevel) + 1;
+inline constexpr int kQuantityCount = static_cast<int>(TQuantity::Count);
 
 struct TRange {
     double Min = 0;

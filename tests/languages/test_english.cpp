@@ -53,6 +53,17 @@ std::size_t ExpectEveryMemberKeyed(const std::array<TUiTextKey<TPart>, N>& keys)
     return keys.size();
 }
 
+// A key table that lacks a row fails the check each table's header makes of itself.
+TEST(UiTexts, AKeyTableLackingARowFailsItsCheck) {
+    constexpr auto lacking = [] {
+        std::array<TUiTextKey<TSettingsTexts>, SettingsTextKeys.size() - 1> keys{};
+        for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = SettingsTextKeys[i + 1];
+        return keys;
+    }();
+    static_assert(!KeysEveryText(lacking));
+    static_assert(KeysEveryText(SettingsTextKeys));
+}
+
 TEST(UiTexts, KeyTableNamesEveryMemberOnce) {
     const std::size_t keys =
         ExpectEveryMemberKeyed(CalculationTextKeys) + ExpectEveryMemberKeyed(MainWindowTextKeys) +
