@@ -89,16 +89,19 @@ TRecordPart RecordPartOf(TFieldPart part) {
     }
 }
 
-// A material row's problem as a layer's, named as the project file names it (a row that
+// A material row as a layer's problem names it: as the project file does (a row that
 // projects do not hold by its list element).
+const char* ProblemName(const TMaterialField& row) {
+    if (row.Project.Name != nullptr) return row.Project.Name;
+    if (row.List.Path == nullptr) return "";
+    const std::string_view path = row.List.Path;
+    return row.List.Path + (path.rfind('/') + 1);
+}
+
 TRangeProblem LayerProblem(const TFieldProblem<TMaterialEntry>& p, int k) {
     const TMaterialField& row = *p.Row;
-    const char* field = row.Project.Name;
-    if (field == nullptr) {
-        const std::string_view path = row.List.Path;
-        field = row.List.Path + (path.rfind('/') + 1);
-    }
-    return TRangeProblem{RecordPartOf(row.Part), k, field, p.Value, p.Quantity, false, 0};
+    return TRangeProblem{
+        RecordPartOf(row.Part), k, ProblemName(row), p.Value, p.Quantity, false, 0};
 }
 
 // The rows a project holds of a layer, in its file's order: the material, its core and its
@@ -342,6 +345,11 @@ std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material)
     if (const auto problem = FirstFieldOutOfRange(material, AllFields<TMaterialEntry>(), true))
         return LayerProblem(*problem, 0);
     return std::nullopt;
+}
+
+bool ProblemNames(const TRangeProblem& problem, const TMaterialField& row) {
+    return row.Member.Type == TValueType::Real && RecordPartOf(row.Part) == problem.Part &&
+           std::string_view(ProblemName(row)) == problem.Field;
 }
 
 std::string RangeProblemText(const TRangeProblem& problem, char sep) {

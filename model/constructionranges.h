@@ -9,6 +9,7 @@
 // reader name it in their own terms (an element, a line).
 #pragma once
 
+#include "fieldtable.h"
 #include "project.h"
 #include "ranges.h"
 
@@ -59,6 +60,10 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& project
 // The values a library material uses by its kind, as those of a layer (part Layer, Core or
 // Profile, index 0), and its core's Poisson's ratio.
 std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material);
+
+// Whether a layer's problem (part Layer, Core or Profile) names a row of the material field
+// table: its part, and its project element (or list element) as the field.
+bool ProblemNames(const TRangeProblem& problem, const TMaterialField& row);
 
 // "-1000 kg/m³ is outside 1 to 25000 kg/m³", or for the leak "its area, 314 m², is not
 // smaller than the element's, 8.64 m²".

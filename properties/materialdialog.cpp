@@ -25,26 +25,11 @@ TFmMaterial::TFmMaterial(const TLayerRecord& layer, bool glazing,
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },
         [this](const QString& text) { Prompts.Message(this, text); }, this);
-    const std::pair<int, QLineEdit*> edits[] = {
-        {MfName, ui_->LeName},
-        {MfDensity, ui_->TxtDensity},
-        {MfModulus, ui_->EdModulus},
-        {MfFcm, ui_->Edfcm},
-        {MfDamping, ui_->LeDamping},
-        {MfThickness, ui_->LeThickness},
-        {MfOrthoRatio, ui_->LeOrthoRatio},
-        {MfDensity2, ui_->EdDensity2},
-        {MfFcm2, ui_->Edfcm2},
-        {MfEta2, ui_->EdEta2},
-        {MfSkinT2, ui_->LeSkinT2},
-        {MfColour, ui_->EdColour},
-        {MfCoreThickness, ui_->LeCoreThickness},
-        {MfCoreDensity, ui_->LeCoreDensity},
-        {MfCoreModulus, ui_->LeCoreModulus},
-        {MfEtaCore, ui_->LeEtaCore},
-        {MfPlateau, ui_->LePlateau},
-    };
-    for (const auto& [field, edit] : edits) binder_->Bind(field, edit);
+    // Each field binds the line edit its row names.
+    const TLayerFields& fields = form_.LayerFields();
+    for (int f = 0; f < fields.Count(); ++f)
+        if (auto* edit = findChild<QLineEdit*>(QString::fromLatin1(fields.Row(f).Layer.Edit)))
+            binder_->Bind(f, edit);
     connect(binder_, &TFieldBinder::fieldsChanged, this, [this] { ShowDerived(); });
 
     auto* stiffnessGroup = new QButtonGroup(this);
@@ -149,7 +134,8 @@ void TFmMaterial::ApplyLayout() {
 void TFmMaterial::ShowDerived() {
     ui_->StCoreName->setText(form_.CoreName());
     ui_->Lbfdil->setText(form_.DilatationText());
-    ui_->PnColour->SetColour(static_cast<TColour>(form_.Fields().TryRead(MfColour).value_or(0)));
+    ui_->PnColour->SetColour(
+        static_cast<TColour>(form_.Fields().TryRead(form_.ColourField()).value_or(0)));
 }
 
 // The modulus and fc.m fields follow the stiffness entry at every showing.
@@ -185,15 +171,16 @@ void TFmMaterial::CorePicked(int index) {
 
 void TFmMaterial::StepChanged(int step) {
     form_.StepInterlayer(step);
-    binder_->Refill(MfCoreThickness);
+    binder_->Refill(form_.CoreThicknessField());
     ShowDerived();
 }
 
 void TFmMaterial::ColourClicked() {
-    const TColour current = static_cast<TColour>(form_.Fields().TryRead(MfColour).value_or(0));
+    const int colour = form_.ColourField();
+    const TColour current = static_cast<TColour>(form_.Fields().TryRead(colour).value_or(0));
     if (const std::optional<TColour> chosen = Prompts.Colour(this, current)) {
-        form_.Fields().Put(MfColour, *chosen);
-        binder_->Refill(MfColour);
+        form_.Fields().Put(colour, *chosen);
+        binder_->Refill(colour);
         ShowDerived();
     }
 }

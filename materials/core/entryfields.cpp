@@ -205,6 +205,11 @@ TFieldUnit FieldUnit(TUnitKind unit, const TUnitSystem& u) {
                 UnitLabelText(u.FlowResistivityLabel)};
     case TUnitKind::Decibel:
         return {1, QString::fromStdString(u.DecibelLabel), UnitLabelText(u.DecibelLabel)};
+    case TUnitKind::MegaPascal:
+        return {1e-6, QStringLiteral("(MPa)"), QStringLiteral("MPa")};
+    case TUnitKind::FcM:
+        return {u.SurfaceMassFactor, QString::fromStdString(u.FcMLabel),
+                UnitLabelText(u.FcMUnitLabel)};
     }
     return {};
 }

@@ -90,6 +90,12 @@ constexpr TDisplay Shown(U unit, int precision, int decimals) {
 constexpr TDisplay ShownRelative(U unit, int precision, int decimals) {
     return {.Unit = unit, .Precision = precision, .Decimals = decimals, .Relative = true};
 }
+constexpr TDisplay ShownGeneral(U unit, int precision) {
+    return {.Unit = unit, .Precision = precision, .General = true};
+}
+constexpr TLayerField InLayer(const char* edit, TDisplay shown, const char* caption) {
+    return {.Edit = edit, .Display = shown, .Caption = caption};
+}
 constexpr TEditorField Edited(const char* edit, const char* glazingEdit, TDisplay shown,
                               const char* caption, const char* part = nullptr,
                               TDisplay glazingShown = {}) {

@@ -136,7 +136,7 @@ struct TFieldRange {
 // rows of the same element name are each other's counterparts.
 enum class TFieldPart : std::uint8_t { Entry, SideA, Core, SideB, Profile };
 
-// How the editor shows a number: a unit kind (its display factor and label), significant
+// How an edit shows a number: a unit kind (its display factor and label), significant
 // digits and decimals (added to the unit system's decimals when Relative), or in the general
 // form with Precision digits.
 enum class TUnitKind : std::uint8_t {
@@ -146,7 +146,9 @@ enum class TUnitKind : std::uint8_t {
     ModulusGPa,      // a sheet's modulus
     ModulusMPa,      // a core's modulus
     FlowResistivity, // rayl/m
-    Decibel,
+    Decibel,         // dB
+    MegaPascal,      // MPa in every unit system
+    FcM,             // fc.m, Hz·kg/m² or its imperial unit
 };
 struct TDisplay {
     TUnitKind Unit = TUnitKind::None;
@@ -168,6 +170,28 @@ struct TEditorField {
     const char* CaptionPart = nullptr;
 };
 
+// How the material properties dialog edits a row in one construction layer: the name, a
+// number, or a colour. A number is checked against the row's range, the way the editor
+// checks it (its 0 where the row takes one, and a modulus with its part's density by wave
+// speed); refusals and problems of the whole layer name it by Caption, side B's with
+// "(Side B)" after it.
+struct TLayerField {
+    const char* Edit = nullptr; // the dialog's line edit, by object name; none: not in the dialog
+    TDisplay Display{};
+    // A text of the dialog (translated in its context): "Core density"; in a sandwich, where
+    // side A is a skin, SandwichCaption when given.
+    const char* Caption = nullptr;
+    const char* SandwichCaption = nullptr;
+    // A modulus entered as fc.m with its part's density, and checked as fc.m.
+    bool AsFcM = false;
+    // A text that is no number stores Fallback rather than stopping the write.
+    bool Lenient = false;
+    double Fallback = 0;
+    // The member repeats the row whose field has the same Edit (side A's thickness is a
+    // sandwich's first skin): that field shows this member and writes both.
+    bool Mirror = false;
+};
+
 template <class Entry> struct TFieldRow {
     TMember<Entry> Member{};
     TListElement List{};
@@ -176,6 +200,7 @@ template <class Entry> struct TFieldRow {
     TEditorField Editor{};
     TFieldPart Part = TFieldPart::Entry;
     unsigned Copies = 0; // materials: the groups (records.h) whose copies into a layer carry it
+    TLayerField Layer{}; // materials: the material dialog's field
 };
 
 using TMaterialField = TFieldRow<TMaterialEntry>;

@@ -10,36 +10,11 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
 
 namespace sorvo {
 
 namespace {
-
-std::vector<TFieldStyle> MaterialStyles(const TUnitSystem& u) {
-    const int d = u.DisplayDecimals;
-    std::vector<TFieldStyle> s(kMaterialFieldCount);
-    auto fixed = [](double factor, int precision, int decimals) {
-        return TFieldStyle{TFieldKind::Fixed, factor, precision, decimals};
-    };
-    s[MfName] = {TFieldKind::Text};
-    s[MfDensity] = fixed(u.DensityFactor, 6, d - 1);
-    s[MfModulus] = {TFieldKind::General, u.ModulusFactor * 1e-9, 4, 0};
-    s[MfFcm] = fixed(u.SurfaceMassFactor, 7, 0);
-    s[MfDamping] = fixed(1, 6, 3);
-    s[MfThickness] = fixed(u.LengthFactor, 6, d + 1);
-    s[MfOrthoRatio] = fixed(1, 6, 1);
-    s[MfDensity2] = s[MfDensity];
-    s[MfFcm2] = s[MfFcm];
-    s[MfEta2] = fixed(1, 6, 3);
-    s[MfSkinT2] = fixed(u.LengthFactor, 6, d);
-    s[MfColour] = {TFieldKind::Integer};
-    s[MfCoreThickness] = fixed(u.LengthFactor, 6, d + 1);
-    s[MfCoreDensity] = fixed(u.DensityFactor, 6, d - 1);
-    s[MfCoreModulus] = fixed(1e-6, 6, d);
-    s[MfEtaCore] = fixed(1, 6, 3);
-    s[MfPlateau] = fixed(1, 6, 0);
-    return s;
-}
 
 // fc.m of a density and a modulus, when both are positive.
 std::optional<double> FcmOf(double density, double modulus) {
@@ -47,7 +22,50 @@ std::optional<double> FcmOf(double density, double modulus) {
     return CalcFcM(density, modulus);
 }
 
+bool IsSandwich(MatType kind) {
+    return kind == MatType::ElasticCore || kind == MatType::InElasticCore;
+}
+
 } // namespace
+
+TLayerFields::TLayerFields(std::span<const TMaterialField> table) {
+    for (const TMaterialField& row : table)
+        if (row.Layer.Edit != nullptr && !row.Layer.Mirror) rows_.push_back(&row);
+    mirrors_.assign(rows_.size(), nullptr);
+    for (const TMaterialField& row : table)
+        if (row.Layer.Edit != nullptr && row.Layer.Mirror)
+            for (size_t f = 0; f < rows_.size(); ++f)
+                if (std::strcmp(rows_[f]->Layer.Edit, row.Layer.Edit) == 0) mirrors_[f] = &row;
+}
+
+int TLayerFields::Of(const TMaterialField& row) const {
+    for (int f = 0; f < Count(); ++f)
+        if (&Row(f) == &row || Mirror(f) == &row) return f;
+    return -1;
+}
+
+int TLayerFields::At(const void* (*address)(TMaterialEntry&)) const {
+    TMaterialEntry probe;
+    const void* wanted = address(probe);
+    auto holds = [&](const TMaterialField* row) {
+        if (row == nullptr) return false;
+        const TMember<TMaterialEntry>& m = row->Member;
+        return (m.Real && m.Real(probe) == wanted) || (m.Integer && m.Integer(probe) == wanted);
+    };
+    for (int f = 0; f < Count(); ++f)
+        if (holds(&Row(f)) || holds(Mirror(f))) return f;
+    return -1;
+}
+
+int TLayerFields::DensityOf(int field) const {
+    for (int f = 0; f < Count(); ++f) {
+        const TMaterialField& row = Row(f);
+        if (row.Part == Row(field).Part && row.Range.Checked &&
+            row.Range.Quantity == TQuantity::Density && row.Member.Real)
+            return f;
+    }
+    return -1;
+}
 
 TMaterialLayout MaterialLayout(MatType kind, bool glazing) {
     TMaterialLayout l;
@@ -68,39 +86,107 @@ int InterlayerStepOf(double coreThickness) {
     return std::clamp(RoundInt(steps), kInterlayerStepMin, kInterlayerStepMax);
 }
 
+TMaterialForm::TUnit TMaterialForm::UnitOf(int field) const {
+    const TUnitSystem& u = units_;
+    switch (fields_.Row(field).Layer.Display.Unit) {
+    case TUnitKind::None:
+        break;
+    case TUnitKind::Density:
+        return {u.DensityFactor, UnitLabelText(u.DensityLabel)};
+    case TUnitKind::Length:
+        return {u.LengthFactor, UnitLabelText(u.ThicknessUnitText)};
+    case TUnitKind::ModulusGPa:
+        return {u.ModulusFactor * 1e-9, UnitLabelText(u.ModulusLabel)};
+    case TUnitKind::ModulusMPa:
+        return {u.ModulusFactor / 1e6, UnitLabelText(u.StressLabel)};
+    case TUnitKind::FlowResistivity:
+        return {1, UnitLabelText(u.FlowResistivityLabel)};
+    case TUnitKind::Decibel:
+        return {1, QStringLiteral("dB")};
+    case TUnitKind::MegaPascal:
+        return {1e-6, QStringLiteral("MPa")};
+    case TUnitKind::FcM:
+        return {u.SurfaceMassFactor, UnitLabelText(u.FcMUnitLabel)};
+    }
+    return {};
+}
+
+namespace {
+
+// A field's style from its row: a name, a colour, or a number in the row's format.
+std::vector<TFieldStyle> LayerStyles(const TLayerFields& fields, const TUnitSystem& units,
+                                     const std::function<double(int)>& factor) {
+    std::vector<TFieldStyle> styles;
+    for (int f = 0; f < fields.Count(); ++f) {
+        const TMaterialField& row = fields.Row(f);
+        const TDisplay& d = row.Layer.Display;
+        if (row.Member.Type == TValueType::Text)
+            styles.push_back({TFieldKind::Text});
+        else if (row.Member.Type != TValueType::Real)
+            styles.push_back({TFieldKind::Integer});
+        else if (d.General)
+            styles.push_back({TFieldKind::General, factor(f), d.Precision, 0});
+        else
+            styles.push_back({TFieldKind::Fixed, factor(f), d.Precision,
+                              d.Relative ? units.DisplayDecimals + d.Decimals : d.Decimals});
+    }
+    return styles;
+}
+
+} // namespace
+
 TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units,
-                             char sep, int stiffness)
-    : form_(MaterialStyles(units), sep), units_(units), kind_(LayerKind(layer)),
-      layout_(MaterialLayout(kind_, glazing)),
+                             char sep, int stiffness, std::span<const TMaterialField> table)
+    : fields_(table), units_(units),
+      form_(LayerStyles(fields_, units, [this](int f) { return UnitOf(f).Factor; }), sep),
+      kind_(LayerKind(layer)), sideB_(layer.Core.SkinT2 != 0),
+      density_(fields_.Of<&TMaterialEntry::Density>()),
+      modulus_(fields_.Of<&TMaterialEntry::YoungsModulus>()),
+      fcm_(fields_.Of<&TMaterialEntry::FcM>()),
+      thickness_(fields_.Of<&TMaterialEntry::thickness>()),
+      skinT2_(fields_.Of<&TMaterialEntry::Core, &TCoreRecord::SkinT2>()),
+      coreModulus_(fields_.Of<&TMaterialEntry::Core, &TCoreRecord::E>()),
+      coreThickness_(fields_.Of<&TMaterialEntry::Core, &TCoreRecord::T>()),
+      colour_(fields_.Of<&TMaterialEntry::colour>()), layout_(MaterialLayout(kind_, glazing)),
       stiffness_(stiffness == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus),
       step_(InterlayerStepOf(layer.Core.T)), coreName_(layer.Core.Name.str()) {
-    const TCoreRecord& c = layer.Core;
-    form_.ShowText(MfName, QString::fromStdString(layer.Name.str()));
-    form_.Show(MfDensity, layer.Density);
-    // The modulus shown is the one the density and fc.m stand for.
-    if (layer.Density > 0 && layer.FcM > 0)
-        form_.Show(MfModulus, CalcYoungsModulus(layer.Density, layer.FcM));
-    else if (layer.YoungsModulus > 0)
-        form_.Show(MfModulus, layer.YoungsModulus);
-    else
-        form_.ShowText(MfModulus, QString());
-    form_.Show(MfFcm, layer.FcM);
-    form_.Show(MfDamping, layer.eta);
-    form_.Show(MfThickness, c.SkinT1);
-    form_.Show(MfOrthoRatio, layer.OrthoRatio);
-    form_.Show(MfDensity2, c.Density2);
-    if (const auto fcm2 = FcmOf(c.Density2, c.YoungsModulus2))
-        form_.Show(MfFcm2, *fcm2);
-    else
-        form_.ShowText(MfFcm2, QString());
-    form_.Show(MfEta2, c.eta2);
-    form_.Show(MfSkinT2, c.SkinT2);
-    form_.Show(MfColour, layer.colour);
-    form_.Show(MfCoreThickness, c.T);
-    form_.Show(MfCoreDensity, c.Density);
-    form_.Show(MfCoreModulus, c.E);
-    form_.Show(MfEtaCore, c.eta);
-    form_.Show(MfPlateau, c.Plateau);
+    TLayerRecord& shown = const_cast<TLayerRecord&>(layer); // read only
+    for (int f = 0; f < fields_.Count(); ++f) {
+        const TMaterialField& row = fields_.Row(f);
+        const TMember<TMaterialEntry>& m = (fields_.Mirror(f) ? *fields_.Mirror(f) : row).Member;
+        if (m.Type == TValueType::Text) {
+            form_.ShowText(f, QString::fromStdString(std::string(m.GetText(layer))));
+        } else if (m.Integer) {
+            form_.Show(f, *m.Integer(shown));
+        } else if (f == modulus_) {
+            // The modulus shown is the one the density and fc.m stand for.
+            if (layer.Density > 0 && layer.FcM > 0)
+                form_.Show(f, CalcYoungsModulus(layer.Density, layer.FcM));
+            else if (layer.YoungsModulus > 0)
+                form_.Show(f, layer.YoungsModulus);
+            else
+                form_.ShowText(f, QString());
+        } else if (row.Layer.AsFcM) {
+            const int d = fields_.DensityOf(f);
+            const double rho = d >= 0 ? *fields_.Row(d).Member.Real(shown) : 0;
+            if (const auto fcm = FcmOf(rho, *m.Real(shown)))
+                form_.Show(f, *fcm);
+            else
+                form_.ShowText(f, QString());
+        } else if (m.Real) {
+            form_.Show(f, *m.Real(shown));
+        }
+    }
+}
+
+QString TMaterialForm::Caption(int field) const {
+    const TLayerField& l = fields_.Row(field).Layer;
+    const char* caption = IsSandwich(kind_) && l.SandwichCaption ? l.SandwichCaption : l.Caption;
+    const QString name =
+        caption ? QCoreApplication::translate("sorvo::TMaterialForm", caption) : QString();
+    if (fields_.Row(field).Part != TFieldPart::SideB) return name;
+    return QCoreApplication::translate("TForm1", "%1 (%2)")
+        .arg(name, QCoreApplication::translate("sorvo::TMaterialForm", "Side B"));
 }
 
 QString TMaterialForm::CoreName() const {
@@ -109,11 +195,11 @@ QString TMaterialForm::CoreName() const {
 
 QString TMaterialForm::DilatationText() const {
     if (kind_ != MatType::ElasticCore) return QString();
-    const auto t1 = form_.TryRead(MfThickness);
-    const auto t2 = form_.TryRead(MfSkinT2);
-    const auto e = form_.TryRead(MfCoreModulus);
-    const auto t = form_.TryRead(MfCoreThickness);
-    const auto rho = form_.TryRead(MfDensity);
+    const auto t1 = form_.TryRead(thickness_);
+    const auto t2 = form_.TryRead(skinT2_);
+    const auto e = form_.TryRead(coreModulus_);
+    const auto t = form_.TryRead(coreThickness_);
+    const auto rho = form_.TryRead(density_);
     if (!t1 || !t2 || !e || !t || !rho || *t1 <= 0 || *t2 <= 0 || *e <= 0 || *t <= 0 || *rho <= 0)
         return QString();
     TMaterialEntry m;
@@ -131,323 +217,167 @@ void TMaterialForm::ChooseStiffness(int entry) {
 }
 
 std::optional<QString> TMaterialForm::ConvertStiffness() {
-    const int source = stiffness_ == StiffnessByModulus ? MfModulus : MfFcm;
-    for (int f : {static_cast<int>(MfDensity), source})
+    const int source = stiffness_ == StiffnessByModulus ? modulus_ : fcm_;
+    for (int f : {density_, source})
         if (auto refused = Refusal(f)) return refused;
     std::optional<QString> refused;
     const auto error = ReadError([&] {
-        const double rho = form_.Read(MfDensity);
+        const double rho = form_.Read(density_);
         const double value = form_.Read(source);
         // Untouched values may still be 0.
         if (rho <= 0 || value <= 0) {
-            refused = rho <= 0
-                          ? RefuseNotPositive(
-                                form_, MfDensity,
-                                QCoreApplication::translate("sorvo::TMaterialForm", "Density"))
-                          : RefuseNotPositive(
-                                form_, source,
-                                source == MfModulus
-                                    ? QCoreApplication::translate("sorvo::TMaterialForm",
-                                                                  "Young's modulus")
-                                    : QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"));
+            refused = rho <= 0 ? RefuseNotPositive(form_, density_, Caption(density_))
+                               : RefuseNotPositive(form_, source, Caption(source));
             return;
         }
         if (form_.Changed(source)) form_.Put(source, value);
-        if (source == MfModulus)
-            form_.Put(MfFcm, CalcFcM(rho, value));
+        if (source == modulus_)
+            form_.Put(fcm_, CalcFcM(rho, value));
         else
-            form_.Put(MfModulus, CalcYoungsModulus(rho, value));
-        if (form_.Changed(MfDensity)) form_.Put(MfDensity, rho);
+            form_.Put(modulus_, CalcYoungsModulus(rho, value));
+        if (form_.Changed(density_)) form_.Put(density_, rho);
     });
     return error ? error : refused;
 }
 
 void TMaterialForm::PickCore(const TLayerRecord& core) {
-    const TCoreRecord& c = core.Core;
-    pickedCore_ = c.Name.str();
-    form_.Put(MfCoreDensity, c.Density);
-    form_.Put(MfCoreThickness, c.T);
-    form_.Put(MfCoreModulus, c.E);
-    form_.Put(MfEtaCore, c.eta);
-    form_.Put(MfPlateau, c.Plateau);
-    form_.PutText(MfName,
-                  QString::fromStdString(CutToChars("Laminated Glass (" + c.Name.str() + ")", 45)));
-    step_ = InterlayerStepOf(c.T);
+    pickedCore_ = core.Core.Name.str();
+    TLayerRecord& c = const_cast<TLayerRecord&>(core); // read only
+    for (int f = 0; f < fields_.Count(); ++f) {
+        const TMaterialField& row = fields_.Row(f);
+        if (row.Part == TFieldPart::Core && row.Member.Real) form_.Put(f, *row.Member.Real(c));
+    }
+    form_.PutText(0, QString::fromStdString(
+                         CutToChars("Laminated Glass (" + core.Core.Name.str() + ")", 45)));
+    step_ = InterlayerStepOf(core.Core.T);
 }
 
 void TMaterialForm::StepInterlayer(int n) {
     step_ = std::clamp(n, kInterlayerStepMin, kInterlayerStepMax);
-    form_.Put(MfCoreThickness, step_ * kInterlayerStep);
+    form_.Put(coreThickness_, step_ * kInterlayerStep);
 }
 
 std::optional<QString> TMaterialForm::Refusal(int field) const {
     if (!form_.Changed(field)) return std::nullopt;
+    const TMaterialField& row = fields_.Row(field);
+    if (row.Member.Type != TValueType::Real) return std::nullopt;
     const bool elastic = kind_ == MatType::ElasticCore;
-    const bool sandwich = elastic || kind_ == MatType::InElasticCore;
-    const bool profiled = kind_ == MatType::Trapezoidal || kind_ == MatType::Corrugated;
-    auto sideB = [&](const QString& what) {
-        return QCoreApplication::translate("TForm1", "%1 (%2)")
-            .arg(what, QCoreApplication::translate("sorvo::TMaterialForm", "Side B"));
-    };
     const TUnitSystem& u = units_;
-    const QString density = UnitLabelText(u.DensityLabel);
-    const QString gpa = UnitLabelText(u.ModulusLabel);
-    const QString length = UnitLabelText(u.ThicknessUnitText);
-    const QString fcm = UnitLabelText(u.FcMUnitLabel);
-    using Q = TQuantity;
-    // The range of each field's quantity, as the project and list readers check it.
-    std::optional<QString> refused;
-    switch (field) {
-    case MfDensity:
-        refused = RefuseOutOfRange(form_, field, Q::Density,
-                                   QCoreApplication::translate("sorvo::TMaterialForm", "Density"),
-                                   density);
-        break;
-    case MfModulus:
-        refused = RefuseOutOfRange(
-            form_, field, Q::YoungsModulus,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"), gpa);
-        break;
-    case MfFcm:
-        refused = RefuseOutOfRange(
-            form_, field, Q::FcM, QCoreApplication::translate("sorvo::TMaterialForm", "fc.m"), fcm);
-        break;
-    case MfDamping:
-        refused = RefuseOutOfRange(
-            form_, field, Q::LossFactor,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor"), {});
-        break;
-    case MfThickness:
-        refused = RefuseOutOfRange(
-            form_, field, Q::SheetThickness,
-            sandwich ? QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness")
-                     : QCoreApplication::translate("sorvo::TMaterialForm", "Thickness"),
-            length);
-        break;
-    case MfOrthoRatio:
-        refused = RefuseOutOfRange(
-            form_, field, Q::OrthoRatio,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Orthotropic ratio"), {});
-        break;
-    case MfDensity2: {
-        // 0 stands only where there is no side B (a one-sided sandwich).
-        const bool noSideB = form_.TryRead(MfSkinT2).value_or(-1) == 0;
-        refused =
-            RefuseOutOfRange(form_, field, Q::Density,
-                             sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Density")),
-                             density, noSideB);
-        break;
-    }
-    case MfFcm2:
-        refused = RefuseOutOfRange(
-            form_, field, Q::FcM,
-            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "fc.m")), fcm);
-        break;
-    case MfEta2:
-        refused = RefuseOutOfRange(
-            form_, field, Q::LossFactor,
-            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor")), {});
-        break;
-    case MfSkinT2:
-        refused = RefuseOutOfRange(
-            form_, field, Q::SheetThickness,
-            sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Thickness")), length, true);
-        break;
-    case MfCoreThickness:
-        refused = RefuseOutOfRange(
-            form_, field, Q::CoreThickness,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness"), length);
-        break;
-    case MfCoreDensity:
-        refused = RefuseOutOfRange(
-            form_, field, Q::Density,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core density"), density);
-        break;
-    case MfCoreModulus:
-        refused =
-            RefuseOutOfRange(form_, field, Q::YoungsModulus,
-                             QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"),
-                             QStringLiteral("MPa"));
-        break;
-    case MfEtaCore:
-        refused = RefuseOutOfRange(
-            form_, field, Q::LossFactor,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core loss factor"), {});
-        break;
-    case MfPlateau:
-        refused =
-            RefuseOutOfRange(form_, field, Q::Plateau,
-                             QCoreApplication::translate("sorvo::TMaterialForm", "Plateau height"),
-                             QStringLiteral("dB"));
-        break;
-    default:
-        break;
-    }
-    if (refused) return refused;
-    // A plain sheet's density and modulus, and a sandwich's core, give a wave speed that must
-    // lie in its range.
+    // The range of the field's quantity, as the project and list readers check it; 0 where
+    // the row takes it (side B's density only where there is no side B).
+    const TFieldRange& r = row.Range;
+    const TQuantity q = row.Layer.AsFcM ? TQuantity::FcM : r.Quantity;
+    if (!r.Checked && !row.Layer.AsFcM) return std::nullopt;
+    const bool zero = !row.Layer.AsFcM &&
+                      (r.Zero == TZero::Always || (r.Zero == TZero::WithoutSideB && skinT2_ >= 0 &&
+                                                   form_.TryRead(skinT2_).value_or(-1) == 0));
+    if (auto refused =
+            RefuseOutOfRange(form_, field, q, Caption(field), UnitOf(field).Message, zero))
+        return refused;
+    // A modulus and the density of its part give a wave speed that must lie in its range
+    // (a plain sheet's while its modulus is the stiffness entry, a sandwich's core).
     const QString speed = QString::fromStdString(u.SpeedLabel);
-    if (!sandwich && !profiled && stiffness_ == StiffnessByModulus)
-        refused =
-            RefuseWaveSpeed(form_, field, MfDensity, MfModulus,
-                            QCoreApplication::translate("sorvo::TMaterialForm", "Density"), density,
-                            QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus"),
-                            gpa, u.SpeedFactor, speed);
-    if (sandwich)
-        refused = RefuseWaveSpeed(
-            form_, field, MfCoreDensity, MfCoreModulus,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core density"), density,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus"),
-            QStringLiteral("MPa"), u.SpeedFactor, speed);
-    if (refused) return refused;
-    switch (field) {
-    case MfThickness:
-    case MfSkinT2:
-        if (elastic)
-            return RefuseNotPositive(
-                form_, field,
-                QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness"));
-        break;
-    case MfCoreThickness:
-        if (!elastic) break;
+    for (int m = 0; m < fields_.Count(); ++m) {
+        const TUse use = fields_.Row(m).Range.WaveSpeed;
+        const int d = fields_.DensityOf(m);
+        if (use == TUse::Never || d < 0 || !UsedBy(use, static_cast<std::uint8_t>(kind_), sideB_))
+            continue;
+        if (m == modulus_ && stiffness_ != StiffnessByModulus) continue;
+        if (auto refused = RefuseWaveSpeed(form_, field, d, m, Caption(d), UnitOf(d).Message,
+                                           Caption(m), UnitOf(m).Message, u.SpeedFactor, speed))
+            return refused;
+    }
+    if (!elastic) return std::nullopt;
+    // An elastic core couples its skins through its core: no skin may be 0, and the core
+    // takes a sheet's range (its model divides by its thickness).
+    if (q == TQuantity::SheetThickness)
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TMaterialForm", "Skin thickness"));
+    if (q == TQuantity::CoreThickness) {
         if (RefuseNotPositive(form_, field, QString()))
             return QCoreApplication::translate(
                 "sorvo::TMaterialForm", "Core thickness can not be zero for ElasticCore materials");
-        // An elastic core couples its skins through its thickness, which its model divides by:
-        // it takes a sheet's range.
-        return RefuseOutOfRange(
-            form_, field, Q::SheetThickness,
-            QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness"), length);
-    default:
-        break;
+        return RefuseOutOfRange(form_, field, TQuantity::SheetThickness, Caption(field),
+                                UnitOf(field).Message);
     }
     return std::nullopt;
 }
 
-namespace {
-
-struct TProblemName {
-    TRecordPart Part;
-    const char* Field; // the record's field, as a range problem names it
-    int FormField;
-};
-constexpr TProblemName kProblemNames[] = {
-    {TRecordPart::Layer, "Density", MfDensity},
-    {TRecordPart::Layer, "YoungsModulus", MfModulus},
-    {TRecordPart::Layer, "eta", MfDamping},
-    {TRecordPart::Layer, "thickness", MfThickness},
-    {TRecordPart::Layer, "OrthoRatio", MfOrthoRatio},
-    {TRecordPart::Core, "T", MfCoreThickness},
-    {TRecordPart::Core, "Density", MfCoreDensity},
-    {TRecordPart::Core, "E", MfCoreModulus},
-    {TRecordPart::Core, "eta", MfEtaCore},
-    {TRecordPart::Core, "Plateau", MfPlateau},
-    {TRecordPart::Core, "SkinT2", MfSkinT2},
-    {TRecordPart::Core, "Density2", MfDensity2},
-};
-
-} // namespace
-
-int TMaterialForm::ProblemField(const TRangeProblem& problem) {
-    for (const TProblemName& n : kProblemNames)
-        if (n.Part == problem.Part && std::string_view(n.Field) == problem.Field)
-            return n.FormField;
+int TMaterialForm::ProblemField(const TRangeProblem& problem) const {
+    for (int f = 0; f < fields_.Count(); ++f) {
+        const TMaterialField* mirror = fields_.Mirror(f);
+        if (ProblemNames(problem, fields_.Row(f)) || (mirror && ProblemNames(problem, *mirror)))
+            return f;
+    }
     return -1;
 }
 
 QString TMaterialForm::ProblemFieldName(const TRangeProblem& problem) const {
-    auto sideB = [&](const QString& what) {
-        return QCoreApplication::translate("TForm1", "%1 (%2)")
-            .arg(what, QCoreApplication::translate("sorvo::TMaterialForm", "Side B"));
-    };
-    switch (ProblemField(problem)) {
-    case MfDensity:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Density");
-    case MfModulus:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Young's modulus");
-    case MfDamping:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Loss factor");
-    case MfThickness:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Thickness");
-    case MfOrthoRatio:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Orthotropic ratio");
-    case MfCoreThickness:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Core thickness");
-    case MfCoreDensity:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Core density");
-    case MfCoreModulus:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Core modulus");
-    case MfEtaCore:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Core loss factor");
-    case MfPlateau:
-        return QCoreApplication::translate("sorvo::TMaterialForm", "Plateau height");
-    case MfSkinT2:
-        return sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Thickness"));
-    case MfDensity2:
-        return sideB(QCoreApplication::translate("sorvo::TMaterialForm", "Density"));
-    default:
-        return QString::fromLatin1(problem.Field);
+    const int field = ProblemField(problem);
+    return field >= 0 ? Caption(field) : QString::fromLatin1(problem.Field);
+}
+
+// Side A's stiffness: the entry chosen is the input, the other follows from it. A stiffness
+// that is not positive (only an untouched one can be) stays as it is.
+void TMaterialForm::WriteStiffness(TLayerRecord& L, int& field) const {
+    if (!form_.Changed(density_) && !form_.Changed(modulus_) && !form_.Changed(fcm_)) return;
+    field = density_;
+    const double rho = form_.Read(density_);
+    if (stiffness_ == StiffnessByFcm) {
+        field = fcm_;
+        const double fcm = form_.Read(fcm_);
+        if (fcm > 0) {
+            L.FcM = fcm;
+            L.YoungsModulus = CalcYoungsModulus(rho, fcm);
+        }
+    } else if (form_.Changed(modulus_) || form_.TryRead(modulus_)) {
+        field = modulus_;
+        const double e = form_.Read(modulus_);
+        if (e > 0) {
+            L.YoungsModulus = e;
+            if (const auto fcm = FcmOf(rho, e)) L.FcM = *fcm;
+        }
     }
+    L.Density = rho;
 }
 
 TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
     TLayerRecord L = layer;
-    TCoreRecord& c = L.Core;
     int field = -1;
     auto changed = [&](int f) {
         field = f;
         return form_.Changed(f);
     };
-    for (int f = 0; f < kMaterialFieldCount; ++f)
+    for (int f = 0; f < fields_.Count(); ++f)
         if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     const auto error = ReadError([&] {
-        if (changed(MfName)) L.Name = form_.Text(MfName).toStdString();
-
-        // Side A: the stiffness entry chosen is the input, the other follows from it. A
-        // stiffness that is not positive (only an untouched one can be) stays as it is.
-        if (form_.Changed(MfDensity) || form_.Changed(MfModulus) || form_.Changed(MfFcm)) {
-            field = MfDensity;
-            const double rho = form_.Read(MfDensity);
-            if (stiffness_ == StiffnessByFcm) {
-                field = MfFcm;
-                const double fcm = form_.Read(MfFcm);
-                if (fcm > 0) {
-                    L.FcM = fcm;
-                    L.YoungsModulus = CalcYoungsModulus(rho, fcm);
+        for (int f = 0; f < fields_.Count(); ++f) {
+            const TMaterialField& row = fields_.Row(f);
+            const TMember<TMaterialEntry>& m = row.Member;
+            if (f == modulus_ || f == fcm_) continue; // with the density
+            if (f == density_) {
+                WriteStiffness(L, field);
+            } else if (m.Type == TValueType::Text) {
+                if (changed(f)) m.SetText(L, form_.Text(f).toStdString());
+            } else if (m.Integer) {
+                if (changed(f)) *m.Integer(L) = form_.ReadInt(f);
+            } else if (row.Layer.AsFcM) {
+                // A modulus entered as fc.m follows its part's density too.
+                const int d = fields_.DensityOf(f);
+                if ((d >= 0 && form_.Changed(d)) || changed(f)) {
+                    field = f;
+                    const double rho = d >= 0 ? *fields_.Row(d).Member.Real(L) : 0;
+                    if (form_.Changed(f) || form_.TryRead(f))
+                        *m.Real(L) = CalcYoungsModulus(rho, form_.Read(f));
                 }
-            } else if (form_.Changed(MfModulus) || form_.TryRead(MfModulus)) {
-                field = MfModulus;
-                const double e = form_.Read(MfModulus);
-                if (e > 0) {
-                    L.YoungsModulus = e;
-                    if (const auto fcm = FcmOf(rho, e)) L.FcM = *fcm;
-                }
+            } else if (m.Real && changed(f)) {
+                const double v = row.Layer.Lenient ? form_.TryRead(f).value_or(row.Layer.Fallback)
+                                                   : form_.Read(f);
+                *m.Real(L) = v;
+                if (const TMaterialField* mirror = fields_.Mirror(f)) *mirror->Member.Real(L) = v;
             }
-            L.Density = rho;
         }
-        if (changed(MfDamping)) L.eta = form_.Read(MfDamping);
-        if (changed(MfThickness)) L.thickness = c.SkinT1 = form_.Read(MfThickness);
-
-        // Side B is entered as fc.m; its modulus follows from its density.
-        if (changed(MfDensity2)) c.Density2 = form_.Read(MfDensity2);
-        if (form_.Changed(MfDensity2) || changed(MfFcm2)) {
-            field = MfFcm2;
-            if (form_.Changed(MfFcm2) || form_.TryRead(MfFcm2))
-                c.YoungsModulus2 = CalcYoungsModulus(c.Density2, form_.Read(MfFcm2));
-        }
-        if (changed(MfEta2)) c.eta2 = form_.Read(MfEta2);
-        if (changed(MfSkinT2)) c.SkinT2 = form_.Read(MfSkinT2);
-
-        if (changed(MfOrthoRatio)) L.OrthoRatio = form_.TryRead(MfOrthoRatio).value_or(1.0);
-
-        if (pickedCore_) c.Name = *pickedCore_;
-        if (changed(MfCoreDensity)) c.Density = form_.Read(MfCoreDensity);
-        if (changed(MfCoreThickness)) c.T = form_.Read(MfCoreThickness);
-        if (changed(MfCoreModulus)) c.E = form_.Read(MfCoreModulus);
-        if (changed(MfEtaCore)) c.eta = form_.Read(MfEtaCore);
-        if (changed(MfPlateau)) c.Plateau = form_.Read(MfPlateau);
-
-        if (changed(MfColour)) L.colour = form_.ReadInt(MfColour);
+        if (pickedCore_) L.Core.Name = *pickedCore_;
     });
     if (error) return {std::nullopt, *error, field};
     // The fields are checked one by one; the layer as a whole must also be one the readers

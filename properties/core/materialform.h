@@ -2,39 +2,55 @@
 // stiffness (as Young's modulus or as fc.m), loss factor, skins, side B, core and colour; in
 // a glazing construction the reduced view where only the thicknesses and the interlayer of a
 // laminated pane change, the interlayer picked from the cores list or stepped in 0.38 mm.
+//
+// The fields are the rows of the material field table (fieldtable.h) that name a field of the
+// dialog: each is shown in its row's format, checked against its row's range and named by its
+// row's caption, and a problem of the whole layer highlights the field of the row it names.
 #pragma once
 
 #include "constructionranges.h"
 #include "fieldform.h"
+#include "fieldrows.h"
 #include "records.h"
 #include "units.h"
 
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace sorvo {
 
-enum TMaterialField : int {
-    MfName,
-    MfDensity,
-    MfModulus, // GPa
-    MfFcm,
-    MfDamping,
-    MfThickness, // side A skin
-    MfOrthoRatio,
-    MfDensity2,
-    MfFcm2,
-    MfEta2,
-    MfSkinT2,
-    MfColour,
-    MfCoreThickness,
-    MfCoreDensity,
-    MfCoreModulus, // MPa in every unit system
-    MfEtaCore,
-    MfPlateau,
-    kMaterialFieldCount,
+// The dialog's fields of a material field table, numbered in the table's order; a row that
+// mirrors another's field (the same edit) joins it.
+class TLayerFields {
+public:
+    explicit TLayerFields(std::span<const TMaterialField> table = MaterialFields());
+
+    int Count() const { return static_cast<int>(rows_.size()); }
+    const TMaterialField& Row(int field) const { return *rows_.at(static_cast<size_t>(field)); }
+    // The row whose member the field shows and also writes; null when none.
+    const TMaterialField* Mirror(int field) const {
+        return mirrors_.at(static_cast<size_t>(field));
+    }
+    // The field of a row (its own or the one it mirrors); -1 when the dialog has none.
+    int Of(const TMaterialField& row) const;
+    // The field that edits a member of the layer (Of<&TMaterialEntry::Density>(),
+    // Of<&TMaterialEntry::Core, &TCoreRecord::T>()); -1 when the dialog has none. The name is
+    // field 0: the table's first row.
+    template <auto... P> int Of() const {
+        return At([](TMaterialEntry& e) -> const void* { return &fields::TPath<P...>::Of(e); });
+    }
+    // The density field of a field's part (the density that goes with a modulus); -1 if none.
+    int DensityOf(int field) const;
+
+private:
+    int At(const void* (*address)(TMaterialEntry&)) const;
+
+    std::vector<const TMaterialField*> rows_;
+    std::vector<const TMaterialField*> mirrors_;
 };
 
 enum TStiffnessEntry : int { StiffnessByModulus = 0, StiffnessByFcm = 1 };
@@ -59,12 +75,22 @@ int InterlayerStepOf(double coreThickness);
 
 class TMaterialForm {
 public:
-    // `stiffness` is the entry the dialog last closed with.
+    // `stiffness` is the entry the dialog last closed with; `table` the rows it edits.
     TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units, char sep,
-                  int stiffness = StiffnessByModulus);
+                  int stiffness = StiffnessByModulus,
+                  std::span<const TMaterialField> table = MaterialFields());
 
     const TFieldForm& Fields() const { return form_; }
     TFieldForm& Fields() { return form_; }
+    const TLayerFields& LayerFields() const { return fields_; }
+    int ColourField() const { return colour_; }
+    int CoreThicknessField() const { return coreThickness_; }
+    // The field as messages name it ("Core density", "Density (Side B)").
+    QString Caption(int field) const;
+    // The field a problem of the whole layer names, and its name; -1 and the record's name
+    // where the dialog has none.
+    int ProblemField(const TRangeProblem& problem) const;
+    QString ProblemFieldName(const TRangeProblem& problem) const;
     MatType Kind() const { return kind_; }
     const TMaterialLayout& Layout() const { return layout_; }
     int Stiffness() const { return stiffness_; }
@@ -87,10 +113,10 @@ public:
     void StepInterlayer(int n);
 
     // The check of a field the user has just left: a message when its value is refused. Each
-    // number field is checked against the range of its quantity (the one the project and list
-    // readers check), a plain sheet's density and modulus and a sandwich's core also by the
-    // wave speed they give; side B's density and thickness may be 0 (a one-sided sandwich),
-    // never the skins and core of an elastic core.
+    // number field is checked against the range of its row's quantity (the one the project
+    // and list readers check; fc.m as fc.m), a plain sheet's density and modulus and a
+    // sandwich's core also by the wave speed they give; side B's density and thickness may be
+    // 0 (a one-sided sandwich), never the skins and core of an elastic core.
     std::optional<QString> Refusal(int field) const;
 
     // The layer with the changed fields written into `layer`, or the message that stops
@@ -103,14 +129,22 @@ public:
     TResult Write(const TLayerRecord& layer) const;
 
 private:
-    // The field of a range problem of the whole layer, and its name; -1 and the record's
-    // name where the dialog has none.
-    static int ProblemField(const TRangeProblem& problem);
-    QString ProblemFieldName(const TRangeProblem& problem) const;
+    // The display factor of a field's number and the unit its messages name.
+    struct TUnit {
+        double Factor = 1;
+        QString Message;
+    };
+    TUnit UnitOf(int field) const;
+    void WriteStiffness(TLayerRecord& L, int& field) const;
 
-    TFieldForm form_;
+    TLayerFields fields_;
     TUnitSystem units_;
+    TFieldForm form_;
     MatType kind_;
+    bool sideB_;
+    // The fields the dialog's own logic reads: side A's stiffness and thickness, side B's
+    // thickness, the core's modulus and thickness, the colour.
+    int density_, modulus_, fcm_, thickness_, skinT2_, coreModulus_, coreThickness_, colour_;
     TMaterialLayout layout_;
     int stiffness_;
     int step_;

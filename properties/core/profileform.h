@@ -15,7 +15,7 @@
 
 namespace sorvo {
 
-enum TProfileField : int {
+enum TProfileFormField : int {
     PrCorrPeriod, // the corrugation drawing's period and height
     PrCorrHeight,
     PrRibWidth, // the trapezoid drawing's crown, period, height and valley

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -79,6 +81,23 @@ TEST_F(MaterialDialog, Pictures) {
 
 // Opening the dialog changes nothing: the core picker is filled without picking, and OK
 // gives the layer back as it was.
+// The dialog's line edits and the table's rows go together: every edit a row names is there
+// (a misspelt name would leave its field unbound), and every line edit there is a row's.
+TEST_F(MaterialDialog, EveryLineEditIsAFieldOfTheMaterialTable) {
+    auto d = Open(SoftSandwich(), false, Metric());
+    std::set<QString> named;
+    for (const TMaterialField& row : MaterialFields()) {
+        if (row.Layer.Edit == nullptr) continue;
+        named.insert(QString::fromLatin1(row.Layer.Edit));
+        EXPECT_NE(d->findChild<QLineEdit*>(QString::fromLatin1(row.Layer.Edit)), nullptr)
+            << row.Layer.Edit;
+    }
+    for (const QLineEdit* edit : d->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(edit->parent())) continue; // the up-down's own
+        EXPECT_TRUE(named.count(edit->objectName())) << edit->objectName().toStdString();
+    }
+}
+
 TEST_F(MaterialDialog, OpenAndOkChangesNothing) {
     for (const auto& [layer, glazing] :
          {std::pair{Laminate(), true}, std::pair{Plasterboard(), false},

@@ -8,6 +8,28 @@ using namespace sorvo::testing;
 
 namespace {
 
+using E = TMaterialEntry;
+using C = TCoreRecord;
+
+// The dialog's fields by the member each edits.
+const TLayerFields kFields;
+const int MfName = 0;
+const int MfDensity = kFields.Of<&E::Density>();
+const int MfModulus = kFields.Of<&E::YoungsModulus>();
+const int MfFcm = kFields.Of<&E::FcM>();
+const int MfDamping = kFields.Of<&E::eta>();
+const int MfThickness = kFields.Of<&E::thickness>();
+const int MfOrthoRatio = kFields.Of<&E::OrthoRatio>();
+const int MfDensity2 = kFields.Of<&E::Core, &C::Density2>();
+const int MfFcm2 = kFields.Of<&E::Core, &C::YoungsModulus2>();
+const int MfEta2 = kFields.Of<&E::Core, &C::eta2>();
+const int MfSkinT2 = kFields.Of<&E::Core, &C::SkinT2>();
+const int MfCoreThickness = kFields.Of<&E::Core, &C::T>();
+const int MfCoreDensity = kFields.Of<&E::Core, &C::Density>();
+const int MfCoreModulus = kFields.Of<&E::Core, &C::E>();
+const int MfEtaCore = kFields.Of<&E::Core, &C::eta>();
+const int MfPlateau = kFields.Of<&E::Core, &C::Plateau>();
+
 TLayerRecord WriteOk(const TMaterialForm& f, const TLayerRecord& base) {
     const auto r = f.Write(base);
     EXPECT_TRUE(r.Layer) << r.Error.toStdString();
@@ -322,4 +344,128 @@ TEST(MaterialForm, LayoutByKindAndConstruction) {
     EXPECT_TRUE(pane.Glazing);
     EXPECT_FALSE(pane.SkinsEditable);
     EXPECT_TRUE(MaterialLayout(MatType::ElasticCore, true).SkinsEditable);
+}
+
+namespace {
+
+// A layer of a kind that uses what `use` names.
+TLayerRecord LayerUsing(TUse use) {
+    switch (use) {
+    case TUse::Orthotropic:
+        return Orthotropic();
+    case TUse::Sandwich:
+    case TUse::SideB:
+        return Laminate();
+    case TUse::Profiled:
+        return SteelDeck();
+    default:
+        return Plasterboard();
+    }
+}
+
+bool IsSandwichKind(const TLayerRecord& layer) {
+    return layer.Kind() == MatType::ElasticCore || layer.Kind() == MatType::InElasticCore;
+}
+
+// How the dialog names a row in English: its caption, side B's with "(Side B)".
+std::string CaptionOf(const TMaterialField& row, bool sandwich) {
+    std::string caption =
+        sandwich && row.Layer.SandwichCaption ? row.Layer.SandwichCaption : row.Layer.Caption;
+    return row.Part == TFieldPart::SideB ? caption + " (Side B)" : caption;
+}
+
+} // namespace
+
+// The dialog's fields are the rows of the material field table that name an edit of it: each
+// number shows in its row's format, and a value outside its row's range (fc.m's for a
+// modulus taken as fc.m) is refused in the row's words.
+TEST(MaterialForm, EveryRowEditedPerLayerIsAFieldInItsFormatAndRange) {
+    int rows = 0;
+    for (const TMaterialField& row : MaterialFields()) {
+        if (row.Layer.Edit == nullptr) continue;
+        ++rows;
+        SCOPED_TRACE(row.Layer.Edit);
+        const int f = kFields.Of(row);
+        ASSERT_GE(f, 0);
+        if (row.Layer.Mirror) {
+            EXPECT_STREQ(kFields.Row(f).Layer.Edit, row.Layer.Edit);
+            continue;
+        }
+        EXPECT_EQ(&kFields.Row(f), &row);
+        if (row.Member.Type != TValueType::Real) continue;
+        const TDisplay& d = row.Layer.Display;
+        const TLayerRecord layer = LayerUsing(row.Range.When);
+        TMaterialForm form(layer, false, Metric(), '.');
+        EXPECT_EQ(form.Fields().Style(f).Kind, d.General ? TFieldKind::General : TFieldKind::Fixed);
+        EXPECT_EQ(form.Fields().Style(f).Precision, d.Precision);
+        ASSERT_NE(row.Layer.Caption, nullptr);
+        const std::string caption = CaptionOf(row, IsSandwichKind(layer));
+        EXPECT_EQ(form.Caption(f).toStdString(), caption);
+        form.Fields().Type(f, "1e30");
+        const std::string refusal = form.Refusal(f).value_or("").toStdString();
+        EXPECT_EQ(refusal.rfind(caption + ": 1E30", 0), 0u) << refusal;
+        EXPECT_NE(refusal.find("is outside"), std::string::npos) << refusal;
+    }
+    EXPECT_EQ(rows, kFields.Count() + 1); // side A's thickness is also the first skin
+}
+
+// A problem of the whole layer, named as the readers name it (by the project's element),
+// highlights the field of the row it names, and the message names the field in its words.
+TEST(MaterialForm, ALayerProblemHighlightsTheFieldOfItsRow) {
+    int checked = 0;
+    for (int f = 0; f < kFields.Count(); ++f) {
+        const TMaterialField& row = kFields.Row(f);
+        if (row.Member.Type != TValueType::Real || !row.Range.Checked ||
+            row.Range.When == TUse::Never)
+            continue;
+        SCOPED_TRACE(row.Layer.Edit);
+        TLayerRecord layer = LayerUsing(row.Range.When);
+        ASSERT_FALSE(CheckMaterialRanges(layer));
+        *row.Member.Real(layer) = -1;
+        const auto problem = CheckMaterialRanges(layer);
+        ASSERT_TRUE(problem);
+        const TMaterialForm form(layer, false, Metric(), '.');
+        EXPECT_EQ(form.ProblemField(*problem), f) << problem->Field;
+        EXPECT_EQ(form.ProblemFieldName(*problem).toStdString(),
+                  CaptionOf(row, IsSandwichKind(layer)));
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+    // A problem of a row the dialog does not edit keeps the record's name.
+    const TMaterialForm deck(SteelDeck(), false, Metric(), '.');
+    const TRangeProblem rib{TRecordPart::Profile, 0, "RibL", -1, TQuantity::ProfileDimension};
+    EXPECT_EQ(deck.ProblemField(rib), -1);
+    EXPECT_EQ(deck.ProblemFieldName(rib), "RibL");
+}
+
+// A row given a field of the dialog is shown, checked, written and highlighted with no code of
+// the dialog changed: side A's Poisson's ratio, here edited per layer.
+TEST(MaterialForm, ARowAddedToTheTableIsAFieldOfTheDialog) {
+    std::vector<TMaterialField> table(MaterialFields().begin(), MaterialFields().end());
+    for (TMaterialField& row : table)
+        if (row.List.Path && std::string_view(row.List.Path) == "SideA/PoissonsRatio")
+            row.Layer = {.Edit = "LePoissonsRatio",
+                         .Display = {.Precision = 6, .Decimals = 2},
+                         .Caption = "Poisson's ratio"};
+    TLayerRecord board = Plasterboard();
+    board.PoissonsRatio = 0.25;
+    const TLayerFields fields(table);
+    const int f = fields.Of<&E::PoissonsRatio>();
+    ASSERT_GE(f, 0);
+
+    TMaterialForm form(board, false, Metric(), '.', StiffnessByModulus, table);
+    EXPECT_EQ(form.Fields().Text(f), "0.25");
+    EXPECT_EQ(WriteOk(form, board), board);
+    form.Fields().Type(f, "0.7");
+    EXPECT_EQ(form.Refusal(f).value_or("").toStdString(),
+              "Poisson's ratio: 0.7 is outside 0 to 0.5. It has been set back to 0.25.");
+    form.Fields().Type(f, "0.3");
+    EXPECT_EQ(WriteOk(form, board).PoissonsRatio, 0.3);
+
+    const TRangeProblem problem{TRecordPart::Layer, 0, "PoissonsRatio", 0.7,
+                                TQuantity::PoissonsRatio};
+    EXPECT_EQ(form.ProblemField(problem), f);
+    EXPECT_EQ(form.ProblemFieldName(problem), "Poisson's ratio");
+    // The dialog of the shipped table has no such field.
+    EXPECT_EQ(TMaterialForm(board, false, Metric(), '.').ProblemField(problem), -1);
 }
