@@ -136,7 +136,10 @@ void TFmProperties::CellChanged(QTableWidgetItem* item) {
     if (const std::optional<QString> refused = form_.Refusal(field)) {
         form_.Fields().Revert(field);
         ShowGrid();
-        Prompts.Message(this, *refused);
+        // Told once the cell's editor has finished with its text: a box shown from inside its
+        // commit would take the focus from an editor that is closing.
+        QMetaObject::invokeMethod(
+            this, [this, text = *refused] { Prompts.Message(this, text); }, Qt::QueuedConnection);
         return;
     }
     form_.Fields().Accept(field);

@@ -29,6 +29,7 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -39,7 +40,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -158,11 +162,102 @@ TEST_F(CompositeWindow, UnfinishedTextsAndLongNamesAreReportedOnce) {
     EXPECT_EQ(messages[0], "An area cannot be negative: '-3'");
     messages.clear();
     Type(GridOctave, 3, kNameColumn, "Sliding door 2b");
+    Settle(); // the message comes after the keystroke, outside the cell's editor
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "The Element name maximum number of characters is 13");
     EXPECT_EQ(calc.Lines().Names[3], "Sliding door ");
     // The name is the same on both pages.
     EXPECT_EQ(Cell(GridThirdOctave, 3, kNameColumn), "Sliding door ");
+}
+
+// With the window's own message box: the 14th character of a name is refused and told once
+// the keystroke is over (a box shown from inside the cell editor's keystroke destroyed the
+// editor under it), the box closed as the user closes it, and the window goes on taking
+// keys. Run in a process of its own, so a crash fails this test alone.
+TEST(CompositeWindowNames, ALongNameIsToldAfterItsKeystrokeAndTheWindowGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TestApp();
+            TCompositeCalculator calc;
+            TCompositeTLForm form(calc);
+            const auto box = form.ShowMessage;
+            bool typing = false;
+            QStringList told;
+            form.ShowMessage = [&](const QString& text) {
+                told << (typing ? QStringLiteral("during a key: ") : QString()) + text;
+                box(text);
+            };
+            form.show();
+            QApplication::setActiveWindow(&form);
+            QApplication::processEvents();
+            // The user reads the box and closes it with Enter.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    QTest::keyClick(shown, Qt::Key_Return);
+            });
+            closer.start(20);
+            // Into whatever has the focus, as the user's keys go; the window is active again
+            // once the box has closed, as a window manager makes it.
+            const auto key = [&](char c) {
+                if (QApplication::activeModalWidget() == nullptr)
+                    QApplication::setActiveWindow(&form);
+                QWidget* target = QApplication::focusWidget();
+                typing = true;
+                QTest::keyClick(target != nullptr ? target : &form, c);
+                typing = false;
+                QTest::qWait(60);
+            };
+            QTableView* grid = form.Grid(GridThirdOctave);
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, kNameColumn));
+            for (char c : std::string("Door leaf with")) key(c);
+            QTest::qWait(100);
+            // Another cell.
+            QApplication::setActiveWindow(&form);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(2, kAreaColumn)).center());
+            key('7');
+            key('\r');
+            QTest::qWait(100);
+            const bool ok =
+                calc.Lines().Names[0] == "Door leaf wit" && calc.Data().Areas[2] == 7 &&
+                told == QStringList{"The Element name maximum number of characters is 13"};
+            if (!ok)
+                std::fprintf(stderr, "name '%s', area %g, told: %s\n",
+                             calc.Lines().Names[0].c_str(), calc.Data().Areas[2],
+                             qPrintable(told.join(QStringLiteral(" | "))));
+            std::fflush(nullptr);
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Save with a value the window refuses saves nothing, and says so and why.
+TEST_F(CompositeWindow, SaveWithARefusedValueSavesNothingAndSaysWhy) {
+    FourElements();
+    const QString path = dir.filePath(QStringLiteral("facade.cns"));
+    int asked = 0;
+    form->AskFileName = [&](const TCompositeTLForm::TFileRequest&) {
+        ++asked;
+        return path;
+    };
+    Type(GridThirdOctave, 1, kAreaColumn, "-3");
+    Trigger("Savez1");
+    EXPECT_EQ(asked, 0) << "no file is asked for";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              "The calculation was not saved: a value in the window is not accepted.\n\n"
+              "An area cannot be negative: '-3'");
+    EXPECT_EQ(Cell(GridThirdOctave, 1, kAreaColumn), "4.5") << "the cell shows what is stored";
+    // The next Save saves what the window shows.
+    messages.clear();
+    Trigger("Savez1");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // A value outside its range is refused with its element and band, whether typed or pasted,

@@ -2,13 +2,17 @@
 #include "dialogtestenv.h"
 #include "propertiesgrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -108,6 +112,7 @@ TEST_F(PropertiesGrid, RefusedCellAndBadTab) {
     auto d = Open(Layer(Laminate()), Metric());
     d->show();
     EditCell(*d, 0, "0");
+    QApplication::processEvents(); // told after the cell's edit
     EXPECT_EQ(
         prompts_.Messages,
         QStringList{"Thickness: 0 mm is outside 0.01 to 2000 mm. It has been set back to 5.0 mm."});
@@ -116,6 +121,35 @@ TEST_F(PropertiesGrid, RefusedCellAndBadTab) {
     Tabs(*d)->setCurrentIndex(1);
     EXPECT_EQ(Tabs(*d)->currentIndex(), 0);
     EXPECT_EQ(prompts_.Messages.last(), "'lots' is not a valid floating point value");
+}
+
+// A value refused as the user leaves the cell's editor is told once the editor has closed,
+// never from inside its commit, where a box would take the focus from an editor on its way out.
+TEST_F(PropertiesGrid, ARefusedCellIsToldAfterItsEditorHasClosed) {
+    auto d = Open(Layer(Laminate()), Metric());
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QTableWidget* grid = Grid(*d);
+    std::vector<bool> editing;
+    TDialogPrompts prompts = prompts_.Prompts();
+    prompts.Message = [&](QWidget*, const QString& text) {
+        prompts_.Messages << text;
+        editing.push_back(grid->indexWidget(grid->model()->index(0, 1)) != nullptr);
+    };
+    d->Prompts = prompts;
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_0);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts_.Messages.size(), 1);
+    EXPECT_TRUE(prompts_.Messages[0].startsWith("Thickness: 0 mm is outside"));
+    EXPECT_EQ(editing, std::vector<bool>{false});
+    EXPECT_EQ(grid->item(0, 1)->text(), "5.0");
 }
 
 TEST_F(PropertiesGrid, ColourAndTextureCellsFollowTheTab) {

@@ -1,6 +1,11 @@
 #include "compositecelldelegate.h"
 
+#include "compositecalculator.h"
+#include "compositedata.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -49,6 +54,7 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
                                               const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    if (index.column() == kNameColumn) editor->setMaxLength(kCompositeNameChars);
     const QPersistentModelIndex cell(index);
     auto* self = const_cast<TCompositeCellDelegate*>(this);
     connect(editor, &QLineEdit::textEdited, self, [self, editor, cell](const QString& text) {
@@ -61,8 +67,33 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
 void TCompositeCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
 }
 
+namespace {
+
+// Whether `key` would take a name's editor beyond its length: a character typed, or a paste.
+bool OverLength(const QLineEdit& editor, const QKeyEvent& key) {
+    QString inserted;
+    if (key.matches(QKeySequence::Paste)) {
+        inserted = QGuiApplication::clipboard()->text();
+    } else if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        inserted = key.text();
+        if (inserted.isEmpty() || !inserted.front().isPrint()) return false;
+    }
+    if (inserted.isEmpty()) return false;
+    const qsizetype kept = editor.text().size() - editor.selectedText().size();
+    return kept + inserted.size() > editor.maxLength();
+}
+
+} // namespace
+
 bool TCompositeCellDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor != nullptr && editor->maxLength() == kCompositeNameChars &&
+            !editor->property("nameTold").toBool() &&
+            OverLength(*editor, *static_cast<QKeyEvent*>(event))) {
+            editor->setProperty("nameTold", true);
+            emit nameTooLong();
+        }
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto* editor = qobject_cast<QWidget*>(object);

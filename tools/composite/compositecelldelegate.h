@@ -1,7 +1,9 @@
 // The cells of the grids: a text wider than its cell is drawn smaller rather than shortened
 // (an area of 16.815 m2 in the area column); and the editor of an element grid's cell: every
 // keystroke reports the cell's text (the calculator stores a valid text at once), Enter
-// reports itself, and closing the editor (however it closes) is reported once it has gone.
+// reports itself, and closing the editor (however it closes) is reported once it has gone. A
+// name's editor takes no more characters than a name holds; the first keystroke or paste it
+// refuses is reported (once per editor).
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -39,6 +41,9 @@ public:
 signals:
     void cellTextEdited(QLineEdit* editor, const QModelIndex& index, const QString& text);
     void enterPressed();
+    // A name's editor refused characters beyond the name's length. The editor is busy with
+    // the key: whatever is shown for it must wait until the key has been handled.
+    void nameTooLong();
     // The editor has gone (Enter, leaving the cell, the view moving on).
     void editorGone();
 

@@ -157,6 +157,8 @@ void TCompositeTLForm::SetUpGrids() {
             QMetaObject::invokeMethod(
                 this, [this] { CellLeft(); }, Qt::QueuedConnection);
         });
+        connect(delegate, &TCompositeCellDelegate::nameTooLong, this,
+                [this] { TellNameTooLong(); });
         connect(delegate, &TCompositeCellDelegate::enterPressed, this, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { GridEnter(); }, Qt::QueuedConnection);
@@ -251,14 +253,22 @@ void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QStri
             editor->setText(shown);
             // Told once: further characters are refused.
             editor->setMaxLength(static_cast<int>(shown.size()));
+            editor->setProperty("nameTold", true);
         }
     }
     GridModel(grid)->SetText(row, column, shown);
     // The name is one for both pages.
     if (column == kNameColumn)
         GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, shown);
-    if (edit.Result == TCellEdit::NameCut)
-        ShowMessage(tr("The Element name maximum number of characters is 13"));
+    if (edit.Result == TCellEdit::NameCut) TellNameTooLong();
+}
+
+void TCompositeTLForm::TellNameTooLong() {
+    // Never from inside the editor's own keystroke: a message box there takes the focus and
+    // the editor can be gone by the time the key returns to it.
+    QMetaObject::invokeMethod(
+        this, [this] { ShowMessage(tr("The Element name maximum number of characters is 13")); },
+        Qt::QueuedConnection);
 }
 
 QString TCompositeTLForm::ProblemText(const TCellProblem& problem) const {
@@ -633,7 +643,14 @@ void TCompositeTLForm::OpenClick() {
 }
 
 void TCompositeTLForm::SaveClick() {
-    CheckPendingProblem();
+    // A value the window refuses is never saved over: the user is told so, and why, and the
+    // cell shows what is stored again.
+    if (const std::optional<TCellProblem> problem = calc_.TakePendingProblem()) {
+        ShowMessage(tr("The calculation was not saved: a value in the window is not accepted.") +
+                    QStringLiteral("\n\n") + ProblemText(*problem));
+        CTLCalculate();
+        return;
+    }
     CTLCalculate();
     QString path = AskFileName(
         {true, saveName_.isEmpty() ? QStringLiteral("Composite Sorvo Calc.cns") : saveName_});

@@ -156,6 +156,8 @@ private:
     void SetColumnWidths();
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
+    // The name typed is longer than a name holds: told once the keystroke is over.
+    void TellNameTooLong();
     void GridClicked(int grid, int row);
     void PageChanged();
     int FocusedElementGrid() const;
