@@ -22,6 +22,9 @@ struct TFileRequest {
     QString Proposal; // the file name proposed
     QString Filter;   // e.g. "Sorvo data files (*.sxl)"
     QString Suffix;   // added to a name typed without one
+    // Why a name chosen to save under is refused (empty: accepted); the dialog says so and
+    // stays open before it asks whether to replace an existing file.
+    std::function<QString(const QString& path)> Refusal;
 };
 
 // The program's name: the title of its message boxes.

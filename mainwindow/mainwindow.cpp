@@ -57,6 +57,29 @@ namespace sorvo {
 
 namespace {
 
+// A file dialog that refuses what its request refuses before it asks whether to replace an
+// existing file: the user is told why and chooses again.
+class TRefusingFileDialog : public QFileDialog {
+public:
+    TRefusingFileDialog(QWidget* parent, const QString& title,
+                        std::function<QString(const QString&)> refusal)
+        : QFileDialog(parent, title), refusal_(std::move(refusal)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (refusal_ && !files.isEmpty()) {
+            if (const QString why = refusal_(files.constFirst()); !why.isEmpty()) {
+                QMessageBox::warning(this, ProgramName(), why);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<QString(const QString&)> refusal_;
+};
+
 char UserDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
@@ -111,7 +134,7 @@ TForm1::TForm1(QWidget* parent)
         return ok ? std::optional<QString>(name) : std::nullopt;
     };
     AskFileName = [this](const TFileRequest& r) {
-        QFileDialog dialog(this, r.Title);
+        TRefusingFileDialog dialog(this, r.Title, r.Refusal);
         dialog.setNameFilter(r.Filter);
         dialog.setDefaultSuffix(r.Suffix);
         if (r.Kind == TFileRequest::Save) {

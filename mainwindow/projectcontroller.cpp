@@ -135,6 +135,7 @@ bool TProjectController::SaveCommand(bool setTitle) {
     request.Proposal = SaveProposal(projectName_);
     request.Filter = tr("Sorvo data files") + QStringLiteral(" (*.sxl)");
     request.Suffix = QStringLiteral("sxl");
+    request.Refusal = [](const QString& path) { return SaveRefusal(path); };
     const QString name = services_.AskFile(request);
     if (name.isEmpty()) return false;
     if (!SaveXMLRoutine(name)) return false;
@@ -151,13 +152,16 @@ void TProjectController::GetHeader() {
                      QLocale::system());
 }
 
+QString TProjectController::SaveRefusal(const QString& path) {
+    if (!IsLegacyProjectName(path)) return {};
+    return tr("The project was not saved: %1 is a file of an older release, which Sorvo reads "
+              "but never writes. Save the project as a Sorvo data file (.sxl).")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool TProjectController::SaveXMLRoutine(const QString& path) {
-    if (IsLegacyProjectName(path)) {
-        services_.ShowUserMessage(
-            {TMessageKind::Error,
-             tr("The project was not saved: %1 is a file of an older release, which Sorvo reads "
-                "but never writes. Save the project as a Sorvo data file (.sxl).")
-                 .arg(QDir::toNativeSeparators(path))});
+    if (const QString refusal = SaveRefusal(path); !refusal.isEmpty()) {
+        services_.ShowUserMessage({TMessageKind::Error, refusal});
         return false;
     }
     services_.ReadInputs();

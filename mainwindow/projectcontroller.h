@@ -36,6 +36,8 @@ public:
     // Writes the construction as a project document to `path`; on success the caption and
     // the project name follow it. Reported and false when the file cannot be written.
     bool SaveXMLRoutine(const QString& path);
+    // Why a project is never saved under `path` (an older release's file); empty when it may.
+    static QString SaveRefusal(const QString& path);
     // New: the construction as the program starts with it, the settings kept, the project
     // unnamed.
     void ResetToInitialConditions();

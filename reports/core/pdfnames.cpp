@@ -1,9 +1,42 @@
 #include "pdfnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace sorvo {
+
+namespace {
+
+// The extensions of the files the program saves its projects and calculations in.
+bool IsDataFileName(const QString& path) {
+    static constexpr std::array kExtensions = {"sxl", "sor", "cns", "soz"};
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* e : kExtensions)
+        if (suffix.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// A project (its document element), a composite calculation (its first line) or an
+// outdoor-to-indoor calculation (its sections), by the start of the file.
+bool HoldsDataFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(4096);
+    if (start.startsWith("%PDF")) return false;
+    return start.contains("<SorvoConstruction") ||
+           start.startsWith("[Composite TL Calculator File") ||
+           (start.contains("[Incident Sound Level]") && start.contains("[Description]"));
+}
+
+QString NamedFile(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
 
 QString WithExtension(const QString& path, const QString& extension) {
     const QFileInfo info(path);
@@ -33,6 +66,44 @@ bool OverwritesAnotherProject(const QString& target, const QString& currentProje
     if (!targetExists) return false;
     if (currentProject.isEmpty()) return true;
     return QFileInfo(target).absoluteFilePath() != QFileInfo(currentProject).absoluteFilePath();
+}
+
+TPdfTarget PdfTargetOf(const QString& name) {
+    TPdfTarget target;
+    const QString given = name.trimmed();
+    if (given.isEmpty()) {
+        target.Refusal =
+            QCoreApplication::translate("PdfNames", "The PDF was not written: it has no name.");
+        return target;
+    }
+    const QString refusal = QCoreApplication::translate(
+        "PdfNames", "The PDF was not written: %1 is a Sorvo project or calculation, which a "
+                    "report never replaces. Give the PDF a name ending in .pdf.");
+    if (IsDataFileName(given)) {
+        target.Refusal = refusal.arg(NamedFile(given));
+        return target;
+    }
+    target.Path = given;
+    if (QFileInfo(given).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        target.Path +=
+            given.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
+    const QFileInfo info(target.Path);
+    if (info.isDir()) {
+        target.Refusal =
+            QCoreApplication::translate("PdfNames", "The PDF was not written: %1 is a folder.")
+                .arg(NamedFile(target.Path));
+        return target;
+    }
+    if (!info.exists()) {
+        target.Verdict = TPdfTarget::Write;
+        return target;
+    }
+    if (HoldsDataFile(target.Path)) {
+        target.Refusal = refusal.arg(NamedFile(target.Path));
+        return target;
+    }
+    target.Verdict = TPdfTarget::AskReplace;
+    return target;
 }
 
 } // namespace sorvo

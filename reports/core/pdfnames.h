@@ -1,8 +1,11 @@
 // The file names around a report's PDF: the PDF proposed for a project, the project a
-// "Save and PDF" saves, and when that save must ask first.
+// "Save and PDF" saves, when that save must ask first, and where a PDF named by the user may
+// be written.
 #pragma once
 
 #include <QString>
+
+#include <cstdint>
 
 namespace sorvo {
 
@@ -21,5 +24,26 @@ QString SaveAndPdfProjectName(const QString& pdfName);
 // project's own file. Then the user is asked first.
 bool OverwritesAnotherProject(const QString& target, const QString& currentProject,
                               bool targetExists);
+
+// Where a report's PDF named `name` by the user goes. Every path that writes a PDF (the PDF
+// dialogs, Save and PDF, a print to a file) asks this first, so a report never replaces a
+// project or a calculation.
+struct TPdfTarget {
+    enum TVerdict : std::uint8_t {
+        Write,      // a new file
+        AskReplace, // an existing PDF (or other file): the user is asked first
+        Refuse      // a project's or calculation's file, a folder, or no name
+    };
+    TVerdict Verdict = Refuse;
+    // The file written: the name given, with ".pdf" added when it ends otherwise.
+    QString Path;
+    // Why it is refused, for the user (Refuse only).
+    QString Refusal;
+};
+
+// A name ending in a project's or calculation's extension (.sxl, .sor, .cns, .soz, in any
+// case) is refused; so is an existing file that holds a project or a calculation whatever its
+// name, and a folder. The file is read for its first bytes only.
+TPdfTarget PdfTargetOf(const QString& name);
 
 } // namespace sorvo

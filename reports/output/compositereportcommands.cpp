@@ -67,13 +67,18 @@ void TCompositeReportCommands::MakePdf() {
     const QString calculation = window_.FileName();
     const TPdfDialogChoice choice =
         AskPdfName(window_.Parent, ProposedPdfName(calculation, DocumentsFolder()), calculation);
-    if (choice.Action == TPdfDialogChoice::Cancel || choice.PdfName.trimmed().isEmpty()) return;
+    if (choice.Action == TPdfDialogChoice::Cancel) return;
+    // The PDF's name is settled before the calculation is saved.
+    QString refusal;
+    const QString pdf = PdfPath(window_.Parent, choice.PdfName, refusal);
+    if (!refusal.isEmpty()) window_.ShowMessage(refusal);
+    if (pdf.isEmpty()) return;
     if (choice.Action == TPdfDialogChoice::SaveAndPdf) {
-        const QString file = WithExtension(choice.PdfName, QStringLiteral("cns"));
+        const QString file = WithExtension(pdf, QStringLiteral("cns"));
         if (!MayReplace(window_.Parent, file, calculation)) return;
         if (!window_.SaveCalculation(file)) return;
     }
-    WritePdf(choice.PdfName);
+    WritePdf(pdf);
 }
 
 void TCompositeReportCommands::WritePdf(const QString& pdfName) {

@@ -76,8 +76,19 @@ void TMainReportCommands::MakePdf() {
     const QString project = window_.ProjectName();
     const TPdfDialogChoice choice =
         AskPdfName(window_.Parent, ProposedPdfName(project, DocumentsFolder()), project);
-    if (choice.Action == TPdfDialogChoice::Pdf) WritePdf(choice.PdfName);
-    if (choice.Action == TPdfDialogChoice::SaveAndPdf) SaveProjectAndPdf(choice.PdfName);
+    if (choice.Action == TPdfDialogChoice::Cancel) return;
+    // The PDF's name is settled before anything is saved or written.
+    const QString pdf = CheckedPdfPath(choice.PdfName);
+    if (pdf.isEmpty()) return;
+    if (choice.Action == TPdfDialogChoice::Pdf) WritePdf(pdf);
+    if (choice.Action == TPdfDialogChoice::SaveAndPdf) SaveProjectAndPdf(pdf);
+}
+
+QString TMainReportCommands::CheckedPdfPath(const QString& name) {
+    QString refusal;
+    const QString pdf = PdfPath(window_.Parent, name, refusal);
+    if (!refusal.isEmpty()) host_.ShowUserMessage({TMessageKind::Error, refusal});
+    return pdf;
 }
 
 void TMainReportCommands::SaveAndPdf() {
@@ -85,7 +96,8 @@ void TMainReportCommands::SaveAndPdf() {
     // it replaces a file. The PDF takes the name chosen now.
     const QString project = window_.SaveProjectAs(host_.Session().Texts.ReportPages->TxtPDFSaveAs);
     if (project.isEmpty() || !HasResultToReport()) return;
-    WritePdf(WithExtension(project, QStringLiteral("pdf")));
+    const QString pdf = CheckedPdfPath(WithExtension(project, QStringLiteral("pdf")));
+    if (!pdf.isEmpty()) WritePdf(pdf);
 }
 
 void TMainReportCommands::SaveProjectAndPdf(const QString& pdfName) {

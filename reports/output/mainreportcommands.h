@@ -52,6 +52,9 @@ private:
     bool BringUpToDate();
     // False, having said why, when the last calculation has no result to report.
     bool HasResultToReport();
+    // The file a PDF named `name` goes to, asked and checked; empty (the user told why when
+    // it was refused) when none is written.
+    QString CheckedPdfPath(const QString& name);
     void WritePdf(const QString& pdfName);
     void SaveProjectAndPdf(const QString& pdfName);
 

@@ -42,7 +42,9 @@ TReportEnvironment TReportCommands::Environment(const QString& fileName) {
 
 QString TReportCommands::PrintWithDialog(QWidget* parent, const TReportRequest& request) {
     QString error;
-    if (!PrintReportWithDialog(parent, KeptPrinter(), request, error, ChoosePrinter)) return {};
+    if (!PrintReportWithDialog(parent, KeptPrinter(), request, error, ChoosePrinter,
+                               ConfirmPdfReplace))
+        return {};
     return error;
 }
 
@@ -54,6 +56,21 @@ bool TReportCommands::MayReplace(QWidget* parent, const QString& file,
                                  const QString& current) const {
     return !OverwritesAnotherProject(file, current, QFileInfo::exists(file)) ||
            ConfirmOverwrite(parent, file);
+}
+
+QString TReportCommands::PdfPath(QWidget* parent, const QString& name, QString& refusal) const {
+    refusal.clear();
+    const TPdfTarget target = PdfTargetOf(name);
+    switch (target.Verdict) {
+    case TPdfTarget::Write:
+        return target.Path;
+    case TPdfTarget::AskReplace:
+        return ConfirmPdfReplace(parent, target.Path) ? target.Path : QString();
+    case TPdfTarget::Refuse:
+        break;
+    }
+    refusal = target.Refusal;
+    return {};
 }
 
 bool TReportCommands::AskReplace(QWidget* parent, const QString& title, const QString& question) {

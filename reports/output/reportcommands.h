@@ -31,6 +31,8 @@ public:
 
     // Sets up the printer in place of the print dialog when given (tests print to PDF).
     TChoosePrinter ChoosePrinter;
+    // Whether a report may replace the existing PDF `pdf` (the question box; tests answer).
+    TConfirmPdfReplace ConfirmPdfReplace = AskPdfReplace;
 
     // --- Save and PDF (the dialogs the commands ask through; tests put their own answers) --
     // The PDF's name and what to do, proposed `pdfName` for the file `documentName`.
@@ -56,6 +58,10 @@ protected:
     // Before a save for the PDF writes `file`: false when the file belongs to another
     // project or calculation than `current` and the user keeps it.
     bool MayReplace(QWidget* parent, const QString& file, const QString& current) const;
+    // The file a PDF named `name` goes to (PdfTargetOf), the user asked before an existing
+    // PDF is replaced; empty when it is refused (`refusal` says why) or the user keeps the
+    // file (`refusal` empty).
+    QString PdfPath(QWidget* parent, const QString& name, QString& refusal) const;
     // The question box ConfirmOverwrite shows: Yes replaces, No (and Enter) keeps the file.
     static bool AskReplace(QWidget* parent, const QString& title, const QString& question);
 

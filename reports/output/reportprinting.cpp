@@ -1,8 +1,12 @@
 #include "reportprinting.h"
 
+#include "pdfnames.h"
 #include "reportpdf.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,13 +52,37 @@ QString PrintReportOn(QPrinter& printer, const TReportRequest& request) {
     return {};
 }
 
+bool AskPdfReplace(QWidget* parent, const QString& pdf) {
+    return QMessageBox::question(
+               parent, QApplication::applicationDisplayName(),
+               QCoreApplication::translate("ReportOutput", "%1 already exists. Replace it?")
+                   .arg(QDir::toNativeSeparators(pdf)),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
-                           QString& error, const TChoosePrinter& choose) {
+                           QString& error, const TChoosePrinter& choose,
+                           const TConfirmPdfReplace& confirm) {
     if (choose) {
         if (!choose(parent, printer)) return false;
     } else {
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted) return false;
+    }
+    // A print to a file writes the file directly: it never goes over a project.
+    const QString named = printer.outputFileName();
+    if (!named.isEmpty()) {
+        const TPdfTarget target = PdfTargetOf(named);
+        if (target.Verdict == TPdfTarget::Refuse) {
+            error = target.Refusal;
+            return true;
+        }
+        // The print dialog asked before it named an existing file: a name that gained its
+        // ".pdf" here is asked about now.
+        if (target.Verdict == TPdfTarget::AskReplace && target.Path != named &&
+            !(confirm ? confirm(parent, target.Path) : AskPdfReplace(parent, target.Path)))
+            return false;
+        printer.setOutputFileName(target.Path);
     }
     request.Paper = PrinterPaper(printer);
     error = PrintReportOn(printer, request);

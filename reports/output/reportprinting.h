@@ -26,11 +26,20 @@ QString PrintReportOn(QPrinter& printer, const TReportRequest& request);
 
 // Sets up the printer for a print job; false when the user cancels.
 using TChoosePrinter = std::function<bool(QWidget* parent, QPrinter& printer)>;
+// Whether the existing file `pdf` may be replaced by a report.
+using TConfirmPdfReplace = std::function<bool(QWidget* parent, const QString& pdf)>;
+
+// The question before a report replaces an existing PDF: Yes replaces, No (and Enter) keeps it.
+bool AskPdfReplace(QWidget* parent, const QString& pdf);
 
 // The print options dialog (or `choose` in its place when given); when the user confirms,
-// the report on the printer chosen, with that printer's paper. False when the user cancels;
-// `error` receives a failure's message.
+// the report on the printer chosen, with that printer's paper. A print to a file goes where
+// PdfTargetOf says: ".pdf" added to a name without it, a project's or calculation's file
+// refused (in `error`), and an existing PDF the dialog did not ask about replaced only when
+// `confirm` (AskPdfReplace when not given) agrees. False when the user cancels; `error`
+// receives a failure's message.
 bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,
-                           QString& error, const TChoosePrinter& choose = {});
+                           QString& error, const TChoosePrinter& choose = {},
+                           const TConfirmPdfReplace& confirm = {});
 
 } // namespace sorvo

@@ -13,12 +13,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -26,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -707,6 +710,40 @@ TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
     Answer(f, {legacy});
     Trigger(f, "Exit1");
     EXPECT_TRUE(f.W().isVisible());
+    EXPECT_EQ(Bytes(legacy), original);
+}
+
+// In the window's own save dialog an older release's file is refused before the dialog asks
+// whether to replace it: the user is told why and chooses again.
+TEST(ProjectCommands, TheSaveDialogRefusesAnOlderReleasesFileBeforeAskingToReplaceIt) {
+    QTemporaryDir dir;
+    const QString legacy = LegacyCopy(dir, "v6400.sor");
+    const QByteArray original = Bytes(legacy);
+    TWindowFixture f; // the window's own save dialog
+    QStringList boxes;
+    bool dialogStayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(legacy);
+        // The box over the dialog: read, then closed as Escape closes it.
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+            QTimer::singleShot(0, [&, dialog] {
+                dialogStayed = dialog->isVisible();
+                dialog->reject();
+            });
+        });
+        // Save, as its button does.
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Trigger(f, "SaveAs1");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("The project was not saved: ")) << boxes[0].toStdString();
+    EXPECT_TRUE(dialogStayed) << "the user chooses again";
     EXPECT_EQ(Bytes(legacy), original);
 }
 

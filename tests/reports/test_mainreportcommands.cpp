@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,6 +166,89 @@ TEST(MainReportCommands, SaveAndPdfFromTheDialogSavesTheProjectUnderThePdfsName)
     commands.MakePdf();
     EXPECT_EQ(window.Saved.size(), 2);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("other.pdf"))));
+}
+
+// The PDF's name, from the dialog or a print to a file: a project is never replaced, ".pdf"
+// is added, and an existing PDF is replaced only when the user agrees.
+TEST(MainReportCommands, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
+    ReportApp();
+    QTemporaryDir dir;
+    TTestHost host;
+    TTestWindow window;
+    window.Project = dir.filePath(QStringLiteral("wall1.sxl"));
+    TMainReportCommands commands(host, window.Make(host));
+    const QString job = dir.filePath(QStringLiteral("job.sxl"));
+    {
+        QFile f(job);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<SorvoConstruction/>");
+    }
+    TPdfDialogChoice answer;
+    commands.AskPdfName = [&](QWidget*, const QString&, const QString&) { return answer; };
+    QStringList replaceAsked;
+    bool replace = false;
+    commands.ConfirmPdfReplace = [&](QWidget*, const QString& pdf) {
+        replaceAsked << pdf;
+        return replace;
+    };
+    const auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    for (const auto action : {TPdfDialogChoice::Pdf, TPdfDialogChoice::SaveAndPdf}) {
+        host.Shown.clear();
+        answer = {action, job};
+        commands.MakePdf();
+        EXPECT_EQ(contents(job), "<SorvoConstruction/>") << action;
+        ASSERT_EQ(host.Shown.size(), 1u) << action;
+        EXPECT_EQ(host.Shown[0].Kind, TMessageKind::Error);
+        EXPECT_TRUE(host.Shown[0].Text.startsWith(
+            QStringLiteral("The PDF was not written: %1 is a Sorvo project")
+                .arg(QDir::toNativeSeparators(job))))
+            << host.Shown[0].Text.toStdString();
+        EXPECT_TRUE(window.Saved.isEmpty()) << "nothing saved for a PDF refused";
+    }
+    EXPECT_TRUE(replaceAsked.isEmpty());
+
+    // A name without ".pdf" gets it; the PDF there is replaced only when the user agrees.
+    host.Shown.clear();
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    answer = {TPdfDialogChoice::Pdf, dir.filePath(QStringLiteral("report"))};
+    commands.MakePdf();
+    EXPECT_TRUE(PdfText(report).contains(QStringLiteral("File Name: wall1.sxl")));
+    EXPECT_TRUE(replaceAsked.isEmpty()) << "a new file asks nothing";
+    {
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 kept");
+    }
+    commands.MakePdf();
+    EXPECT_EQ(replaceAsked, QStringList{report});
+    EXPECT_EQ(contents(report), "%PDF-1.4 kept") << "kept when the user says No";
+    replace = true;
+    commands.MakePdf();
+    EXPECT_TRUE(PdfText(report).contains(QStringLiteral("File Name: wall1.sxl")));
+    EXPECT_TRUE(host.Shown.empty());
+
+    // A print to a file goes the same way: the project is not touched.
+    commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(job);
+        return true;
+    };
+    commands.Print();
+    EXPECT_EQ(contents(job), "<SorvoConstruction/>");
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_TRUE(host.Shown[0].Text.startsWith(QStringLiteral("The PDF was not written")));
+    commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed")));
+        return true;
+    };
+    commands.Print();
+    EXPECT_TRUE(PdfText(dir.filePath(QStringLiteral("printed.pdf")))
+                    .contains(QStringLiteral("File Name: wall1.sxl")));
 }
 
 TEST(MainReportCommands, SaveAndPdfOfTheFileMenuTakesTheNameChosenNow) {

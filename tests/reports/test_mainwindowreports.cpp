@@ -58,6 +58,7 @@ TEST(MainWindowReports, ThePdfButtonTakesTheHeaderPage) {
     TMainReportCommands commands(f.W(), MainReportWindowOf(f.W()));
     const QString pdf =
         ArtefactDir(QStringLiteral("reports")) + QStringLiteral("/window_pdf_button.pdf");
+    QFile::remove(pdf); // a PDF of an earlier run would be asked about
     commands.AskPdfName = [&](QWidget*, const QString&, const QString&) {
         return TPdfDialogChoice{TPdfDialogChoice::Pdf, pdf};
     };

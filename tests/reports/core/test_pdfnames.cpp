@@ -1,6 +1,9 @@
-// The names around a report's PDF.
+// The names around a report's PDF, and where a PDF named by the user may go.
 #include "pdfnames.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace sorvo;
@@ -44,4 +47,71 @@ TEST(PdfNames, SavingOverAnotherProjectAsksFirst) {
     EXPECT_FALSE(OverwritesAnotherProject(current, current, true)) << "its own file";
     EXPECT_TRUE(OverwritesAnotherProject(QStringLiteral("/work/other.sxl"), current, true));
     EXPECT_TRUE(OverwritesAnotherProject(QStringLiteral("/work/other.sxl"), QString(), true));
+}
+
+// Where a PDF named by the user goes: ".pdf" added, a project's or calculation's file never
+// replaced (by its name or by what it holds), an existing PDF replaced only when asked.
+TEST(PdfNames, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
+    QTemporaryDir dir;
+    const auto file = [&dir](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    file("job.sxl", "<?xml version=\"1.0\"?>\n<SorvoConstruction xmlns=\"urn:x\">");
+    file("old.sor", "6.4b 0 project file\r\n");
+    file("facade.cns", "[Composite TL Calculator File facade.cns]\r\n7.0 13\r\n");
+    file("report.pdf", "%PDF-1.6\n");
+    file("job2.pdf", "<?xml version=\"1.0\"?>\n<SorvoConstruction xmlns=\"urn:x\">");
+    file("calc.pdf", "[Composite TL Calculator File calc.cns]\r\n7.0 13\r\n");
+    file("room.pdf", "title\r\n[Description]\r\ntext\r\n[Incident Sound Level]\r\n");
+    file("notes.txt.pdf", "some text");
+    QDir(dir.path()).mkdir(QStringLiteral("folder.pdf"));
+    using V = TPdfTarget;
+    const struct {
+        const char* Name;
+        V::TVerdict Verdict;
+        const char* Path; // under the folder; empty when refused
+    } cases[] = {
+        {"new.pdf", V::Write, "new.pdf"},
+        {"new", V::Write, "new.pdf"},
+        {"new.", V::Write, "new.pdf"},
+        {"New.PDF", V::Write, "New.PDF"},
+        {"wall.v2", V::Write, "wall.v2.pdf"},
+        {"report", V::AskReplace, "report.pdf"},
+        {"report.pdf", V::AskReplace, "report.pdf"},
+        {"notes.txt", V::AskReplace, "notes.txt.pdf"},
+        {"job.sxl", V::Refuse, ""},
+        {"JOB.SXL", V::Refuse, ""},
+        {"missing.sxl", V::Refuse, ""}, // a project's name, even before the project exists
+        {"old.sor", V::Refuse, ""},
+        {"facade.cns", V::Refuse, ""},
+        {"room.soz", V::Refuse, ""},
+        {"job2.pdf", V::Refuse, ""},
+        {"job2", V::Refuse, ""},
+        {"calc.pdf", V::Refuse, ""},
+        {"room.pdf", V::Refuse, ""},
+        {"folder.pdf", V::Refuse, ""},
+    };
+    for (const auto& c : cases) {
+        const TPdfTarget t = PdfTargetOf(dir.filePath(QString::fromLatin1(c.Name)));
+        EXPECT_EQ(t.Verdict, c.Verdict) << c.Name;
+        if (c.Verdict == V::Refuse) {
+            EXPECT_FALSE(t.Refusal.isEmpty()) << c.Name;
+        } else {
+            EXPECT_EQ(t.Path, dir.filePath(QString::fromLatin1(c.Path))) << c.Name;
+            EXPECT_TRUE(t.Refusal.isEmpty()) << c.Name;
+        }
+    }
+    // Blanks around a name are not part of it; no name is refused.
+    EXPECT_EQ(
+        PdfTargetOf(QStringLiteral("  ") + dir.filePath(QStringLiteral("a")) + QStringLiteral(" "))
+            .Path,
+        dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_EQ(PdfTargetOf(QStringLiteral(" ")).Verdict, V::Refuse);
+    EXPECT_EQ(PdfTargetOf(dir.filePath(QStringLiteral("job.sxl"))).Refusal.toStdString(),
+              "The PDF was not written: " +
+                  QDir::toNativeSeparators(dir.filePath("job.sxl")).toStdString() +
+                  " is a Sorvo project or calculation, which a report never replaces. Give the "
+                  "PDF a name ending in .pdf.");
 }
