@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -279,6 +280,33 @@ TEST(OutdoorWindow, SaveAsksForANameOnceAndOpenReadsItBack) {
     EXPECT_EQ(w.Form->FileName(), path);
     w.Form->AskOpenFile = [] { return QString(); };
     EXPECT_FALSE(w.Form->OpenClick());
+}
+
+// Save with a value the window refuses writes nothing, and says so and why (before any file
+// is asked for); once mended, Save writes it.
+TEST(OutdoorWindow, SaveWithARefusedValueSavesNothingAndSaysWhy) {
+    TCalcWindow w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flat.soz");
+    int asked = 0;
+    w.Form->AskSaveFile = [&](const QString&) {
+        ++asked;
+        return path;
+    };
+    w.TypeCell("SgCalc", 1, 5, "0,5");
+    EXPECT_FALSE(w.Form->SaveClick());
+    EXPECT_FALSE(w.Form->SaveAsClick());
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(w.Messages.size(), 2);
+    for (const QString& m : w.Messages)
+        EXPECT_EQ(m.toStdString(),
+                  "The calculation was not saved: a value in the window is not accepted.\n\n"
+                  "'0,5' is not a valid floating point value");
+    w.TypeCell("SgCalc", 1, 5, "0.5");
+    EXPECT_TRUE(w.Form->SaveClick());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST(OutdoorWindow, OpenShowsTheSelectedElementsShareAndRefusesBadFiles) {

@@ -244,7 +244,7 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth() {
 
 // ---- Model and controls --------------------------------------------------------------
 
-bool TFmIndoorOutDoorCalc::GetDataFromForm() {
+bool TFmIndoorOutDoorCalc::GetDataFromForm(const QString& refusal) {
     TOutdoorFormInput in;
     in.Title = Utf8(ui_->EdTitle->text());
     in.Comment = CommentToModel(ui_->MemoCalc->toPlainText());
@@ -261,7 +261,8 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm() {
     // The results belong to what the fields held before.
     resultsCurrent_ = false;
     HideResults();
-    ShowMessage(error->Message);
+    ShowMessage(refusal.isEmpty() ? error->Message
+                                  : refusal + QStringLiteral("\n\n") + error->Message);
     switch (error->Field) {
     case TOutdoorInputError::AreaField:
         ui_->LeArea->setFocus();
@@ -443,12 +444,16 @@ bool TFmIndoorOutDoorCalc::OpenFile(const QString& path) {
 }
 
 bool TFmIndoorOutDoorCalc::SaveClick() {
+    // A value the window refuses is never saved over: the user is told so, and why, before a
+    // file is asked for.
+    if (!GetDataFromForm(tr("The calculation was not saved: a value in the window is not "
+                            "accepted.")))
+        return false;
     QString path = fileName_;
     if (calc_.SaveAsPending || path.isEmpty()) {
         path = AskSaveFile(fileName_.isEmpty() ? QStringLiteral("Calculation.soz") : fileName_);
         if (path.isEmpty()) return false;
     }
-    if (!GetDataFromForm()) return false;
     const std::string error = WriteOutdoorIndoorFile(path, calc_.Model);
     if (!error.empty()) {
         ShowMessage(QString::fromStdString(error));

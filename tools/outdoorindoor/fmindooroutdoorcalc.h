@@ -80,7 +80,8 @@ private:
     void GetLanguageStrings();
     void ChangeBandwidth();
     void FitTitleColumns();
-    bool GetDataFromForm();
+    // `refusal` heads the message of a refused value: what the command did not do.
+    bool GetDataFromForm(const QString& refusal = QString());
     void PutDataOnForm();
     void BlankResults();
     // Every result on the form and the chart blank: after a calculation or input that failed.
