@@ -491,6 +491,12 @@ void TMaterialsEditorForm::RefreshTab(int tab) {
     c.Grid->selectionModel()->setCurrentIndex(
         c.Model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const int listed = static_cast<int>(editor_->Rows(tab).size());
+    if (shownRows_[tab] != std::pair{row, listed}) {
+        shownRows_[tab] = {row, listed};
+        // The grid lays out its new rows first: its scroll range still holds the old count.
+        c.Grid->doItemsLayout();
+        c.Grid->scrollTo(c.Model->index(row, 0));
+    }
     c.Count->setText(t.Materials->TxtCount + ": " + Q(FormatInt(listed)));
     c.Up->setEnabled(editor_->CanMoveUp(tab));
     c.Down->setEnabled(editor_->CanMoveDown(tab));

@@ -97,6 +97,9 @@ private:
     std::function<void(const TMaterialsEditor&, bool)> printHook_;
     bool filling_ = false;
     bool committing_ = false;
+    // Each grid's current row and row count as last shown: a new current row is scrolled
+    // into view.
+    std::array<std::pair<int, int>, kEditorTabCount> shownRows_{};
 };
 
 } // namespace sorvo

@@ -669,6 +669,9 @@ void TMaterialsEditor::Show() {
     const QStringList messages = files_.Load(state_);
     state_.WorkingSource = state_.ListChoice[TabMaterials];
     view_ = TEditorView{};
+    // The lists were read anew: a step of an earlier showing holds lists that may no longer
+    // be those of the files (another user list chosen meanwhile), so none is kept.
+    history_.Clear();
     lastGainRow_ = -1;
     gainEnterPressed_ = false;
     gainStepBreak_ = false;

@@ -39,7 +39,8 @@ public:
     // Cancel. A list whose entries hold values outside their ranges opens for repair: those
     // entries are read as the file holds them, reported and marked (RowProblem). A file that
     // cannot be read at all is reported, keeps the list held before (the template at first)
-    // and stays as it is unless the user agrees to replace it when writing.
+    // and stays as it is unless the user agrees to replace it when writing. Undo and redo
+    // start empty.
     void Show();
     using TOkResult = TEditorOkResult;
     // Writes the lists that changed, when confirmed (Yes is the default answer), and makes the

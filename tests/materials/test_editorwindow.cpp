@@ -8,6 +8,7 @@
 #include "materialseditorform.h"
 #include "testapp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBrush>
 #include <QCategoryAxis>
@@ -28,6 +29,7 @@
 #include <QToolButton>
 
 #include <set>
+#include <string>
 
 #include "swatchbox.h"
 
@@ -383,6 +385,51 @@ TEST_F(EditorWindow, CancelAndEscapeDropTheChangesAndOkReportsTheWrite) {
     EXPECT_TRUE(again.Accepted);
     EXPECT_FALSE(again.ListsWritten);
     EXPECT_EQ(form_->Editor().State().FactoryLists.Materials.At(0).Name, "Renamed");
+}
+
+// The editor shown again has no undo or redo to offer, and OK writes nothing.
+TEST_F(EditorWindow, AReopenedEditorOffersNoUndoOrRedo) {
+    Type("LEMaterialName", "Changed");
+    Find<QLineEdit>("LESideADensity")->setFocus();
+    Find<QAction>("Undo1")->trigger();
+    ASSERT_TRUE(Find<QAction>("Redo1")->isEnabled());
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    ASSERT_FALSE(form_->isVisible());
+    bool undo = true;
+    bool redo = true;
+    QTimer::singleShot(0, [&] {
+        undo = Find<QAction>("Undo1")->isEnabled() || Find<QToolButton>("SBUndo")->isEnabled();
+        redo = Find<QAction>("Redo1")->isEnabled() || Find<QToolButton>("SBRedo")->isEnabled();
+        Find<QPushButton>("BTOk")->click();
+    });
+    const TMaterialsEditorForm::TResult r = form_->Execute();
+    EXPECT_FALSE(undo);
+    EXPECT_FALSE(redo);
+    EXPECT_TRUE(r.Accepted);
+    EXPECT_FALSE(r.ListsWritten);
+    EXPECT_EQ(host_.Reloads + host_.Resets, 0);
+}
+
+// An import ends on its last entry, scrolled into view.
+TEST_F(EditorWindow, AnImportShowsTheNewCurrentRow) {
+    std::vector<TMaterialEntry> entries;
+    for (int i = 0; i < 14; ++i)
+        entries.push_back(MaterialEntry("I" + std::to_string(i), {}, true));
+    WriteFile<TMaterialEntry>(TabMaterials, Path("import.xml"), entries);
+    auto* grid = Find<QTableView>("SGMaterials");
+    for (int n = 1; n <= 2; ++n) {
+        prompter_.Files = {Path("import.xml")};
+        prompter_.Answers = {true};
+        Find<QAction>("Import1")->trigger();
+        QApplication::processEvents();
+        const QModelIndex current = grid->currentIndex();
+        ASSERT_EQ(current.row(), grid->model()->rowCount() - 1) << n;
+        ASSERT_EQ(grid->model()->rowCount(), 1 + 14 * n);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(current)))
+            << "import " << n << ": row " << current.row() << " at "
+            << grid->visualRect(current).y() << " in a grid " << grid->viewport()->height()
+            << " high";
+    }
 }
 
 TEST_F(EditorWindow, DuplicateLeavesTheCopyReadyForANewName) {

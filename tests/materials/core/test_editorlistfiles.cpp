@@ -145,6 +145,32 @@ TEST_F(EditorFiles, ManyChangesUndoneToTheTwentyStepLimitStillCountAsChanged) {
     ExpectFileHolds(TabMaterials, kFactoryList, Files().LibraryMaterialsFile);
 }
 
+// Each showing reads the lists anew and starts without undo or redo steps: a step of an
+// earlier showing would put back lists of files that another user list has since replaced.
+TEST_F(EditorFiles, AShowingStartsWithoutTheStepsOfTheLastOne) {
+    ASSERT_TRUE(editor_->EditField(TabMaterials, F::Name, "Renamed"));
+    editor_->Undo();
+    ASSERT_EQ(editor_->History().RedoCount(), 1);
+    editor_->Cancel();
+    // Settings: the user list of materials is another file now.
+    const QString other = Path("other/materials.xml");
+    WriteFile<TMaterialEntry>(TabMaterials, other, {MaterialEntry("O1", {}, true)});
+    host_.FileLocations.UserMaterialsFile = other;
+    const QByteArray otherBefore = Contents(other);
+    const QByteArray factoryBefore = Contents(Files().LibraryMaterialsFile);
+    editor_->Show();
+    EXPECT_EQ(editor_->History().UndoCount(), 0);
+    EXPECT_EQ(editor_->History().RedoCount(), 0);
+    editor_->Redo();
+    EXPECT_EQ(editor_->State().UserLists.Materials.At(0).Name, "O1");
+    const TMaterialsEditor::TOkResult r = editor_->Ok();
+    EXPECT_TRUE(r.Closes);
+    EXPECT_FALSE(r.ListsWritten);
+    EXPECT_TRUE(prompter_.NothingShown());
+    EXPECT_EQ(Contents(other), otherBefore);
+    EXPECT_EQ(Contents(Files().LibraryMaterialsFile), factoryBefore);
+}
+
 TEST_F(EditorFiles, CancelDropsTheChangesAndSaveKeepsWhatItWrote) {
     ASSERT_TRUE(editor_->EditField(TabMaterials, F::Name, "Saved"));
     prompter_.Answers = {true};
