@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>Die PDF-Datei wurde nicht geschrieben: Sie hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>Die PDF-Datei wurde nicht geschrieben: %1 ist ein Sorvo-Projekt oder eine Sorvo-Berechnung, die ein Bericht nie ersetzt. Geben Sie der PDF-Datei einen Namen mit der Endung .pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>Die PDF-Datei wurde nicht geschrieben: %1 ist ein Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>Die PDF-Datei %1 wurde nicht geschrieben: Es gibt keinen Bericht dieser Art.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ Alle 14 Zeilen enthalten Daten.</translation>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>Element %1 bei %2 Hz: &apos;%3&apos; liegt außerhalb von %4 bis %5 dB.</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Die Berechnung wurde nicht gespeichert: Ein Wert im Fenster wird nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>In der Zwischenablage ist kein Text</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Die Berechnung wurde nicht gespeichert: Ein Wert im Fenster wird nicht angenommen.</translation>
     </message>
 </context>
 <context>

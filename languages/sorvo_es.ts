@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>No se ha escrito el PDF: no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>No se ha escrito el PDF: %1 es un proyecto o un cálculo de Sorvo, que un informe nunca reemplaza. Dé al PDF un nombre que termine en .pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>No se ha escrito el PDF: %1 es una carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>El fichero PDF %1 no se ha escrito: no hay ningún informe de este tipo.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ Las 14 filas contienen datos.</translation>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>Elemento %1 a %2 Hz: &apos;%3&apos; está fuera del intervalo de %4 a %5 dB.</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>El cálculo no se ha guardado: un valor de la ventana no es aceptado.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>No hay texto en el portapapeles</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>El cálculo no se ha guardado: un valor de la ventana no es aceptado.</translation>
     </message>
 </context>
 <context>

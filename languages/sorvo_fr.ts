@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>Le PDF n&apos;a pas été écrit : il n&apos;a pas de nom.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>Le PDF n&apos;a pas été écrit : %1 est un projet ou un calcul Sorvo, qu&apos;un rapport ne remplace jamais. Donnez au PDF un nom se terminant par .pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>Le PDF n&apos;a pas été écrit : %1 est un dossier.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>Le fichier PDF %1 n&apos;a pas été écrit : il n&apos;existe pas de rapport de ce type.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ Les 14 lignes contiennent des données.</translation>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>Élément %1 à %2 Hz : &apos;%3&apos; est en dehors de %4 à %5 dB.</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Le calcul n&apos;a pas été enregistré : une valeur de la fenêtre n&apos;est pas acceptée.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Le calcul n&apos;a pas été enregistré : une valeur de la fenêtre n&apos;est pas acceptée.</translation>
     </message>
 </context>
 <context>

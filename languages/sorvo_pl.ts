@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>Plik PDF nie został zapisany: nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>Plik PDF nie został zapisany: %1 to projekt lub obliczenie programu Sorvo, którego raport nigdy nie zastępuje. Nadaj plikowi PDF nazwę zakończoną na .pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>Plik PDF nie został zapisany: %1 to folder.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>Plik PDF %1 nie został zapisany: brak raportu tego rodzaju.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić go?</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ Wszystkie 14 rzędów zawierają dane.</translation>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>Element %1 przy %2 Hz: &apos;%3&apos; jest poza zakresem od %4 do %5 dB.</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Obliczenie nie zostało zapisane: wartość w oknie nie jest akceptowana.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>W schowku nie ma tekstu</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Obliczenie nie zostało zapisane: wartość w oknie nie jest akceptowana.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>PDF-filen skrevs inte: den har inget namn.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>PDF-filen skrevs inte: %1 är ett Sorvo-projekt eller en Sorvo-beräkning, som en rapport aldrig ersätter. Ge PDF-filen ett namn som slutar på .pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>PDF-filen skrevs inte: %1 är en mapp.</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>PDF-filen %1 skrevs inte: det finns ingen rapport av detta slag.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 finns redan. Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ Alla 14 rader innehåller data.</translation>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>Element %1 vid %2 Hz: &apos;%3&apos; ligger utanför %4 till %5 dB.</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Beräkningen sparades inte: ett värde i fönstret godtas inte.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>Det finns ingen text i Urklipp</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>Beräkningen sparades inte: ett värde i fönstret godtas inte.</translation>
     </message>
 </context>
 <context>

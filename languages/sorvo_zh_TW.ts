@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>PdfNames</name>
+    <message>
+        <source>The PDF was not written: it has no name.</source>
+        <translation>未寫入 PDF：它沒有名稱。</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a Sorvo project or calculation, which a report never replaces. Give the PDF a name ending in .pdf.</source>
+        <translation>未寫入 PDF：%1 是 Sorvo 專案或計算檔，報告絕不會取代它。請為 PDF 取一個以 .pdf 結尾的名稱。</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1 is a folder.</source>
+        <translation>未寫入 PDF：%1 是資料夾。</translation>
+    </message>
+</context>
+<context>
     <name>ReportOutput</name>
     <message>
         <source>The printer %1 cannot print.</source>
@@ -80,6 +95,10 @@
     <message>
         <source>The PDF file %1 was not written: there is no report of this kind.</source>
         <translation>未寫入 PDF 檔案 %1：沒有此類報告。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要取代它嗎？</translation>
     </message>
 </context>
 <context>
@@ -4978,6 +4997,10 @@ All 14 rows contain data.</source>
         <source>Element %1 at %2 Hz: &apos;%3&apos; is outside %4 to %5 dB.</source>
         <translation>單元 %1 於 %2 Hz：&apos;%3&apos; 超出 %4 至 %5 dB 的範圍。</translation>
     </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>計算未儲存：視窗中有一個值不被接受。</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>
@@ -5350,6 +5373,10 @@ All 14 rows contain data.</source>
     <message>
         <source>There is no text on the Clipboard</source>
         <translation>剪貼簿中沒有文字</translation>
+    </message>
+    <message>
+        <source>The calculation was not saved: a value in the window is not accepted.</source>
+        <translation>計算未儲存：視窗中有一個值不被接受。</translation>
     </message>
 </context>
 <context>
