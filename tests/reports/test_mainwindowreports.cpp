@@ -145,8 +145,15 @@ TEST(MainWindowReports, SaveAndPdfOfAnOlderReleasesFileLeavesTheFile) {
         return TPdfDialogChoice{TPdfDialogChoice::SaveAndPdf, pdfName};
     };
     commands.ConfirmOverwrite = [](QWidget*, const QString&) { return true; };
+    // The second PDF replaces the first when asked.
+    QStringList replaced;
+    commands.ConfirmPdfReplace = [&replaced](QWidget*, const QString& pdf) {
+        replaced << pdf;
+        return true;
+    };
     commands.MakePdf();
     EXPECT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_TRUE(replaced.isEmpty());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.pdf"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.sxl"))));
     EXPECT_EQ(bytes(), original);
@@ -156,6 +163,7 @@ TEST(MainWindowReports, SaveAndPdfOfAnOlderReleasesFileLeavesTheFile) {
     f.W().AskFileName = [](const TFileRequest& r) { return r.Proposal; };
     commands.SaveAndPdf();
     EXPECT_TRUE(f.Messages.empty()) << f.Messages[0].Text.toStdString();
+    EXPECT_EQ(replaced, QStringList{dir.filePath(QStringLiteral("v6400.pdf"))});
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("v6400.sxl"))));
     EXPECT_EQ(bytes(), original);
 }
