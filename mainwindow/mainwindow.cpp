@@ -17,6 +17,7 @@
 #include "regions.h"
 #include "resultscontroller.h"
 #include "resultspanel.h"
+#include "screenfit.h"
 #include "settingskeys.h"
 #include "sidepanelcontroller.h"
 #include "sidepanels.h"
@@ -200,6 +201,8 @@ void TForm1::FormCreate() {
     binding_ = std::make_unique<TWindowBinding>(this);
     binding_->SetStatusPanels({statusPanels_.begin(), statusPanels_.end()});
     ApplyLayoutForScreen();
+    // Every window of the program opens with its title bar and frame on the screen.
+    KeepWindowsOnScreen(*this);
 
     // The controllers are made on the started state: the picture shows the stored background
     // colour from the outset.
@@ -334,7 +337,14 @@ void TForm1::ApplyLayoutForScreen() {
     QSize size = this->size();
     if (l.SetHeight) size.setHeight(l.Height);
     if (l.SetWidth) size.setWidth(l.Width);
+    // With the window manager's frame beside it: a screen as wide as the layout (1024 pixels)
+    // has no room for the frame's borders, which the window gives up. (The layout's heights
+    // leave room for the frame; a screen narrower than the layout keeps its width.)
+    const QMargins frame = WindowFrameMargins(*this);
+    size.setWidth(
+        std::max(SizeOnScreen(*this, size).width(), size.width() - frame.left() - frame.right()));
     resize(size);
+    PlaceOnScreen(*this);
 }
 
 // --- First showing --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QSize>
 
+class QObject;
 class QWidget;
 
 namespace sorvo {
@@ -26,5 +27,10 @@ void PlaceOnScreen(QWidget& window, const QWidget* over = nullptr);
 // Moves `window` as little as it takes for its frame to lie on the free area of its screen
 // (a window that grew after it was placed); the title bar first when it is too tall.
 void KeepOnScreen(QWidget& window);
+
+// From now on, for as long as `owner` lives, every window of the program is kept on the screen
+// as it is shown (KeepOnScreen): a dialog centred over a tall window, or shown again where Qt
+// placed it by its inside, keeps its title bar on the screen.
+void KeepWindowsOnScreen(QObject& owner);
 
 } // namespace sorvo

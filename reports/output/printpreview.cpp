@@ -3,12 +3,12 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "reportprinting.h"
+#include "screenfit.h"
 #include "ui_printpreview.h"
 
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -90,13 +90,9 @@ double TForm4::ZoomFactor() const {
 
 void TForm4::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        resize(kPreviewWidth, room.height() - 20);
-        // As tall as the screen allows: placed where its bottom stays on the screen.
-        if (const int over = frameGeometry().bottom() - room.bottom(); over > 0)
-            move(x(), std::max(room.top(), y() - over));
-    }
+    // As tall as the screen allows with its frame, and placed where the frame stays on it.
+    resize(SizeOnScreen(*this, QSize(kPreviewWidth, QWIDGETSIZE_MAX)));
+    KeepOnScreen(*this);
     Redraw();
 }
 

@@ -17,6 +17,7 @@
 #include "constructionkind.h"
 #include "flankingpicture.h"
 #include "fmfacadefactors.h"
+#include "fmindooroutdoorcalc.h"
 #include "fmrt.h"
 #include "fmsettings.h"
 #include "fmsourcespectrumcalculator.h"
@@ -149,10 +150,17 @@ bool IsControl(const QWidget* w) {
 }
 
 // The frame a window manager draws around a window, which the offscreen screen does not: a
-// title bar above it, as slim as window managers draw one. A window fits the screen when it
-// fits with its title bar.
-constexpr int kTitleBar = 20;
-constexpr int kBorder = 0;
+// title bar above it and a border on every side, as common window managers draw them. A window
+// fits the screen when its frame lies on the screen's free area.
+constexpr int kTitleBar = 28;
+constexpr int kBorder = 4;
+
+// Where the window's frame lies: its own when the platform draws one, else the allowance above
+// around the window.
+QRect FrameOf(const QWidget* window) {
+    if (window->frameGeometry() != window->geometry()) return window->frameGeometry();
+    return window->geometry().adjusted(-kBorder, -kTitleBar - kBorder, kBorder, kBorder);
+}
 
 class TFitCheck {
 public:
@@ -162,17 +170,18 @@ public:
         // A page shown for the first time lays out its nested parts one after the other.
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         const QRect screen = window->screen()->availableGeometry();
-        // The window itself with room for the window manager's frame around it.
+        // The window with the window manager's frame around it, where the program put it.
         const QRect inner = window->geometry();
-        const QRect frame = inner.adjusted(-kBorder, -kTitleBar - kBorder, kBorder, kBorder);
+        const QRect frame = FrameOf(window);
         if (frame.width() > screen.width() || frame.height() > screen.height())
-            Add(name, QStringLiteral("window %1x%2 and its title bar on a screen of %3x%4")
+            Add(name, QStringLiteral("window %1x%2 and its frame on a screen of %3x%4")
                           .arg(inner.width())
                           .arg(inner.height())
                           .arg(screen.width())
                           .arg(screen.height()));
-        else if (!screen.contains(inner))
-            Add(name, QStringLiteral("window at %1,%2 %3x%4 leaves the screen")
+        else if (!screen.contains(frame))
+            Add(name, QStringLiteral("window at %1,%2 %3x%4: its frame or title bar leaves the "
+                                     "screen")
                           .arg(inner.x())
                           .arg(inner.y())
                           .arg(inner.width())
@@ -180,9 +189,25 @@ public:
         const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
         if (least.width() + 2 * kBorder > screen.width() ||
             least.height() + kTitleBar + 2 * kBorder > screen.height())
-            Add(name, QStringLiteral("window cannot be made smaller than %1x%2, and its title bar")
+            Add(name, QStringLiteral("window cannot be made smaller than %1x%2, and its frame")
                           .arg(least.width())
                           .arg(least.height()));
+        // A tool bar shows each of its commands, or its overflow button that shows the rest.
+        for (const QToolBar* bar : window->findChildren<QToolBar*>()) {
+            if (bar->window() != window || !bar->isVisible()) continue;
+            const auto* more =
+                bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            const bool overflow = more != nullptr && more->isVisible() && more->isEnabled();
+            for (QAction* a : bar->actions()) {
+                const QWidget* button = bar->widgetForAction(a);
+                if (a->isSeparator() || !a->isVisible() || button == nullptr ||
+                    button->isVisible() || overflow)
+                    continue;
+                Add(name + u'/' + bar->objectName(),
+                    QStringLiteral("\"%1\" is hidden with no overflow button")
+                        .arg(Plain(a->text())));
+            }
+        }
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->window() != window || !w->isVisible() || InsideCompound(w, window)) continue;
             const QString where = name + u'/' + PathOf(w, window);
@@ -573,8 +598,15 @@ struct WindowFit : ::testing::Test {
         CheckMainWindow();
         CheckModal(QStringLiteral("settings"),
                    [this] { settings->Open(TSettingsPageId::General); });
+        // The composite calculator kept from an earlier language, then made anew in this one,
+        // as at its first opening in a run in this language.
         openers.OpenCompositeCalculator();
         CheckPages(composite, QStringLiteral("composite"));
+        composite->hide();
+        delete composite;
+        composite = &CompositeWindow(f.W());
+        openers.OpenCompositeCalculator();
+        CheckPages(composite, QStringLiteral("composite-first"));
         if (pictures) Picture(*composite, QStringLiteral("composite"));
         composite->hide();
         CheckModal(QStringLiteral("about"), [this] { f.W().AboutBox().exec(); });
@@ -608,6 +640,8 @@ struct WindowFit : ::testing::Test {
         CheckModal(QStringLiteral("absorber"), openers.EditFacingAbsorber);
         CheckModal(QStringLiteral("dimensions"), openers.EditPanelDimensions);
         CheckModal(QStringLiteral("outdoor"), openers.OpenOutdoorIndoorCalculator);
+        qDeleteAll(f.W().findChildren<TFmIndoorOutDoorCalc*>(Qt::FindDirectChildrenOnly));
+        CheckModal(QStringLiteral("outdoor-first"), openers.OpenOutdoorIndoorCalculator);
         CheckModal(QStringLiteral("datasheet"), openers.ExportDatasheet);
         CheckModal(QStringLiteral("preview"), openers.PrintPreview);
         if (openers.EditJoist) CheckModal(QStringLiteral("joist"), openers.EditJoist);

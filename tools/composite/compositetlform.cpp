@@ -9,6 +9,7 @@
 #include "numeric.h"
 #include "numtext.h"
 #include "ranges.h"
+#include "screenfit.h"
 #include "settingsstore.h"
 #include "ui_compositetlform.h"
 
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -119,9 +119,7 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
     Retranslate();
     ShowPageForEntryMode();
     CTLCalculate();
-    // The size the grids and the chart need, fixed.
-    centralWidget()->layout()->activate();
-    setFixedSize(sizeHint());
+    FitSize();
 }
 
 TCompositeTLForm::~TCompositeTLForm() {
@@ -215,8 +213,18 @@ void TCompositeTLForm::SetColumnWidths() {
     apply(ui_->CTLthirdOctaveSG, ui_->CTLthirdOctaveTotalSG, kThirdOctaveWidths);
     apply(ui_->CTLoctaveSG, ui_->CTLOctaveTotalSG, kOctaveWidths);
     // Wider headings of another language widen the window with its grids.
+    FitSize();
+}
+
+void TCompositeTLForm::FitSize() {
+    // The size the grids, the chart and the tool bar need, fixed, as far as the screen has room
+    // for it with its frame: the tool bar's commands that find no room then go behind its
+    // overflow button, and the bar never widens the window past the grids and the chart.
+    centralWidget()->layout()->activate();
     if (QLayout* l = layout()) l->activate();
-    resize(size().expandedTo(minimumSizeHint()));
+    const QSize whole = sizeHint();
+    const int least = std::max(minimumSizeHint().width(), centralWidget()->sizeHint().width());
+    setFixedSize(std::max(least, SizeOnScreen(*this, whole).width()), whole.height());
 }
 
 QTableView* TCompositeTLForm::Grid(int grid) const {
@@ -409,19 +417,8 @@ void TCompositeTLForm::ShowOverParent() {
     const bool place = !isVisible() && parentWidget() != nullptr;
     show();
     if (place) {
-        if (QLayout* l = layout()) l->activate();
-        resize(size().expandedTo(minimumSizeHint()));
-        const QWidget& owner = *parentWidget()->window();
-        QRect placed(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
-        placed.moveCenter(owner.frameGeometry().center());
-        if (const QScreen* screen = owner.screen()) {
-            const QRect free = screen->availableGeometry();
-            placed.moveRight(std::min(placed.right(), free.right()));
-            placed.moveBottom(std::min(placed.bottom(), free.bottom()));
-            placed.moveLeft(std::max(placed.left(), free.left()));
-            placed.moveTop(std::max(placed.top(), free.top()));
-        }
-        move(placed.topLeft());
+        FitSize();
+        PlaceOnScreen(*this, parentWidget()->window());
     }
     raise();
     activateWindow();

@@ -154,6 +154,7 @@ private:
     // The rating labels' hints by the standard.
     void RatingHints();
     void SetColumnWidths();
+    void FitSize();
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
     // The name typed is longer than a name holds: told once the keystroke is over.
