@@ -287,11 +287,10 @@ void TForm1::ConnectCommands() {
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             connect(button, &QAbstractButton::clicked, this, run);
     }
+    // What the dialog applies calculates as it is applied: closing it calculates nothing more
+    // (and tells the construction's messages no second time).
     for (QAction* a : {ui_->Settings1, ui_->SbSettings})
-        connect(a, &QAction::triggered, this, [this] {
-            OpenSettingsPage(-1);
-            Calculate();
-        });
+        connect(a, &QAction::triggered, this, [this] { OpenSettingsPage(-1); });
 }
 
 void TForm1::SetOpeners(TWindowOpeners openers) {
@@ -498,7 +497,7 @@ QString Refused(const QString& refusal, const QString& why) {
 
 } // namespace
 
-bool TForm1::RunCalculation(const QString& refusal) {
+bool TForm1::RunCalculation(const QString& refusal, bool tell) {
     if (calculating_) return false;
     bool ok = false;
     bool result = false;
@@ -517,6 +516,7 @@ bool TForm1::RunCalculation(const QString& refusal) {
                 else
                     fx.Message(TMessageKind::Error, refusal);
             }
+            if (!tell) fx.Messages.clear();
             ApplyEffects(fx);
             result = ok && State().Results.HasResult;
             if (result) results_->Plot();
@@ -652,6 +652,7 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     a.ISOcorrectionsFreqRange = next.ISOcorrectionsFreqRange;
     a.CiRange = next.CiRange;
     a.ShowAuralisationButtons = next.ShowAuralisationButtons;
+    const bool languageChanged = next.LanguageIndex != a.LanguageIndex;
     a.LanguageIndex = next.LanguageIndex;
     if (next.UnitsOfMeasurement != a.UnitsOfMeasurement)
         construction_->ChangeUnits(next.UnitsOfMeasurement);
@@ -671,7 +672,9 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     ApplyLanguageToWindow();
     picture_->ApplyBackgroundColour();
     Session().Store.WriteAppliedSettings(a, s.Project.RainParameters.RainOutPut);
-    Calculate();
+    // Another language tells nothing new about the construction: its messages are not told
+    // again.
+    RunCalculation(QString(), !languageChanged);
     emit Session().settingsApplied();
 }
 
@@ -687,7 +690,8 @@ void TForm1::ReapplyLanguage() {
     if (calculating_) return;
     ApplyLanguage(State().Session, State().Project, State().Results);
     ApplyLanguageToWindow();
-    Calculate();
+    // The chart's titles; the construction's messages were told by the calculation before.
+    RunCalculation(QString(), false);
 }
 
 // --- Window events --------------------------------------------------------------------

@@ -146,7 +146,9 @@ private:
 
     // --- Services of the controllers (TMainServices) ---
     bool CalculateBefore(const QString& refusal) override;
-    bool RunCalculation(const QString& refusal);
+    // `tell` false: the results and captions without the calculation's messages (a language
+    // applied again calculates the construction whose messages were already told).
+    bool RunCalculation(const QString& refusal, bool tell = true);
     void ApplyEffects(const TCalcEffects& effects) override;
     bool Busy() const override { return calculating_; }
     void ReadInputs() override;

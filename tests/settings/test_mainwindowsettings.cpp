@@ -3,6 +3,7 @@
 // calculator's too; what the dialog applies takes effect at once in the main window and the
 // calculator, and what it stores survives a restart; the leak dialogs apply to the
 // construction and the leak picture is drawn through the engine's callback.
+#include "changelanguage.h"
 #include "compositeopeners.h"
 #include "compositetlform.h"
 #include "drawpartition.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -232,6 +234,80 @@ TEST(MainWindowSettings, WhatIsStoredSurvivesARestart) {
         Find<QPushButton>(d, "Cancelbutton")->click();
     });
     f.C<QAction>("Settings1")->trigger();
+}
+
+// Another language reaches every tab and group of the settings dialog at once, as when the
+// dialog is opened afresh in it: the dialog kept from an earlier showing when the language
+// changes elsewhere, and the dialog up when its Apply changes it.
+TEST(MainWindowSettings, AnotherLanguageRetranslatesTheSettingsTabsAtOnce) {
+    WiredWindow f;
+    ASSERT_TRUE(f.Started);
+    const auto captions = [](const QWidget* d) {
+        QStringList texts;
+        for (const QTabBar* bar : d->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
+        for (const QGroupBox* group : d->findChildren<QGroupBox*>()) texts << group->title();
+        return texts.join(u'|').toStdString();
+    };
+    const auto afresh = [&] {
+        std::string shown;
+        WhenModal([&](QWidget* d) {
+            shown = captions(d);
+            Find<QPushButton>(d, "Cancelbutton")->click();
+        });
+        f.C<QAction>("Settings1")->trigger();
+        return shown;
+    };
+    afresh();
+    auto* dialog = f.W().findChild<TSorvoSettings*>();
+    ASSERT_NE(dialog, nullptr);
+    f.W().State().Settings.LanguageIndex = LanguageGerman;
+    f.W().ReapplyLanguage();
+    const std::string kept = captions(dialog);
+    EXPECT_EQ(kept, afresh());
+    EXPECT_EQ(kept.find("|Materials|"), std::string::npos) << kept;
+
+    std::string applied;
+    WhenModal([&](QWidget* d) {
+        Find<QRadioButton>(d, "LanguageRadioGroup_1")->click();
+        Find<QPushButton>(d, "Applybutton")->click();
+        applied = captions(d);
+        Find<QPushButton>(d, "Cancelbutton")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+    ASSERT_EQ(f.W().State().Settings.LanguageIndex, LanguageFrench);
+    EXPECT_EQ(applied, afresh());
+}
+
+// A construction whose every calculation warns: the warning is told once, and not again when the
+// settings are cancelled or another language is applied, from the dialog or with the standard
+// (the composite calculator's toggle); the next calculation tells it in the new language.
+TEST(MainWindowSettings, ALanguageSwitchTellsNoWarningAgain) {
+    WiredWindow f;
+    ASSERT_TRUE(f.Started);
+    ASSERT_TRUE(f.W().Project().OpenProject(
+        QStringLiteral(SORVO_TEST_DATA_DIR "/predict/floor-with-covering/project.sxl")));
+    f.Messages.clear();
+    f.W().Calculate();
+    ASSERT_EQ(f.Messages.size(), 1u);
+    const QString english = f.Messages.front().Text;
+    f.Messages.clear();
+    // Cancel: nothing applied, nothing told.
+    WhenModal([](QWidget* d) { Find<QPushButton>(d, "Cancelbutton")->click(); });
+    f.C<QAction>("Settings1")->trigger();
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "LanguageRadioGroup_2")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+    ASSERT_EQ(f.W().State().Settings.LanguageIndex, LanguageGerman);
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+    f.W().ReapplyLanguage();
+    EXPECT_TRUE(f.Messages.empty()) << f.Messages.front().Text.toStdString();
+    f.W().Calculate();
+    ASSERT_EQ(f.Messages.size(), 1u);
+    EXPECT_NE(f.Messages.front().Text, english);
 }
 
 // The composite calculator's settings command opens the dialog where it was left, its range

@@ -171,6 +171,12 @@ void TSorvoSettings::OkClicked() {
 void TSorvoSettings::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(this);
+        // The texts the program writes over the forms' come from the new language's table,
+        // which the dialog and its pages hold copies of.
+        if (hooks_.Context) {
+            context_.Texts = hooks_.Context().Texts;
+            for (TSettingsDialogPage* p : pages_) p->Prepare(context_);
+        }
         ShowTexts();
         // A language chosen while the dialog is up: it grows to the new texts once every page
         // has taken them.
