@@ -188,7 +188,12 @@ namespace sorvo {
     X(PnEmpiricalFactors)                                                                          \
     X(SpeedButton6)                                                                                \
     X(BbListenToSource)                                                                            \
-    X(BbListenToReceive)
+    X(BbListenToReceive)                                                                           \
+    /* what the window itself reaches */                                                           \
+    X(RgEvaluationStandard)                                                                        \
+    X(CbFlankingLimit)                                                                             \
+    X(Copy121)                                                                                     \
+    X(MaterialLabel)
 
 enum class TControl : int {
 #define SORVO_CONTROL_ENUMERATOR(name) name,

@@ -1,58 +1,65 @@
 #include "maininputs.h"
 
-#include <QHash>
-
 namespace sorvo {
 
 namespace {
 
 using FieldMember = QString TMainInputs::*;
 
-const QHash<QString, FieldMember>& NamedFields() {
-    static const QHash<QString, FieldMember> fields = {
-        {QStringLiteral("EdFrame1Airgap"), &TMainInputs::EdFrame1Airgap},
-        {QStringLiteral("EdFrame2Airgap"), &TMainInputs::EdFrame2Airgap},
-        {QStringLiteral("EdCavity2Airgap"), &TMainInputs::EdCavity2Airgap},
-        {QStringLiteral("EdCavity3Airgap"), &TMainInputs::EdCavity3Airgap},
-        {QStringLiteral("EdStudToStud"), &TMainInputs::EdStudToStud},
-        {QStringLiteral("EdStudToStud2"), &TMainInputs::EdStudToStud2},
-        {QStringLiteral("LeResistance"), &TMainInputs::LeResistance},
-        {QStringLiteral("LeResistance2"), &TMainInputs::LeResistance2},
-        {QStringLiteral("EdFloorJoistDepth"), &TMainInputs::EdFloorJoistDepth},
-        {QStringLiteral("EdFloorJoistDepth2"), &TMainInputs::EdFloorJoistDepth2},
-        {QStringLiteral("EdAbsorptionThickness0"), &TMainInputs::EdAbsorptionThickness0},
-        {QStringLiteral("EdAbsorptionThickness1"), &TMainInputs::EdAbsorptionThickness1},
-        {QStringLiteral("apertureradiusedit"), &TMainInputs::apertureradiusedit},
-        {QStringLiteral("aperturedepthedit"), &TMainInputs::aperturedepthedit},
-        {QStringLiteral("LeLeakDepth"), &TMainInputs::LeLeakDepth},
-        {QStringLiteral("LeLeakHeight"), &TMainInputs::LeLeakHeight},
-        {QStringLiteral("LeLeakLength"), &TMainInputs::LeLeakLength},
-        {QStringLiteral("RainRateEdit"), &TMainInputs::RainRateEdit},
-    };
-    return fields;
-}
+// The number fields other than the linings' thicknesses, by the id of their control: a field
+// whose control is renamed no longer compiles here, or fails the test of the control ids.
+struct TNamedField {
+    TControl Control;
+    FieldMember Member;
+};
+constexpr TNamedField kNamedFields[] = {
+    {TControl::EdFrame1Airgap, &TMainInputs::EdFrame1Airgap},
+    {TControl::EdFrame2Airgap, &TMainInputs::EdFrame2Airgap},
+    {TControl::EdCavity2Airgap, &TMainInputs::EdCavity2Airgap},
+    {TControl::EdCavity3Airgap, &TMainInputs::EdCavity3Airgap},
+    {TControl::EdStudToStud, &TMainInputs::EdStudToStud},
+    {TControl::EdStudToStud2, &TMainInputs::EdStudToStud2},
+    {TControl::LeResistance, &TMainInputs::LeResistance},
+    {TControl::LeResistance2, &TMainInputs::LeResistance2},
+    {TControl::EdFloorJoistDepth, &TMainInputs::EdFloorJoistDepth},
+    {TControl::EdFloorJoistDepth2, &TMainInputs::EdFloorJoistDepth2},
+    {TControl::EdAbsorptionThickness0, &TMainInputs::EdAbsorptionThickness0},
+    {TControl::EdAbsorptionThickness1, &TMainInputs::EdAbsorptionThickness1},
+    {TControl::apertureradiusedit, &TMainInputs::apertureradiusedit},
+    {TControl::aperturedepthedit, &TMainInputs::aperturedepthedit},
+    {TControl::LeLeakDepth, &TMainInputs::LeLeakDepth},
+    {TControl::LeLeakHeight, &TMainInputs::LeLeakHeight},
+    {TControl::LeLeakLength, &TMainInputs::LeLeakLength},
+    {TControl::RainRateEdit, &TMainInputs::RainRateEdit},
+};
 
-template <class Inputs, class Result> Result* Find(Inputs& inputs, const QString& name) {
-    static const QString prefix = QStringLiteral("EdThickness");
-    if (name.startsWith(prefix)) {
-        bool ok = false;
-        const int n = name.mid(prefix.size()).toInt(&ok);
-        if (!ok || n < 1 || n > static_cast<int>(inputs.EdThickness.size())) return nullptr;
-        return &inputs.EdThickness[static_cast<size_t>(n - 1)];
-    }
-    const auto it = NamedFields().constFind(name);
-    if (it == NamedFields().constEnd()) return nullptr;
-    return &(inputs.*(it.value()));
+template <class Inputs, class Result> Result* Find(Inputs& inputs, TControl control) {
+    const int lining = static_cast<int>(control) - static_cast<int>(TControl::EdThickness1);
+    if (lining >= 0 && lining < static_cast<int>(inputs.EdThickness.size()))
+        return &inputs.EdThickness[static_cast<size_t>(lining)];
+    for (const TNamedField& f : kNamedFields)
+        if (f.Control == control) return &(inputs.*(f.Member));
+    return nullptr;
 }
 
 } // namespace
 
+QString* FieldOf(TMainInputs& inputs, TControl control) {
+    return Find<TMainInputs, QString>(inputs, control);
+}
+
+const QString* FieldOf(const TMainInputs& inputs, TControl control) {
+    return Find<const TMainInputs, const QString>(inputs, control);
+}
+
 QString* FieldByName(TMainInputs& inputs, const QString& name) {
-    return Find<TMainInputs, QString>(inputs, name);
+    const auto control = ControlNamed(name);
+    return control ? FieldOf(inputs, *control) : nullptr;
 }
 
 const QString* FieldByName(const TMainInputs& inputs, const QString& name) {
-    return Find<const TMainInputs, const QString>(inputs, name);
+    const auto control = ControlNamed(name);
+    return control ? FieldOf(inputs, *control) : nullptr;
 }
 
 void WriteFieldFromRecord(TMainInputs& inputs, const QString& name, const QString& text,

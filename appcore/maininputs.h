@@ -6,6 +6,8 @@
 // takes those changes back from the calculation's effects.
 #pragma once
 
+#include "controlids.h"
+
 #include <QMap>
 #include <QString>
 
@@ -103,8 +105,10 @@ struct TMainInputs {
     QMap<QString, TRecordedField> RecordValues;
 };
 
-// The number fields by control name, for the field rewrites of a calculation. Null for a
-// name that is not a number field of the snapshot.
+// The number fields by control id, and by control name for the field rewrites of a
+// calculation. Null for a control that is not a number field of the snapshot.
+QString* FieldOf(TMainInputs& inputs, TControl control);
+const QString* FieldOf(const TMainInputs& inputs, TControl control);
 QString* FieldByName(TMainInputs& inputs, const QString& name);
 const QString* FieldByName(const TMainInputs& inputs, const QString& name);
 

@@ -25,18 +25,34 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace sorvo {
 
 namespace {
 
-int GroupItem(const TWindowBinding& binding, const char* group) {
-    QButtonGroup* g = binding.Group(QString::fromLatin1(group));
+int GroupItem(const TWindowBinding& binding, TControl group) {
+    QButtonGroup* g = binding.Group(group);
     return g != nullptr ? g->checkedId() : -1;
 }
 
-void CheckGroupItem(const TWindowBinding& binding, const char* group, int item) {
-    if (QButtonGroup* g = binding.Group(QString::fromLatin1(group)))
+void CheckGroupItem(const TWindowBinding& binding, TControl group, int item) {
+    if (QButtonGroup* g = binding.Group(group))
         if (QAbstractButton* b = g->button(item)) b->setChecked(true);
+}
+
+// The picker of lining `layer` (1 to 6): the linings' pickers stand first, in their order.
+QComboBox* LiningPicker(const TLibraryPickers& pickers, int layer) {
+    static_assert(static_cast<int>(TPicker::MaterialList1) == 0 &&
+                  static_cast<int>(TPicker::MaterialList6) == 5);
+    return pickers.Combo(static_cast<TPicker>(layer - 1));
+}
+
+// The text of a group's button, or none.
+std::optional<QString> ButtonText(const TWindowBinding& binding, TControl group, int item) {
+    if (QButtonGroup* g = binding.Group(group))
+        if (QAbstractButton* b = g->button(item)) return b->text();
+    return std::nullopt;
 }
 
 } // namespace
@@ -100,21 +116,23 @@ void TConstructionController::Connect() {
     connect(pages_.PcConstruction, &QTabWidget::currentChanged, this,
             [this](int page) { PcConstructionChange(page); });
     connect(pages_.TsGlazing, &QTabBar::currentChanged, this, [this] { services_.Calculate(); });
-    for (const char* g : {"RgFrameType", "RgFrame2Type"})
-        connect(binding_.Group(QString::fromLatin1(g)), &QButtonGroup::idClicked, this,
-                [this] { services_.Calculate(); });
+    for (TControl g : {TControl::RgFrameType, TControl::RgFrame2Type})
+        if (QButtonGroup* group = binding_.Group(g))
+            connect(group, &QButtonGroup::idClicked, this, [this] { services_.Calculate(); });
     auto ceiling = [this] {
         services_.RunInputHandler(
             [this](TCalcEffects& fx) { CeilingTypeClick(inputs_, state_.Texts, state_.Doc, fx); });
     };
-    for (const char* g : {"RgCeilingFrame", "RgCeilingFrame2"})
-        connect(binding_.Group(QString::fromLatin1(g)), &QButtonGroup::idClicked, this, ceiling);
+    for (TControl g : {TControl::RgCeilingFrame, TControl::RgCeilingFrame2})
+        if (QButtonGroup* group = binding_.Group(g))
+            connect(group, &QButtonGroup::idClicked, this, ceiling);
     connect(pages_.CheckBoxLinktoAirGap, &QCheckBox::clicked, this, ceiling);
     connect(pages_.CbLinkToAirgap2, &QCheckBox::clicked, this, ceiling);
-    connect(binding_.Group(QStringLiteral("RgSoundField")), &QButtonGroup::idClicked, this, [this] {
-        services_.RunInputHandler(
-            [this](TCalcEffects& fx) { RgSoundFieldClick(inputs_, state_.Project, fx); });
-    });
+    if (QButtonGroup* soundField = binding_.Group(TControl::RgSoundField))
+        connect(soundField, &QButtonGroup::idClicked, this, [this] {
+            services_.RunInputHandler(
+                [this](TCalcEffects& fx) { RgSoundFieldClick(inputs_, state_.Project, fx); });
+        });
     connect(pages_.CbFacingMaterial, &QCheckBox::clicked, this, [this] { services_.Calculate(); });
     connect(pickers_.get(), &TLibraryPickers::Chosen, this,
             [this](TPicker picker, int slot) { PickerChosen(picker, slot); });
@@ -138,7 +156,7 @@ void TConstructionController::Connect() {
         connect(c.Button, &QToolButton::clicked, this,
                 [this, c] { CopyPanelLayersClick(c.From, c.To, c.Crossed); });
     }
-    if (auto* copy121 = binding_.ControlAs<QAction>(QStringLiteral("Copy121"))) {
+    if (auto* copy121 = binding_.ControlAs<QAction>(TControl::Copy121)) {
         copy121->setEnabled(true);
         connect(copy121, &QAction::triggered, this, [this] { CopyPanelLayersClick(0, 1, true); });
     }
@@ -213,16 +231,16 @@ void TConstructionController::Read(TMainInputs& in) const {
     in.Panel3OuterLayer = pages_.Panel3OuterLayer->value();
     in.SeIncidentAngle = side_.SeIncidentAngle->value();
     for (QLineEdit* edit : NumberEdits()) TakeFieldText(in, edit->objectName(), edit->text());
-    in.RgFrameType = GroupItem(binding_, "RgFrameType");
-    in.RgFrame2Type = GroupItem(binding_, "RgFrame2Type");
-    in.RgCeilingFrame = GroupItem(binding_, "RgCeilingFrame");
-    in.RgCeilingFrame2 = GroupItem(binding_, "RgCeilingFrame2");
-    in.RgSoundField = GroupItem(binding_, "RgSoundField");
+    in.RgFrameType = GroupItem(binding_, TControl::RgFrameType);
+    in.RgFrame2Type = GroupItem(binding_, TControl::RgFrame2Type);
+    in.RgCeilingFrame = GroupItem(binding_, TControl::RgCeilingFrame);
+    in.RgCeilingFrame2 = GroupItem(binding_, TControl::RgCeilingFrame2);
+    in.RgSoundField = GroupItem(binding_, TControl::RgSoundField);
     for (int i = 0; i < kWallFrameItems; ++i) {
-        if (QAbstractButton* b = binding_.Group(QStringLiteral("RgFrameType"))->button(i))
-            in.RgFrameTypeItems[static_cast<size_t>(i)] = b->text();
-        if (QAbstractButton* b = binding_.Group(QStringLiteral("RgFrame2Type"))->button(i))
-            in.RgFrame2TypeItems[static_cast<size_t>(i)] = b->text();
+        if (auto text = ButtonText(binding_, TControl::RgFrameType, i))
+            in.RgFrameTypeItems[static_cast<size_t>(i)] = *text;
+        if (auto text = ButtonText(binding_, TControl::RgFrame2Type, i))
+            in.RgFrame2TypeItems[static_cast<size_t>(i)] = *text;
     }
     in.CbFacingMaterial = pages_.CbFacingMaterial->isChecked();
     in.CheckBoxLinktoAirGap = pages_.CheckBoxLinktoAirGap->isChecked();
@@ -247,11 +265,11 @@ void TConstructionController::Show(const TMainInputs& in) {
     side_.SeIncidentAngle->setValue(in.SeIncidentAngle);
     for (QLineEdit* edit : NumberEdits())
         if (const QString* field = FieldByName(in, edit->objectName())) edit->setText(*field);
-    CheckGroupItem(binding_, "RgFrameType", in.RgFrameType);
-    CheckGroupItem(binding_, "RgFrame2Type", in.RgFrame2Type);
-    CheckGroupItem(binding_, "RgCeilingFrame", in.RgCeilingFrame);
-    CheckGroupItem(binding_, "RgCeilingFrame2", in.RgCeilingFrame2);
-    CheckGroupItem(binding_, "RgSoundField", in.RgSoundField);
+    CheckGroupItem(binding_, TControl::RgFrameType, in.RgFrameType);
+    CheckGroupItem(binding_, TControl::RgFrame2Type, in.RgFrame2Type);
+    CheckGroupItem(binding_, TControl::RgCeilingFrame, in.RgCeilingFrame);
+    CheckGroupItem(binding_, TControl::RgCeilingFrame2, in.RgCeilingFrame2);
+    CheckGroupItem(binding_, TControl::RgSoundField, in.RgSoundField);
     pages_.CbFacingMaterial->setChecked(in.CbFacingMaterial);
     pages_.CheckBoxLinktoAirGap->setChecked(in.CheckBoxLinktoAirGap);
     pages_.CbLinkToAirgap2->setChecked(in.CbLinkToAirgap2);
@@ -398,14 +416,14 @@ void TConstructionController::CopyPanelLayersClick(int from, int to, bool crosse
     for (int i = 1; i <= 2; ++i) {
         const int a = 2 * from + i;
         const int b = 2 * to + i;
-        if (auto* edit = binding_.ControlAs<QLineEdit>(QStringLiteral("EdThickness%1").arg(b))) {
+        if (auto* edit = binding_.ControlAs<QLineEdit>(LayerThicknessField(b - 1))) {
             QSignalBlocker block(edit);
             edit->setText(inputs_.EdThickness[static_cast<size_t>(b - 1)]);
         }
         // The picker shows the copied material: the same item of the same list, or the
         // material's name where the picker shows only the construction's material.
-        auto* source = binding_.ControlAs<QComboBox>(QStringLiteral("MaterialList%1").arg(a));
-        auto* target = binding_.ControlAs<QComboBox>(QStringLiteral("MaterialList%1").arg(b));
+        QComboBox* source = LiningPicker(*pickers_, a);
+        QComboBox* target = LiningPicker(*pickers_, b);
         if (source != nullptr && target != nullptr) {
             QSignalBlocker block(target);
             if (source->count() == target->count() && source->count() > 1)
@@ -436,8 +454,9 @@ void TConstructionController::ChangeUnits(int units) {
 void TConstructionController::ApplyRegionTexts() {
     if (state_.Regions.CurrentRegion != CountrySetting::USA) return;
     // Until a language is applied the ceiling frames carry the American names.
-    for (const char* group : {"RgCeilingFrame", "RgCeilingFrame2"}) {
-        QButtonGroup* g = binding_.Group(QString::fromLatin1(group));
+    for (TControl group : {TControl::RgCeilingFrame, TControl::RgCeilingFrame2}) {
+        QButtonGroup* g = binding_.Group(group);
+        if (g == nullptr) continue;
         if (QAbstractButton* b = g->button(0)) b->setText(tr("solid joists (or wood I beams)"));
         if (QAbstractButton* b = g->button(2)) b->setText(tr("resil. rail/bar"));
     }

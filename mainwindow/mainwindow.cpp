@@ -167,6 +167,14 @@ QObject* TForm1::Control(TControl control) const {
     return binding_->Control(control);
 }
 
+QButtonGroup* TForm1::Group(TControl group) const {
+    return binding_->Group(group);
+}
+
+const QStringList& TForm1::UnknownControlNames() const {
+    return binding_->UnknownNames();
+}
+
 // --- Creation -------------------------------------------------------------------------
 
 void TForm1::FormCreate() {
@@ -388,9 +396,10 @@ void TForm1::FormShow() {
     ShowInputs();
     if (!commandLineProject_.isEmpty()) project_->OpenProject(commandLineProject_);
     {
-        auto* flanking = ControlAs<QAbstractButton>(QStringLiteral("CbFlankingLimit"));
-        QSignalBlocker block(flanking);
-        flanking->setChecked(s.Settings.ShowFlanking);
+        if (auto* flanking = ControlAs<QAbstractButton>(TControl::CbFlankingLimit)) {
+            QSignalBlocker block(flanking);
+            flanking->setChecked(s.Settings.ShowFlanking);
+        }
     }
     Calculate();
     // What the window starts with is nothing to save.
@@ -432,7 +441,8 @@ void TForm1::RetranslateWindow() {
     ShowStatusRegions();
     const int language = Session().Language.Installed();
     for (const TLanguageFont& f : MainWindowLanguageFonts()) {
-        auto* w = ControlAs<QWidget>(QString::fromLatin1(f.Control));
+        const auto id = ControlNamed(QString::fromLatin1(f.Control));
+        auto* w = id ? ControlAs<QWidget>(*id) : nullptr;
         if (w == nullptr) continue;
         // The layout's size, kept from the first time a language set one.
         if (!w->property("layoutPointSize").isValid())
@@ -661,7 +671,7 @@ void TForm1::ApplySettings(const TAppSettings& next) {
         // The standard's texts; a roof keeps the rain rating the settings chose, which the
         // window's own standard switch would step on.
         if (s.Page.PartitionType != PtRoof) ChangeEvaluationCriteria(s.Session, s.Page, s.Results);
-        if (QButtonGroup* group = binding_->Group(QStringLiteral("RgEvaluationStandard")))
+        if (QButtonGroup* group = binding_->Group(TControl::RgEvaluationStandard))
             if (QAbstractButton* button = group->button(a.Criteria ? 1 : 0)) {
                 QSignalBlocker block(group);
                 button->setChecked(true);

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+class QButtonGroup;
 class QLabel;
 
 namespace Ui {
@@ -69,6 +70,11 @@ public:
     template <class T> T* ControlAs(TControl control) const {
         return qobject_cast<T*>(Control(control));
     }
+    // The buttons of a radio group by the group's id; null for an id that is no group.
+    QButtonGroup* Group(TControl group) const;
+    // The names asked for by text that no control of the window carries (none, unless a
+    // control was renamed and a table still names it).
+    const QStringList& UnknownControlNames() const;
 
     // One calculation from the controls (the Calculate command, F9). False when it stopped.
     bool Calculate() override;

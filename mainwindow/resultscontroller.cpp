@@ -92,7 +92,7 @@ TResultsController::TResultsController(TAppState& state, TMainInputs& inputs,
     // The evaluation standard: the toolbar's toggle, the radio group, the rating panel.
     connect(window_.STC_Rw_ToggleButton, &QAction::triggered, this,
             [this] { ToggleEvaluationStandard(); });
-    connect(binding_.Group(QStringLiteral("RgEvaluationStandard")), &QButtonGroup::idClicked, this,
+    connect(binding_.Group(TControl::RgEvaluationStandard), &QButtonGroup::idClicked, this,
             [this](int item) { RgEvaluationStandardClick(item); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{form_.STCPanel, form_.TxtSTC, form_.LbCp, form_.LbCtr,
@@ -131,7 +131,7 @@ TResultsController::TResultsController(TAppState& state, TMainInputs& inputs,
 
 void TResultsController::Read(TMainInputs& in) const {
     in.PcResults = form_.PcResults->currentIndex();
-    QButtonGroup* standard = binding_.Group(QStringLiteral("RgEvaluationStandard"));
+    QButtonGroup* standard = binding_.Group(TControl::RgEvaluationStandard);
     in.RgEvaluationStandard = standard != nullptr ? standard->checkedId() : -1;
     in.CBRefSpect = form_.CBRefSpect->isChecked();
     in.CBRef2Spect = form_.CBRef2Spect->isChecked();
@@ -145,7 +145,7 @@ void TResultsController::Read(TMainInputs& in) const {
 
 void TResultsController::Show(const TMainInputs& in) {
     form_.PcResults->setCurrentIndex(in.PcResults);
-    if (QButtonGroup* standard = binding_.Group(QStringLiteral("RgEvaluationStandard")))
+    if (QButtonGroup* standard = binding_.Group(TControl::RgEvaluationStandard))
         if (QAbstractButton* b = standard->button(in.RgEvaluationStandard)) b->setChecked(true);
     form_.CBRefSpect->setChecked(in.CBRefSpect);
     form_.CBRef2Spect->setChecked(in.CBRef2Spect);
@@ -203,7 +203,7 @@ void TResultsController::RgEvaluationStandardClick(int item) {
 }
 
 void TResultsController::StandardChosen() {
-    if (QButtonGroup* standard = binding_.Group(QStringLiteral("RgEvaluationStandard")))
+    if (QButtonGroup* standard = binding_.Group(TControl::RgEvaluationStandard))
         if (QAbstractButton* b = standard->button(state_.Settings.Criteria ? 1 : 0)) {
             QSignalBlocker block(standard);
             b->setChecked(true);

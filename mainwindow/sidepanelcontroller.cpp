@@ -69,7 +69,7 @@ TSidePanelController::TSidePanelController(TAppState& state, TMainInputs& inputs
     side_.ChangeRainTypeButton->setEnabled(true);
     connect(side_.ChangeRainTypeButton, &QPushButton::clicked, this,
             [this] { ChangeRainTypeButtonClick(); });
-    connect(binding_.Group(QStringLiteral("ISORainRateRadioGroup")), &QButtonGroup::idClicked, this,
+    connect(binding_.Group(TControl::ISORainRateRadioGroup), &QButtonGroup::idClicked, this,
             [this] { services_.Calculate(); });
 }
 
@@ -94,7 +94,7 @@ void TSidePanelController::Read(TMainInputs& in) const {
     for (QLineEdit* edit : {side_.apertureradiusedit, side_.aperturedepthedit, side_.LeLeakDepth,
                             side_.LeLeakHeight, side_.LeLeakLength, side_.RainRateEdit})
         TakeFieldText(in, edit->objectName(), edit->text());
-    QButtonGroup* rain = binding_.Group(QStringLiteral("ISORainRateRadioGroup"));
+    QButtonGroup* rain = binding_.Group(TControl::ISORainRateRadioGroup);
     in.ISORainRateRadioGroup = rain != nullptr ? rain->checkedId() : -1;
     in.CBApertureleakonly = side_.CBApertureleakonly->isChecked();
     in.CBSlitleakonly = side_.CBSlitleakonly->isChecked();
@@ -106,7 +106,7 @@ void TSidePanelController::Show(const TMainInputs& in) {
     for (QLineEdit* edit : {side_.apertureradiusedit, side_.aperturedepthedit, side_.LeLeakDepth,
                             side_.LeLeakHeight, side_.LeLeakLength, side_.RainRateEdit})
         if (const QString* field = FieldByName(in, edit->objectName())) edit->setText(*field);
-    if (QButtonGroup* rain = binding_.Group(QStringLiteral("ISORainRateRadioGroup")))
+    if (QButtonGroup* rain = binding_.Group(TControl::ISORainRateRadioGroup))
         if (QAbstractButton* b = rain->button(in.ISORainRateRadioGroup)) b->setChecked(true);
     side_.CBApertureleakonly->setChecked(in.CBApertureleakonly);
     side_.CBSlitleakonly->setChecked(in.CBSlitleakonly);

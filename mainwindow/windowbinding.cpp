@@ -90,6 +90,12 @@ void TWindowBinding::Add(QObject* control) {
         bound_[static_cast<size_t>(*id)] = control;
 }
 
+QObject* TWindowBinding::Control(const QString& name) const {
+    QObject* control = controls_.value(name);
+    if (control == nullptr && !unknownNames_.contains(name)) unknownNames_.append(name);
+    return control;
+}
+
 void TWindowBinding::SetCaption(const QString& name, const QString& text) {
     SetCaptionOf(Control(name), text);
 }

@@ -3,8 +3,10 @@
 // widgets: each id is bound to its widget once, when the binding is made. Controllers bind
 // their part of the form to the inputs through typed tables of widget pointers
 // (AddInputPart) and apply what only they know (AddEffectsPart): the result grids, the
-// chart, the construction pages. A new window binds its own widgets the same way, never by
-// name.
+// chart, the construction pages. The window's code reaches a control by its typed id, or
+// through the form's own member; a few tables still name controls as text (the window's
+// captions, the language fonts, the radio buttons of a group), and a name that no control
+// carries is noted (UnknownNames), so a test finds a renamed control there too.
 #pragma once
 
 #include "calceffects.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -40,7 +43,8 @@ public:
 
     // A control made at run time.
     void Add(QObject* control);
-    QObject* Control(const QString& name) const { return controls_.value(name); }
+    // A control by its object name; null, and noted, when no control carries it.
+    QObject* Control(const QString& name) const;
     template <class T> T* ControlAs(const QString& name) const {
         return qobject_cast<T*>(Control(name));
     }
@@ -50,7 +54,10 @@ public:
     template <class T> T* ControlAs(TControl control) const {
         return qobject_cast<T*>(Control(control));
     }
-    QButtonGroup* Group(const QString& name) const { return groups_.value(name); }
+    // The buttons of a radio group by the group's id; null for an id that is no group.
+    QButtonGroup* Group(TControl group) const { return boundGroups_[static_cast<size_t>(group)]; }
+    // The names asked for that no control carried, in the order first asked.
+    const QStringList& UnknownNames() const { return unknownNames_; }
     const QHash<QString, QObject*>& Controls() const { return controls_; }
     // The status bar's panels, by index.
     void SetStatusPanels(std::vector<QLabel*> panels) { statusPanels_ = std::move(panels); }
@@ -91,6 +98,7 @@ private:
 
     QHash<QString, QObject*> controls_;
     QHash<QString, QButtonGroup*> groups_;
+    mutable QStringList unknownNames_;
     std::array<QObject*, kControlCount> bound_{};
     std::array<QButtonGroup*, kControlCount> boundGroups_{};
     std::vector<QLabel*> statusPanels_;

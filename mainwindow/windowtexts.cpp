@@ -65,7 +65,7 @@ void ApplyWindowTexts(TWindowBinding& binding, ::Ui::TForm1& form, const TAppSta
     set({"ChangeRainTypeButton"}, T.MainWindow->TxtChangeRainType);
     set({"CbFlankingLimit"}, T.Shared->TxtShowFlankingLimit);
     set({"LbIncAngle"}, T.Shared->TxtIncidentAngle);
-    if (auto* material = binding.ControlAs<QLabel>(QStringLiteral("MaterialLabel")))
+    if (auto* material = binding.ControlAs<QLabel>(TControl::MaterialLabel))
         set({"LbMaterial5", "LbMaterial6"}, material->text());
     // The unit labels.
     const QMap<TControl, QString> units = UnitLabelCaptions(state.Settings, state.Texts);

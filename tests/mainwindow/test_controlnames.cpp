@@ -2,7 +2,9 @@
 // the kind the window applies them to: a renamed widget would otherwise lose its text, its
 // state or its colour without a word.
 #include "calculate.h"
+#include "changelanguage.h"
 #include "framecodes.h"
+#include "languagefonts.h"
 #include "mainwindowenv.h"
 #include "platforminfo.h"
 #include "projectinputs.h"
@@ -171,19 +173,22 @@ TEST(ControlNames, EveryControlACalculationWritesIsAControlOfTheForms) {
 TEST(ControlNames, EveryRadioGroupNumbersItsButtonsInTheirNamesOrder) {
     TWindowFixture f;
     ASSERT_TRUE(f.Started);
-    const std::pair<const char*, int> groups[] = {
-        {"RgFrameType", kWallFrameItems},
-        {"RgFrame2Type", kWallFrameItems},
-        {"RgCeilingFrame", kCeilingFrameItems},
-        {"RgCeilingFrame2", kCeilingFrameItems},
-        {"RgSoundField", 2},
-        {"ISORainRateRadioGroup", 4},
-        {"RgEvaluationStandard", 2},
+    const std::pair<TControl, int> groups[] = {
+        {TControl::RgFrameType, kWallFrameItems},
+        {TControl::RgFrame2Type, kWallFrameItems},
+        {TControl::RgCeilingFrame, kCeilingFrameItems},
+        {TControl::RgCeilingFrame2, kCeilingFrameItems},
+        {TControl::RgSoundField, 2},
+        {TControl::ISORainRateRadioGroup, 4},
+        {TControl::RgEvaluationStandard, 2},
     };
-    for (const auto& [name, count] : groups) {
-        const QString group = QString::fromLatin1(name);
+    for (const auto& [id, count] : groups) {
+        const QString group = ControlName(id);
+        const std::string name = group.toStdString();
         auto* buttons = f.W().ControlAs<QButtonGroup>(group + QStringLiteral("Buttons"));
         ASSERT_NE(buttons, nullptr) << name;
+        // The window reaches the group by its id.
+        EXPECT_EQ(f.W().Group(id), buttons) << name;
         ASSERT_EQ(buttons->buttons().size(), count) << name;
         for (int i = 0; i < count; ++i) {
             auto* button = buttons->button(i);
@@ -197,4 +202,21 @@ TEST(ControlNames, EveryRadioGroupNumbersItsButtonsInTheirNamesOrder) {
     EXPECT_EQ(f.W().Inputs().RgSoundField, 1);
     f.C<QAbstractButton>("RgSoundField_0")->click();
     EXPECT_EQ(f.W().Inputs().RgSoundField, 0);
+}
+
+// A few tables of the window still name controls as text (the captions of each language, the
+// language fonts): every name the window asks for, from its start through each language and
+// back, is a control of its forms, so a renamed control fails here instead of silently losing
+// its caption or its font.
+TEST(ControlNames, EveryNameTheWindowAsksForIsAControlOfItsForms) {
+    for (const TLanguageFont& font : MainWindowLanguageFonts())
+        EXPECT_TRUE(ControlNamed(QString::fromLatin1(font.Control)).has_value()) << font.Control;
+    TWindowFixture f;
+    ASSERT_TRUE(f.Started);
+    for (int language = 0; language <= LanguageCount; ++language) {
+        f.W().State().Settings.LanguageIndex = static_cast<std::uint8_t>(language % LanguageCount);
+        f.W().ReapplyLanguage();
+    }
+    EXPECT_TRUE(f.W().UnknownControlNames().isEmpty())
+        << f.W().UnknownControlNames().join(QStringLiteral(", ")).toStdString();
 }
