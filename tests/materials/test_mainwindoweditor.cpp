@@ -69,9 +69,10 @@ TEST(MainWindowEditor, TheEditorsListsReachThePickersWithoutARestart) {
         EXPECT_EQ(picker->itemText(0), "Acoustic board 15 mm");
         EXPECT_EQ(window.State().Project.LayerRecords[0].Name, "Acoustic board 15 mm");
 
-        // The same editor opens again, with its undo step kept; Cancel changes nothing.
+        // The same editor opens again on the lists read afresh, so with no step of the last
+        // showing to undo; Cancel changes nothing.
         OnNextModal<TMaterialsEditorForm>([](TMaterialsEditorForm& editor) {
-            EXPECT_EQ(editor.Editor().History().UndoCount(), 1);
+            EXPECT_EQ(editor.Editor().History().UndoCount(), 0);
             editor.findChild<QPushButton*>("BTCancel")->click();
         });
         window.ControlAs<QAction>("SbMaterialsListEditor")->trigger();
