@@ -292,15 +292,16 @@ int RunProgramToFirstResult(char* program, bool largePages) {
     ends[3] = MonotonicNs();
     if (!ShowUntilFirstResult(window)) return 1;
     ends[4] = MonotonicNs();
+    std::printf("%s", kStagesLine);
+    for (std::int64_t end : ends) std::printf(" %lld", static_cast<long long>(end));
+    std::printf("\n%s\n", kFirstResultLine);
+    std::fflush(stdout);
     for (int rounds = 0; !startEnded && rounds < 1000; ++rounds)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const long afterStart = ResidentKb();
     if (!WriteTenReports(window)) return 1;
     const long afterReports = ResidentKb();
-    std::printf("%s", kStagesLine);
-    for (std::int64_t end : ends) std::printf(" %lld", static_cast<long long>(end));
-    std::printf("\n%s %ld %ld", kResidentLine, afterStart, afterReports);
-    std::printf("\n%s\n", kFirstResultLine);
+    std::printf("%s %ld %ld\n", kResidentLine, afterStart, afterReports);
     std::fflush(stdout);
     return 0;
 }
@@ -358,7 +359,9 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
         while (!out.contains(kFirstResultLine) && program.waitForReadyRead(30000))
             out += program.readAllStandardOutput();
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        // The resident sizes come after the first result, untimed.
         program.waitForFinished(30000);
+        out += program.readAllStandardOutput();
         if (!out.contains(kFirstResultLine) || program.exitStatus() != QProcess::NormalExit ||
             program.exitCode() != 0) {
             bench.SkipWithError("the program gave no first result");
