@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kNoRegularFile = "it is no regular file (a folder, device or pipe)";
 
-std::string ToUtf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
 enum class TTarget { Missing, Regular, CharacterDevice, Other };
 
 // What stands at `path`, following links.
@@ -92,6 +88,10 @@ QString WriteToDevice(const QString& path, const char* data, qint64 size) {
 }
 
 } // namespace
+
+std::string ToUtf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 std::string TooLargeFileMessage(std::string_view what, long long maxBytes) {
     return "The file is larger than " + std::string(what) + " can be (more than " +

@@ -19,10 +19,6 @@ constexpr long long kFirstBlock = 256 * 1024;
 constexpr unsigned kStreamParseOptions =
     kXMLParseOptions | pugi::parse_fragment | pugi::parse_embed_pcdata;
 
-std::string ToUtf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
 // The characters a start tag's scan stops at: its end and the quotes of its attributes.
 constexpr std::array<bool, 256> kTagStops = [] {
     std::array<bool, 256> stops{};

@@ -11,10 +11,6 @@ namespace sorvo {
 
 namespace {
 
-std::string ToUtf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
 // Line and column (from 1) of a byte offset, for parse messages.
 void LineAndColumn(const char* data, std::size_t size, std::ptrdiff_t offset, long long& line,
                    long long& column) {
