@@ -5,6 +5,7 @@
 #include "checkmessages.h"
 #include "commandcore.h"
 #include "constructionedits.h"
+#include "constructionranges.h"
 #include "floors.h"
 #include "framemodels.h"
 #include "inputcheck.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <exception>
 
 namespace sorvo {
@@ -568,6 +570,33 @@ void RequirePanels(const TCalcOutput& output) {
                                 .toStdString());
 }
 
+// A trapezoidal lining whose period is shorter than two thicknesses of the sheets it folds has
+// no critical frequency in its soft direction. The thickness and sheet fields and the profile
+// and material dialogs change the period and the sheets apart, so the two are looked at
+// together here, in the layers this calculation built, and the calculation stops by name.
+void RequireProfilePeriods(const TAppSettings& settings, const TProjectData& project, int kind) {
+    const auto problem = CheckProfilePeriods(project, kind);
+    if (!problem) return;
+    const int k = problem->Index;
+    const TLayerRecord& layer = project.LayerRecords[static_cast<size_t>(k)];
+    const QString where = k < 6 ? PanelName(project, k / 2)
+                                : QCoreApplication::translate("TForm1", "Pane %1 (%2)")
+                                      .arg(k - GlazingPane1 + 1)
+                                      .arg(QString::fromStdString(layer.Name.str()));
+    const double period = layer.Profile.RibL;
+    const double folded = problem->Value > 0 && std::isfinite(problem->Value)
+                              ? period / problem->Value
+                              : layer.thickness;
+    const QString unit = QString::fromStdString(settings.Units.ThicknessUnitText);
+    auto measure = [&](double metres) {
+        return MeasureText(metres * LF(settings), unit, Sep(settings));
+    };
+    throw CalcError(ShortProfilePeriodText(
+                        QCoreApplication::translate("TForm1", "%1: profile period").arg(where),
+                        measure(period), measure(folded), Sep(settings))
+                        .toStdString());
+}
+
 void Dispatch(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     RequirePanels(s.Output);
     switch (s.Results.ConstructionKind) {
@@ -631,7 +660,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     // 2.
     GatherInputs(in, s.Settings, s.Doc, s.Output, fx);
     CheckLayerThicknesses(in, s.Settings, s.Calc, before, fx);
-    CheckInputData(in, s.Session, s.Doc, s.Calc, before, fx);
+    CheckInputData(in, s.Session, s.Doc, s.Output, before, fx);
     CheckFieldRanges(in, s.Settings, s.Doc, s.Output, before, fx);
     SetPartitionType(in, s.Project, s.Page, fx);
     c.PartitionType = s.Page.PartitionType;
@@ -699,6 +728,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
         PresentNoMaterial(s.Results, fx);
         return;
     }
+
+    RequireProfilePeriods(s.Settings, s.Project, res.ConstructionKind);
 
     // 11. The construction records.
     SyncEngineInputs(s.Settings, s.Project, s.Engine);

@@ -42,6 +42,13 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
         .arg(field, entered, frameDepth, frame);
 }
 
+QString ShortProfilePeriodText(const QString& field, const QString& period, const QString& sheets,
+                               char sep) {
+    return QCoreApplication::translate(
+               "TForm1", "%1: %2 is less than %3 times the thickness of its sheets, %4")
+        .arg(field, period, GeneralText(RangeOf(TQuantity::ProfilePeriod).Min, 7, sep), sheets);
+}
+
 QString CorrectedText(const QString& problem, TCorrection how, const QString& value) {
     return how == TCorrection::SetBack
                ? QCoreApplication::translate("TForm1", "%1. It has been set back to %2.")

@@ -32,6 +32,12 @@ QString OutsideRangeText(const QString& field, const QString& entered, const QSt
 QString NotDeeperThanFrameText(const QString& field, const QString& entered,
                                const QString& frameDepth, const QString& frame);
 
+// A trapezoidal sheet's period shorter than its range allows in thicknesses of the sheets it
+// folds, each with its unit: "Period: 1 mm is less than 2 times the thickness of its sheets,
+// 0.8 mm".
+QString ShortProfilePeriodText(const QString& field, const QString& period, const QString& sheets,
+                               char sep);
+
 // "<problem>. It has been set to <value>." or "... set back to <value>."
 QString CorrectedText(const QString& problem, TCorrection how, const QString& value);
 

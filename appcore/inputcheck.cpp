@@ -54,6 +54,40 @@ QString LengthMeasure(const TAppSettings& s, double metres) {
     return MeasureText(metres * LF(s), UnitText(s), Sep(s));
 }
 
+// The frames between the panels of a construction kind: 0 for a single panel, the glazing and
+// the facing alone.
+int FrameCount(int kind) {
+    switch (kind) {
+    case KindDoubleWall:
+    case KindDoubleCeiling:
+    case KindDoubleFloor:
+    case KindDoubleRoof:
+        return 1;
+    case KindTripleWall:
+    case KindTripleCeiling:
+    case KindTripleFloor:
+    case KindTripleRoof:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool IsFloorKind(int kind) {
+    return kind >= KindSingleFloor && kind <= KindTripleFloor;
+}
+bool IsRoofKind(int kind) {
+    return kind >= KindSingleRoof && kind <= KindTripleRoof;
+}
+
+// The construction kind this calculation predicts, from the page shown, the partition type
+// and the sheet counts just gathered.
+int KindOfThisCalculation(const TMainInputs& in, const TConstructionDoc& doc,
+                          const TCalcOutput& output) {
+    return ClassifyConstruction(in.PcConstruction, doc.Page().PartitionType,
+                                output.Calc.LayerSheetCounts, output.Results.ConstructionKind);
+}
+
 void SetAbsorberInstalled(TCavityRecord& cavity) {
     cavity.Absorber.Installed = cavity.Absorber.FlowResistivity > kInstalledAbsorberFlowResistivity;
 }
@@ -301,14 +335,16 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     // 9. The incidence angle shows for the single-angle sound field.
     fx.Presentation.Visible[TControl::PnIncAngle] = p.SoundFieldSettings.TypeOfSoundField == 1;
 
-    // 10. Absorber thicknesses within 25..400 mm, corrected at once.
+    // 10. Absorber thicknesses within 25..400 mm, corrected at once where the model reads
+    // them (the first frame cavity's of a double wall or ceiling).
+    const bool fillRead = ReadsFrameAbsorberThickness(KindOfThisCalculation(in, doc, output));
     for (int k : {0, 1}) {
         const TControl field = AbsorberField(k);
         TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
         absorber.Thickness = FieldLength(in, field, lf, sep);
         double clamped = absorber.Thickness;
         // Only an installed absorber has a thickness the user sees and can mend.
-        const bool shown = cav[static_cast<size_t>(k)].Absorber.Installed;
+        const bool shown = k == 0 && fillRead && cav[static_cast<size_t>(k)].Absorber.Installed;
         QString problem;
         if (shown && absorber.Thickness < kMinAbsorberThickness) {
             clamped = kMinAbsorberThickness;
@@ -370,8 +406,9 @@ void CheckLayerThicknesses(TMainInputs& in, const TAppSettings& settings, TCalcR
 }
 
 void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& doc,
-                    TCalcRecords& c, const TCalcSnapshot& before, TCalcEffects& fx) {
+                    TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& fx) {
     const TAppSettings& settings = session.Settings;
+    TCalcRecords& c = output.Calc;
     auto& cav = doc.Project().CavityRecords;
     const std::uint8_t type = doc.Page().PartitionType;
     const TUnitDefaults defaults = UnitDefaults(settings.Units.System);
@@ -406,10 +443,16 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
         c.JoistSpacing = v;
         c.RoofJoistSpacing = v;
     };
-    const bool framed = type == PtWall || type == PtCeiling || type == PtFloor || type == PtRoof;
-    if (!framed) return;
+    // Only what this kind's model reads: a single wall or ceiling spans no frame; a floor or
+    // roof of one panel spans its joists.
+    const int kind = KindOfThisCalculation(in, doc, output);
+    const int frames = FrameCount(kind);
+    const bool floor = IsFloorKind(kind);
+    const bool roof = IsRoofKind(kind);
+    if (frames == 0 && !floor && !roof) return;
 
-    if ((type == PtWall || type == PtCeiling) && length(TControl::EdFrame1Airgap) <= 0) {
+    if ((type == PtWall || type == PtCeiling) && frames >= 1 &&
+        length(TControl::EdFrame1Airgap) <= 0) {
         // Never the second frame's gap: the last valid first gap, else the default depth.
         useGap(lastValid(TControl::EdFrame1Airgap, before.Project.CavityRecords[0].D,
                          defaults.CavityDepth));
@@ -422,7 +465,7 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     }
     // One rule with the clamp of the inputs: only a thickness below 25 mm fails, and only
     // that of an installed absorber (an empty cavity's field is hidden).
-    if (cav[0].Absorber.Installed &&
+    if (ReadsFrameAbsorberThickness(kind) && cav[0].Absorber.Installed &&
         length(TControl::EdAbsorptionThickness0) < kMinAbsorberThickness) {
         fail(BelowSmallestText(named(TControl::EdAbsorptionThickness0),
                                typed(TControl::EdAbsorptionThickness0),
@@ -431,8 +474,7 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
         cav[0].Absorber.Thickness = kMinAbsorberThickness;
     }
 
-    if (type != PtFloor && type != PtRoof) return;
-    const bool floor = type == PtFloor;
+    if (!floor && !roof) return;
     if (doc.Project().Joists[0].LinkToAirgap) {
         // The joist depth is the air gap less the frame's element depth: it must stay within
         // the joists' range, so an air gap equal to the element depth fails too.
@@ -450,6 +492,7 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
         }
         return;
     }
+    // A floor of one panel still reads the gap for its ceiling's resonance.
     if (length(TControl::EdFrame1Airgap) <= 0)
         useGap(lastValid(TControl::EdFrame1Airgap,
                          floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap,
@@ -482,23 +525,6 @@ struct TFieldRange {
     std::function<void(double)> Use; // puts a value into what this calculation reads
 };
 
-int FrameCount(int kind) {
-    switch (kind) {
-    case KindDoubleWall:
-    case KindDoubleCeiling:
-    case KindDoubleFloor:
-    case KindDoubleRoof:
-        return 1;
-    case KindTripleWall:
-    case KindTripleCeiling:
-    case KindTripleFloor:
-    case KindTripleRoof:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
 // The total thickness a layer's thickness field shows.
 double LayerThickness(const TLayerRecord& layer) {
     const MatType kind = layer.Kind();
@@ -523,10 +549,9 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     const double lf = LF(settings);
     const char sep = Sep(settings);
     const QString mm = QString::fromStdString(u.ThicknessUnitText).trimmed();
-    const int kind = ClassifyConstruction(in.PcConstruction, doc.Page().PartitionType,
-                                          c.LayerSheetCounts, output.Results.ConstructionKind);
-    const bool floor = kind >= KindSingleFloor && kind <= KindTripleFloor;
-    const bool roof = kind >= KindSingleRoof && kind <= KindTripleRoof;
+    const int kind = KindOfThisCalculation(in, doc, output);
+    const bool floor = IsFloorKind(kind);
+    const bool roof = IsRoofKind(kind);
     const int frames = FrameCount(kind);
 
     std::vector<TFieldRange> checks;
@@ -584,16 +609,14 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
                               [&cav, k](double v) { cav[static_cast<size_t>(k)].Resistance = v; }});
     }
     // A joist depth that follows the air gap is the gap's; one typed has its check at zero.
-    if ((kind == KindDoubleCeiling || floor || roof) && !p.Joists[0].LinkToAirgap)
-        length(TControl::EdFloorJoistDepth, TQuantity::JoistDepth,
-               floor || roof ? TEnds::Upper : TEnds::Both,
+    // Only a floor's or roof's first joists carry it (a ceiling's joists and the second
+    // frame's take no part in the models).
+    if ((floor || roof) && !p.Joists[0].LinkToAirgap)
+        length(TControl::EdFloorJoistDepth, TQuantity::JoistDepth, TEnds::Upper,
                roof ? before.Calc.RoofJoistDepth : before.Calc.JoistDepths[0], [&](double v) {
                    c.JoistDepths[0] = v;
                    c.RoofJoistDepth = v;
                });
-    if (kind == KindTripleFloor && !p.Joists[1].LinkToAirgap)
-        length(TControl::EdFloorJoistDepth2, TQuantity::JoistDepth, TEnds::Both,
-               before.Calc.JoistDepths[1], [&](double v) { c.JoistDepths[1] = v; });
 
     // The glazing gaps: a gap under 3 mm is raised to 3 mm by the glazing's own check.
     if (kind == KindGlazing) {

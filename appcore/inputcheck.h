@@ -33,8 +33,9 @@ double FieldPlain(const TMainInputs& inputs, const QString& name, double factor,
 double FieldPlain(const TMainInputs& inputs, TControl control, double factor, char sep);
 
 // Controls into records, in the window's order. Lengths are stored in metres. A text that
-// cannot be read throws ConvertError; the caller restores the state. The absorber
-// thicknesses are clamped to 25..400 mm at once, with a warning, and used clamped.
+// cannot be read throws ConvertError; the caller restores the state. The thickness of the
+// first frame cavity's absorber, where the kind's model reads it, is clamped to 25..400 mm at
+// once, with a warning, and used clamped.
 void GatherInputs(TMainInputs& inputs, const TAppSettings& settings, TConstructionDoc& doc,
                   TCalcOutput& output, TCalcEffects& effects);
 
@@ -46,10 +47,11 @@ void GetAbsorberProperties(const TMainInputs& inputs, const TAppSettings& settin
 // The checks of the gathered values. A failing field shows its message and is rewritten with
 // a valid value (the last valid value, the unit system's default, the valid stud spacing, or
 // the frame's element depth + 1 mm when the joist depth follows the air gap); the same valid
-// value is used by this calculation, so the engine never sees a gap, spacing or depth <= 0.
-// `before` is the state before this calculation (the last valid values).
+// value is used by this calculation, so the engine never reads a gap, spacing or depth <= 0.
+// Only the fields the construction kind's model reads are checked: a value it does not read
+// keeps what was typed. `before` is the state before this calculation (the last valid values).
 void CheckInputData(TMainInputs& inputs, const TSession& session, TConstructionDoc& doc,
-                    TCalcRecords& calc, const TCalcSnapshot& before, TCalcEffects& effects);
+                    TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& effects);
 
 // Every layer thickness must be greater than 0: a field holding 0 or less shows a message
 // that names its layer and gets back the thickness the layer had, which this calculation

@@ -3748,6 +3748,18 @@ Sichtlinie</translation>
         <translation>Das Regengeräusch des dreischaligen Daches</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1: %2 ist kleiner als das %3-fache der Dicke seiner Platten, %4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1: Profilteilung</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>Scheibe %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>Schale %1 (%2)</translation>
     </message>

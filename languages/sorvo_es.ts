@@ -3748,6 +3748,18 @@ línea de visión</translation>
         <translation>El ruido de lluvia de la cubierta triple</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1: %2 es menor que %3 veces el espesor de sus láminas, %4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1: paso del perfil</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>Vidrio %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>Panel %1 (%2)</translation>
     </message>

@@ -3748,6 +3748,18 @@ ligne de visée</translation>
         <translation>Le bruit de pluie de la toiture triple</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1 : %2 est inférieur à %3 fois l’épaisseur de ses tôles, %4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1 : pas du profil</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>Vitrage %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>Paroi %1 (%2)</translation>
     </message>

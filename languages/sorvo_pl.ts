@@ -3748,6 +3748,18 @@ linii widzenia</translation>
         <translation>Hałas deszczu dachu potrójnego</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1: %2 jest mniejsze niż %3-krotność grubości jego arkuszy, %4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1: rozstaw profilu</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>Szyba %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>Przegroda %1 (%2)</translation>
     </message>

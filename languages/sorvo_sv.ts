@@ -3748,6 +3748,18 @@ höjd</translation>
         <translation>Trippeltakets regnljud</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1: %2 är mindre än %3 gånger tjockleken på dess skivor, %4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1: profilens delning</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>Glas %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>Skiva %1 (%2)</translation>
     </message>

@@ -3748,6 +3748,18 @@ line of sight</source>
         <translation>三層屋頂的雨噪音</translation>
     </message>
     <message>
+        <source>%1: %2 is less than %3 times the thickness of its sheets, %4</source>
+        <translation>%1：%2 小於其板材厚度的 %3 倍，%4</translation>
+    </message>
+    <message>
+        <source>%1: profile period</source>
+        <translation>%1：壓型間距</translation>
+    </message>
+    <message>
+        <source>Pane %1 (%2)</source>
+        <translation>玻璃 %1 (%2)</translation>
+    </message>
+    <message>
         <source>Panel %1 (%2)</source>
         <translation>板 %1 (%2)</translation>
     </message>

@@ -123,19 +123,26 @@ void CheckLayer(TChecker& c, const TMaterialEntry& l, int k) {
         c.Fail(LayerProblem(*problem, k));
 }
 
-// A panel of several trapezoidal sheets and no second lining is one trapezoidal sheet of
-// their thickness together, whose period must hold its two webs as a single sheet's must.
-void CheckStackedProfile(TChecker& c, const TProjectData& p, int first) {
+TRangeProblem PeriodProblem(int layer, double ratio) {
+    return TRangeProblem{TRecordPart::Profile,     layer, "RibL", ratio,
+                         TQuantity::ProfilePeriod, false, 0};
+}
+
+// The sheets a panel's first lining folds as one: several trapezoidal sheets and no second
+// lining are one trapezoidal sheet of their thickness together, whose period must hold its two
+// webs as a single sheet's must. 1 where the sheets stand apart.
+int FoldedSheets(const TProjectData& p, int first) {
     const TLayerRecord& l = p.LayerRecords[static_cast<size_t>(first)];
     const TLayerRecord& second = p.LayerRecords[static_cast<size_t>(first + 1)];
     const int sheets = ClampedSheets(l.NumberOfLinings, first == 0 ? 1 : 0);
-    if (c.Problem() || sheets < 2 || ClampedSheets(second.NumberOfLinings, 0) > 0 ||
-        l.Kind() != MatType::Trapezoidal)
-        return;
-    const double ratio = l.Profile.RibL / (sheets * l.thickness);
-    if (!InRange(TQuantity::ProfilePeriod, ratio))
-        c.Fail(TRangeProblem{TRecordPart::Profile, first, "RibL", ratio, TQuantity::ProfilePeriod,
-                             false, 0});
+    return sheets >= 2 && ClampedSheets(second.NumberOfLinings, 0) == 0 ? sheets : 1;
+}
+
+void CheckStackedProfile(TChecker& c, const TProjectData& p, int first) {
+    const int sheets = FoldedSheets(p, first);
+    if (c.Problem() || sheets < 2) return;
+    if (const auto ratio = ShortProfilePeriod(p.LayerRecords[static_cast<size_t>(first)], sheets))
+        c.Fail(PeriodProblem(first, *ratio));
 }
 
 void CheckFacing(TChecker& c, const TAbsorptionEntry& a) {
@@ -303,8 +310,8 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     for (int k = 0; k < panes; ++k)
         CheckLayer(c, p.LayerRecords[static_cast<size_t>(GlazingPane1 + k)], GlazingPane1 + k);
 
-    const bool fillDepth = kind == KindDoubleWall || kind == KindDoubleCeiling;
-    if (panels >= 2) CheckFrameCavity(c, p.CavityRecords[0], 0, triple, fillDepth);
+    if (panels >= 2)
+        CheckFrameCavity(c, p.CavityRecords[0], 0, triple, ReadsFrameAbsorberThickness(kind));
     if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true, false);
     // A floor or roof of one panel still spans its joists; a floor's joists linked to the air
     // gap take their depth from it.
@@ -339,6 +346,36 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
 
     if (floor) CheckCovering(c, p.FloorCovering);
     return c.Problem();
+}
+
+std::optional<double> ShortProfilePeriod(const TMaterialEntry& l, int sheets) {
+    if (l.Kind() != MatType::Trapezoidal || !InRange(TQuantity::SheetThickness, l.thickness))
+        return std::nullopt;
+    const double ratio = l.Profile.RibL / (sheets * l.thickness);
+    if (InRange(TQuantity::ProfilePeriod, ratio)) return std::nullopt;
+    return ratio;
+}
+
+std::optional<TRangeProblem> CheckProfilePeriods(const TProjectData& p, int kind) {
+    auto layer = [&p](int k) -> const TLayerRecord& {
+        return p.LayerRecords[static_cast<size_t>(k)];
+    };
+    if (kind == KindGlazing) {
+        const int panes = std::clamp<int>(p.ProgramState.GlazingType, 0, 2) + 1;
+        for (int k = GlazingPane1; k < GlazingPane1 + panes; ++k)
+            if (const auto ratio = ShortProfilePeriod(layer(k), 1)) return PeriodProblem(k, *ratio);
+        return std::nullopt;
+    }
+    if (kind == KindFacingOnly) return std::nullopt;
+    for (int k = 0; k < 6; ++k) {
+        if (ClampedSheets(layer(k).NumberOfLinings, k == 0 ? 1 : 0) == 0) continue;
+        const int sheets = k % 2 == 0 ? FoldedSheets(p, k) : 1;
+        if (const auto ratio = ShortProfilePeriod(layer(k), 1)) return PeriodProblem(k, *ratio);
+        if (sheets > 1)
+            if (const auto ratio = ShortProfilePeriod(layer(k), sheets))
+                return PeriodProblem(k, *ratio);
+    }
+    return std::nullopt;
 }
 
 std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material) {

@@ -57,6 +57,17 @@ int ProjectConstructionKind(const TProjectData& project);
 // holds them; none when all are within.
 std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& project, int kind);
 
+// A trapezoidal sheet's period in thicknesses of the `sheets` sheets it folds together, when
+// that lies outside its range (ProfilePeriod); none for a sheet of another kind or of a
+// thickness outside its own range.
+std::optional<double> ShortProfilePeriod(const TMaterialEntry& layer, int sheets = 1);
+
+// The first lining of `kind`'s construction whose profile period is shorter than two
+// thicknesses of the sheets it folds (Index the layer, Value the period in those thicknesses), as
+// CheckConstructionRanges finds it; none when every period holds. The window's thickness and
+// sheet fields and its dialogs change the two apart, so the calculation looks at them together.
+std::optional<TRangeProblem> CheckProfilePeriods(const TProjectData& project, int kind);
+
 // The values a library material uses by its kind, as those of a layer (part Layer, Core or
 // Profile, index 0), and its core's Poisson's ratio.
 std::optional<TRangeProblem> CheckMaterialRanges(const TMaterialEntry& material);

@@ -44,4 +44,10 @@ inline constexpr int kConstructionKindCount = 13;
 int ClassifyConstruction(int page, int partitionType, const std::array<int, kLayerCount>& sheets,
                          int previousKind);
 
+// Whether the kind's model reads the thickness of an absorber installed in the first frame
+// cavity: only the double-leaf models of walls and ceilings do.
+constexpr bool ReadsFrameAbsorberThickness(int kind) {
+    return kind == KindDoubleWall || kind == KindDoubleCeiling;
+}
+
 } // namespace sorvo

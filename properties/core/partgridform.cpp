@@ -3,12 +3,15 @@
 #include "uitexts_shared.h"
 
 #include "checkmessages.h"
+#include "constructionranges.h"
 #include "librarypickers.h"
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace sorvo {
 
@@ -505,6 +508,25 @@ TPartGridForm::TResult TPartGridForm::Write() const {
         }
     });
     if (error) return {std::nullopt, *error, field};
+    // A trapezoidal sheet's period must hold its two webs, whichever of the period and the
+    // thickness was changed.
+    if (v.Kind == PartLayer)
+        if (const auto ratio = ShortProfilePeriod(v.Layer)) {
+            const double period = v.Layer.Profile.RibL;
+            const double sheet =
+                *ratio > 0 && std::isfinite(*ratio) ? period / *ratio : v.Layer.thickness;
+            const QString unit = UnitLabelText(units_.ThicknessUnitText);
+            const double lf = units_.LengthFactor;
+            const int at =
+                form_.Changed(PfThickness) && !form_.Changed(PfRibL) ? PfThickness : PfRibL;
+            return {
+                std::nullopt,
+                ShortProfilePeriodText(
+                    QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(),
+                    MeasureText(period * lf, unit, form_.Sep()),
+                    MeasureText(sheet * lf, unit, form_.Sep()), form_.Sep()),
+                at};
+        }
     return {v, QString(), -1};
 }
 

@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -303,6 +304,47 @@ TEST(Calculation, TheShortestAcceptedProfilePeriodPredicts) {
         f.S().Settings.UseLamWindle = lamWindle;
         ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
         EXPECT_TRUE(f.S().Results.HasResult);
+    }
+}
+
+// A period shorter than two thicknesses of the sheets it folds stops the calculation by name,
+// however the two came apart: the period set short in a dialog, a thicker sheet typed in the
+// window, or sheets stacked with no second lining to fold together. The previous result stays
+// hidden rather than shown for a construction it is not.
+TEST(Calculation, AProfilePeriodShorterThanTwoSheetThicknessesStopsByName) {
+    const struct {
+        const char* name;
+        std::function<void(TCoreFixture&)> change;
+        const char* message;
+    } cases[] = {
+        {"period", [](TCoreFixture& f) { f.S().Project.LayerRecords[0].Profile.RibL = 0.00105; },
+         "Panel 1 (0.7 mm Trapezoidal steel): profile period: 1.05 mm is less than 2 times the "
+         "thickness of its sheets, 0.7 mm"},
+        {"thickness", [](TCoreFixture& f) { f.Inputs.EdThickness[0] = "150"; },
+         "Panel 1 (0.7 mm Trapezoidal steel): profile period: 200 mm is less than 2 times the "
+         "thickness of its sheets, 150 mm"},
+        {"stacked",
+         [](TCoreFixture& f) {
+             f.S().Project.LayerRecords[0].Profile.RibL = 0.0021;
+             f.Inputs.Panel1Outerlayer = 2;
+         },
+         "Panel 1 (0.7 mm Trapezoidal steel): profile period: 2.1 mm is less than 2 times the "
+         "thickness of its sheets, 1.4 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCoreFixture f;
+        ASSERT_EQ(OpenProjectFile(SORVO_TEST_DATA_DIR "/predict/profiled-steel/project.sxl", f.S(),
+                                  f.Inputs)
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(f.S().Project.LayerRecords[1].NumberOfLinings, 0);
+        ASSERT_TRUE(f.Calc());
+        c.change(f);
+        EXPECT_FALSE(f.Calc());
+        ASSERT_FALSE(f.Effects.MessageTexts().empty());
+        EXPECT_EQ(f.Effects.MessageTexts().back().toStdString(), c.message);
+        EXPECT_TRUE(f.Effects.Presentation.BlankPicture);
     }
 }
 

@@ -147,6 +147,54 @@ TEST(Checks, AHiddenAbsorberThicknessIsNotWarnedAbout) {
     }
 }
 
+// Each kind's checks look at the values its model reads and at no others: a single panel
+// spans no frame, only the double wall and ceiling read the first frame's absorber thickness,
+// and neither a ceiling's joists nor the second frame's take part in any model (a floor of one
+// panel still reads the gap, for its ceiling's resonance). A value not read keeps what was typed.
+TEST(Checks, EachKindChecksOnlyTheFieldsItsModelReads) {
+    const struct {
+        const char* name;
+        int tab;
+        int page;
+        TControl field;
+        const char* typed;
+        bool told;
+    } cases[] = {
+        {"single wall gap", PtWall, PagePanel1, TControl::EdFrame1Airgap, "0", false},
+        {"double wall gap", PtWall, PageFrame1, TControl::EdFrame1Airgap, "0", true},
+        {"single ceiling spacing", PtCeiling, PagePanel1, TControl::EdStudToStud, "0", false},
+        {"double ceiling spacing", PtCeiling, PageFrame1, TControl::EdStudToStud, "0", true},
+        {"single floor spacing", PtFloor, PagePanel1, TControl::EdStudToStud, "0", true},
+        {"single wall fill", PtWall, PagePanel1, TControl::EdAbsorptionThickness0, "10", false},
+        {"double wall fill", PtWall, PageFrame1, TControl::EdAbsorptionThickness0, "10", true},
+        {"triple wall fill", PtWall, PageFrame2, TControl::EdAbsorptionThickness0, "10", false},
+        {"double floor fill", PtFloor, PageFrame1, TControl::EdAbsorptionThickness0, "10", false},
+        {"double ceiling joist", PtCeiling, PageFrame1, TControl::EdFloorJoistDepth, "-5", false},
+        {"double floor joist", PtFloor, PageFrame1, TControl::EdFloorJoistDepth, "0", true},
+        {"triple floor second joist", PtFloor, PageFrame2, TControl::EdFloorJoistDepth2, "-5",
+         false},
+        {"single floor gap", PtFloor, PagePanel1, TControl::EdFrame1Airgap, "0", true},
+        {"double floor gap", PtFloor, PageFrame1, TControl::EdFrame1Airgap, "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCoreFixture f;
+        ShowTab(f, c.tab, c.page);
+        f.S().Project.Joists[0].LinkToAirgap = false;
+        f.S().Project.Joists[1].LinkToAirgap = false;
+        f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 10000; // installed
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        *FieldOf(f.Inputs, c.field) = QString::fromLatin1(c.typed);
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        EXPECT_EQ(Texts(f.Effects).size(), c.told ? 1U : 0U)
+            << (Texts(f.Effects).empty() ? "" : Texts(f.Effects).front());
+        EXPECT_EQ(Rewrite(f.Effects, c.field).isEmpty(), !c.told);
+        if (!c.told) {
+            EXPECT_EQ(FieldOf(f.Inputs, c.field)->toStdString(), c.typed);
+        }
+    }
+}
+
 TEST(Checks, InstalledAbsorberNeedsMoreThan150RaylPerMetre) {
     for (double sigma : {150.0, 151.0}) {
         TCoreFixture f;

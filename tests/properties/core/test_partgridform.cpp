@@ -327,3 +327,32 @@ TEST(PartGridForm, MaterialPickReplacesTheMaterial) {
     EXPECT_EQ(L.NumberOfLinings, 2);
     EXPECT_EQ(L.Profile, layer.Profile);
 }
+
+// A trapezoidal sheet's period and thickness go together: either typed so that the period
+// holds less than two sheet thicknesses is refused on the field that was typed.
+TEST(PartGridForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
+    const struct {
+        int field;
+        const char* text;
+        const char* message; // nullptr: accepted
+    } cases[] = {
+        {PfRibL, "1.3",
+         "Rib Period: 1.3 mm is less than 2 times the thickness of its sheets, 0.7 mm"},
+        {PfThickness, "150",
+         "Rib Period: 200 mm is less than 2 times the thickness of its sheets, 150 mm"},
+        {PfThickness, "100", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TPartGridForm f(LayerPart(SteelDeck()), {}, English(), Metric(), '.');
+        f.Fields().Type(c.field, c.text);
+        const auto r = f.Write();
+        if (c.message == nullptr) {
+            EXPECT_TRUE(r.Value) << r.Error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(r.Value);
+        EXPECT_EQ(r.Error.toStdString(), c.message);
+        EXPECT_EQ(r.Field, c.field);
+    }
+}

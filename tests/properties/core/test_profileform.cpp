@@ -83,7 +83,7 @@ TEST(ProfileForm, ShapeChosenByTheUserSetsTheKind) {
     EXPECT_EQ(f.Shape(), TProfileShape::None);
     f.ChooseShape(TProfileShape::Trapezoidal);
     f.Fields().Type(PrRibWidth, "20");
-    f.Fields().Type(PrRibPeriod, "150");
+    f.Fields().Type(PrRibPeriod, "250"); // two webs of the 100 mm sheet and more
     f.Fields().Type(PrRibHeight, "35");
     f.Fields().Type(PrRibValley, "40");
     ASSERT_FALSE(f.Calculate());
@@ -91,7 +91,7 @@ TEST(ProfileForm, ShapeChosenByTheUserSetsTheKind) {
     EXPECT_EQ(v.Layer.Kind(), MatType::Trapezoidal);
     EXPECT_EQ(v.Layer.Profile.Type, static_cast<std::uint8_t>(MatType::Trapezoidal));
     EXPECT_EQ(v.Layer.Profile.RibW, 0.02);
-    EXPECT_EQ(v.Layer.Profile.RibL, 0.15);
+    EXPECT_EQ(v.Layer.Profile.RibL, 0.25);
     EXPECT_EQ(v.Layer.Profile.RibH, 0.035);
     EXPECT_EQ(v.Layer.Profile.RibV, 0.04);
     EXPECT_EQ(v.Layer.ProfileRatio, CrownToWebRatio(v.Layer.Profile));
@@ -184,5 +184,35 @@ TEST(ProfileForm, DimensionsOutsideTheirRangeAreRefused) {
         f.Fields().Type(c.Field, c.Typed);
         EXPECT_EQ(f.Refusal(c.Field).value_or(QString()), QString::fromLatin1(c.Message));
         EXPECT_EQ(f.Write().Value.has_value(), *c.Message == 0);
+    }
+}
+
+// A trapezoidal period must hold the sheet's two webs: one shorter than two sheet thicknesses
+// (the sheet has no soft direction then) is refused on OK, naming both lengths; a corrugated
+// sheet and a period of exactly two thicknesses are taken.
+TEST(ProfileForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
+    struct Case {
+        MatType Kind;
+        int Field;
+        const char* Typed;
+        const char* Message; // empty: accepted
+    };
+    const Case cases[] = {
+        {MatType::Trapezoidal, PrRibPeriod, "1.3",
+         "Period: 1.3 mm is less than 2 times the thickness of its sheets, 0.7 mm"},
+        {MatType::Trapezoidal, PrRibPeriod, "1.4", ""},
+        {MatType::Corrugated, PrCorrPeriod, "1.3", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TProfileForm f(SteelDeck(c.Kind), false, Metric(), '.');
+        f.Fields().Type(c.Field, c.Typed);
+        EXPECT_FALSE(f.Refusal(c.Field)) << "within the range of a profile's dimensions";
+        const auto r = f.Write();
+        EXPECT_EQ(r.Error, QString::fromLatin1(c.Message));
+        EXPECT_EQ(r.Value.has_value(), *c.Message == 0);
+        if (*c.Message) {
+            EXPECT_EQ(r.Field, PrRibPeriod);
+        }
     }
 }
