@@ -577,8 +577,10 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     }
 
     // The frame cavities: the first gap and spacing have their own check at zero. A floor or
-    // roof of one panel takes its joists' spacing from the first frame page too.
-    if (frames >= 1)
+    // roof of one panel takes its joists' spacing from the first frame page too, and a floor
+    // of one panel with its ceiling's sheets the gap of the resonance it shows.
+    const bool ceilingSheets = c.LayerSheetCounts[2] > 0 || c.LayerSheetCounts[3] > 0;
+    if (frames >= 1 || (floor && ceilingSheets))
         length(TControl::EdFrame1Airgap, TQuantity::CavityDepth, TEnds::Upper,
                was.CavityRecords[0].D, [&](double v) {
                    cav[0].D = v;

@@ -314,9 +314,12 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
         CheckFrameCavity(c, p.CavityRecords[0], 0, triple, ReadsFrameAbsorberThickness(kind));
     if (triple) CheckFrameCavity(c, p.CavityRecords[1], 1, true, false);
     // A floor or roof of one panel still spans its joists; a floor's joists linked to the air
-    // gap take their depth from it.
+    // gap take their depth from it, and a floor shown with its ceiling's sheets gives the
+    // resonance on that gap.
     if (panels == 1 && (floor || roof)) {
-        if (floor && p.Joists[0].LinkToAirgap)
+        const bool ceilingSheets = ClampedSheets(p.LayerRecords[2].NumberOfLinings, 0) > 0 ||
+                                   ClampedSheets(p.LayerRecords[3].NumberOfLinings, 0) > 0;
+        if (floor && (p.Joists[0].LinkToAirgap || ceilingSheets))
             c.CheckOrZero(P::Cavity, 0, "D", p.CavityRecords[0].D, Q::CavityDepth);
         c.CheckOrZero(P::Cavity, 0, "StudSpacing", p.CavityRecords[0].StudSpacing, Q::StudSpacing);
     }

@@ -174,6 +174,8 @@ TEST(Checks, EachKindChecksOnlyTheFieldsItsModelReads) {
         {"triple floor second joist", PtFloor, PageFrame2, TControl::EdFloorJoistDepth2, "-5",
          false},
         {"single floor gap", PtFloor, PagePanel1, TControl::EdFrame1Airgap, "0", true},
+        {"single floor long gap", PtFloor, PagePanel1, TControl::EdFrame1Airgap, "20000", true},
+        {"single wall long gap", PtWall, PagePanel1, TControl::EdFrame1Airgap, "20000", false},
         {"double floor gap", PtFloor, PageFrame1, TControl::EdFrame1Airgap, "0", true},
     };
     for (const auto& c : cases) {

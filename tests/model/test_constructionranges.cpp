@@ -368,6 +368,15 @@ TEST(ConstructionRanges, EachKindChecksTheValuesItsModelsReadAndNoOthers) {
         p.Joists[0].LinkToAirgap = true;
         p.CavityRecords[0].D = -1;
     };
+    const Edit unlinkedGap = [](TProjectData& p) {
+        p.Joists[0].LinkToAirgap = false;
+        p.CavityRecords[0].D = -1;
+    };
+    const Edit ceilingGap = [](TProjectData& p) {
+        p.Joists[0].LinkToAirgap = false;
+        p.LayerRecords[2].NumberOfLinings = 1;
+        p.CavityRecords[0].D = -1;
+    };
     const Edit labRain = [](TProjectData& p) {
         p.RainParameters.TypeOfRain = RainLaboratory;
         p.RainParameters.RainfallRate = -1;
@@ -429,6 +438,8 @@ TEST(ConstructionRanges, EachKindChecksTheValuesItsModelsReadAndNoOthers) {
         {tripleFloor, "the second joist", secondJoist, ""},
         {singleFloor, "the air gap of linked joists", linkedGap, "TriplePanel: D0"},
         {singleRoof, "the air gap of a roof of one panel", linkedGap, ""},
+        {singleFloor, "the air gap under its ceiling's sheets", ceilingGap, "TriplePanel: D0"},
+        {singleFloor, "the air gap with no ceiling", unlinkedGap, ""},
         {singleRoof, "the rate of laboratory rain", labRain, ""},
         {singleRoof, "the rate of natural rain", naturalRain, "RainFallParameters: RainfallRate"},
         {apertureMechel, "the seals' masses", fillMass, "LeakageParameters: ApertureFill: Mass1"},
