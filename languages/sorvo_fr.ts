@@ -6433,11 +6433,11 @@ Salle de congrès                1.5</translation>
     </message>
     <message>
         <source>The project was not saved: the construction does not calculate.</source>
-        <translation>Le projet n'a pas été enregistré : la construction ne se calcule pas.</translation>
+        <translation>Le projet n&apos;a pas été enregistré : la construction ne se calcule pas.</translation>
     </message>
     <message>
         <source>The project was not saved: %1 is a file of an older release, which Sorvo reads but never writes. Save the project as a Sorvo data file (.sxl).</source>
-        <translation>Le projet n'a pas été enregistré : %1 est un fichier d'une version antérieure, que Sorvo lit mais n'écrit jamais. Enregistrez le projet comme fichier de données Sorvo (.sxl).</translation>
+        <translation>Le projet n&apos;a pas été enregistré : %1 est un fichier d&apos;une version antérieure, que Sorvo lit mais n&apos;écrit jamais. Enregistrez le projet comme fichier de données Sorvo (.sxl).</translation>
     </message>
     <message>
         <source>The project was not saved: %1</source>
