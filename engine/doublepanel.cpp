@@ -36,18 +36,6 @@ TProfileEntry FlatProfile() {
     return profile;
 }
 
-// A temporary layer of one sheet, built as the equivalent layers are.
-TLayerRecord OneSheetLayer(std::string_view name, MatType kind, double density, double fcm,
-                           double eta, double thickness, double orthoRatio,
-                           const TCoreRecord& core) {
-    TLayerRecord made;
-    MakeLayerRecord(made, name, kind, density, fcm, eta, thickness, orthoRatio, core, kWhite,
-                    FlatProfile());
-    TLayerRecord layer;
-    EntryToLayer(layer, made, 1);
-    return layer;
-}
-
 // Values of the two leaves after their equivalent layers were made.
 struct TLeaves {
     double m1 = 0, m2 = 0;   // Mass, kg/m2
@@ -57,6 +45,22 @@ struct TLeaves {
     double f0 = 0;           // mass-air-mass resonance, Hz
     int k0 = 0;              // band of f0
 };
+
+} // namespace
+
+TLayerRecord CombinedLeavesLayer(const TPanelRecord& p1, const TPanelRecord& p2) {
+    const TLayerRecord& eq1 = p1.EquivalentLayer;
+    const double M = p1.Mass + p2.Mass;
+    const double T = p1.Thickness + p2.Thickness;
+    TCoreRecord core;
+    InitCoreRecord(core, kWhite, eq1.Core.E, eq1.Core.eta, eq1.Core.Plateau, 0.0, eq1.Core.T,
+                   eq1.Core.SkinT1, eq1.Core.SkinT2, eq1.Core.Density2);
+    return DerivedLayer(eq1, "", MatType::Isotropic, CheckedDiv(M, T), (p1.FcM + p2.FcM) / 2.0,
+                        (p1.LossFactor + p2.LossFactor) / 2.0, T, eq1.OrthoRatio, core,
+                        FlatProfile());
+}
+
+namespace {
 
 // Steps shared by the free and the empirical model: both leaves' own transmission losses,
 // the resonance and the limit (stored in the record), and the mass law of the two leaves as
@@ -83,17 +87,7 @@ TLeaves LeafTransmission(TDoublePanelRecord& record, spectrum& R1, spectrum& R2,
     record.ResonanceFreq = leaves.f0;
     record.LimitFreq = CheckedDiv(kCavityLimitConstant, d);
 
-    // Both leaves as one isotropic layer: their mass and mean stiffness and damping, with the
-    // first leaf's orthotropy and core.
-    const TLayerRecord& eq1 = p1.EquivalentLayer;
-    const double T = p1.Thickness + p2.Thickness;
-    TCoreRecord core;
-    InitCoreRecord(core, kWhite, eq1.Core.E, eq1.Core.eta, eq1.Core.Plateau, 0.0, eq1.Core.T,
-                   eq1.Core.SkinT1, eq1.Core.SkinT2, eq1.Core.Density2);
-    const TLayerRecord combined =
-        OneSheetLayer("", MatType::Isotropic, CheckedDiv(M, T), (p1.FcM + p2.FcM) / 2.0,
-                      (p1.LossFactor + p2.LossFactor) / 2.0, T, eq1.OrthoRatio, core);
-    CalcSinglePanelTL(combined, R, ctx);
+    CalcSinglePanelTL(CombinedLeavesLayer(p1, p2), R, ctx);
     return leaves;
 }
 
@@ -207,8 +201,8 @@ TLayerRecord GlazingLayer(const TPanelRecord& pane) {
     // layer weighs what the pane weighs.
     const bool sandwich = kind == MatType::ElasticCore || kind == MatType::InElasticCore;
     const double density = sandwich ? first.Density : CheckedDiv(mp, tp);
-    return OneSheetLayer("glazing", kind, density, pane.CriticalFreq * mp, first.eta, tp, 1.0,
-                         first.Core);
+    return DerivedLayer(first, "glazing", kind, density, pane.CriticalFreq * mp, first.eta, tp, 1.0,
+                        first.Core, FlatProfile());
 }
 
 } // namespace

@@ -46,6 +46,11 @@ inline constexpr std::uint8_t kMembraneLiningKind = 3;
 void MakeDoublePanel(TDoublePanelRecord& record, const TPanelRecord& panel1,
                      const TPanelRecord& panel2, const TCavityRecord& cavity);
 
+// Both leaves as one isotropic layer, which the free double leaf's mass law takes: their mass
+// and mean stiffness and damping over their thickness together, with the first leaf's
+// orthotropy and core, and every other field as the first leaf's equivalent layer holds it.
+TLayerRecord CombinedLeavesLayer(const TPanelRecord& panel1, const TPanelRecord& panel2);
+
 // Built-up thickness of both panels plus the cavity depth, m.
 double DoublePanelThickness(const TDoublePanelRecord& record);
 // m1 + m2 of the panels' last Mass, kg/m2.

@@ -16,6 +16,14 @@
 
 namespace sorvo {
 
+TLayerRecord AveragedFloorLayer(const TPanelRecord& floor, const TPanelRecord& ceiling) {
+    return DerivedLayer(
+        floor.EquivalentLayer, "Averaged layer", MatType::Isotropic,
+        CheckedDiv(floor.Mass + ceiling.Mass, floor.Thickness + ceiling.Thickness),
+        (floor.FcM + ceiling.FcM) / 2.0, (floor.LossFactor + ceiling.LossFactor) / 2.0,
+        floor.Thickness + ceiling.Thickness, 1.0, ceiling.Lining1.Core, TProfileEntry{});
+}
+
 namespace {
 
 constexpr TColour kWhite = 0x00FFFFFF;
@@ -33,17 +41,9 @@ void AddToBand(spectrum& s, int i, double amount) {
 // Floor and ceiling as one averaged single layer, rated by the single-leaf model. Only the
 // single-angle result it leaves in the context is kept.
 void RateAveragedLayer(const TLeafSystem& leaves, TEngineContext& ctx) {
-    const TPanelRecord& p1 = leaves.FloorLeaf.Panel;
-    const TPanelRecord& p3 = leaves.CeilingLeaf.Panel;
-    TLayerRecord made;
-    MakeLayerRecord(made, "Averaged layer", MatType::Isotropic,
-                    CheckedDiv(p1.Mass + p3.Mass, p1.Thickness + p3.Thickness),
-                    (p1.FcM + p3.FcM) / 2.0, (p1.LossFactor + p3.LossFactor) / 2.0,
-                    p1.Thickness + p3.Thickness, 1.0, p3.Lining1.Core, kWhite, TProfileEntry{});
-    TLayerRecord layer;
-    EntryToLayer(layer, made, 1);
     spectrum scratch{};
-    CalcSinglePanelTL(layer, scratch, ctx);
+    CalcSinglePanelTL(AveragedFloorLayer(leaves.FloorLeaf.Panel, leaves.CeilingLeaf.Panel), scratch,
+                      ctx);
 }
 
 // The resonance dip of the cavity as a spectrum of its own.

@@ -36,6 +36,11 @@ void MakeFloorSystem(TFloorSystem& floor, const TPanelRecord& floorPanel,
                      const TPanelRecord& middlePanel, const TPanelRecord& ceilingPanel, double D,
                      double spacing, const TPartitionRecord& partition);
 
+// Floor and ceiling as one isotropic layer, which rates the floor by the single-leaf model:
+// their mass, mean stiffness and damping over their thickness together, with the ceiling's
+// first lining's core, and every other field as the floor's equivalent layer holds it.
+TLayerRecord AveragedFloorLayer(const TPanelRecord& floor, const TPanelRecord& ceiling);
+
 // 2 m1 m3 / (m1 + m3) of the floor and ceiling panels.
 double FloorEffectiveMass(const TLeafSystem& leaves);
 // Mass-air-mass resonance of floor and ceiling, Hz: 85 / sqrt(m' D) with an absorber in the

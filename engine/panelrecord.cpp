@@ -156,6 +156,19 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass) {
     panel.CriticalFreq = criticalFreq;
 }
 
+TLayerRecord DerivedLayer(const TMaterialEntry& from, std::string_view name, MatType kind,
+                          double density, double fcm, double eta, double thickness,
+                          double orthoRatio, const TCoreRecord& core,
+                          const TProfileEntry& profile) {
+    TLayerRecord made;
+    CopyMaterialFields(made, from, kEntryToLayerFields);
+    MakeLayerRecord(made, name, kind, density, fcm, eta, thickness, orthoRatio, core, kWhite,
+                    profile);
+    TLayerRecord layer;
+    EntryToLayer(layer, made, 1);
+    return layer;
+}
+
 void CalcPanelTL(TPanelRecord& panel, spectrum& R, TEngineContext& ctx, double facingMass) {
     MakeEquivalentLayer(panel, facingMass);
     TLayerRecord& layer = panel.EquivalentLayer;

@@ -41,6 +41,15 @@ void MakePanelRecord(TPanelRecord& panel, const TLayerRecord& lining1, const TLa
 // modulus and fc*m, loss factor, thickness, orthotropy, core and skins, colour and profile.
 void MakeEquivalentLayer(TPanelRecord& panel, double facingMass = kNoFacing);
 
+// A layer of one sheet that a model builds of its own (two leaves as one, a pane at its full
+// thickness), with the values the model derives; every other field a layer carries comes from
+// `from` (a lining or an equivalent layer) by the material field table, as it comes into the
+// equivalent layer, so a field a model reads reaches this layer with no edit here. The colour
+// is white, the core's Poisson's ratio 0.4.
+TLayerRecord DerivedLayer(const TMaterialEntry& from, std::string_view name, MatType kind,
+                          double density, double fcm, double eta, double thickness,
+                          double orthoRatio, const TCoreRecord& core, const TProfileEntry& profile);
+
 // MakeEquivalentLayer, then the single-leaf model of the equivalent layer's kind into R:
 // orthotropic plate (Orthotropic, Corrugated), profiled sheet (Trapezoidal) or the single
 // panel (the others). Every path refreshes ctx.AngleResult.

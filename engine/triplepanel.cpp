@@ -302,12 +302,8 @@ void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext
     InitProfileRecord(profile, "", 0.001, 0.001, 0.001, 0.001);
     auto side = [&](std::string_view name, const TLayerRecord& pane, double t, double eta,
                     double fc) {
-        TLayerRecord made;
-        MakeLayerRecord(made, name, MatType::Isotropic, pane.Density, fc * pane.Density * t, eta, t,
-                        1.0, core, kWhite, profile);
-        TLayerRecord layer;
-        EntryToLayer(layer, made, 1);
-        return layer;
+        return DerivedLayer(pane, name, MatType::Isotropic, pane.Density, fc * pane.Density * t,
+                            eta, t, 1.0, core, profile);
     };
     TPanelRecord rigid;
     MakePanelRecord(rigid, side("Glass side 1", g1, t1, eta1, fc1),

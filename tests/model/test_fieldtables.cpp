@@ -3,7 +3,9 @@
 // every field of a material reaches the engine's layer record through the copy into a layer,
 // and from it the equivalent layer the panel models calculate with, or is kept from them on
 // purpose.
+#include "doublepanel.h"
 #include "fieldtable.h"
+#include "floors.h"
 #include "listfiles.h"
 #include "numeric.h"
 #include "panelrecord.h"
@@ -394,6 +396,65 @@ TEST(FieldTables, EveryFieldOfALayerReachesTheEquivalentLayer) {
         else
             EXPECT_GT(reached, 0) << name << " stops short of the equivalent layer";
     }
+}
+
+// Whether the layers the models build of their own derive a row's value (their name and kind,
+// density, modulus and fc*m, loss factor, thickness, orthotropy, core and skins, colour and
+// profile) rather than carry it from the layer they start from.
+bool DerivedByTheModels(const TMaterialField& row) {
+    if (row.Part == TFieldPart::Core || row.Part == TFieldPart::SideB ||
+        row.Part == TFieldPart::Profile)
+        return true;
+    TMaterialEntry e;
+    const TMember<TMaterialEntry>& m = row.Member;
+    switch (m.Type) {
+    case TValueType::Real: {
+        const double* p = m.Real(e);
+        return p == &e.Density || p == &e.YoungsModulus || p == &e.FcM || p == &e.eta ||
+               p == &e.thickness || p == &e.OrthoRatio || p == &e.Core.SkinT1;
+    }
+    case TValueType::Integer:
+        return m.Integer(e) == &e.colour;
+    case TValueType::Text:
+        return Named(row) == "Name";
+    case TValueType::MatKind:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The layers the models build of their own (both leaves of a double leaf as one, floor and
+// ceiling averaged, a pane at its full thickness) carry every field they do not derive from the
+// layer they start from, as the equivalent layer does: a field a model reads reaches them too.
+TEST(FieldTables, EveryFieldReachesTheLayersTheModelsBuildOfTheirOwn) {
+    TPanelRecord first;
+    TPanelRecord second;
+    MakePanelRecord(first, Lining(MatType::Isotropic), TLayerRecord{});
+    MakePanelRecord(second, Lining(MatType::Isotropic), TLayerRecord{});
+    MakeEquivalentLayer(first);
+    MakeEquivalentLayer(second);
+    const TMaterialEntry distinct = Distinct<TMaterialEntry>();
+    for (const TMaterialField& row : MaterialFields())
+        if ((row.Copies & kEntryToLayerFields) && !DerivedByTheModels(row))
+            CopyField<TMaterialEntry>(row, first.EquivalentLayer, distinct);
+    TCoreRecord core;
+    const std::pair<const char*, TLayerRecord> layers[] = {
+        {"both leaves as one", CombinedLeavesLayer(first, second)},
+        {"floor and ceiling averaged", AveragedFloorLayer(first, second)},
+        {"a layer made of another",
+         DerivedLayer(first.EquivalentLayer, "made", MatType::Isotropic, 1000, 20000, 0.01, 0.01, 1,
+                      core, TProfileEntry{})},
+    };
+    int carried = 0;
+    for (const TMaterialField& row : MaterialFields()) {
+        if (!(row.Copies & kEntryToLayerFields) || DerivedByTheModels(row)) continue;
+        ++carried;
+        for (const auto& [name, layer] : layers)
+            EXPECT_TRUE(Same<TMaterialEntry>(row, layer, first.EquivalentLayer))
+                << Named(row) << " stops short of " << name;
+    }
+    EXPECT_GT(carried, 0);
 }
 
 // The tables' own rules: the name first, a list element or project element only once, the
