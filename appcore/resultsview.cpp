@@ -540,10 +540,18 @@ void WriteToStringGrid(const TAppSettings& s, const TProjectData& project,
 void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
     PresentNoResultNumbers(fx);
     fx.Presentation.Captions[TControl::TxtSTC] = results.Rating.RatingName + QStringLiteral(" ");
-    // The resonances belong to the construction calculated last, as the ratings do.
+    // The resonances belong to the construction calculated last, as the ratings do, and so do
+    // the critical frequencies and surface masses of its layers and its data page's values.
     using enum TControl;
-    for (const TControl c : {Lbfo, LbfoA, LbfoAA, LbfoB, LbfoBB, LbfoGA, LbfoGB})
+    for (const TControl c :
+         {Lbfo, LbfoA, LbfoAA, LbfoB, LbfoBB, LbfoGA, LbfoGB, Lbfs, Lbfl1, Lbfl2})
         fx.Presentation.Captions[c] = QString();
+    for (int i = 0; i < 6; ++i) {
+        fx.Presentation.Captions[ControlAt(Lbfc1, i)] = QString();
+        fx.Presentation.Captions[ControlAt(LbSurfaceMass1, i)] = QString();
+    }
+    for (int k = 0; k < 3; ++k) fx.Presentation.Captions[ControlAt(Lbfc1Data, k)] = QString();
+    fx.Presentation.StatusPanels[2] = QString(); // the mass
 }
 
 double RoofResonance(const TCalcRecords& calc, const TEngineContext& engine) {

@@ -29,8 +29,9 @@ void SetEvaluationCriteria(TSession& session, const TProjectData& project, TCalc
                            TCalcEffects& effects);
 
 // Every result number of the window hidden at once (the rating, its terms, the octave and
-// third-octave values, the chart) while they may not belong to what the window shows: a
-// number being edited, a calculation that stopped. The next calculation shows them all again.
+// third-octave values, the chart, the resonances, the layers' critical frequencies and surface
+// masses) while they may not belong to what the window shows: a number being edited, a
+// calculation that stopped. The next calculation shows them all again.
 void HideResultNumbers(const TCalcResults& results, TCalcEffects& effects);
 
 // The mass-air-mass resonance of a double roof as calculated (Hz); 0 for a roof without a

@@ -309,8 +309,8 @@ TEST(Calculation, TheShortestAcceptedProfilePeriodPredicts) {
 
 // A period shorter than two thicknesses of the sheets it folds stops the calculation by name,
 // however the two came apart: the period set short in a dialog, a thicker sheet typed in the
-// window, or sheets stacked with no second lining to fold together. The previous result stays
-// hidden rather than shown for a construction it is not.
+// window, or sheets stacked with no second lining to fold together. The previous result and
+// the figures of its layers stay hidden rather than shown for a construction they are not.
 TEST(Calculation, AProfilePeriodShorterThanTwoSheetThicknessesStopsByName) {
     const struct {
         const char* name;
@@ -345,6 +345,12 @@ TEST(Calculation, AProfilePeriodShorterThanTwoSheetThicknessesStopsByName) {
         ASSERT_FALSE(f.Effects.MessageTexts().empty());
         EXPECT_EQ(f.Effects.MessageTexts().back().toStdString(), c.message);
         EXPECT_TRUE(f.Effects.Presentation.BlankPicture);
+        // The layer's critical frequencies and surface mass were those of the thinner sheet.
+        const auto& captions = f.Effects.Presentation.Captions;
+        for (const TControl label : {TControl::Lbfc1, TControl::LbSurfaceMass1})
+            EXPECT_TRUE(captions.contains(label) && captions.value(label).isEmpty())
+                << ControlName(label).toStdString();
+        EXPECT_TRUE(f.Effects.Presentation.StatusPanels.value(2, QStringLiteral("?")).isEmpty());
     }
 }
 
