@@ -246,6 +246,11 @@ TWaveLoad LoadWaveFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (!SndFile().Error.isEmpty())
         return Fail(TWaveLoad{}, TWaveStatus::Unreadable, SndFile().Error);
+    // Only a regular file is opened: a pipe would hold the open until something writes to it,
+    // and a device never ends.
+    if (const QFileInfo fi(path); fi.exists() && !fi.isFile())
+        return Fail(TWaveLoad{}, TWaveStatus::Unreadable,
+                    QCoreApplication::translate("TListening", "Unable to open file."));
     SF_INFO info{};
     SfHandle file(SndFile().Open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {

@@ -11,7 +11,11 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace sorvo;
 
@@ -141,6 +145,30 @@ TEST(WaveFiles, RefusedOrUnreadableFilesSayWhy) {
     EXPECT_EQ(LoadWaveFile(dir.filePath(QStringLiteral("missing.wav"))).Status,
               TWaveStatus::Unreadable);
     EXPECT_TRUE(bad.Wave.Samples.empty());
+}
+
+// A pipe or a device chosen as a sound file is refused before it is opened: the open of a pipe
+// would wait for a writer, and the window with it.
+TEST(WaveFiles, OnlyARegularFileIsOpened) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("sound.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [&fifo] { return LoadWaveFile(fifo); });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the waiting open go, so that the test ends with its failure.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        ADD_FAILURE() << "the pipe's open waits for a writer";
+        if (fd >= 0) ::close(fd);
+    }
+    const TWaveLoad pipe = load.get();
+    EXPECT_EQ(pipe.Status, TWaveStatus::Unreadable);
+    EXPECT_EQ(pipe.Message, QStringLiteral("Unable to open file."));
+    for (const char* other : {"/dev/zero", "/dev/null"}) {
+        const TWaveLoad w = LoadWaveFile(QString::fromLatin1(other));
+        EXPECT_EQ(w.Status, TWaveStatus::Unreadable) << other;
+        EXPECT_TRUE(w.Wave.Samples.empty()) << other;
+    }
+    EXPECT_EQ(LoadWaveFile(dir.path()).Status, TWaveStatus::Unreadable);
 }
 
 TEST(WaveFiles, ShortFilesAreRefusedAndFractionsOfSecondsKept) {
