@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <exception>
 
 namespace sorvo {
@@ -575,25 +574,18 @@ void RequirePanels(const TCalcOutput& output) {
 // and material dialogs change the period and the sheets apart, so the two are looked at
 // together here, in the layers this calculation built, and the calculation stops by name.
 void RequireProfilePeriods(const TAppSettings& settings, const TProjectData& project, int kind) {
-    const auto problem = CheckProfilePeriods(project, kind);
-    if (!problem) return;
-    const int k = problem->Index;
-    const TLayerRecord& layer = project.LayerRecords[static_cast<size_t>(k)];
+    const auto shortPeriod = CheckProfilePeriods(project, kind);
+    if (!shortPeriod) return;
+    const int k = shortPeriod->Layer;
     const QString where = k < 6 ? PanelName(project, k / 2)
                                 : QCoreApplication::translate("TForm1", "Pane %1 (%2)")
                                       .arg(k - GlazingPane1 + 1)
-                                      .arg(QString::fromStdString(layer.Name.str()));
-    const double period = layer.Profile.RibL;
-    const double folded = problem->Value > 0 && std::isfinite(problem->Value)
-                              ? period / problem->Value
-                              : layer.thickness;
-    const QString unit = QString::fromStdString(settings.Units.ThicknessUnitText);
-    auto measure = [&](double metres) {
-        return MeasureText(metres * LF(settings), unit, Sep(settings));
-    };
+                                      .arg(QString::fromStdString(
+                                          project.LayerRecords[static_cast<size_t>(k)].Name.str()));
     throw CalcError(ShortProfilePeriodText(
                         QCoreApplication::translate("TForm1", "%1: profile period").arg(where),
-                        measure(period), measure(folded), Sep(settings))
+                        *shortPeriod, LF(settings),
+                        QString::fromStdString(settings.Units.ThicknessUnitText), Sep(settings))
                         .toStdString());
 }
 

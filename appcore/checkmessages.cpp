@@ -1,5 +1,6 @@
 #include "checkmessages.h"
 
+#include "constructionranges.h"
 #include "numformat.h"
 
 #include <QCoreApplication>
@@ -42,11 +43,13 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
         .arg(field, entered, frameDepth, frame);
 }
 
-QString ShortProfilePeriodText(const QString& field, const QString& period, const QString& sheets,
-                               char sep) {
+QString ShortProfilePeriodText(const QString& field, const TShortProfilePeriod& period,
+                               double factor, const QString& unit, char sep) {
     return QCoreApplication::translate(
                "TForm1", "%1: %2 is less than %3 times the thickness of its sheets, %4")
-        .arg(field, period, GeneralText(RangeOf(TQuantity::ProfilePeriod).Min, 7, sep), sheets);
+        .arg(field, MeasureText(period.Period * factor, unit, sep),
+             GeneralText(RangeOf(TQuantity::ProfilePeriod).Min, 7, sep),
+             MeasureText(period.Folded * factor, unit, sep));
 }
 
 QString CorrectedText(const QString& problem, TCorrection how, const QString& value) {

@@ -14,6 +14,8 @@
 
 namespace sorvo {
 
+struct TShortProfilePeriod;
+
 // Where the field went: back to the value it had before, or to a default or a limit.
 enum class TCorrection : std::uint8_t { SetTo, SetBack };
 
@@ -33,10 +35,10 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
                                const QString& frameDepth, const QString& frame);
 
 // A trapezoidal sheet's period shorter than its range allows in thicknesses of the sheets it
-// folds, each with its unit: "Period: 1 mm is less than 2 times the thickness of its sheets,
-// 0.8 mm".
-QString ShortProfilePeriodText(const QString& field, const QString& period, const QString& sheets,
-                               char sep);
+// folds, both lengths in display units (metres times `factor`, `unit`): "Period: 1 mm is less
+// than 2 times the thickness of its sheets, 0.8 mm".
+QString ShortProfilePeriodText(const QString& field, const TShortProfilePeriod& period,
+                               double factor, const QString& unit, char sep);
 
 // "<problem>. It has been set to <value>." or "... set back to <value>."
 QString CorrectedText(const QString& problem, TCorrection how, const QString& value);

@@ -335,38 +335,30 @@ void GatherInputs(TMainInputs& in, const TAppSettings& settings, TConstructionDo
     // 9. The incidence angle shows for the single-angle sound field.
     fx.Presentation.Visible[TControl::PnIncAngle] = p.SoundFieldSettings.TypeOfSoundField == 1;
 
-    // 10. Absorber thicknesses within 25..400 mm, corrected at once where the model reads
-    // them (the first frame cavity's of a double wall or ceiling).
-    const bool fillRead = ReadsFrameAbsorberThickness(KindOfThisCalculation(in, doc, output));
-    for (int k : {0, 1}) {
-        const TControl field = AbsorberField(k);
-        TAbsorptionEntry& absorber = cav[static_cast<size_t>(k)].Absorber;
-        absorber.Thickness = FieldLength(in, field, lf, sep);
-        double clamped = absorber.Thickness;
-        // Only an installed absorber has a thickness the user sees and can mend.
-        const bool shown = k == 0 && fillRead && cav[static_cast<size_t>(k)].Absorber.Installed;
-        QString problem;
-        if (shown && absorber.Thickness < kMinAbsorberThickness) {
-            clamped = kMinAbsorberThickness;
-            problem = BelowSmallestText(FieldDescription(field),
-                                        LengthMeasure(settings, absorber.Thickness),
-                                        LengthMeasure(settings, clamped));
-        } else if (shown && absorber.Thickness > kMaxAbsorberThickness) {
-            clamped = kClampedAbsorberThickness;
-            problem = AboveLargestText(FieldDescription(field),
-                                       LengthMeasure(settings, absorber.Thickness),
-                                       LengthMeasure(settings, clamped));
-        }
-        if (clamped != absorber.Thickness) {
+    // 10. The absorber thicknesses as lengths. Where the model reads the first frame cavity's
+    // (a double wall or ceiling) and an absorber is installed there (only then is its field
+    // shown for the user to mend), it is kept within 25..400 mm, corrected at once.
+    for (int k : {0, 1})
+        cav[static_cast<size_t>(k)].Absorber.Thickness = FieldLength(in, AbsorberField(k), lf, sep);
+    TAbsorptionEntry& fill = cav[0].Absorber;
+    if (ReadsFrameAbsorberThickness(KindOfThisCalculation(in, doc, output)) && fill.Installed) {
+        const TControl field = AbsorberField(0);
+        const bool thin = fill.Thickness < kMinAbsorberThickness;
+        if (thin || fill.Thickness > kMaxAbsorberThickness) {
+            const double clamped = thin ? kMinAbsorberThickness : kClampedAbsorberThickness;
+            const QString entered = LengthMeasure(settings, fill.Thickness);
+            const QString limit = LengthMeasure(settings, clamped);
+            const QString problem = thin
+                                        ? BelowSmallestText(FieldDescription(field), entered, limit)
+                                        : AboveLargestText(FieldDescription(field), entered, limit);
             const QString text = GeneralText(clamped * lf, 7, sep);
             fx.Message(TMessageKind::Warning,
                        CorrectedText(problem, TCorrection::SetTo,
                                      ValueWithUnit(text, UnitText(settings))));
-            absorber.Thickness = clamped;
+            fill.Thickness = clamped;
             RewriteField(in, fx, field, text);
             // The porous model follows the corrected thickness in this calculation.
-            SetPorousMaterialFromAbsorber(
-                output.Engine.Porous.PorousMaterials[static_cast<size_t>(k)], absorber);
+            SetPorousMaterialFromAbsorber(output.Engine.Porous.PorousMaterials[0], fill);
         }
     }
 
@@ -463,17 +455,6 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
              TControl::EdStudToStud, defaults.ValidStudSpacing, TCorrection::SetTo);
         useSpacing(defaults.ValidStudSpacing);
     }
-    // One rule with the clamp of the inputs: only a thickness below 25 mm fails, and only
-    // that of an installed absorber (an empty cavity's field is hidden).
-    if (ReadsFrameAbsorberThickness(kind) && cav[0].Absorber.Installed &&
-        length(TControl::EdAbsorptionThickness0) < kMinAbsorberThickness) {
-        fail(BelowSmallestText(named(TControl::EdAbsorptionThickness0),
-                               typed(TControl::EdAbsorptionThickness0),
-                               LengthMeasure(settings, kMinAbsorberThickness)),
-             TControl::EdAbsorptionThickness0, kMinAbsorberThickness, TCorrection::SetTo);
-        cav[0].Absorber.Thickness = kMinAbsorberThickness;
-    }
-
     if (!floor && !roof) return;
     if (doc.Project().Joists[0].LinkToAirgap) {
         // The joist depth is the air gap less the frame's element depth: it must stay within

@@ -241,6 +241,19 @@ void DataLabels(const TSession& s, const TConstructionDoc& doc, const TCalcRecor
                          QStringLiteral(" Hz");
 }
 
+// The figures of the layers calculated last: their critical frequencies and surface masses,
+// the data page's values and the status bar's mass.
+void HideLayerFigures(TCalcEffects& fx) {
+    auto& C = fx.Presentation.Captions;
+    for (int i = 0; i < 6; ++i) {
+        C[ControlAt(TControl::Lbfc1, i)] = QString();
+        C[ControlAt(TControl::LbSurfaceMass1, i)] = QString();
+    }
+    for (int k = 0; k < 3; ++k) C[ControlAt(TControl::Lbfc1Data, k)] = QString();
+    for (const TControl c : {TControl::Lbfs, TControl::Lbfl1, TControl::Lbfl2}) C[c] = QString();
+    fx.Presentation.StatusPanels[2] = QString();
+}
+
 // A triple roof has no rain model: nothing is presented as its result.
 void PresentNoResultNumbers(TCalcEffects& fx) {
     auto& P = fx.Presentation;
@@ -541,17 +554,11 @@ void HideResultNumbers(const TCalcResults& results, TCalcEffects& fx) {
     PresentNoResultNumbers(fx);
     fx.Presentation.Captions[TControl::TxtSTC] = results.Rating.RatingName + QStringLiteral(" ");
     // The resonances belong to the construction calculated last, as the ratings do, and so do
-    // the critical frequencies and surface masses of its layers and its data page's values.
+    // the figures of its layers.
     using enum TControl;
-    for (const TControl c :
-         {Lbfo, LbfoA, LbfoAA, LbfoB, LbfoBB, LbfoGA, LbfoGB, Lbfs, Lbfl1, Lbfl2})
+    for (const TControl c : {Lbfo, LbfoA, LbfoAA, LbfoB, LbfoBB, LbfoGA, LbfoGB})
         fx.Presentation.Captions[c] = QString();
-    for (int i = 0; i < 6; ++i) {
-        fx.Presentation.Captions[ControlAt(Lbfc1, i)] = QString();
-        fx.Presentation.Captions[ControlAt(LbSurfaceMass1, i)] = QString();
-    }
-    for (int k = 0; k < 3; ++k) fx.Presentation.Captions[ControlAt(Lbfc1Data, k)] = QString();
-    fx.Presentation.StatusPanels[2] = QString(); // the mass
+    HideLayerFigures(fx);
 }
 
 double RoofResonance(const TCalcRecords& calc, const TEngineContext& engine) {
@@ -673,15 +680,9 @@ void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
         "TForm1", "No lining has a material: there is nothing to calculate.");
     results.NoResultReasonShown = false;
     PresentNoResult(results, fx);
-    // The figures of the layers and the drawing have nothing to show either.
-    auto& C = fx.Presentation.Captions;
-    for (int i = 1; i <= 6; ++i) {
-        C[ControlAt(TControl::Lbfc1, i - 1)] = QString();
-        C[ControlAt(TControl::LbSurfaceMass1, i - 1)] = QString();
-    }
-    C[TControl::Lbfs] = QString();
-    C[TControl::MmDescription] = QString();
-    fx.Presentation.StatusPanels[2] = QString();
+    // The figures of the layers and the description have nothing to show either.
+    HideLayerFigures(fx);
+    fx.Presentation.Captions[TControl::MmDescription] = QString();
 }
 
 bool TellBoundedBands(const std::optional<TBoundedSubject>& last, const TBoundedSubject& now) {

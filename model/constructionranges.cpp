@@ -141,8 +141,8 @@ int FoldedSheets(const TProjectData& p, int first) {
 void CheckStackedProfile(TChecker& c, const TProjectData& p, int first) {
     const int sheets = FoldedSheets(p, first);
     if (c.Problem() || sheets < 2) return;
-    if (const auto ratio = ShortProfilePeriod(p.LayerRecords[static_cast<size_t>(first)], sheets))
-        c.Fail(PeriodProblem(first, *ratio));
+    if (const auto s = ShortProfilePeriod(p.LayerRecords[static_cast<size_t>(first)], sheets))
+        c.Fail(PeriodProblem(first, s->Ratio));
 }
 
 void CheckFacing(TChecker& c, const TAbsorptionEntry& a) {
@@ -351,32 +351,34 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     return c.Problem();
 }
 
-std::optional<double> ShortProfilePeriod(const TMaterialEntry& l, int sheets) {
+std::optional<TShortProfilePeriod> ShortProfilePeriod(const TMaterialEntry& l, int sheets) {
     if (l.Kind() != MatType::Trapezoidal || !InRange(TQuantity::SheetThickness, l.thickness))
         return std::nullopt;
-    const double ratio = l.Profile.RibL / (sheets * l.thickness);
+    const double folded = sheets * l.thickness;
+    const double ratio = l.Profile.RibL / folded;
     if (InRange(TQuantity::ProfilePeriod, ratio)) return std::nullopt;
-    return ratio;
+    return TShortProfilePeriod{0, l.Profile.RibL, folded, ratio};
 }
 
-std::optional<TRangeProblem> CheckProfilePeriods(const TProjectData& p, int kind) {
-    auto layer = [&p](int k) -> const TLayerRecord& {
-        return p.LayerRecords[static_cast<size_t>(k)];
+std::optional<TShortProfilePeriod> CheckProfilePeriods(const TProjectData& p, int kind) {
+    // A lining of more sheets folds them together: its period holds them all or fails.
+    auto check = [&p](int k, int sheets) -> std::optional<TShortProfilePeriod> {
+        auto s = ShortProfilePeriod(p.LayerRecords[static_cast<size_t>(k)], sheets);
+        if (s) s->Layer = k;
+        return s;
     };
     if (kind == KindGlazing) {
         const int panes = std::clamp<int>(p.ProgramState.GlazingType, 0, 2) + 1;
         for (int k = GlazingPane1; k < GlazingPane1 + panes; ++k)
-            if (const auto ratio = ShortProfilePeriod(layer(k), 1)) return PeriodProblem(k, *ratio);
+            if (auto s = check(k, 1)) return s;
         return std::nullopt;
     }
     if (kind == KindFacingOnly) return std::nullopt;
     for (int k = 0; k < 6; ++k) {
-        if (ClampedSheets(layer(k).NumberOfLinings, k == 0 ? 1 : 0) == 0) continue;
-        const int sheets = k % 2 == 0 ? FoldedSheets(p, k) : 1;
-        if (const auto ratio = ShortProfilePeriod(layer(k), 1)) return PeriodProblem(k, *ratio);
-        if (sheets > 1)
-            if (const auto ratio = ShortProfilePeriod(layer(k), sheets))
-                return PeriodProblem(k, *ratio);
+        if (ClampedSheets(p.LayerRecords[static_cast<size_t>(k)].NumberOfLinings, k == 0 ? 1 : 0) ==
+            0)
+            continue;
+        if (auto s = check(k, k % 2 == 0 ? FoldedSheets(p, k) : 1)) return s;
     }
     return std::nullopt;
 }

@@ -57,16 +57,24 @@ int ProjectConstructionKind(const TProjectData& project);
 // holds them; none when all are within.
 std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& project, int kind);
 
-// A trapezoidal sheet's period in thicknesses of the `sheets` sheets it folds together, when
-// that lies outside its range (ProfilePeriod); none for a sheet of another kind or of a
-// thickness outside its own range.
-std::optional<double> ShortProfilePeriod(const TMaterialEntry& layer, int sheets = 1);
+// A trapezoidal lining whose period is shorter than its range allows (ProfilePeriod) in
+// thicknesses of the sheets it folds together.
+struct TShortProfilePeriod {
+    int Layer = 0;     // the lining's slot (CheckProfilePeriods)
+    double Period = 0; // m
+    double Folded = 0; // the thickness of the sheets it folds, m
+    double Ratio = 0;  // Period / Folded
+};
 
-// The first lining of `kind`'s construction whose profile period is shorter than two
-// thicknesses of the sheets it folds (Index the layer, Value the period in those thicknesses), as
+// The layer's period against `sheets` of its sheets folded together; none for a sheet of
+// another kind, of a thickness outside its own range, or whose period holds.
+std::optional<TShortProfilePeriod> ShortProfilePeriod(const TMaterialEntry& layer, int sheets = 1);
+
+// The first lining of `kind`'s construction whose profile period is short, with the sheets a
+// panel's first lining folds when no second lining stands beside them, as
 // CheckConstructionRanges finds it; none when every period holds. The window's thickness and
 // sheet fields and its dialogs change the two apart, so the calculation looks at them together.
-std::optional<TRangeProblem> CheckProfilePeriods(const TProjectData& project, int kind);
+std::optional<TShortProfilePeriod> CheckProfilePeriods(const TProjectData& project, int kind);
 
 // The values a library material uses by its kind, as those of a layer (part Layer, Core or
 // Profile, index 0), and its core's Poisson's ratio.

@@ -11,8 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace sorvo {
 
 namespace {
@@ -511,22 +509,14 @@ TPartGridForm::TResult TPartGridForm::Write() const {
     // A trapezoidal sheet's period must hold its two webs, whichever of the period and the
     // thickness was changed.
     if (v.Kind == PartLayer)
-        if (const auto ratio = ShortProfilePeriod(v.Layer)) {
-            const double period = v.Layer.Profile.RibL;
-            const double sheet =
-                *ratio > 0 && std::isfinite(*ratio) ? period / *ratio : v.Layer.thickness;
-            const QString unit = UnitLabelText(units_.ThicknessUnitText);
-            const double lf = units_.LengthFactor;
-            const int at =
-                form_.Changed(PfThickness) && !form_.Changed(PfRibL) ? PfThickness : PfRibL;
+        if (const auto shortPeriod = ShortProfilePeriod(v.Layer))
             return {
                 std::nullopt,
                 ShortProfilePeriodText(
                     QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(),
-                    MeasureText(period * lf, unit, form_.Sep()),
-                    MeasureText(sheet * lf, unit, form_.Sep()), form_.Sep()),
-                at};
-        }
+                    *shortPeriod, units_.LengthFactor, UnitLabelText(units_.ThicknessUnitText),
+                    form_.Sep()),
+                form_.Changed(PfThickness) && !form_.Changed(PfRibL) ? PfThickness : PfRibL};
     return {v, QString(), -1};
 }
 

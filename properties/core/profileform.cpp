@@ -196,18 +196,12 @@ TProfileForm::TResult TProfileForm::Write() const {
         return {std::nullopt, *error, field};
     // The period must hold the sheet's two webs: with a shorter one the sheet has no soft
     // direction to calculate, and no project could hold it.
-    if (const auto ratio = ShortProfilePeriod(v.Layer)) {
-        const double period = v.Layer.Profile.RibL;
-        const double sheet =
-            *ratio > 0 && std::isfinite(*ratio) ? period / *ratio : v.Layer.thickness;
-        const QString unit = UnitLabelText(units_.ThicknessUnitText);
-        const double lf = units_.LengthFactor;
+    if (const auto shortPeriod = ShortProfilePeriod(v.Layer))
         return {std::nullopt,
                 ShortProfilePeriodText(QCoreApplication::translate("sorvo::TFmProfile", "Period"),
-                                       ValueWithUnit(form_.Text(PrRibPeriod).trimmed(), unit),
-                                       MeasureText(sheet * lf, unit, form_.Sep()), form_.Sep()),
+                                       *shortPeriod, units_.LengthFactor,
+                                       UnitLabelText(units_.ThicknessUnitText), form_.Sep()),
                 PrRibPeriod};
-    }
     v.Layer.ProfileRatio = CrownToWebRatio(v.Layer.Profile);
     v.UseLamWindle = useLamWindle_;
     if (shapeChosen_ && shape_ == TProfileShape::Flat)
