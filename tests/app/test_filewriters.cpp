@@ -4,6 +4,7 @@
 #include "compositefile.h"
 #include "datasheetworkbook.h"
 #include "factorylibrary.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "floorcovertable.h"
 #include "helpcollection.h"
@@ -20,14 +21,10 @@
 #include <string>
 
 using namespace sorvo;
+using sorvo::testing::FileBytes;
 using sorvo::testing::TFileSizeLimit;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct TWriter {
     const char* Name;
@@ -136,7 +133,7 @@ TEST(FileWriters, AFullDiskKeepsThePreviousFileOfEveryWriterAndSaysWhy) {
             message = w.Write(path);
         }
         EXPECT_TRUE(message.contains("File too large")) << message.toStdString();
-        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(FileBytes(path), before);
         EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1)
             << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     }

@@ -3,6 +3,7 @@
 // system's reason; a device, pipe, folder or oversized file named as a project, calculation
 // or settings file is refused at once by name, never read without end.
 #include "clirunner.h"
+#include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,6 @@ using namespace sorvo::testing;
 namespace {
 
 const QString kProject = SORVO_TEST_DATA_DIR "/predict/double-stud-wall/project.sxl";
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -80,7 +76,7 @@ TEST(FilePlaces, AWriteThatDoesNotFitKeepsThePreviousFile) {
         EXPECT_EQ(r.ExitCode, c.ExitCode) << r.Err;
         EXPECT_TRUE(Contains(r.Err, "File too large")) << r.Err;
         EXPECT_TRUE(Contains(r.Err, QDir::toNativeSeparators(out).toStdString())) << r.Err;
-        EXPECT_EQ(Bytes(out), before);
+        EXPECT_EQ(FileBytes(out), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
     }
 }

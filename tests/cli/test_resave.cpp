@@ -1,4 +1,5 @@
 #include "clirunner.h"
+#include "filebytes.h"
 #include "project.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ QString Data(const char* relative) {
 
 TCalcRun Resave(const QStringList& args) {
     return RunCalc(QStringList{"resave"} + args);
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 std::string FileText(const QString& path) {
@@ -138,7 +133,7 @@ TEST(Resave, EveryProjectUnderTheTestsResavesAsBefore) {
         for (const QString& name : names) {
             SCOPED_TRACE(std::string(folder) + "/" + name.toStdString());
             const QString in = source.filePath(name);
-            if (!seen.insert(Bytes(in)).second) continue;
+            if (!seen.insert(FileBytes(in)).second) continue;
             QString pin = pins + folder + "/" + name;
             if (IsLegacyProjectName(pin)) pin += ".sxl";
             QFile::remove(out);
@@ -148,8 +143,8 @@ TEST(Resave, EveryProjectUnderTheTestsResavesAsBefore) {
                 EXPECT_FALSE(QFile::exists(pin)) << "no longer reads: " << r.Err;
                 continue;
             }
-            const QByteArray written = Bytes(out);
-            const bool asItIs = written == Bytes(in);
+            const QByteArray written = FileBytes(out);
+            const bool asItIs = written == FileBytes(in);
             if (update) {
                 QFile::remove(pin);
                 if (!asItIs) {
@@ -159,7 +154,7 @@ TEST(Resave, EveryProjectUnderTheTestsResavesAsBefore) {
             }
             if (QFile::exists(pin)) {
                 EXPECT_FALSE(asItIs) << "resaves as it is: remove its resave";
-                EXPECT_EQ(written, Bytes(pin));
+                EXPECT_EQ(written, FileBytes(pin));
                 ++pinned;
             } else {
                 EXPECT_TRUE(asItIs) << "resaves to other bytes";

@@ -1,6 +1,7 @@
 // The project commands through the window's menus and buttons: Save, Open, the recent files,
 // New, the older releases' files, the unit switch and the evaluation standard.
 #include "clirunner.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "mainwindowenv.h"
 #include "numformat.h"
@@ -614,11 +615,6 @@ TEST(ProjectCommands, TheEvaluationStandardIsChosenAndStored) {
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A writable copy of an older release's file in a folder of its own.
 QString LegacyCopy(const QTemporaryDir& dir, const char* name) {
     const QString copy = dir.filePath(QString::fromLatin1(name));
@@ -650,7 +646,7 @@ TEST(ProjectCommands, AnOlderReleasesFileIsNeverWrittenItsProjectIsSavedBesideIt
         SCOPED_TRACE(command);
         QTemporaryDir dir;
         const QString legacy = LegacyCopy(dir, "v6400.sor");
-        const QByteArray original = Bytes(legacy);
+        const QByteArray original = FileBytes(legacy);
         ASSERT_EQ(original.size(), 4104);
         const QString beside = dir.filePath(QStringLiteral("v6400.sxl"));
 
@@ -670,7 +666,7 @@ TEST(ProjectCommands, AnOlderReleasesFileIsNeverWrittenItsProjectIsSavedBesideIt
         EXPECT_EQ(Errors(f), "");
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].Proposal.toStdString(), beside.toStdString());
-        EXPECT_EQ(Bytes(legacy), original) << "the older release's file is left as it was";
+        EXPECT_EQ(FileBytes(legacy), original) << "the older release's file is left as it was";
         ASSERT_TRUE(QFile::exists(beside));
         EXPECT_EQ(f.W().Project().ProjectName().toStdString(), beside.toStdString());
         // The project saved predicts what the window showed.
@@ -685,7 +681,7 @@ TEST(ProjectCommands, AnOlderReleasesFileIsNeverWrittenItsProjectIsSavedBesideIt
 TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
     QTemporaryDir dir;
     const QString legacy = LegacyCopy(dir, "v6400.sor");
-    const QByteArray original = Bytes(legacy);
+    const QByteArray original = FileBytes(legacy);
     TWindowFixture f;
     ASSERT_TRUE(f.W().Project().OpenXMLRoutine(legacy));
     f.C<QLineEdit>("EdCavity2Airgap")->setText(QStringLiteral("20"));
@@ -701,7 +697,7 @@ TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
         EXPECT_TRUE(f.Messages[0].Text.startsWith("The project was not saved"))
             << f.Messages[0].Text.toStdString();
         EXPECT_TRUE(f.Messages[0].Text.contains(QFileInfo(chosen).fileName()));
-        EXPECT_EQ(Bytes(chosen), original);
+        EXPECT_EQ(FileBytes(chosen), original);
         EXPECT_TRUE(f.W().State().Settings.RecentFiles[0].isEmpty());
         EXPECT_TRUE(f.W().Project().Modified()) << "nothing was saved";
     }
@@ -710,7 +706,7 @@ TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
     Answer(f, {legacy});
     Trigger(f, "Exit1");
     EXPECT_TRUE(f.W().isVisible());
-    EXPECT_EQ(Bytes(legacy), original);
+    EXPECT_EQ(FileBytes(legacy), original);
 }
 
 // In the window's own save dialog an older release's file is refused before the dialog asks
@@ -718,7 +714,7 @@ TEST(ProjectCommands, AnOlderReleasesFileChosenInTheSaveDialogIsRefused) {
 TEST(ProjectCommands, TheSaveDialogRefusesAnOlderReleasesFileBeforeAskingToReplaceIt) {
     QTemporaryDir dir;
     const QString legacy = LegacyCopy(dir, "v6400.sor");
-    const QByteArray original = Bytes(legacy);
+    const QByteArray original = FileBytes(legacy);
     TWindowFixture f; // the window's own save dialog
     QStringList boxes;
     bool dialogStayed = false;
@@ -744,7 +740,7 @@ TEST(ProjectCommands, TheSaveDialogRefusesAnOlderReleasesFileBeforeAskingToRepla
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("The project was not saved: ")) << boxes[0].toStdString();
     EXPECT_TRUE(dialogStayed) << "the user chooses again";
-    EXPECT_EQ(Bytes(legacy), original);
+    EXPECT_EQ(FileBytes(legacy), original);
 }
 
 TEST(ProjectCommands, AnOlderReleasesFileGivesOneConstructionWhateverWasShownBefore) {

@@ -1,5 +1,6 @@
 #include "factorylibrary.h"
 #include "factorytables.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "listfiles.h"
 #include "records.h"
@@ -16,6 +17,7 @@
 #include <set>
 
 using namespace sorvo;
+using sorvo::testing::FileBytes;
 
 namespace {
 
@@ -25,12 +27,6 @@ constexpr ListKind kKinds[] = {ListKind::Materials,   ListKind::Profiles,   List
 QString SourceFile(ListKind kind) {
     return QStringLiteral(SORVO_TEST_DATA_DIR "/../../resources/library/") +
            ShippedListFileName(kind);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
 }
 
 // The shipped lists as the program loads them, read once for all tests.
@@ -135,7 +131,7 @@ TEST(FactoryLibrary, TheBuiltInListsAreTheFilesInTheSourceTree) {
     for (ListKind k : kKinds) {
         const QByteArray built = ShippedListData(k);
         EXPECT_FALSE(built.isEmpty()) << ShippedListFileName(k).toStdString();
-        EXPECT_EQ(built, ReadAll(SourceFile(k))) << ShippedListFileName(k).toStdString();
+        EXPECT_EQ(built, FileBytes(SourceFile(k))) << ShippedListFileName(k).toStdString();
     }
 }
 
@@ -145,7 +141,7 @@ TEST(FactoryLibrary, TheShippedFilesAreWhatTheGeneratorWritesFromItsTables) {
     for (ListKind k : kKinds) {
         const QString path = dir.path() + "/" + ShippedListFileName(k);
         ASSERT_TRUE(WriteListFile(tables, k, path).Saved);
-        EXPECT_EQ(ReadAll(path), ShippedListData(k))
+        EXPECT_EQ(FileBytes(path), ShippedListData(k))
             << ShippedListFileName(k).toStdString()
             << " is out of date: rebuild the target update-factory-library";
     }
@@ -385,9 +381,9 @@ TEST(FactoryLibrary, InstallWritesOnlyWhatIsMissing) {
     const TInstallResult first = InstallFactoryLibrary(l);
     EXPECT_TRUE(first.Ok()) << first.Messages.join("\n").toStdString();
     EXPECT_EQ(first.Installed.size(), 11);
-    EXPECT_EQ(ReadAll(l.LibraryCoresFile), ShippedListData(ListKind::Cores));
-    EXPECT_EQ(ReadAll(l.FactoryFlooringFile), ShippedListData(ListKind::FloorCovers));
-    EXPECT_EQ(ReadAll(l.LibraryMaterialsFile), ShippedListData(ListKind::Materials));
+    EXPECT_EQ(FileBytes(l.LibraryCoresFile), ShippedListData(ListKind::Cores));
+    EXPECT_EQ(FileBytes(l.FactoryFlooringFile), ShippedListData(ListKind::FloorCovers));
+    EXPECT_EQ(FileBytes(l.LibraryMaterialsFile), ShippedListData(ListKind::Materials));
 
     // The user's edited list stays; a deleted reference copy comes back.
     {
@@ -399,7 +395,7 @@ TEST(FactoryLibrary, InstallWritesOnlyWhatIsMissing) {
     const TInstallResult second = InstallFactoryLibrary(l);
     EXPECT_TRUE(second.Ok());
     EXPECT_EQ(second.Installed, QStringList{l.FactoryProfileFile});
-    EXPECT_EQ(ReadAll(l.LibraryGlazingFile), QByteArray("edited"));
+    EXPECT_EQ(FileBytes(l.LibraryGlazingFile), QByteArray("edited"));
 }
 
 TEST(FactoryLibrary, InstallReportsTheFilesItCannotWrite) {
@@ -444,7 +440,7 @@ TEST(FactoryLibrary, AListThatDoesNotFitIsNotInstalledAndSaysWhy) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray shipped = ShippedListData(kind);
         if (shipped.size() < cores - 100) {
-            EXPECT_EQ(ReadAll(path), shipped);
+            EXPECT_EQ(FileBytes(path), shipped);
             continue;
         }
         EXPECT_FALSE(QFile::exists(path)) << "a cut copy was installed";

@@ -2,6 +2,7 @@
 // size limit, a device) keeps the previous file whole and says why; only regular files of a
 // bounded size are read, and none but a regular file is replaced.
 #include "fileaccess.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 
 #include <QDir>
@@ -14,14 +15,10 @@
 #include <string>
 
 using namespace sorvo;
+using sorvo::testing::FileBytes;
 using sorvo::testing::TFileSizeLimit;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool IsCharacterDevice(const char* path) {
     struct stat st {};
@@ -50,7 +47,7 @@ TEST(FileAccess, AWriteThatStopsKeepsThePreviousFileAndSaysWhy) {
             why = SaveFileBytes(path, QByteArray(c.Size, 'x'));
         }
         EXPECT_EQ(why, "File too large");
-        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(FileBytes(path), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.sxl"})
             << "no temporary file is left behind";
     }

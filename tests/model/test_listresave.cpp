@@ -3,6 +3,7 @@
 // writers that moves one byte of a file shows here; writing the files anew is a change of the
 // list format, made on purpose (SORVO_UPDATE_RESAVED=1) and reviewed in the diff. The factory
 // lists, which the writer made, resave as they are.
+#include "filebytes.h"
 #include "liststore.h"
 #include "xmllib.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 
 using namespace sorvo;
+using sorvo::testing::FileBytes;
 
 namespace {
 
@@ -23,12 +25,6 @@ const QString kResaved = QStringLiteral(SORVO_TEST_DATA_DIR "/library/resaved/")
 
 constexpr ListKind kKinds[] = {ListKind::Materials,   ListKind::Profiles,   ListKind::Glazing,
                                ListKind::FloorCovers, ListKind::Absorption, ListKind::Cores};
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 // The kind whose root element the file holds; none for a file that is no list.
 std::optional<ListKind> KindOf(const QString& path) {
@@ -70,7 +66,7 @@ TEST(ListResave, EveryListUnderTheTestsResavesAsBefore) {
                 ASSERT_TRUE(QFile::copy(written, saved));
                 continue;
             }
-            EXPECT_EQ(ReadAll(written), ReadAll(saved)) << name.toStdString();
+            EXPECT_EQ(FileBytes(written), FileBytes(saved)) << name.toStdString();
         }
     }
     EXPECT_GE(resaved, 4);
@@ -90,6 +86,6 @@ TEST(ListResave, TheFactoryListsResaveAsTheyAre) {
         ASSERT_TRUE(LoadListFile(lists, *kind, source).Loaded) << name.toStdString();
         const QString written = out.filePath(name);
         ASSERT_TRUE(WriteListFile(lists, *kind, written).Saved) << name.toStdString();
-        EXPECT_EQ(ReadAll(written), ReadAll(source)) << name.toStdString();
+        EXPECT_EQ(FileBytes(written), FileBytes(source)) << name.toStdString();
     }
 }

@@ -1,4 +1,5 @@
 // The table of help topics and the finding of the help collection, without a window.
+#include "filebytes.h"
 #include "helpcollection.h"
 #include "helptopics.h"
 #include "units.h"
@@ -12,6 +13,7 @@
 #include <set>
 
 using namespace sorvo;
+using sorvo::testing::FileBytes;
 
 namespace {
 
@@ -23,11 +25,6 @@ void WriteFile(const QString& path, const QByteArray& data) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(data);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -217,8 +214,8 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
     THelpCopy copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty()) << copy.Reason.toStdString();
     EXPECT_EQ(copy.Files, (QStringList{work + "/sorvo.qhc", work + "/guide.qch"}));
-    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 1");
-    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 1");
+    EXPECT_EQ(FileBytes(work + "/sorvo.qhc"), "collection 1");
+    EXPECT_EQ(FileBytes(work + "/guide.qch"), "pages 1");
 
     // The search index made from the copy stays while the guide is the same...
     const QString index = HelpIndexFolder(work);
@@ -233,12 +230,12 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
     WriteFile(work + "/sorvo.qhc", "collection 1, as the help engine keeps it");
     copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty());
-    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 1, as the help engine keeps it");
+    EXPECT_EQ(FileBytes(work + "/sorvo.qhc"), "collection 1, as the help engine keeps it");
     EXPECT_TRUE(QFile::exists(index + "/fts/index"));
     // A copy that went is made again.
     QFile::remove(work + "/guide.qch");
     copy = CopyHelpFiles(files, work);
-    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 1");
+    EXPECT_EQ(FileBytes(work + "/guide.qch"), "pages 1");
     QDir().mkpath(index + "/fts");
     WriteFile(index + "/fts/index", "index");
 
@@ -246,7 +243,7 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
     WriteFile(source + "/guide.qch", "pages 2, longer");
     copy = CopyHelpFiles(files, work);
     ASSERT_TRUE(copy.Reason.isEmpty());
-    EXPECT_EQ(ReadFile(work + "/guide.qch"), "pages 2, longer");
+    EXPECT_EQ(FileBytes(work + "/guide.qch"), "pages 2, longer");
     EXPECT_FALSE(QFile::exists(index));
     EXPECT_TRUE(QFile::exists(work + "/sorvo.qhc"));
     // Same size, other time: new too.
@@ -257,7 +254,7 @@ TEST(HelpCollection, TheWorkingCopyIsRenewedWhenTheGuideChanges) {
                         QFileDevice::FileModificationTime);
     touched.close();
     copy = CopyHelpFiles(files, work);
-    EXPECT_EQ(ReadFile(work + "/sorvo.qhc"), "collection 2");
+    EXPECT_EQ(FileBytes(work + "/sorvo.qhc"), "collection 2");
 }
 
 // Whatever the collection is called ("..qhc" named the folder around the help's own), a new
@@ -279,7 +276,7 @@ TEST(HelpCollection, ANewCopyRemovesNothingOutsideTheHelpsFolder) {
             WriteFile(collection, content);
             const THelpCopy copy = CopyHelpFiles(files, work);
             ASSERT_TRUE(copy.Reason.isEmpty()) << copy.Reason.toStdString();
-            EXPECT_EQ(ReadFile(copy.Files.value(0)), content);
+            EXPECT_EQ(FileBytes(copy.Files.value(0)), content);
             QDir().mkpath(HelpIndexFolder(work) + "/fts");
         }
         EXPECT_TRUE(QFile::exists(data + "/Materials/User materials.xml"));
@@ -298,7 +295,7 @@ TEST(HelpCollection, ACopyThatFailsNamesTheFileAndKeepsThePreviousCopy) {
     const THelpCopy copy = CopyHelpFiles({dir.filePath("guide.qhc")}, dir.filePath("work"));
     EXPECT_EQ(copy.FailedFile, dir.filePath("guide.qhc"));
     EXPECT_FALSE(copy.Reason.isEmpty());
-    EXPECT_EQ(ReadFile(dir.filePath("work")), "not a folder");
+    EXPECT_EQ(FileBytes(dir.filePath("work")), "not a folder");
 
     const QString message = HelpDamagedMessage(copy.FailedFile, copy.Reason);
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dir.filePath("guide.qhc"))));
