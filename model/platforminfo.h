@@ -72,9 +72,10 @@ struct TStartHeap {
 TStartHeap UseLargePagesForTheStart();
 
 // Once the first result is on screen, with what UseLargePagesForTheStart gave: puts the
-// allocator's own settings back, asks for no more large pages, and gives the heap's free
-// memory back to the system, so nothing set for the start outlives it. Nothing when the start
-// changed nothing.
+// allocator's own settings back, asks for no more large pages, splits the large pages still
+// held into small ones (so that their pages nothing wrote are not held either, where the
+// system gives those back) and gives the heap's free memory back to the system, so nothing
+// set for the start outlives it. Nothing when the start changed nothing.
 void EndTheStartsHeapSettings(const TStartHeap& heap);
 
 } // namespace sorvo
