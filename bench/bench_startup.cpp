@@ -234,17 +234,24 @@ std::int64_t MonotonicNs() {
         .count();
 }
 
-// The process's resident size in kilobytes, or 0.
-long ResidentKb() {
+// The process's resident size and the part of it that is the process's own memory (the
+// heap and other anonymous pages, rather than its files), in kilobytes; 0 where the system
+// does not say.
+struct TResident {
+    long TotalKb = 0;
+    long AnonymousKb = 0;
+};
+
+TResident Resident() {
     std::ifstream status("/proc/self/status");
+    TResident resident;
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-    return 0;
+        if (word == "VmRSS:")
+            status >> resident.TotalKb;
+        else if (word == "RssAnon:")
+            status >> resident.AnonymousKb;
+    return resident;
 }
 
 // Ten main reports of the window's result written to PDF, as ten PDF commands would.
@@ -298,22 +305,39 @@ int RunProgramToFirstResult(char* program, bool largePages) {
     std::fflush(stdout);
     for (int rounds = 0; !startEnded && rounds < 1000; ++rounds)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const long afterStart = ResidentKb();
+    const TResident afterStart = Resident();
     if (!WriteTenReports(window)) return 1;
-    const long afterReports = ResidentKb();
-    std::printf("%s %ld %ld\n", kResidentLine, afterStart, afterReports);
+    const TResident afterReports = Resident();
+    std::printf("%s %ld %ld %ld %ld\n", kResidentLine, afterStart.TotalKb, afterReports.TotalKb,
+                afterStart.AnonymousKb, afterReports.AnonymousKb);
     std::fflush(stdout);
     return 0;
 }
 
+// The sizes that the program's resident line gives, in its order: the whole resident size
+// once the start is over and after ten reports, then the anonymous part of each (the heap, which
+// the start's large pages change; the rest is the program's files, the same with or without).
+constexpr std::array<const char*, 4> kResidentCounters = {
+    "resident_after_start_mb",
+    "resident_after_ten_reports_mb",
+    "anonymous_after_start_mb",
+    "anonymous_after_ten_reports_mb",
+};
+
 // The resident sizes in kilobytes that the program wrote, or nothing.
-std::optional<std::array<long, 2>> ResidentSizes(const QByteArray& out) {
+std::optional<std::array<long, kResidentCounters.size()>> ResidentSizes(const QByteArray& out) {
     for (const QByteArray& line : out.split('\n')) {
         const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() != 3 || words[0] != kResidentLine) continue;
-        bool ok1 = false, ok2 = false;
-        const std::array<long, 2> kb = {words[1].toLong(&ok1), words[2].toLong(&ok2)};
-        if (ok1 && ok2) return kb;
+        if (words.size() != static_cast<qsizetype>(kResidentCounters.size()) + 1 ||
+            words[0] != kResidentLine)
+            continue;
+        std::array<long, kResidentCounters.size()> kb{};
+        for (size_t i = 0; i < kb.size(); ++i) {
+            bool ok = false;
+            kb[i] = words[static_cast<qsizetype>(i) + 1].toLong(&ok);
+            if (!ok) return std::nullopt;
+        }
+        return kb;
     }
     return std::nullopt;
 }
@@ -339,12 +363,12 @@ std::optional<std::array<std::int64_t, kStartStages.size()>> StageEnds(const QBy
 // A new process of the whole program, from its start (loading, the application object,
 // fonts, the window and its parts) to the first result on screen; its ending is not timed.
 // The counters split the time into the steps of the start, and give the resident size once the
-// start is over and after ten reports. The second argument is 1 for the program's start with
+// start is over and after ten reports, whole and its anonymous part. The second argument is 1 for the program's start with
 // its large pages, 0 for the same start without them.
 void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     std::array<double, kStartStages.size()> stageMs{};
-    std::array<double, 2> residentMb{};
+    std::array<double, kResidentCounters.size()> residentMb{};
     for (auto _ : bench) {
         QProcess program;
         program.setProgram(QCoreApplication::applicationFilePath());
@@ -382,10 +406,9 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     for (size_t i = 0; i < kStartStages.size(); ++i)
         bench.counters[kStartStages[i]] =
             benchmark::Counter(stageMs[i], benchmark::Counter::kAvgIterations);
-    bench.counters["resident_after_start_mb"] =
-        benchmark::Counter(residentMb[0], benchmark::Counter::kAvgIterations);
-    bench.counters["resident_after_ten_reports_mb"] =
-        benchmark::Counter(residentMb[1], benchmark::Counter::kAvgIterations);
+    for (size_t i = 0; i < kResidentCounters.size(); ++i)
+        bench.counters[kResidentCounters[i]] =
+            benchmark::Counter(residentMb[i], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgramStartToFirstResult)
     ->ArgNames({"user_lists", "large_pages"})
