@@ -362,9 +362,9 @@ std::optional<std::array<std::int64_t, kStartStages.size()>> StageEnds(const QBy
 
 // A new process of the whole program, from its start (loading, the application object,
 // fonts, the window and its parts) to the first result on screen; its ending is not timed.
-// The counters split the time into the steps of the start, and give the resident size once the
-// start is over and after ten reports, whole and its anonymous part. The second argument is 1 for the program's start with
-// its large pages, 0 for the same start without them.
+// The counters split the time into the steps of the start, and give the resident size, whole
+// and its anonymous part, once the start is over and after ten reports. The second argument is
+// 1 for the program's start with its large pages, 0 for the same start without them.
 void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     std::array<double, kStartStages.size()> stageMs{};

@@ -49,8 +49,8 @@ long OwnPages(const char* from, const char* to) {
     const int pagemap = ::open("/proc/self/pagemap", O_RDONLY);
     if (pagemap < 0) return -1;
     long own = 0;
-    for (auto at = reinterpret_cast<std::uintptr_t>(from); at < reinterpret_cast<std::uintptr_t>(to);
-         at += static_cast<std::uintptr_t>(size)) {
+    for (auto at = reinterpret_cast<std::uintptr_t>(from);
+         at < reinterpret_cast<std::uintptr_t>(to); at += static_cast<std::uintptr_t>(size)) {
         std::uint64_t entry = 0;
         const off_t where = static_cast<off_t>(at / static_cast<std::uintptr_t>(size) * 8);
         if (::pread(pagemap, &entry, sizeof entry, where) != sizeof entry) {
