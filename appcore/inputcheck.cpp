@@ -80,12 +80,15 @@ bool IsRoofKind(int kind) {
     return kind >= KindSingleRoof && kind <= KindTripleRoof;
 }
 
-// The construction kind this calculation predicts, from the page shown, the partition type
-// and the sheet counts just gathered.
+// The construction kind this calculation predicts, from the page and partition type it
+// stands for and the sheet counts just gathered. The checks run before the calculation sets
+// the partition type, so they take it from the inputs as it will: the type kept from the last
+// calculation is another's once the user has left the facing page or changed the tab.
 int KindOfThisCalculation(const TMainInputs& in, const TConstructionDoc& doc,
                           const TCalcOutput& output) {
-    return ClassifyConstruction(in.PcConstruction, doc.Page().PartitionType,
-                                output.Calc.LayerSheetCounts, output.Results.ConstructionKind);
+    const TPartitionChoice choice = PartitionChoiceOf(in, doc.Page());
+    return ClassifyConstruction(choice.Page, choice.Type, output.Calc.LayerSheetCounts,
+                                output.Results.ConstructionKind);
 }
 
 void SetAbsorberInstalled(TCavityRecord& cavity) {
@@ -402,7 +405,7 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     const TAppSettings& settings = session.Settings;
     TCalcRecords& c = output.Calc;
     auto& cav = doc.Project().CavityRecords;
-    const std::uint8_t type = doc.Page().PartitionType;
+    const std::uint8_t type = PartitionChoiceOf(in, doc.Page()).Type;
     const TUnitDefaults defaults = UnitDefaults(settings.Units.System);
     auto length = [&](TControl field) {
         return FieldLength(in, field, LF(settings), Sep(settings));
@@ -662,24 +665,33 @@ void CheckFieldRanges(TMainInputs& in, const TAppSettings& settings, TConstructi
     }
 }
 
+TPartitionChoice PartitionChoiceOf(const TMainInputs& in, const TPageState& ps) {
+    TPartitionChoice choice{in.PcConstruction, ps.PartitionType};
+    // Leaving the Glazing tab goes back to the page kept when it was chosen.
+    if (choice.Page == PageGlazing && in.TsPartitionType != PtGlazing)
+        choice.Page = ps.SavedConstructionPage;
+    if (in.TsPartitionType >= PtWall && in.TsPartitionType <= PtRoof) {
+        choice.Type = static_cast<std::uint8_t>(in.TsPartitionType);
+    } else if (in.TsPartitionType == PtGlazing) {
+        choice.Type = PtGlazing;
+        choice.Page = PageGlazing;
+    }
+    if (choice.Page == PageFacing) choice.Type = PtFacingOnly;
+    return choice;
+}
+
 void SetPartitionType(TMainInputs& in, const TProjectData& project, TPageState& ps,
                       TCalcEffects& fx) {
-    auto showPage = [&](int page) {
-        in.PcConstruction = page;
-        fx.Presentation.Indices[TControl::PcConstruction] = page;
-    };
-    if (in.PcConstruction == PageGlazing && in.TsPartitionType != PtGlazing)
-        showPage(ps.SavedConstructionPage);
+    const TPartitionChoice choice = PartitionChoiceOf(in, ps);
     if (in.PcConstruction != PageGlazing && in.TsPartitionType == PtGlazing &&
         project.ProgramState.ConstructionTab != PageGlazing)
         ps.SavedConstructionPage = project.ProgramState.ConstructionTab;
-    if (in.TsPartitionType >= PtWall && in.TsPartitionType <= PtRoof) {
-        ps.PartitionType = static_cast<std::uint8_t>(in.TsPartitionType);
-    } else if (in.TsPartitionType == PtGlazing) {
-        ps.PartitionType = PtGlazing;
-        showPage(PageGlazing);
+    // The page is shown anew whenever the Glazing tab is left or in use.
+    if (in.PcConstruction == PageGlazing || in.TsPartitionType == PtGlazing) {
+        in.PcConstruction = choice.Page;
+        fx.Presentation.Indices[TControl::PcConstruction] = choice.Page;
     }
-    if (in.PcConstruction == PageFacing) ps.PartitionType = PtFacingOnly;
+    ps.PartitionType = choice.Type;
 }
 
 void CoordinateJoistDepth(int index, TMainInputs& in, const TAppSettings& settings,

@@ -66,7 +66,17 @@ void CheckLayerThicknesses(TMainInputs& inputs, const TAppSettings& settings, TC
 void CheckFieldRanges(TMainInputs& inputs, const TAppSettings& settings, TConstructionDoc& doc,
                       TCalcOutput& output, const TCalcSnapshot& before, TCalcEffects& effects);
 
-// PartitionType from the tab set and the construction page; may switch the page.
+// The construction page and partition type that inputs stand for: the tab set's type, the
+// Glazing page while its tab is in use, the page kept for it once that tab is left, and the
+// facing alone on its page. Where the tab set shows no type, the type in force stays.
+struct TPartitionChoice {
+    int Page = 0;
+    std::uint8_t Type = 0;
+};
+TPartitionChoice PartitionChoiceOf(const TMainInputs& inputs, const TPageState& page);
+
+// PartitionType from the tab set and the construction page (PartitionChoiceOf); may switch
+// the page.
 void SetPartitionType(TMainInputs& inputs, const TProjectData& project, TPageState& page,
                       TCalcEffects& effects);
 

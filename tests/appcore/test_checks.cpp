@@ -197,6 +197,42 @@ TEST(Checks, EachKindChecksOnlyTheFieldsItsModelReads) {
     }
 }
 
+// The first calculation after the facing page is left checks the construction now shown: the
+// page change alone leaves the facing's partition type in force until the calculation sets it.
+TEST(Checks, TheCalculationAfterTheFacingPageChecksTheConstructionShown) {
+    const struct {
+        const char* name;
+        TControl field;
+        const char* typed;
+        const char* corrected;
+    } cases[] = {
+        {"gap", TControl::EdFrame1Airgap, "0", "90"},
+        {"fill", TControl::EdAbsorptionThickness0, "10", "25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCoreFixture f;
+        ShowTab(f, PtWall, PageFrame1);
+        f.Inputs.Panel2InnerLayer = 1;
+        f.Inputs.EdFrame1Airgap = "90";
+        f.S().Project.CavityRecords[0].Absorber.FlowResistivity = 10000; // installed
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        f.Inputs.PcConstruction = PageFacing;
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        ASSERT_EQ(f.S().Page.PartitionType, PtFacingOnly);
+        // Back on the frame's page, as the window changes it: the tab set is untouched.
+        PcConstructionChanging(f.Inputs, f.S().Page);
+        f.Inputs.PcConstruction = PageFrame1;
+        TCalcEffects change;
+        PcConstructionChange(f.Inputs, f.S().Settings, f.S().Project, f.S().Page, change);
+        *FieldOf(f.Inputs, c.field) = QString::fromLatin1(c.typed);
+        ASSERT_TRUE(f.Calc()) << Texts(f.Effects).back();
+        EXPECT_EQ(f.S().Results.ConstructionKind, KindDoubleWall);
+        EXPECT_EQ(Texts(f.Effects).size(), 1U);
+        EXPECT_EQ(Rewrite(f.Effects, c.field).toStdString(), c.corrected);
+    }
+}
+
 TEST(Checks, InstalledAbsorberNeedsMoreThan150RaylPerMetre) {
     for (double sigma : {150.0, 151.0}) {
         TCoreFixture f;
