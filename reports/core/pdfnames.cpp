@@ -21,8 +21,10 @@ bool IsDataFileName(const QString& path) {
 }
 
 // A project (its document element), a composite calculation (its first line) or an
-// outdoor-to-indoor calculation (its sections), by the start of the file.
+// outdoor-to-indoor calculation (its sections), by the start of the file. Only a regular file
+// is read: a pipe would hold the window until something wrote to it, and none holds a project.
 bool HoldsDataFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray start = file.read(4096);

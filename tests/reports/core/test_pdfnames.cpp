@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace sorvo;
 
 TEST(PdfNames, ExtensionsAreReplacedOrAdded) {
@@ -67,6 +69,9 @@ TEST(PdfNames, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
     file("room.pdf", "title\r\n[Description]\r\ntext\r\n[Incident Sound Level]\r\n");
     file("notes.txt.pdf", "some text");
     QDir(dir.path()).mkdir(QStringLiteral("folder.pdf"));
+    // A pipe is not read for a project (nothing would ever write to it): the writer refuses it.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.pdf"))).constData(), 0600), 0);
     using V = TPdfTarget;
     const struct {
         const char* Name;
@@ -81,6 +86,7 @@ TEST(PdfNames, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
         {"report", V::AskReplace, "report.pdf"},
         {"report.pdf", V::AskReplace, "report.pdf"},
         {"notes.txt", V::AskReplace, "notes.txt.pdf"},
+        {"pipe.pdf", V::AskReplace, "pipe.pdf"},
         {"job.sxl", V::Refuse, ""},
         {"JOB.SXL", V::Refuse, ""},
         {"missing.sxl", V::Refuse, ""}, // a project's name, even before the project exists
