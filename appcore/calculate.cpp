@@ -576,12 +576,16 @@ void RequirePanels(const TCalcOutput& output) {
 void RequireProfilePeriods(const TAppSettings& settings, const TProjectData& project, int kind) {
     const auto shortPeriod = CheckProfilePeriods(project, kind);
     if (!shortPeriod) return;
+    // The lining named is the one whose period is short, on whichever side of its panel.
     const int k = shortPeriod->Layer;
-    const QString where = k < 6 ? PanelName(project, k / 2)
-                                : QCoreApplication::translate("TForm1", "Pane %1 (%2)")
-                                      .arg(k - GlazingPane1 + 1)
-                                      .arg(QString::fromStdString(
-                                          project.LayerRecords[static_cast<size_t>(k)].Name.str()));
+    const QString name =
+        QString::fromStdString(project.LayerRecords[static_cast<size_t>(k)].Name.str());
+    const QString where =
+        k < GlazingPane1
+            ? QCoreApplication::translate("TForm1", "Panel %1 (%2)").arg(k / 2 + 1).arg(name)
+            : QCoreApplication::translate("TForm1", "Pane %1 (%2)")
+                  .arg(k - GlazingPane1 + 1)
+                  .arg(name);
     throw CalcError(ShortProfilePeriodText(
                         QCoreApplication::translate("TForm1", "%1: profile period").arg(where),
                         *shortPeriod, LF(settings),

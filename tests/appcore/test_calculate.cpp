@@ -330,6 +330,17 @@ TEST(Calculation, AProfilePeriodShorterThanTwoSheetThicknessesStopsByName) {
          },
          "Panel 1 (0.7 mm Trapezoidal steel): profile period: 2.1 mm is less than 2 times the "
          "thickness of its sheets, 1.4 mm"},
+        {"inner lining",
+         [](TCoreFixture& f) {
+             TLayerRecord& inner = f.S().Project.LayerRecords[1];
+             inner = f.S().Project.LayerRecords[0];
+             inner.Name = "Inner deck";
+             inner.Profile.RibL = 0.00105;
+             f.Inputs.Panel1InnerLayer = 1;
+             f.Inputs.EdThickness[1] = "0.7";
+         },
+         "Panel 1 (Inner deck): profile period: 1.05 mm is less than 2 times the thickness of "
+         "its sheets, 0.7 mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
