@@ -664,9 +664,10 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     a.ShowAuralisationButtons = next.ShowAuralisationButtons;
     const bool languageChanged = next.LanguageIndex != a.LanguageIndex;
     a.LanguageIndex = next.LanguageIndex;
-    if (next.UnitsOfMeasurement != a.UnitsOfMeasurement)
-        construction_->ChangeUnits(next.UnitsOfMeasurement);
-    if (next.Criteria != a.Criteria) {
+    const bool unitsChanged = next.UnitsOfMeasurement != a.UnitsOfMeasurement;
+    if (unitsChanged) construction_->ChangeUnits(next.UnitsOfMeasurement);
+    const bool criteriaChanged = next.Criteria != a.Criteria;
+    if (criteriaChanged) {
         a.Criteria = next.Criteria;
         // The standard's texts; a roof keeps the rain rating the settings chose, which the
         // window's own standard switch would step on.
@@ -682,9 +683,9 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     ApplyLanguageToWindow();
     picture_->ApplyBackgroundColour();
     Session().Store.WriteAppliedSettings(a, s.Project.RainParameters.RainOutPut);
-    // Another language tells nothing new about the construction: its messages are not told
-    // again.
-    RunCalculation(QString(), !languageChanged);
+    // Another language alone tells nothing new about the construction: its messages are not
+    // told again. Other units or another standard are a new calculation, told as any other.
+    RunCalculation(QString(), !languageChanged || unitsChanged || criteriaChanged);
     emit Session().settingsApplied();
 }
 

@@ -308,6 +308,17 @@ TEST(MainWindowSettings, ALanguageSwitchTellsNoWarningAgain) {
     f.W().Calculate();
     ASSERT_EQ(f.Messages.size(), 1u);
     EXPECT_NE(f.Messages.front().Text, english);
+    // Other units applied with another language are a new calculation: its warning is told.
+    f.Messages.clear();
+    WhenModal([](QWidget* d) {
+        Find<QRadioButton>(d, "LanguageRadioGroup_0")->click();
+        Find<QRadioButton>(d, "ChooseUnitsRadioGroup_1")->click();
+        Find<QPushButton>(d, "OKBtn")->click();
+    });
+    f.C<QAction>("Settings1")->trigger();
+    ASSERT_EQ(f.W().State().Settings.LanguageIndex, LanguageEnglish);
+    ASSERT_EQ(f.W().State().Settings.UnitsOfMeasurement, 1);
+    EXPECT_EQ(f.Messages.size(), 1u);
 }
 
 // The composite calculator's settings command opens the dialog where it was left, its range
