@@ -781,7 +781,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
 } // namespace
 
 int RatingKindFor(int kind, bool criteria) {
-    if (kind >= KindSingleFloor && kind <= KindTripleFloor) return criteria ? RatingIIC : RatingLnw;
+    if (IsFloorKind(kind)) return criteria ? RatingIIC : RatingLnw;
     return criteria ? RatingSTC : RatingRw;
 }
 

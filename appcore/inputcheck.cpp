@@ -54,32 +54,6 @@ QString LengthMeasure(const TAppSettings& s, double metres) {
     return MeasureText(metres * LF(s), UnitText(s), Sep(s));
 }
 
-// The frames between the panels of a construction kind: 0 for a single panel, the glazing and
-// the facing alone.
-int FrameCount(int kind) {
-    switch (kind) {
-    case KindDoubleWall:
-    case KindDoubleCeiling:
-    case KindDoubleFloor:
-    case KindDoubleRoof:
-        return 1;
-    case KindTripleWall:
-    case KindTripleCeiling:
-    case KindTripleFloor:
-    case KindTripleRoof:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-bool IsFloorKind(int kind) {
-    return kind >= KindSingleFloor && kind <= KindTripleFloor;
-}
-bool IsRoofKind(int kind) {
-    return kind >= KindSingleRoof && kind <= KindTripleRoof;
-}
-
 // The construction kind this calculation predicts, from the page and partition type it
 // stands for and the sheet counts just gathered. The checks run before the calculation sets
 // the partition type, so they take it from the inputs as it will: the type kept from the last
@@ -446,8 +420,7 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
     const bool roof = IsRoofKind(kind);
     if (frames == 0 && !floor && !roof) return;
 
-    if ((type == PtWall || type == PtCeiling) && frames >= 1 &&
-        length(TControl::EdFrame1Airgap) <= 0) {
+    if ((type == PtWall || type == PtCeiling) && length(TControl::EdFrame1Airgap) <= 0) {
         // Never the second frame's gap: the last valid first gap, else the default depth.
         useGap(lastValid(TControl::EdFrame1Airgap, before.Project.CavityRecords[0].D,
                          defaults.CavityDepth));
@@ -476,7 +449,8 @@ void CheckInputData(TMainInputs& in, const TSession& session, TConstructionDoc& 
         }
         return;
     }
-    // A floor of one panel still reads the gap for its ceiling's resonance.
+    // Separate joists of a floor or roof keep a gap above zero, the last valid one (a floor of
+    // one panel reads it for its ceiling's resonance).
     if (length(TControl::EdFrame1Airgap) <= 0)
         useGap(lastValid(TControl::EdFrame1Airgap,
                          floor ? before.Calc.FloorAirGap : before.Calc.RoofAirGap,

@@ -45,33 +45,6 @@ private:
 // The rain output that is the level in the receiving room.
 constexpr std::uint8_t kRainOutputRoomLevel = 3;
 
-bool IsFloor(int kind) {
-    return kind >= KindSingleFloor && kind <= KindTripleFloor;
-}
-bool IsRoof(int kind) {
-    return kind >= KindSingleRoof && kind <= KindTripleRoof;
-}
-int PanelCount(int kind) {
-    switch (kind) {
-    case KindSinglePanel:
-    case KindSingleFloor:
-    case KindSingleRoof:
-        return 1;
-    case KindDoubleWall:
-    case KindDoubleCeiling:
-    case KindDoubleFloor:
-    case KindDoubleRoof:
-        return 2;
-    case KindTripleWall:
-    case KindTripleCeiling:
-    case KindTripleFloor:
-    case KindTripleRoof:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 int ClampedSheets(int n, int lowest) {
     return std::clamp(n, lowest, 20);
 }
@@ -265,8 +238,8 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
     TChecker c;
     const bool glazing = kind == KindGlazing;
     const bool facingOnly = kind == KindFacingOnly;
-    const bool floor = IsFloor(kind);
-    const bool roof = IsRoof(kind);
+    const bool floor = IsFloorKind(kind);
+    const bool roof = IsRoofKind(kind);
     const int panels = PanelCount(kind);
     const bool triple = panels == 3;
 

@@ -44,6 +44,40 @@ inline constexpr int kConstructionKindCount = 13;
 int ClassifyConstruction(int page, int partitionType, const std::array<int, kLayerCount>& sheets,
                          int previousKind);
 
+constexpr bool IsFloorKind(int kind) {
+    return kind >= KindSingleFloor && kind <= KindTripleFloor;
+}
+constexpr bool IsRoofKind(int kind) {
+    return kind >= KindSingleRoof && kind <= KindTripleRoof;
+}
+
+// The panels of a construction kind: 1 to 3, none for the glazing and the facing alone.
+constexpr int PanelCount(int kind) {
+    switch (kind) {
+    case KindSinglePanel:
+    case KindSingleFloor:
+    case KindSingleRoof:
+        return 1;
+    case KindDoubleWall:
+    case KindDoubleCeiling:
+    case KindDoubleFloor:
+    case KindDoubleRoof:
+        return 2;
+    case KindTripleWall:
+    case KindTripleCeiling:
+    case KindTripleFloor:
+    case KindTripleRoof:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The frames between the panels of a construction kind.
+constexpr int FrameCount(int kind) {
+    return PanelCount(kind) > 1 ? PanelCount(kind) - 1 : 0;
+}
+
 // Whether the kind's model reads the thickness of an absorber installed in the first frame
 // cavity: only the double-leaf models of walls and ceilings do.
 constexpr bool ReadsFrameAbsorberThickness(int kind) {

@@ -7,10 +7,6 @@ namespace sorvo {
 
 namespace {
 
-bool IsFloorKind(int kind) {
-    return kind == KindSingleFloor || kind == KindDoubleFloor || kind == KindTripleFloor;
-}
-
 // The datasheet is read by another program: every real has '.' as its decimal separator.
 std::string Fixed(double v, int precision, int decimals) {
     return FormatFixed(v, precision, decimals, '.');
