@@ -73,9 +73,8 @@ void SetAbsorberInstalled(TCavityRecord& cavity) {
 
 void RewriteField(TMainInputs& inputs, TCalcEffects& effects, TControl control,
                   const QString& text) {
-    const QString name = ControlName(control);
-    if (QString* field = FieldByName(inputs, name)) *field = text;
-    inputs.RecordValues.remove(name);
+    if (QString* field = FieldOf(inputs, control)) *field = text;
+    inputs.RecordValues.remove(ControlName(control));
     effects.FieldRewrites.push_back({control, text});
 }
 

@@ -43,7 +43,7 @@ void ProposeDepth(TControl field, std::optional<double> proposal, TMainInputs& i
     const QString unit = QString::fromStdString(s.Units.ThicknessUnitText);
     QString problem;
     try {
-        const double depth = PlainRead(*FieldByName(in, ControlName(field)), Sep(s));
+        const double depth = PlainRead(*FieldOf(in, field), Sep(s));
         if (depth > 0) return;
         problem = NotGreaterText(FieldDescription(field), MeasureText(depth, unit, Sep(s)),
                                  MeasureText(0, unit, Sep(s)));
