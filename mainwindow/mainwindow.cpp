@@ -344,9 +344,9 @@ void TForm1::ApplyLayoutForScreen() {
     QSize size = this->size();
     if (l.SetHeight) size.setHeight(l.Height);
     if (l.SetWidth) size.setWidth(l.Width);
-    // With the window manager's frame beside it: a screen as wide as the layout (1024 pixels)
-    // has no room for the frame's borders, which the window gives up. (The layout's heights
-    // leave room for the frame; a screen narrower than the layout keeps its width.)
+    // With the window manager's frame beside it: a screen as wide as the window (1024 pixels)
+    // has no room for the frame's borders, which the window gives up, whether the layout set
+    // its width or not. (The layout's heights leave room for the frame.)
     const QMargins frame = WindowFrameMargins(*this);
     size.setWidth(
         std::max(SizeOnScreen(*this, size).width(), size.width() - frame.left() - frame.right()));
