@@ -1,5 +1,8 @@
 #include "pdfnames.h"
 
+#include "compositefile.h"
+#include "outdoorindoorfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,12 +33,9 @@ bool HoldsDataFile(const QString& path) {
     const QByteArray start = file.read(4096);
     if (start.startsWith("%PDF")) return false;
     return start.contains("<SorvoConstruction") ||
-           start.startsWith("[Composite TL Calculator File") ||
-           (start.contains("[Incident Sound Level]") && start.contains("[Description]"));
-}
-
-QString NamedFile(const QString& path) {
-    return QDir::toNativeSeparators(path);
+           start.startsWith(QByteArrayView(kCompositeFileHeading.data(),
+                                           static_cast<qsizetype>(kCompositeFileHeading.size()))) ||
+           (start.contains(kIncidentSoundLevelSection) && start.contains(kDescriptionSection));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ TPdfTarget PdfTargetOf(const QString& name) {
         "PdfNames", "The PDF was not written: %1 is a Sorvo project or calculation, which a "
                     "report never replaces. Give the PDF a name ending in .pdf.");
     if (IsDataFileName(given)) {
-        target.Refusal = refusal.arg(NamedFile(given));
+        target.Refusal = refusal.arg(QDir::toNativeSeparators(given));
         return target;
     }
     target.Path = given;
@@ -93,7 +93,7 @@ TPdfTarget PdfTargetOf(const QString& name) {
     if (info.isDir()) {
         target.Refusal =
             QCoreApplication::translate("PdfNames", "The PDF was not written: %1 is a folder.")
-                .arg(NamedFile(target.Path));
+                .arg(QDir::toNativeSeparators(target.Path));
         return target;
     }
     if (!info.exists()) {
@@ -101,7 +101,7 @@ TPdfTarget PdfTargetOf(const QString& name) {
         return target;
     }
     if (HoldsDataFile(target.Path)) {
-        target.Refusal = refusal.arg(NamedFile(target.Path));
+        target.Refusal = refusal.arg(QDir::toNativeSeparators(target.Path));
         return target;
     }
     target.Verdict = TPdfTarget::AskReplace;

@@ -42,8 +42,8 @@ struct TPdfTarget {
 };
 
 // A name ending in a project's or calculation's extension (.sxl, .sor, .cns, .soz, in any
-// case) is refused; so is an existing file that holds a project or a calculation whatever its
-// name, and a folder. The file is read for its first bytes only.
+// case) is refused; so is an existing regular file that holds a project of this release or a
+// calculation whatever its name, and a folder. The file is read for its first bytes only.
 TPdfTarget PdfTargetOf(const QString& name);
 
 } // namespace sorvo

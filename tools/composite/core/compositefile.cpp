@@ -174,7 +174,7 @@ void CTLReadSections(TCompositeSnapshot& calc, LegacyTextReader& in) {
 
 std::string WriteCompositeText(const TCompositeSnapshot& calc, std::string_view fileName) {
     LegacyTextWriter out;
-    Line(out, "[Composite TL Calculator File " + std::string(fileName) + "]");
+    Line(out, std::string(kCompositeFileHeading) + std::string(fileName) + "]");
     out.Text(VersionText);
     out.Int(ReleaseNumber, 3);
     out.EndLine();

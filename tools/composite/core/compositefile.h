@@ -21,6 +21,8 @@ namespace sorvo {
 inline constexpr int kCompositeSectionsVersion = 6405;
 // Lines of the older layout.
 inline constexpr int kOldCompositeLines = 10;
+// The first line of a composite calculation file begins so, the file's name follows.
+inline constexpr std::string_view kCompositeFileHeading = "[Composite TL Calculator File ";
 
 // Everything after the job header in the current layout: the headings and their sections.
 void CTLWriteSections(const TCompositeSnapshot& calc, LegacyTextWriter& out);

@@ -57,7 +57,7 @@ std::vector<std::string> CommentLines(const std::string& comment) {
 }
 
 void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
-    Section(out, "[Description]");
+    Section(out, kDescriptionSection);
     out.Text(e.Description);
     out.EndLine();
     Section(out, "[Area]");

@@ -21,6 +21,8 @@ namespace sorvo {
 // The section line that ends the comment. A comment line reading exactly this is written with
 // one blank after it, so it reads back as comment text.
 inline constexpr const char* kIncidentSoundLevelSection = "[Incident Sound Level]";
+// The section line before the description.
+inline constexpr const char* kDescriptionSection = "[Description]";
 
 // The bytes of the file.
 std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& calc);
