@@ -143,11 +143,8 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass) {
     // Every field a layer carries comes from the first lining, by the material field table, so
     // that a field a model reads reaches it without an edit here; the fields the reduction
     // derives are set over them.
-    TLayerRecord equivalent = panel.EquivalentLayer;
-    CopyMaterialFields(equivalent, L1, kEntryToLayerFields);
-    MakeLayerRecord(equivalent, "Equiv material", kind, layerDensity, layerFcM, lossFactor,
-                    thickness, orthoRatio, core, kWhite, profile);
-    EntryToLayer(panel.EquivalentLayer, equivalent, 1);
+    panel.EquivalentLayer = DerivedLayer(L1, "Equiv material", kind, layerDensity, layerFcM,
+                                         lossFactor, thickness, orthoRatio, core, profile);
 
     panel.Mass = mass;
     panel.Thickness = thickness;
