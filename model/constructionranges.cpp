@@ -111,13 +111,6 @@ int FoldedSheets(const TProjectData& p, int first) {
     return sheets >= 2 && ClampedSheets(second.NumberOfLinings, 0) == 0 ? sheets : 1;
 }
 
-void CheckStackedProfile(TChecker& c, const TProjectData& p, int first) {
-    const int sheets = FoldedSheets(p, first);
-    if (c.Problem() || sheets < 2) return;
-    if (const auto s = ShortProfilePeriod(p.LayerRecords[static_cast<size_t>(first)], sheets))
-        c.Fail(PeriodProblem(first, s->Ratio));
-}
-
 void CheckFacing(TChecker& c, const TAbsorptionEntry& a) {
     if (c.Problem()) return;
     static const auto rows = ProjectGroupFields<TAbsorptionEntry>("Absorber");
@@ -277,7 +270,11 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
             const TLayerRecord& l = p.LayerRecords[static_cast<size_t>(k)];
             if (ClampedSheets(l.NumberOfLinings, k == 0 ? 1 : 0) > 0) CheckLayer(c, l, k);
         }
-        for (int k = 0; k < 6; k += 2) CheckStackedProfile(c, p, k);
+        // Each sheet's period has passed with its layer: what is left is that of the sheets a
+        // lining folds together.
+        if (!c.Problem())
+            if (const auto s = CheckProfilePeriods(p, kind))
+                c.Fail(PeriodProblem(s->Layer, s->Ratio));
     }
     const int panes = glazing ? std::clamp<int>(p.ProgramState.GlazingType, 0, 2) + 1 : 0;
     for (int k = 0; k < panes; ++k)
