@@ -322,12 +322,10 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
 }
 
 std::optional<TShortProfilePeriod> ShortProfilePeriod(const TMaterialEntry& l, int sheets) {
-    if (l.Kind() != MatType::Trapezoidal || !InRange(TQuantity::SheetThickness, l.thickness))
-        return std::nullopt;
-    const double folded = sheets * l.thickness;
-    const double ratio = l.Profile.RibL / folded;
-    if (InRange(TQuantity::ProfilePeriod, ratio)) return std::nullopt;
-    return TShortProfilePeriod{0, l.Profile.RibL, folded, ratio};
+    if (l.Kind() != MatType::Trapezoidal) return std::nullopt;
+    const auto ratio = ShortProfilePeriodRatio(l.Profile.RibL, l.thickness, sheets);
+    if (!ratio) return std::nullopt;
+    return TShortProfilePeriod{0, l.Profile.RibL, sheets * l.thickness, *ratio};
 }
 
 std::optional<TShortProfilePeriod> CheckProfilePeriods(const TProjectData& p, int kind) {

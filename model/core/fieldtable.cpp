@@ -113,11 +113,9 @@ FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry
         const TQuantity q = QuantityOf(entry, r.Quantity);
         if (!InRange(q, value)) return TFieldProblem<Entry>{row, value, q};
         if constexpr (std::is_same_v<Entry, TMaterialEntry>) {
-            if (Uses(entry, r.PerThickness) && InRange(TQuantity::SheetThickness, e.thickness)) {
-                const double ratio = value / e.thickness;
-                if (!InRange(TQuantity::ProfilePeriod, ratio))
-                    return TFieldProblem<Entry>{row, ratio, TQuantity::ProfilePeriod};
-            }
+            if (Uses(entry, r.PerThickness))
+                if (const auto ratio = ShortProfilePeriodRatio(value, e.thickness, 1))
+                    return TFieldProblem<Entry>{row, *ratio, TQuantity::ProfilePeriod};
         }
         if (!Uses(entry, r.WaveSpeed)) continue;
         const TFieldRow<Entry>* density = DensityOf(*row);

@@ -118,4 +118,11 @@ double MaterialWaveSpeed(double youngsModulus, double density) {
     return std::sqrt(youngsModulus / density);
 }
 
+std::optional<double> ShortProfilePeriodRatio(double period, double thickness, int sheets) {
+    if (!InRange(TQuantity::SheetThickness, thickness)) return std::nullopt;
+    const double ratio = period / (sheets * thickness);
+    if (InRange(TQuantity::ProfilePeriod, ratio)) return std::nullopt;
+    return ratio;
+}
+
 } // namespace sorvo

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -93,5 +94,10 @@ bool ElementAreaAllowed(double area);
 // The wave speed of a material from its modulus and density; 0 when either is not positive
 // (the two are checked on their own first).
 double MaterialWaveSpeed(double youngsModulus, double density);
+
+// A trapezoidal sheet's period holds its two webs: `period` over the thickness of `sheets` of
+// its sheets folded together is within ProfilePeriod. That ratio when it is not; none when it
+// is, or when the thickness is itself outside a sheet's range (which is reported as such).
+std::optional<double> ShortProfilePeriodRatio(double period, double thickness, int sheets);
 
 } // namespace sorvo
