@@ -26,8 +26,6 @@ TLayerRecord AveragedFloorLayer(const TPanelRecord& floor, const TPanelRecord& c
 
 namespace {
 
-constexpr TColour kWhite = 0x00FFFFFF;
-
 double CavityDepthOf(const TLeafSystem& leaves) {
     RequirePositive(leaves.CavityDepth, kCavityDepthNotPositive);
     return leaves.CavityDepth;

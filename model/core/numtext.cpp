@@ -235,12 +235,10 @@ std::string Exact(std::string text, double value, int decimals, char sep) {
 } // namespace
 
 std::string FormatFixedExact(double value, int precision, int decimals, char sep) {
-    if (!std::isfinite(value)) return FormatFixed(value, precision, decimals, sep);
     return Exact(FormatFixed(value, precision, decimals, sep), value, decimals, sep);
 }
 
 std::string FormatGeneralExact(double value, int precision, char sep) {
-    if (!std::isfinite(value)) return FormatGeneral(value, precision, sep);
     return Exact(FormatGeneral(value, precision, sep), value, 0, sep);
 }
 
