@@ -51,7 +51,7 @@ std::string ReadWholeFile(const QString& path, std::string_view what, QByteArray
 
 // Writes `data` as the whole of the file at `path`, as described above. The folder must
 // exist. Empty on success, else the system's reason ("No space left on device", "File too
-// large", "Permission denied", "it is no regular file (a folder, pipe or device)"); the
+// large", "Permission denied", "it is no regular file (a folder, device or pipe)"); the
 // previous file is then as it was.
 QString SaveFileBytes(const QString& path, const char* data, qint64 size);
 inline QString SaveFileBytes(const QString& path, const QByteArray& data) {
