@@ -175,8 +175,10 @@ void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
     sigaction(SIGINT, &sa, nullptr);
 }
 
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // The size of the large pages that the start's heap asks for.
-[[maybe_unused]] constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+#endif
 
 // The start fills about ten megabytes of fresh heap (the widgets, the library, the window's
 // picture), and each first touch of a 4 KB page costs the system a fault, which on a virtual
