@@ -91,10 +91,6 @@ QString WriteToDevice(const QString& path, const char* data, qint64 size) {
 
 } // namespace
 
-std::string ToUtf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
 std::string TooLargeFileMessage(std::string_view what, long long maxBytes) {
     return "The file is larger than " + std::string(what) + " can be (more than " +
            FormatInt(maxBytes / (1024 * 1024)) + " MB)";
@@ -140,11 +136,11 @@ std::string ReadWholeFile(const QString& path, std::string_view what, QByteArray
         return problem;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return "The file cannot be opened: " + ToUtf8(file.errorString());
+        return "The file cannot be opened: " + file.errorString().toStdString();
     // One byte past the bound tells a file that grew past it since it was looked at.
     QByteArray read = ReadBoundedBytes(file, maxBytes);
     if (file.error() != QFileDevice::NoError)
-        return "The file cannot be read: " + ToUtf8(file.errorString());
+        return "The file cannot be read: " + file.errorString().toStdString();
     if (read.size() > maxBytes) return TooLargeFileMessage(what, maxBytes);
     bytes = std::move(read);
     return {};

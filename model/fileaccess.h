@@ -21,9 +21,6 @@
 
 namespace sorvo {
 
-// A system's or Qt's message (a file's error string) in the UTF-8 of the program's messages.
-std::string ToUtf8(const QString& s);
-
 // The most bytes a file Sorvo reads may hold: far beyond the largest list, project or
 // calculation file it writes.
 inline constexpr long long kMaxReadFileBytes = 32LL * 1024 * 1024;

@@ -74,7 +74,7 @@ TListFileStream::TListFileStream(const QString& path) : file_(path) {
         throw XmlError(problem);
     const QFileInfo info(path);
     if (!file_.open(QIODevice::ReadOnly))
-        throw XmlError("The file cannot be opened: " + ToUtf8(file_.errorString()));
+        throw XmlError("The file cannot be opened: " + file_.errorString().toStdString());
     // Room for what the blocks of a file of this size come to, so that the buffer is not
     // moved to a larger one (and more memory touched) as the second block arrives.
     buffer_.reserve(static_cast<std::size_t>(
@@ -103,7 +103,7 @@ bool TListFileStream::ReadBlock() {
     const qint64 got = device_->read(buffer_.data() + held, want);
     if (got < 0) {
         buffer_.resize(held);
-        throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
+        throw XmlError("The file cannot be read: " + device_->errorString().toStdString());
     }
     buffer_.resize(held + static_cast<std::size_t>(got));
     if (fileOffset_ + static_cast<long long>(buffer_.size()) > kMaxListFileBytes) FailTooLarge();
@@ -117,7 +117,7 @@ void TListFileStream::ParseWhole() {
     const QByteArray data = ReadBoundedBytes(*device_, kMaxListFileBytes);
     if (data.size() > kMaxListFileBytes) FailTooLarge();
     if (device_ == &file_ && file_.error() != QFileDevice::NoError)
-        throw XmlError("The file cannot be read: " + ToUtf8(device_->errorString()));
+        throw XmlError("The file cannot be read: " + device_->errorString().toStdString());
     buffer_.clear();
     LoadXMLText(batch_, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     rootName_ = RootElement(batch_).name();

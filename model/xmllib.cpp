@@ -65,7 +65,7 @@ std::string XMLToText(const pugi::xml_document& doc) {
 
 void SaveXMLFile(const pugi::xml_document& doc, const QString& path) {
     const QString why = SaveFileBytes(path, XMLToText(doc));
-    if (!why.isEmpty()) throw XmlError("The file cannot be written: " + ToUtf8(why));
+    if (!why.isEmpty()) throw XmlError("The file cannot be written: " + why.toStdString());
 }
 
 void NewXMLDocument(pugi::xml_document& doc) {
