@@ -15,14 +15,6 @@ using namespace projectxml;
 
 namespace {
 
-// A value in the general form, with more digits where that would not read back as the value.
-std::string Real(double v, char sep) {
-    return FormatGeneralExact(v, 15, sep);
-}
-std::string BoolNumber(bool b) {
-    return b ? "-1" : "0";
-}
-
 std::string ExtraNoteName(int line) {
     return "Notes" + FormatInt(line + 1);
 }

@@ -14,16 +14,10 @@ using namespace projectxml;
 
 namespace {
 
-// A value in its element's form, with more digits where that form would not read back as
-// the value (numtext.h).
-std::string Real(double v, char sep) {
-    return FormatGeneralExact(v, 15, sep);
-}
+// A value in its element's fixed form, with more digits where that form would not read back
+// as the value (numtext.h).
 std::string Fixed(double v, int p, int d, char sep) {
     return FormatFixedExact(v, p, d, sep);
-}
-std::string BoolNumber(bool b) {
-    return b ? "-1" : "0";
 }
 std::string BoolWord(bool b) {
     return b ? "True" : "False";

@@ -26,6 +26,14 @@ double ReadReal(pugi::xml_node parent, std::string_view name) {
     return Convert(name, [&] { return ParseFloatAnySep(text); });
 }
 
+std::string Real(double v, char sep) {
+    return FormatGeneralExact(v, 15, sep);
+}
+
+std::string BoolNumber(bool b) {
+    return b ? "-1" : "0";
+}
+
 int ReadInt(pugi::xml_node parent, std::string_view name) {
     const std::string text = FieldText(parent, name);
     return Convert(name, [&] { return StrToIntStrict(text); });

@@ -20,6 +20,11 @@ bool ReadBool(pugi::xml_node parent, std::string_view name);
 // ConvertError "'%s' is not a valid boolean value" for any other text.
 bool TextToBool(std::string_view text);
 
+// A real in the general form, with more digits where that would not read back as the value.
+std::string Real(double v, char sep);
+// A Boolean as the document writes it: "-1" or "0".
+std::string BoolNumber(bool b);
+
 // Runs a guarded read: a conversion or element failure ends it quietly (false).
 bool Guarded(const std::function<void()>& read);
 // Runs a read and names `context` in its failure (conversion, element or calculation).
