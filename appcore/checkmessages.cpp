@@ -1,7 +1,9 @@
 #include "checkmessages.h"
 
 #include "constructionranges.h"
+#include "fieldtable.h"
 #include "numformat.h"
+#include "units.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +66,36 @@ QString UnitLabelText(const std::string& label) {
     QString u = QString::fromStdString(label);
     u.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     return u.trimmed();
+}
+
+TFieldUnit FieldUnit(TUnitKind unit, const TUnitSystem& u) {
+    switch (unit) {
+    case TUnitKind::None:
+        break;
+    case TUnitKind::Density:
+        return {u.DensityFactor, QString::fromStdString(u.DensityLabel),
+                UnitLabelText(u.DensityLabel)};
+    case TUnitKind::Length:
+        return {u.LengthFactor, QString::fromStdString(u.ThicknessLabel),
+                UnitLabelText(u.ThicknessUnitText)};
+    case TUnitKind::ModulusGPa:
+        return {u.ModulusFactor / 1e9, QString::fromStdString(u.ModulusLabel),
+                UnitLabelText(u.ModulusLabel)};
+    case TUnitKind::ModulusMPa:
+        return {u.ModulusFactor / 1e6, QString::fromStdString(u.StressLabel),
+                UnitLabelText(u.StressLabel)};
+    case TUnitKind::FlowResistivity:
+        return {1, "(" + QString::fromStdString(u.FlowResistivityLabel) + ")",
+                UnitLabelText(u.FlowResistivityLabel)};
+    case TUnitKind::Decibel:
+        return {1, QString::fromStdString(u.DecibelLabel), UnitLabelText(u.DecibelLabel)};
+    case TUnitKind::MegaPascal:
+        return {1e-6, QStringLiteral("(MPa)"), QStringLiteral("MPa")};
+    case TUnitKind::FcM:
+        return {u.SurfaceMassFactor, QString::fromStdString(u.FcMLabel),
+                UnitLabelText(u.FcMUnitLabel)};
+    }
+    return {};
 }
 
 QString EmptiedText(const QString& problem) {

@@ -15,6 +15,8 @@
 namespace sorvo {
 
 struct TShortProfilePeriod;
+struct TUnitSystem;
+enum class TUnitKind : std::uint8_t;
 
 // Where the field went: back to the value it had before, or to a default or a limit.
 enum class TCorrection : std::uint8_t { SetTo, SetBack };
@@ -46,6 +48,15 @@ QString CorrectedText(const QString& problem, TCorrection how, const QString& va
 // A unit label of the unit system as a message shows it: blanks and brackets dropped
 // (" (kg/m3)" gives "kg/m3", "(psi)*10^6" gives "psi*10^6").
 QString UnitLabelText(const std::string& label);
+
+// The display unit of a number field: the factor from SI, the label beside the field and the
+// unit its messages name.
+struct TFieldUnit {
+    double Factor = 1;
+    QString Label;
+    QString MessageUnit;
+};
+TFieldUnit FieldUnit(TUnitKind unit, const TUnitSystem& units);
 
 // "<problem>. The band has been emptied.": a band left without a value.
 QString EmptiedText(const QString& problem);

@@ -2,6 +2,7 @@
 #include "uitexts_materials.h"
 #include "uitexts_shared.h"
 
+#include "checkmessages.h"
 #include "editorgridmodel.h"
 #include "floorcoverpage.h"
 #include "maineditorhost.h"

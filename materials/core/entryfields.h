@@ -134,14 +134,6 @@ void StoreField(TAbsorptionEntry& e, TEntryField f, const QString& text, const T
 
 // The field as messages name it ("Density (Side A)"), from its row's caption keys.
 QString FieldCaption(const TEditorField& editor, const TUiTexts& texts);
-// The display unit of a number field: the factor from SI, the label beside the field and the
-// unit its messages name.
-struct TFieldUnit {
-    double Factor = 1;
-    QString Label;
-    QString MessageUnit;
-};
-TFieldUnit FieldUnit(TUnitKind unit, const TUnitSystem& units);
 
 // A colour number as typed into a colour-number edit (a decimal integer).
 TColour ParseColourNumber(const QString& text);

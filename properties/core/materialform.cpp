@@ -86,29 +86,8 @@ int InterlayerStepOf(double coreThickness) {
     return std::clamp(RoundInt(steps), kInterlayerStepMin, kInterlayerStepMax);
 }
 
-TMaterialForm::TUnit TMaterialForm::UnitOf(int field) const {
-    const TUnitSystem& u = units_;
-    switch (fields_.Row(field).Layer.Display.Unit) {
-    case TUnitKind::None:
-        break;
-    case TUnitKind::Density:
-        return {u.DensityFactor, UnitLabelText(u.DensityLabel)};
-    case TUnitKind::Length:
-        return {u.LengthFactor, UnitLabelText(u.ThicknessUnitText)};
-    case TUnitKind::ModulusGPa:
-        return {u.ModulusFactor * 1e-9, UnitLabelText(u.ModulusLabel)};
-    case TUnitKind::ModulusMPa:
-        return {u.ModulusFactor / 1e6, UnitLabelText(u.StressLabel)};
-    case TUnitKind::FlowResistivity:
-        return {1, UnitLabelText(u.FlowResistivityLabel)};
-    case TUnitKind::Decibel:
-        return {1, QStringLiteral("dB")};
-    case TUnitKind::MegaPascal:
-        return {1e-6, QStringLiteral("MPa")};
-    case TUnitKind::FcM:
-        return {u.SurfaceMassFactor, UnitLabelText(u.FcMUnitLabel)};
-    }
-    return {};
+TFieldUnit TMaterialForm::UnitOf(int field) const {
+    return FieldUnit(fields_.Row(field).Layer.Display.Unit, units_);
 }
 
 namespace {
@@ -272,7 +251,7 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
                       (r.Zero == TZero::Always || (r.Zero == TZero::WithoutSideB && skinT2_ >= 0 &&
                                                    form_.TryRead(skinT2_).value_or(-1) == 0));
     if (auto refused =
-            RefuseOutOfRange(form_, field, q, Caption(field), UnitOf(field).Message, zero))
+            RefuseOutOfRange(form_, field, q, Caption(field), UnitOf(field).MessageUnit, zero))
         return refused;
     // A modulus and the density of its part give a wave speed that must lie in its range
     // (a plain sheet's while its modulus is the stiffness entry, a sandwich's core).
@@ -283,8 +262,8 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
         if (use == TUse::Never || d < 0 || !UsedBy(use, static_cast<std::uint8_t>(kind_), sideB_))
             continue;
         if (m == modulus_ && stiffness_ != StiffnessByModulus) continue;
-        if (auto refused = RefuseWaveSpeed(form_, field, d, m, Caption(d), UnitOf(d).Message,
-                                           Caption(m), UnitOf(m).Message, u.SpeedFactor, speed))
+        if (auto refused = RefuseWaveSpeed(form_, field, d, m, Caption(d), UnitOf(d).MessageUnit,
+                                           Caption(m), UnitOf(m).MessageUnit, u.SpeedFactor, speed))
             return refused;
     }
     if (!elastic) return std::nullopt;
@@ -298,7 +277,7 @@ std::optional<QString> TMaterialForm::Refusal(int field) const {
             return QCoreApplication::translate(
                 "sorvo::TMaterialForm", "Core thickness can not be zero for ElasticCore materials");
         return RefuseOutOfRange(form_, field, TQuantity::SheetThickness, Caption(field),
-                                UnitOf(field).Message);
+                                UnitOf(field).MessageUnit);
     }
     return std::nullopt;
 }

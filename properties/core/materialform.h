@@ -8,6 +8,7 @@
 // row's caption, and a problem of the whole layer highlights the field of the row it names.
 #pragma once
 
+#include "checkmessages.h"
 #include "constructionranges.h"
 #include "fieldform.h"
 #include "fieldrows.h"
@@ -130,11 +131,7 @@ public:
 
 private:
     // The display factor of a field's number and the unit its messages name.
-    struct TUnit {
-        double Factor = 1;
-        QString Message;
-    };
-    TUnit UnitOf(int field) const;
+    TFieldUnit UnitOf(int field) const;
     void WriteStiffness(TLayerRecord& L, int& field) const;
 
     TLayerFields fields_;
