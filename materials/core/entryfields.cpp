@@ -93,14 +93,11 @@ void CheckRange(const TFieldRow<Entry>& row, double value, const QString& previo
 // plain sheet's side A, a sandwich's core); null when `row` is of no such pair.
 const TMaterialField* WavePartner(const TMaterialField& row, const TMaterialEntry& e) {
     const auto isModulus = [](const TMaterialField& r) { return r.Range.WaveSpeed != TUse::Never; };
-    const auto isDensity = [](const TMaterialField& r) {
-        return r.Range.Checked && r.Range.Quantity == TQuantity::Density;
-    };
-    if (!isModulus(row) && !isDensity(row)) return nullptr;
+    if (!isModulus(row) && !IsDensityRow(row)) return nullptr;
     for (const TMaterialField& other : MaterialFields()) {
         if (&other == &row || other.Part != row.Part) continue;
         const TMaterialField& modulus = isModulus(row) ? row : other;
-        if ((isModulus(row) ? isDensity(other) : isModulus(other)) &&
+        if ((isModulus(row) ? IsDensityRow(other) : isModulus(other)) &&
             UsedBy(modulus.Range.WaveSpeed, e.Sort, e.Core.SkinT2 != 0))
             return &other;
     }

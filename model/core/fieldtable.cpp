@@ -85,9 +85,7 @@ template <class Entry> TQuantity QuantityOf(const Entry& e, TQuantity q) {
 // The density that goes with a modulus row: the Density row of its part.
 template <class Entry> const TFieldRow<Entry>* DensityOf(const TFieldRow<Entry>& modulus) {
     for (const TFieldRow<Entry>& row : FieldsOf<Entry>())
-        if (row.Part == modulus.Part && row.Range.Checked &&
-            row.Range.Quantity == TQuantity::Density && row.Member.Real)
-            return &row;
+        if (row.Part == modulus.Part && IsDensityRow(row)) return &row;
     return nullptr;
 }
 

@@ -203,6 +203,11 @@ template <class Entry> struct TFieldRow {
     TLayerField Layer{}; // materials: the material dialog's field
 };
 
+// Whether a row is its part's density, the one a modulus of the part goes with.
+template <class Entry> bool IsDensityRow(const TFieldRow<Entry>& row) {
+    return row.Range.Checked && row.Range.Quantity == TQuantity::Density && row.Member.Real;
+}
+
 using TMaterialField = TFieldRow<TMaterialEntry>;
 using TProfileField = TFieldRow<TProfileEntry>;
 using TFloorCoverField = TFieldRow<TFloorCoverEntry>;

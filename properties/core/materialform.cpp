@@ -58,12 +58,8 @@ int TLayerFields::At(const void* (*address)(TMaterialEntry&)) const {
 }
 
 int TLayerFields::DensityOf(int field) const {
-    for (int f = 0; f < Count(); ++f) {
-        const TMaterialField& row = Row(f);
-        if (row.Part == Row(field).Part && row.Range.Checked &&
-            row.Range.Quantity == TQuantity::Density && row.Member.Real)
-            return f;
-    }
+    for (int f = 0; f < Count(); ++f)
+        if (Row(f).Part == Row(field).Part && IsDensityRow(Row(f))) return f;
     return -1;
 }
 
