@@ -121,11 +121,6 @@ struct TBoundedSubject {
     bool operator==(const TBoundedSubject&) const = default;
 };
 
-// The bounded-band warning is told once for each construction: when a calculation's subject
-// differs from the last one's, never for a calculation that changes nothing (a language
-// switch, a report).
-bool TellBoundedBands(const std::optional<TBoundedSubject>& last, const TBoundedSubject& now);
-
 struct TCalcResults {
     spectrum ResultSpectrum{};
     spectrum LeafResultSpectrum{};

@@ -685,10 +685,6 @@ void PresentNoMaterial(TCalcResults& results, TCalcEffects& fx) {
     fx.Presentation.Captions[TControl::MmDescription] = QString();
 }
 
-bool TellBoundedBands(const std::optional<TBoundedSubject>& last, const TBoundedSubject& now) {
-    return !last || *last != now;
-}
-
 void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     if (!s.Results.HasResult) {
@@ -713,7 +709,10 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         if (airborne) {
             subject.Result = s.Results.ResultSpectrum;
             if (!s.Engine.AngleResult.Pending()) subject.Angle = s.Engine.AngleResult.Spectrum();
-            const bool tell = TellBoundedBands(s.Results.BoundedSubject, subject);
+            // The bounded-band warning is told once for each construction: when the subject
+            // differs from the last calculation's, never for a calculation that changes nothing
+            // (a language switch, a report).
+            const bool tell = s.Results.BoundedSubject != subject;
             s.Results.BoundedSubject = subject;
             BoundResults(in, s, bounded, tell, fx);
         } else {
