@@ -57,9 +57,8 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
     if (index.column() == kNameColumn) editor->setMaxLength(kCompositeNameChars);
     const QPersistentModelIndex cell(index);
     auto* self = const_cast<TCompositeCellDelegate*>(this);
-    connect(editor, &QLineEdit::textEdited, self, [self, editor, cell](const QString& text) {
-        emit self->cellTextEdited(editor, cell, text);
-    });
+    connect(editor, &QLineEdit::textEdited, self,
+            [self, cell](const QString& text) { emit self->cellTextEdited(cell, text); });
     connect(editor, &QObject::destroyed, self, [self] { emit self->editorGone(); });
     return editor;
 }
@@ -96,7 +95,6 @@ bool TCompositeCellDelegate::eventFilter(QObject* object, QEvent* event) {
         }
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            auto* editor = qobject_cast<QWidget*>(object);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             emit enterPressed();
             return true;

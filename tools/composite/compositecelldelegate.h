@@ -8,8 +8,6 @@
 
 #include <QStyledItemDelegate>
 
-class QLineEdit;
-
 namespace sorvo {
 
 class TFitTextDelegate : public QStyledItemDelegate {
@@ -39,7 +37,7 @@ public:
                       const QModelIndex& index) const override;
 
 signals:
-    void cellTextEdited(QLineEdit* editor, const QModelIndex& index, const QString& text);
+    void cellTextEdited(const QModelIndex& index, const QString& text);
     void enterPressed();
     // A name's editor refused characters beyond the name's length. The editor is busy with
     // the key: whatever is shown for it must wait until the key has been handled.

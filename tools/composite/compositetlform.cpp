@@ -147,8 +147,8 @@ void TCompositeTLForm::SetUpGrids() {
         delegates_[static_cast<size_t>(g)] = delegate;
         v->setItemDelegate(delegate);
         connect(delegate, &TCompositeCellDelegate::cellTextEdited, this,
-                [this, g](QLineEdit* editor, const QModelIndex& index, const QString& text) {
-                    CellTextEdited(g, index.row(), index.column(), text, editor);
+                [this, g](const QModelIndex& index, const QString& text) {
+                    CellTextEdited(g, index.row(), index.column(), text);
                 });
         // Checked once the editor has gone.
         connect(delegate, &TCompositeCellDelegate::editorGone, this, [this] {
@@ -251,24 +251,13 @@ QLabel* TCompositeTLForm::PanelLabel(const QString& name) const {
     return findChild<QLabel*>(name);
 }
 
-void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QString& text,
-                                      QLineEdit* editor) {
-    const TCellEdit edit = calc_.TypeCell(grid, column, row + kFirstLineRow, Std(text), sep_);
-    QString shown = text;
-    if (edit.Result == TCellEdit::NameCut) {
-        shown = QString::fromStdString(edit.CutName);
-        if (editor != nullptr) {
-            editor->setText(shown);
-            // Told once: further characters are refused.
-            editor->setMaxLength(static_cast<int>(shown.size()));
-            editor->setProperty("nameTold", true);
-        }
-    }
-    GridModel(grid)->SetText(row, column, shown);
+void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QString& text) {
+    // The name's editor holds no more characters than a name does: nothing typed is cut.
+    calc_.TypeCell(grid, column, row + kFirstLineRow, Std(text), sep_);
+    GridModel(grid)->SetText(row, column, text);
     // The name is one for both pages.
     if (column == kNameColumn)
-        GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, shown);
-    if (edit.Result == TCellEdit::NameCut) TellNameTooLong();
+        GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, text);
 }
 
 void TCompositeTLForm::TellNameTooLong() {

@@ -24,7 +24,6 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QTableView;
 
 namespace Ui {
@@ -132,8 +131,7 @@ public:
     QAction* Command(const QString& name) const;
     QLabel* PanelLabel(const QString& name) const;
     // A keystroke's text in a cell, as the cell's editor reports it.
-    void CellTextEdited(int grid, int row, int column, const QString& text,
-                        QLineEdit* editor = nullptr);
+    void CellTextEdited(int grid, int row, int column, const QString& text);
     // Enter in a grid.
     void GridEnter();
     // The check of a cell the user leaves.
