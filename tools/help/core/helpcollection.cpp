@@ -27,10 +27,9 @@ QString StampFile(const QString& folder) {
 
 QList<QByteArray> ReadStamp(const QString& folder) {
     // A stamp is a file of a few lines; anything else is not one.
-    if (!QFileInfo(StampFile(folder)).isFile()) return {};
-    QFile stamp(StampFile(folder));
-    if (!stamp.open(QIODevice::ReadOnly) || stamp.size() > 64 * 1024) return {};
-    QList<QByteArray> lines = stamp.readAll().split('\n');
+    QByteArray bytes;
+    if (!ReadWholeFile(StampFile(folder), "a stamp", bytes, 64 * 1024).empty()) return {};
+    QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray& line : lines) line += '\n';
     return lines;
 }
