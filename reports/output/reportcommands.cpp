@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -71,12 +70,6 @@ QString TReportCommands::PdfPath(QWidget* parent, const QString& name, QString& 
     }
     refusal = target.Refusal;
     return {};
-}
-
-bool TReportCommands::AskReplace(QWidget* parent, const QString& title, const QString& question) {
-    // Yes replaces another project's or calculation's file: Enter keeps it.
-    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sorvo

@@ -62,8 +62,6 @@ protected:
     // PDF is replaced; empty when it is refused (`refusal` says why) or the user keeps the
     // file (`refusal` empty).
     QString PdfPath(QWidget* parent, const QString& name, QString& refusal) const;
-    // The question box ConfirmOverwrite shows: Yes replaces, No (and Enter) keeps the file.
-    static bool AskReplace(QWidget* parent, const QString& title, const QString& question);
 
 private:
     // The printer, made at its first use: making one loads the system's print support, which

@@ -52,12 +52,16 @@ QString PrintReportOn(QPrinter& printer, const TReportRequest& request) {
     return {};
 }
 
+bool AskReplace(QWidget* parent, const QString& title, const QString& question) {
+    // Enter keeps the file.
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool AskPdfReplace(QWidget* parent, const QString& pdf) {
-    return QMessageBox::question(
-               parent, QApplication::applicationDisplayName(),
-               QCoreApplication::translate("ReportOutput", "%1 already exists. Replace it?")
-                   .arg(QDir::toNativeSeparators(pdf)),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return AskReplace(parent, QApplication::applicationDisplayName(),
+                      QCoreApplication::translate("ReportOutput", "%1 already exists. Replace it?")
+                          .arg(QDir::toNativeSeparators(pdf)));
 }
 
 bool PrintReportWithDialog(QWidget* parent, QPrinter& printer, TReportRequest request,

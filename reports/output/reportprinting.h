@@ -29,7 +29,9 @@ using TChoosePrinter = std::function<bool(QWidget* parent, QPrinter& printer)>;
 // Whether the existing file `pdf` may be replaced by a report.
 using TConfirmPdfReplace = std::function<bool(QWidget* parent, const QString& pdf)>;
 
-// The question before a report replaces an existing PDF: Yes replaces, No (and Enter) keeps it.
+// The question box before a file is replaced: Yes replaces, No (and Enter) keeps the file.
+bool AskReplace(QWidget* parent, const QString& title, const QString& question);
+// The question before a report replaces an existing PDF.
 bool AskPdfReplace(QWidget* parent, const QString& pdf);
 
 // The print options dialog (or `choose` in its place when given); when the user confirms,

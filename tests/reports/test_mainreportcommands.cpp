@@ -343,14 +343,8 @@ TEST(MainReportCommands, AFailedPdfIsReportedWithItsName) {
     EXPECT_TRUE(host.Shown[0].Text.contains(QStringLiteral("x.pdf")));
 }
 
-namespace {
-// The question asked before Save and PDF replaces another project's file, as the commands ask it.
-struct TReplaceQuestion : TReportCommands {
-    using TReportCommands::AskReplace;
-};
-} // namespace
-
-// Enter on the question keeps the other project's file: only Yes replaces it.
+// Enter on the question asked before Save and PDF replaces another project's file keeps the
+// file: only Yes replaces it.
 TEST(MainReportCommands, EnterKeepsTheFileOfAnotherProject) {
     TestApp();
     for (const auto& [key, replaces] : {std::pair{Qt::Key_Return, false}, {Qt::Key_Y, true}}) {
@@ -364,8 +358,7 @@ TEST(MainReportCommands, EnterKeepsTheFileOfAnotherProject) {
             else
                 QTest::keyClick(box, key);
         });
-        EXPECT_EQ(TReplaceQuestion::AskReplace(nullptr, QStringLiteral("Sorvo"),
-                                               QStringLiteral("Replace it?")),
+        EXPECT_EQ(AskReplace(nullptr, QStringLiteral("Sorvo"), QStringLiteral("Replace it?")),
                   replaces);
     }
 }
