@@ -59,6 +59,7 @@ TWindowBinding::TWindowBinding(QWidget* root) {
     controls_.insert(root->objectName(), root);
     // The groups and their buttons by their names, from the table just made rather than a
     // search of the whole window for each.
+    QHash<QString, QButtonGroup*> groups;
     for (const auto& [name, count] : kRadioGroups) {
         const QString groupName = QString::fromLatin1(name);
         auto* group =
@@ -69,18 +70,18 @@ TWindowBinding::TWindowBinding(QWidget* root) {
                 controls_.value(QStringLiteral("%1_%2").arg(groupName).arg(i)));
             if (button != nullptr) group->setId(button, i);
         }
-        groups_.insert(groupName, group);
+        groups.insert(groupName, group);
     }
-    BindIds();
+    BindIds(groups);
 }
 
 TWindowBinding::~TWindowBinding() = default;
 
-void TWindowBinding::BindIds() {
+void TWindowBinding::BindIds(const QHash<QString, QButtonGroup*>& groups) {
     for (int i = 0; i < kControlCount; ++i) {
         const QString name = ControlName(static_cast<TControl>(i));
         bound_[static_cast<size_t>(i)] = controls_.value(name);
-        boundGroups_[static_cast<size_t>(i)] = groups_.value(name);
+        boundGroups_[static_cast<size_t>(i)] = groups.value(name);
     }
 }
 

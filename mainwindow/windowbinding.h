@@ -5,8 +5,10 @@
 // (AddInputPart) and apply what only they know (AddEffectsPart): the result grids, the
 // chart, the construction pages. The window's code reaches a control by its typed id, or
 // through the form's own member; a few tables still name controls as text (the window's
-// captions, the language fonts, the radio buttons of a group), and a name that no control
-// carries is noted (UnknownNames), so a test finds a renamed control there too.
+// captions, the radio buttons of a group), and a name that no control carries is noted
+// (UnknownNames), so a test finds a renamed control there too. The language fonts' table
+// names controls as text as well, but reaches them by their ids (ControlNamed), which a test
+// holds to the table.
 #pragma once
 
 #include "calceffects.h"
@@ -93,11 +95,11 @@ public:
 
 private:
     void SetCaptionOf(QObject* control, const QString& text);
-    // Binds every control id to the control of its name, and to its radio group if it is one.
-    void BindIds();
+    // Binds every control id to the control of its name, and to its radio group (of `groups`,
+    // by name) if it is one.
+    void BindIds(const QHash<QString, QButtonGroup*>& groups);
 
     QHash<QString, QObject*> controls_;
-    QHash<QString, QButtonGroup*> groups_;
     mutable QStringList unknownNames_;
     std::array<QObject*, kControlCount> bound_{};
     std::array<QButtonGroup*, kControlCount> boundGroups_{};
