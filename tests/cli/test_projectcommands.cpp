@@ -1,6 +1,7 @@
 // sorvo-calc predict and report main side by side: both only read the settings, and both
 // refuse a construction the calculation has no result for, with the calculation's message.
 #include "clirunner.h"
+#include "filebytes.h"
 #include "project.h"
 
 #include <QFile>
@@ -16,11 +17,6 @@ TCalcOptions InHome(const QTemporaryDir& home) {
     TCalcOptions options;
     options.Home = home.path();
     return options;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
 // The test project turned into a roof of three leaves, which has no rain model.

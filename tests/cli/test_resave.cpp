@@ -24,12 +24,6 @@ TCalcRun Resave(const QStringList& args) {
     return RunCalc(QStringList{"resave"} + args);
 }
 
-std::string FileText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
-
 } // namespace
 
 TEST(Resave, ProjectComesOutAsItWasSaved) {
@@ -37,7 +31,7 @@ TEST(Resave, ProjectComesOutAsItWasSaved) {
     const QString out = dir.path() + "/wall.sxl";
     const TCalcRun r = Resave({Data("projects/wall.sxl"), out});
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
-    EXPECT_EQ(FileText(out), FileText(Data("projects/wall.sxl")));
+    EXPECT_EQ(FileBytes(out), FileBytes(Data("projects/wall.sxl")));
 }
 
 TEST(Resave, WritesPointDecimals) {
@@ -45,7 +39,7 @@ TEST(Resave, WritesPointDecimals) {
     const QString out = dir.path() + "/floor.sxl";
     const TCalcRun r = Resave({Data("projects/floor_comma.sxl"), out});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
-    const std::string text = FileText(out);
+    const std::string text = FileBytes(out).toStdString();
     EXPECT_NE(text.find("<Height>2.4</Height>"), std::string::npos);
     EXPECT_EQ(text.find("0,"), std::string::npos);
     auto a = ReadProjectFile(out, {});
@@ -93,7 +87,7 @@ TEST(Resave, AnOlderReleasesFileIsNeverTheOutput) {
     const QString legacy = dir.path() + "/v6400.sor";
     ASSERT_TRUE(QFile::copy(Data("legacy/v6400.sor"), legacy));
     QFile::setPermissions(legacy, QFile::ReadOwner | QFile::WriteOwner);
-    const std::string original = FileText(legacy);
+    const QByteArray original = FileBytes(legacy);
     for (const QStringList& args :
          {QStringList{legacy, legacy}, QStringList{Data("projects/wall.sxl"), legacy},
           QStringList{Data("projects/wall.sxl"), dir.path() + "/new.SOR"}}) {
@@ -101,7 +95,7 @@ TEST(Resave, AnOlderReleasesFileIsNeverTheOutput) {
         EXPECT_EQ(r.ExitCode, 2) << args.join(' ').toStdString();
         EXPECT_NE(r.Err.find("never written"), std::string::npos) << r.Err;
     }
-    EXPECT_EQ(FileText(legacy), original);
+    EXPECT_EQ(FileBytes(legacy), original);
     EXPECT_FALSE(QFile::exists(dir.path() + "/new.SOR"));
 }
 

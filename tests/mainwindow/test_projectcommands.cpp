@@ -412,10 +412,7 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
     Answer(f, {saved});
     Trigger(f, "SaveAs1");
     ASSERT_TRUE(f.Messages.size() == 1u && QFile::exists(saved));
-    const QByteArray before = [&saved] {
-        QFile file(saved);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = FileBytes(saved);
     Answer(f, {saved});
     {
         const TFileSizeLimit limit(before.size() - 100);
@@ -426,9 +423,7 @@ TEST(ProjectCommands, ACancelledOrFailedSaveChangesNothing) {
     EXPECT_EQ(f.Messages[1].Kind, TMessageKind::Error);
     EXPECT_EQ(f.Messages[1].Text, "The project was not saved: " + QDir::toNativeSeparators(saved) +
                                       ": The file cannot be written: File too large");
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(FileBytes(saved), before);
 
     // A construction that does not calculate is not saved.
     f.Messages.clear();

@@ -79,8 +79,6 @@ TEST_F(MaterialDialog, Pictures) {
     EXPECT_EQ(C<QLabel>(*imperial, "StMaterialSort")->text(), "Material Type =  Elastic Core");
 }
 
-// Opening the dialog changes nothing: the core picker is filled without picking, and OK
-// gives the layer back as it was.
 // The dialog's line edits and the table's rows go together: every edit a row names is there
 // (a misspelt name would leave its field unbound), and every line edit there is a row's.
 TEST_F(MaterialDialog, EveryLineEditIsAFieldOfTheMaterialTable) {
@@ -98,6 +96,8 @@ TEST_F(MaterialDialog, EveryLineEditIsAFieldOfTheMaterialTable) {
     }
 }
 
+// Opening the dialog changes nothing: the core picker is filled without picking, and OK
+// gives the layer back as it was.
 TEST_F(MaterialDialog, OpenAndOkChangesNothing) {
     for (const auto& [layer, glazing] :
          {std::pair{Laminate(), true}, std::pair{Plasterboard(), false},

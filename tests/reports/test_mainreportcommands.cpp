@@ -1,6 +1,7 @@
 // The main window's report commands over a host without a window: the PDF button and its
 // dialog's choices, Save and PDF, and a calculation that stops.
 #include "appstatefixture.h"
+#include "filebytes.h"
 #include "mainreportcommands.h"
 #include "reportfixtures.h"
 #include "testapp.h"
@@ -191,16 +192,12 @@ TEST(MainReportCommands, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
         replaceAsked << pdf;
         return replace;
     };
-    const auto contents = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
 
     for (const auto action : {TPdfDialogChoice::Pdf, TPdfDialogChoice::SaveAndPdf}) {
         host.Shown.clear();
         answer = {action, job};
         commands.MakePdf();
-        EXPECT_EQ(contents(job), "<SorvoConstruction/>") << action;
+        EXPECT_EQ(FileBytes(job), "<SorvoConstruction/>") << action;
         ASSERT_EQ(host.Shown.size(), 1u) << action;
         EXPECT_EQ(host.Shown[0].Kind, TMessageKind::Error);
         EXPECT_TRUE(host.Shown[0].Text.startsWith(
@@ -225,7 +222,7 @@ TEST(MainReportCommands, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
     }
     commands.MakePdf();
     EXPECT_EQ(replaceAsked, QStringList{report});
-    EXPECT_EQ(contents(report), "%PDF-1.4 kept") << "kept when the user says No";
+    EXPECT_EQ(FileBytes(report), "%PDF-1.4 kept") << "kept when the user says No";
     replace = true;
     commands.MakePdf();
     EXPECT_TRUE(PdfText(report).contains(QStringLiteral("File Name: wall1.sxl")));
@@ -238,7 +235,7 @@ TEST(MainReportCommands, APdfNeverReplacesAProjectAndAsksBeforeReplacingAPdf) {
         return true;
     };
     commands.Print();
-    EXPECT_EQ(contents(job), "<SorvoConstruction/>");
+    EXPECT_EQ(FileBytes(job), "<SorvoConstruction/>");
     ASSERT_EQ(host.Shown.size(), 1u);
     EXPECT_TRUE(host.Shown[0].Text.startsWith(QStringLiteral("The PDF was not written")));
     commands.ChoosePrinter = [&](QWidget*, QPrinter& printer) {

@@ -1,6 +1,7 @@
 // The editor's list files: OK, Cancel and Save, backups and restores, import and export, and
 // the region command, with the main window stood in for by a fake.
 #include "editorfixture.h"
+#include "filebytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,6 @@ using C = CountrySetting;
 using F = TEntryField;
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class EditorFiles : public EditorTest {
 protected:
@@ -41,21 +37,21 @@ protected:
         ASSERT_TRUE(ReadListInto(reread, tab, path, messages));
         const QString again = Path("again.xml");
         ASSERT_EQ(WriteList(reread, tab, again), QString());
-        EXPECT_EQ(Contents(held), Contents(again));
+        EXPECT_EQ(FileBytes(held), FileBytes(again));
     }
 };
 
 } // namespace
 
 TEST_F(EditorFiles, OkWithoutChangesAsksNothingAndWritesNothing) {
-    const QByteArray before = Contents(Files().UserMaterialsFile);
+    const QByteArray before = FileBytes(Files().UserMaterialsFile);
     const TMaterialsEditor::TOkResult r = editor_->Ok();
     EXPECT_TRUE(r.Closes);
     EXPECT_FALSE(r.ListsWritten);
     EXPECT_TRUE(prompter_.NothingShown());
     EXPECT_EQ(host_.Reloads + host_.Resets, 0);
     EXPECT_FALSE(QFileInfo::exists(Files().UserProfileFile));
-    EXPECT_EQ(Contents(Files().UserMaterialsFile), before);
+    EXPECT_EQ(FileBytes(Files().UserMaterialsFile), before);
 
     // A change undone is no change; switching lists or showing panels is none either.
     editor_->SwitchList(TabMaterials, kUserList);
@@ -71,7 +67,7 @@ TEST_F(EditorFiles, OkWritesOnlyTheChangedListsAndTheMainWindowReloads) {
     editor_->SwitchList(TabMaterials, kUserList);
     ASSERT_TRUE(editor_->EditField(TabMaterials, F::SideADamping, "0.0004"));
     ASSERT_TRUE(editor_->EditField(TabMaterials, F::SideADensity, "1234.56789012345"));
-    const QByteArray factoryBefore = Contents(Files().LibraryMaterialsFile);
+    const QByteArray factoryBefore = FileBytes(Files().LibraryMaterialsFile);
 
     prompter_.Answers = {true};
     const TMaterialsEditor::TOkResult r = editor_->Ok();
@@ -81,7 +77,7 @@ TEST_F(EditorFiles, OkWritesOnlyTheChangedListsAndTheMainWindowReloads) {
               std::vector<QString>{
                   "You have chosen to update the Materials files, do you wish to proceed?"});
     ExpectFileHolds(TabMaterials, kUserList, Files().UserMaterialsFile);
-    EXPECT_EQ(Contents(Files().LibraryMaterialsFile), factoryBefore);
+    EXPECT_EQ(FileBytes(Files().LibraryMaterialsFile), factoryBefore);
     EXPECT_FALSE(QFileInfo::exists(Files().UserProfileFile)); // unchanged: not written
     EXPECT_EQ(host_.Reloads, 1);
     EXPECT_EQ(host_.Refills, 1);
@@ -100,7 +96,7 @@ TEST_F(EditorFiles, OkWritesOnlyTheChangedListsAndTheMainWindowReloads) {
 TEST_F(EditorFiles, OkAsksAboutTheProjectsUnsavedChangesBeforeWriting) {
     editor_->SwitchList(TabMaterials, kUserList);
     ASSERT_TRUE(editor_->EditField(TabMaterials, F::SideADamping, "0.0004"));
-    const QByteArray before = Contents(Files().UserMaterialsFile);
+    const QByteArray before = FileBytes(Files().UserMaterialsFile);
 
     prompter_.Answers = {true};
     host_.SaveAnswer = false;
@@ -108,7 +104,7 @@ TEST_F(EditorFiles, OkAsksAboutTheProjectsUnsavedChangesBeforeWriting) {
     EXPECT_FALSE(r.Closes);
     EXPECT_FALSE(r.ListsWritten);
     EXPECT_EQ(host_.SaveQuestions, 1);
-    EXPECT_EQ(Contents(Files().UserMaterialsFile), before);
+    EXPECT_EQ(FileBytes(Files().UserMaterialsFile), before);
     EXPECT_EQ(host_.Reloads + host_.Refills + host_.Resets, 0);
     EXPECT_TRUE(editor_->ListsChanged());
 
@@ -118,7 +114,7 @@ TEST_F(EditorFiles, OkAsksAboutTheProjectsUnsavedChangesBeforeWriting) {
     EXPECT_TRUE(r.Closes);
     EXPECT_TRUE(r.ListsWritten);
     EXPECT_EQ(host_.SaveQuestions, 2);
-    EXPECT_NE(Contents(Files().UserMaterialsFile), before);
+    EXPECT_NE(FileBytes(Files().UserMaterialsFile), before);
     EXPECT_EQ(host_.Resets, 1);
 }
 
@@ -156,8 +152,8 @@ TEST_F(EditorFiles, AShowingStartsWithoutTheStepsOfTheLastOne) {
     const QString other = Path("other/materials.xml");
     WriteFile<TMaterialEntry>(TabMaterials, other, {MaterialEntry("O1", {}, true)});
     host_.FileLocations.UserMaterialsFile = other;
-    const QByteArray otherBefore = Contents(other);
-    const QByteArray factoryBefore = Contents(Files().LibraryMaterialsFile);
+    const QByteArray otherBefore = FileBytes(other);
+    const QByteArray factoryBefore = FileBytes(Files().LibraryMaterialsFile);
     editor_->Show();
     EXPECT_EQ(editor_->History().UndoCount(), 0);
     EXPECT_EQ(editor_->History().RedoCount(), 0);
@@ -167,8 +163,8 @@ TEST_F(EditorFiles, AShowingStartsWithoutTheStepsOfTheLastOne) {
     EXPECT_TRUE(r.Closes);
     EXPECT_FALSE(r.ListsWritten);
     EXPECT_TRUE(prompter_.NothingShown());
-    EXPECT_EQ(Contents(other), otherBefore);
-    EXPECT_EQ(Contents(Files().LibraryMaterialsFile), factoryBefore);
+    EXPECT_EQ(FileBytes(other), otherBefore);
+    EXPECT_EQ(FileBytes(Files().LibraryMaterialsFile), factoryBefore);
 }
 
 TEST_F(EditorFiles, CancelDropsTheChangesAndSaveKeepsWhatItWrote) {
@@ -236,7 +232,7 @@ TEST_F(EditorFiles, AListThatCouldNotBeReadIsReplacedOnlyWhenConfirmed) {
 
     prompter_.Answers = {true, false};
     EXPECT_FALSE(editor_->Ok().Closes);
-    EXPECT_EQ(Contents(Files().UserMaterialsFile), "<SorvoMaterials><Material>");
+    EXPECT_EQ(FileBytes(Files().UserMaterialsFile), "<SorvoMaterials><Material>");
     prompter_.Answers = {true, true};
     EXPECT_TRUE(editor_->Ok().ListsWritten);
     ExpectFileHolds(TabMaterials, kUserList, Files().UserMaterialsFile);
