@@ -315,8 +315,7 @@ template <class Value> void WriteBands(pugi::xml_node block, const Value& value)
 // Appends the entry's fields under `entry` in the order of its table. `notes`: what the
 // material kinds write for their notes.
 template <class Entry>
-void WriteFields(pugi::xml_node entry, const Entry& record, std::string_view notes = {}) {
-    Entry& e = const_cast<Entry&>(record); // read only
+void WriteFields(pugi::xml_node entry, const Entry& e, std::string_view notes = {}) {
     for (const TFieldRow<Entry>& row : FieldsOf<Entry>()) {
         const TListElement& l = row.List;
         if (l.Rule == TListRule::None || l.Rule == TListRule::ReadOnly) continue;
@@ -364,7 +363,7 @@ void WriteFields(pugi::xml_node entry, const Entry& record, std::string_view not
             AddBoolean(parent, name, *m.Boolean(e));
             break;
         case TValueType::Regions: {
-            const TRegionRefs r = m.Regions(e);
+            const TRegionValues r = m.Regions(e);
             pugi::xml_node region = AddXMLElement(parent, name);
             AddBoolean(region, "Custom", *r.Custom);
             AddBoolean(region, "AllRegions", *r.AllRegions);

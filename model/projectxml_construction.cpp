@@ -39,7 +39,8 @@ double LayerFcM(double density, double E) {
 }
 
 // The text of a row's value as the project file writes it.
-template <class Entry> std::string ProjectText(const TFieldRow<Entry>& row, Entry& e, char sep) {
+template <class Entry>
+std::string ProjectText(const TFieldRow<Entry>& row, const Entry& e, char sep) {
     const TProjectElement& p = row.Project;
     if (p.Written != nullptr) return p.Written;
     const TMember<Entry>& m = row.Member;
@@ -63,9 +64,8 @@ template <class Entry> std::string ProjectText(const TFieldRow<Entry>& row, Entr
 
 // Appends the group's element under `parent` with the rows of the group in their order.
 template <class Entry>
-pugi::xml_node WriteProjectFields(pugi::xml_node parent, const char* group, const Entry& record,
+pugi::xml_node WriteProjectFields(pugi::xml_node parent, const char* group, const Entry& e,
                                   char sep) {
-    Entry& e = const_cast<Entry&>(record); // read only
     pugi::xml_node element = AddXMLElement(parent, group);
     for (const TFieldRow<Entry>* row : ProjectGroupFields<Entry>(group)) {
         if (row->Project.Form == TProjectForm::Bands)

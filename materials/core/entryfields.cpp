@@ -56,8 +56,7 @@ template <class Entry>
 QString NumberText(const TFieldRow<Entry>& row, const Entry& e, bool glazing,
                    const TFieldFormat& fmt) {
     const TDisplay d = DisplayOf(row.Editor, glazing);
-    const double shown =
-        *row.Member.Real(const_cast<Entry&>(e)) * FieldUnit(d.Unit, fmt.Units).Factor;
+    const double shown = *row.Member.Real(e) * FieldUnit(d.Unit, fmt.Units).Factor;
     if (d.General) return QString::fromStdString(FormatGeneral(shown, d.Precision, fmt.Sep));
     const int decimals = d.Relative ? fmt.Units.DisplayDecimals + d.Decimals : d.Decimals;
     return Fixed(shown, d.Precision, decimals, fmt.Sep);
@@ -116,8 +115,7 @@ void CheckWaveSpeed(const TMaterialEntry& before, const TMaterialEntry& after,
     const TMaterialField& density = densityEdited ? row : *partner;
     const TMaterialField& modulus = densityEdited ? *partner : row;
     auto pair = [&](const TMaterialEntry& e) {
-        TMaterialEntry& m = const_cast<TMaterialEntry&>(e); // read only
-        return std::pair{*density.Member.Real(m), *modulus.Member.Real(m)};
+        return std::pair{*density.Member.Real(e), *modulus.Member.Real(e)};
     };
     auto speedOutside = [](std::pair<double, double> dm) {
         return InRange(TQuantity::Density, dm.first) &&

@@ -17,29 +17,30 @@ template <auto First, auto... Rest> struct TPath {
     static constexpr const auto& Of(const Entry& e) { return ((e.*First).*....*Rest); }
 };
 
-template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Real() {
+// The accessor of a member of type T, for an entry that changes and for one that is read.
+template <class T, auto... P> constexpr TMemberAccess<typename TPath<P...>::Entry, T> Access() {
     using E = typename TPath<P...>::Entry;
-    return {.Type = TValueType::Real, .Real = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Write = [](E& e) { return &TPath<P...>::Of(e); },
+            .Read = [](const E& e) { return &TPath<P...>::Of(e); }};
+}
+
+template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Real() {
+    return {.Type = TValueType::Real, .Real = Access<double, P...>()};
 }
 template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Integer() {
-    using E = typename TPath<P...>::Entry;
-    return {.Type = TValueType::Integer, .Integer = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Type = TValueType::Integer, .Integer = Access<std::int32_t, P...>()};
 }
 template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Texture() {
-    using E = typename TPath<P...>::Entry;
-    return {.Type = TValueType::Texture, .Integer = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Type = TValueType::Texture, .Integer = Access<std::int32_t, P...>()};
 }
 template <TValueType Type, auto... P> constexpr TMember<typename TPath<P...>::Entry> Byte() {
-    using E = typename TPath<P...>::Entry;
-    return {.Type = Type, .Byte = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Type = Type, .Byte = Access<std::uint8_t, P...>()};
 }
 template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Boolean() {
-    using E = typename TPath<P...>::Entry;
-    return {.Type = TValueType::Boolean, .Boolean = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Type = TValueType::Boolean, .Boolean = Access<bool, P...>()};
 }
 template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Bands() {
-    using E = typename TPath<P...>::Entry;
-    return {.Type = TValueType::Bands, .Bands = [](E& e) { return &TPath<P...>::Of(e); }};
+    return {.Type = TValueType::Bands, .Bands = Access<spectrum, P...>()};
 }
 template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Text() {
     using E = typename TPath<P...>::Entry;
@@ -48,9 +49,15 @@ template <auto... P> constexpr TMember<typename TPath<P...>::Entry> Text() {
             .SetText = [](E& e, std::string_view s) { TPath<P...>::Of(e) = s; }};
 }
 template <class E> constexpr TMember<E> Regions() {
-    return {.Type = TValueType::Regions, .Regions = [](E& e) {
-                return TRegionRefs{&e.Custom, &e.AllRegions, &e.Region};
-            }};
+    return {.Type = TValueType::Regions,
+            .Regions = {.Write =
+                            [](E& e) {
+                                return TRegionRefs{&e.Custom, &e.AllRegions, &e.Region};
+                            },
+                        .Read =
+                            [](const E& e) {
+                                return TRegionValues{&e.Custom, &e.AllRegions, &e.Region};
+                            }}};
 }
 
 using Q = TQuantity;

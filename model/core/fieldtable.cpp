@@ -95,29 +95,28 @@ template <class Entry>
 std::optional<TFieldProblem<Entry>>
 FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry>*>& rows,
                      bool library) {
-    Entry& e = const_cast<Entry&>(entry); // read only
     for (const TFieldRow<Entry>* row : rows) {
         const TFieldRange& r = row->Range;
         if (!r.Checked || (r.LibraryOnly && !library) || !Uses(entry, r.When)) continue;
         if (row->Member.Type == TValueType::Bands) {
-            const spectrum& bands = *row->Member.Bands(e);
+            const spectrum& bands = *row->Member.Bands(entry);
             for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
                 if (!InRange(r.Quantity, bands[static_cast<std::size_t>(b)]))
                     return TFieldProblem<Entry>{row, bands[static_cast<std::size_t>(b)], r.Quantity,
                                                 b};
             continue;
         }
-        const double value = *row->Member.Real(e);
+        const double value = *row->Member.Real(entry);
         const TQuantity q = QuantityOf(entry, r.Quantity);
         if (!InRange(q, value)) return TFieldProblem<Entry>{row, value, q};
         if constexpr (std::is_same_v<Entry, TMaterialEntry>) {
             if (Uses(entry, r.PerThickness))
-                if (const auto ratio = ShortProfilePeriodRatio(value, e.thickness, 1))
+                if (const auto ratio = ShortProfilePeriodRatio(value, entry.thickness, 1))
                     return TFieldProblem<Entry>{row, *ratio, TQuantity::ProfilePeriod};
         }
         if (!Uses(entry, r.WaveSpeed)) continue;
         const TFieldRow<Entry>* density = DensityOf(*row);
-        const double rho = density ? *density->Member.Real(e) : 0;
+        const double rho = density ? *density->Member.Real(entry) : 0;
         if (!InRange(TQuantity::Density, rho)) continue;
         const double c = MaterialWaveSpeed(value, rho);
         if (!InRange(TQuantity::WaveSpeed, c))
@@ -127,32 +126,31 @@ FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry
 }
 
 template <class Entry> void CopyField(const TFieldRow<Entry>& row, Entry& to, const Entry& from) {
-    Entry& source = const_cast<Entry&>(from); // read only
     const TMember<Entry>& m = row.Member;
     switch (m.Type) {
     case TValueType::None:
         return;
     case TValueType::Real:
-        *m.Real(to) = *m.Real(source);
+        *m.Real(to) = *m.Real(from);
         return;
     case TValueType::Integer:
     case TValueType::Texture:
-        *m.Integer(to) = *m.Integer(source);
+        *m.Integer(to) = *m.Integer(from);
         return;
     case TValueType::MatKind:
     case TValueType::FloorKind:
     case TValueType::Security:
-        *m.Byte(to) = *m.Byte(source);
+        *m.Byte(to) = *m.Byte(from);
         return;
     case TValueType::Boolean:
-        *m.Boolean(to) = *m.Boolean(source);
+        *m.Boolean(to) = *m.Boolean(from);
         return;
     case TValueType::Bands:
-        if (m.Bands) *m.Bands(to) = *m.Bands(source);
+        if (m.Bands) *m.Bands(to) = *m.Bands(from);
         return;
     case TValueType::Regions: {
         const TRegionRefs t = m.Regions(to);
-        const TRegionRefs s = m.Regions(source);
+        const TRegionValues s = m.Regions(from);
         *t.Custom = *s.Custom;
         *t.AllRegions = *s.AllRegions;
         *t.Flags = *s.Flags;

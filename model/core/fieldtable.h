@@ -38,22 +38,38 @@ enum class TValueType : std::uint8_t {
     Bands,     // a spectrum, one value per band
 };
 
-// The region attributes of an entry, by address.
+// The region attributes of an entry, by address: to change them, and to read them.
 struct TRegionRefs {
     bool* Custom;
     bool* AllRegions;
     RegionFlags* Flags;
 };
+struct TRegionValues {
+    const bool* Custom;
+    const bool* AllRegions;
+    const RegionFlags* Flags;
+};
+
+// Reaches one member of an entry: through an entry the caller may change, to write it, and
+// through a const one, to read it. Set or not, as a whole.
+template <class Entry, class Ref, class ConstRef> struct TAccessor {
+    Ref (*Write)(Entry&) = nullptr;
+    ConstRef (*Read)(const Entry&) = nullptr;
+    Ref operator()(Entry& e) const { return Write(e); }
+    ConstRef operator()(const Entry& e) const { return Read(e); }
+    explicit operator bool() const { return Write != nullptr; }
+};
+template <class Entry, class T> using TMemberAccess = TAccessor<Entry, T*, const T*>;
 
 // The member of an entry a row stands for: one accessor of its type is set.
 template <class Entry> struct TMember {
     TValueType Type = TValueType::None;
-    double* (*Real)(Entry&) = nullptr;
-    std::int32_t* (*Integer)(Entry&) = nullptr; // Integer, Texture
-    std::uint8_t* (*Byte)(Entry&) = nullptr;    // MatKind, FloorKind, Security
-    bool* (*Boolean)(Entry&) = nullptr;
-    spectrum* (*Bands)(Entry&) = nullptr;
-    TRegionRefs (*Regions)(Entry&) = nullptr;
+    TMemberAccess<Entry, double> Real{};
+    TMemberAccess<Entry, std::int32_t> Integer{}; // Integer, Texture
+    TMemberAccess<Entry, std::uint8_t> Byte{};    // MatKind, FloorKind, Security
+    TMemberAccess<Entry, bool> Boolean{};
+    TMemberAccess<Entry, spectrum> Bands{};
+    TAccessor<Entry, TRegionRefs, TRegionValues> Regions{};
     std::string_view (*GetText)(const Entry&) = nullptr;
     void (*SetText)(Entry&, std::string_view) = nullptr;
 };

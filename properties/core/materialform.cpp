@@ -125,14 +125,13 @@ TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUni
       colour_(fields_.Of<&TMaterialEntry::colour>()), layout_(MaterialLayout(kind_, glazing)),
       stiffness_(stiffness == StiffnessByFcm ? StiffnessByFcm : StiffnessByModulus),
       step_(InterlayerStepOf(layer.Core.T)), coreName_(layer.Core.Name.str()) {
-    TLayerRecord& shown = const_cast<TLayerRecord&>(layer); // read only
     for (int f = 0; f < fields_.Count(); ++f) {
         const TMaterialField& row = fields_.Row(f);
         const TMember<TMaterialEntry>& m = (fields_.Mirror(f) ? *fields_.Mirror(f) : row).Member;
         if (m.Type == TValueType::Text) {
             form_.ShowText(f, QString::fromStdString(std::string(m.GetText(layer))));
         } else if (m.Integer) {
-            form_.Show(f, *m.Integer(shown));
+            form_.Show(f, *m.Integer(layer));
         } else if (f == modulus_) {
             // The modulus shown is the one the density and fc.m stand for.
             if (layer.Density > 0 && layer.FcM > 0)
@@ -143,13 +142,13 @@ TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUni
                 form_.ShowText(f, QString());
         } else if (row.Layer.AsFcM) {
             const int d = fields_.DensityOf(f);
-            const double rho = d >= 0 ? *fields_.Row(d).Member.Real(shown) : 0;
-            if (const auto fcm = FcmOf(rho, *m.Real(shown)))
+            const double rho = d >= 0 ? *fields_.Row(d).Member.Real(layer) : 0;
+            if (const auto fcm = FcmOf(rho, *m.Real(layer)))
                 form_.Show(f, *fcm);
             else
                 form_.ShowText(f, QString());
         } else if (m.Real) {
-            form_.Show(f, *m.Real(shown));
+            form_.Show(f, *m.Real(layer));
         }
     }
 }
@@ -217,10 +216,9 @@ std::optional<QString> TMaterialForm::ConvertStiffness() {
 
 void TMaterialForm::PickCore(const TLayerRecord& core) {
     pickedCore_ = core.Core.Name.str();
-    TLayerRecord& c = const_cast<TLayerRecord&>(core); // read only
     for (int f = 0; f < fields_.Count(); ++f) {
         const TMaterialField& row = fields_.Row(f);
-        if (row.Part == TFieldPart::Core && row.Member.Real) form_.Put(f, *row.Member.Real(c));
+        if (row.Part == TFieldPart::Core && row.Member.Real) form_.Put(f, *row.Member.Real(core));
     }
     form_.PutText(0, QString::fromStdString(
                          CutToChars("Laminated Glass (" + core.Core.Name.str() + ")", 45)));
