@@ -13,7 +13,6 @@ namespace sorvo {
 
 namespace {
 
-constexpr TColour kWhite = 0x00FFFFFF;
 // Mass-air-mass resonance 1/(2 pi) sqrt(rho c^2 / (m' d)) with the adiabatic stiffness of an
 // empty cavity, and the lower, near-isothermal stiffness of a cavity with an absorber.
 constexpr double kResonanceEmpty = 85.0;
@@ -22,18 +21,12 @@ constexpr double kResonanceAbsorber = 71.85;
 // light reference fill.
 constexpr double kSlopeFlowCap = 5000.0;
 constexpr double kSlopeFlowReference = 1600.0;
-// Small equal dimensions of the profile a flat temporary layer carries.
+// Small equal dimensions of the profile of a pane at its full thickness.
 constexpr double kFlatProfile = 0.001;
 
 // A band index that may lie outside the spectrum: applied only from 0 to 24.
 void AddToBand(spectrum& R, int i, double value) {
     if (i >= 0 && i <= kLastShownBand) R[i] += value;
-}
-
-TProfileEntry FlatProfile() {
-    TProfileEntry profile;
-    InitProfileRecord(profile, "", kFlatProfile, kFlatProfile, kFlatProfile, kFlatProfile);
-    return profile;
 }
 
 // Values of the two leaves after their equivalent layers were made.
@@ -52,12 +45,13 @@ TLayerRecord CombinedLeavesLayer(const TPanelRecord& p1, const TPanelRecord& p2)
     const TLayerRecord& eq1 = p1.EquivalentLayer;
     const double M = p1.Mass + p2.Mass;
     const double T = p1.Thickness + p2.Thickness;
-    TCoreRecord core;
-    InitCoreRecord(core, kWhite, eq1.Core.E, eq1.Core.eta, eq1.Core.Plateau, 0.0, eq1.Core.T,
-                   eq1.Core.SkinT1, eq1.Core.SkinT2, eq1.Core.Density2);
-    return DerivedLayer(eq1, "", MatType::Isotropic, CheckedDiv(M, T), (p1.FcM + p2.FcM) / 2.0,
-                        (p1.LossFactor + p2.LossFactor) / 2.0, T, eq1.OrthoRatio, core,
-                        FlatProfile());
+    return DerivedLayer(eq1, {.Name = "",
+                              .Kind = MatType::Isotropic,
+                              .Density = CheckedDiv(M, T),
+                              .FcM = (p1.FcM + p2.FcM) / 2.0,
+                              .LossFactor = (p1.LossFactor + p2.LossFactor) / 2.0,
+                              .Thickness = T,
+                              .OrthoRatio = eq1.OrthoRatio});
 }
 
 namespace {
@@ -188,8 +182,8 @@ void CalcConnected(Connection kind, TDoublePanelRecord& record, spectrum& R, dou
     R = out;
 }
 
-// A pane as a layer of its own kind, core and loss factor at the pane's full thickness, with
-// the pane's mass and stiffness.
+} // namespace
+
 TLayerRecord GlazingLayer(const TPanelRecord& pane) {
     const TLayerRecord& first = pane.Lining1;
     const TLayerRecord& second = pane.Lining2;
@@ -201,11 +195,19 @@ TLayerRecord GlazingLayer(const TPanelRecord& pane) {
     // layer weighs what the pane weighs.
     const bool sandwich = kind == MatType::ElasticCore || kind == MatType::InElasticCore;
     const double density = sandwich ? first.Density : CheckedDiv(mp, tp);
-    return DerivedLayer(first, "glazing", kind, density, pane.CriticalFreq * mp, first.eta, tp, 1.0,
-                        first.Core, FlatProfile());
+    TLayerRecord layer = DerivedLayer(first, {.Name = "glazing",
+                                              .Kind = kind,
+                                              .Density = density,
+                                              .FcM = pane.CriticalFreq * mp,
+                                              .LossFactor = first.eta,
+                                              .Thickness = tp,
+                                              .OrthoRatio = 1.0});
+    // A pane is a flat sheet, whatever profile its material holds.
+    layer.Profile.Name = "";
+    layer.Profile.RibW = layer.Profile.RibL = layer.Profile.RibH = layer.Profile.RibV =
+        kFlatProfile;
+    return layer;
 }
-
-} // namespace
 
 void MakeDoublePanel(TDoublePanelRecord& record, const TPanelRecord& panel1,
                      const TPanelRecord& panel2, const TCavityRecord& cavity) {

@@ -48,8 +48,13 @@ void MakeDoublePanel(TDoublePanelRecord& record, const TPanelRecord& panel1,
 
 // Both leaves as one isotropic layer, which the free double leaf's mass law takes: their mass
 // and mean stiffness and damping over their thickness together, with the first leaf's
-// orthotropy and core, and every other field as the first leaf's equivalent layer holds it.
+// orthotropy, and every other field as the first leaf's equivalent layer holds it.
 TLayerRecord CombinedLeavesLayer(const TPanelRecord& panel1, const TPanelRecord& panel2);
+
+// A pane as a layer of its first lining's kind at the pane's full thickness, with the pane's
+// mass and stiffness and the lining's loss factor, flat; every other field as the first lining
+// holds it. Double glazing joins two of them as one rigid panel.
+TLayerRecord GlazingLayer(const TPanelRecord& pane);
 
 // Built-up thickness of both panels plus the cavity depth, m.
 double DoublePanelThickness(const TDoublePanelRecord& record);

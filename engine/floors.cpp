@@ -17,11 +17,17 @@
 namespace sorvo {
 
 TLayerRecord AveragedFloorLayer(const TPanelRecord& floor, const TPanelRecord& ceiling) {
-    return DerivedLayer(
-        floor.EquivalentLayer, "Averaged layer", MatType::Isotropic,
-        CheckedDiv(floor.Mass + ceiling.Mass, floor.Thickness + ceiling.Thickness),
-        (floor.FcM + ceiling.FcM) / 2.0, (floor.LossFactor + ceiling.LossFactor) / 2.0,
-        floor.Thickness + ceiling.Thickness, 1.0, ceiling.Lining1.Core, TProfileEntry{});
+    TLayerRecord layer = DerivedLayer(
+        floor.EquivalentLayer,
+        {.Name = "Averaged layer",
+         .Kind = MatType::Isotropic,
+         .Density = CheckedDiv(floor.Mass + ceiling.Mass, floor.Thickness + ceiling.Thickness),
+         .FcM = (floor.FcM + ceiling.FcM) / 2.0,
+         .LossFactor = (floor.LossFactor + ceiling.LossFactor) / 2.0,
+         .Thickness = floor.Thickness + ceiling.Thickness,
+         .OrthoRatio = 1.0});
+    CopyMaterialFields(layer, ceiling.Lining1, FieldsCoreName | FieldsCore | FieldsSkinBTexture);
+    return layer;
 }
 
 namespace {

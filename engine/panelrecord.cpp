@@ -113,22 +113,17 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass) {
     }
 
     // Core and skins: from the first lining, or from an elastic-core second lining under a
-    // first lining that has none.
+    // first lining that has none. The skins and the core hold the panel's mass at the
+    // equivalent density.
     const TLayerRecord& coreSource =
         (!IsSandwich(s1) && second && s2 == MatType::ElasticCore) ? L2 : L1;
     const TCoreRecord& src = coreSource.Core;
-    TCoreRecord core = src;
-    core.SkinT1 = CheckedDiv(src.SkinT1 * coreSource.Density, rho);
-    core.SkinT2 = CheckedDiv(src.SkinT2 * src.Density2, rho);
-    core.Density =
+    const double skinT1 = CheckedDiv(src.SkinT1 * coreSource.Density, rho);
+    const double skinT2 = CheckedDiv(src.SkinT2 * src.Density2, rho);
+    const double coreDensity =
         src.T == 0.0
             ? 0.0
             : CheckedDiv(mass - src.SkinT1 * coreSource.Density - src.SkinT2 * src.Density2, src.T);
-    core.colour = kWhite;
-
-    TProfileEntry profile;
-    InitProfileRecord(profile, "eqprofile", L1.Profile.RibW, L1.Profile.RibL, L1.Profile.RibH,
-                      L1.Profile.RibV);
 
     // A trapezoidal layer counts its developed length in SurfaceMass: its density and fc*m
     // are held per flat sheet so that its mass is the panel's and its stiffness the lining's.
@@ -140,12 +135,25 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass) {
         layerFcM = CheckedDiv(fcm, S);
     }
 
-    // Every field a layer carries comes from the first lining, by the material field table, so
-    // that a field a model reads reaches it without an edit here; the fields the reduction
-    // derives are set over them.
-    panel.EquivalentLayer = DerivedLayer(L1, "Equiv material", kind, layerDensity, layerFcM,
-                                         lossFactor, thickness, orthoRatio, core, profile);
+    // Every field a layer carries comes from the first lining (its core from the core's
+    // source), by the material field table, so that a field a model reads reaches it without
+    // an edit here; the fields the reduction derives are set over them.
+    TLayerRecord eq = DerivedLayer(L1, {.Name = "Equiv material",
+                                        .Kind = kind,
+                                        .Density = layerDensity,
+                                        .FcM = layerFcM,
+                                        .LossFactor = lossFactor,
+                                        .Thickness = thickness,
+                                        .OrthoRatio = orthoRatio});
+    if (&coreSource != &L1)
+        CopyMaterialFields(eq, coreSource, FieldsCoreName | FieldsCore | FieldsSkinBTexture);
+    eq.Core.SkinT1 = skinT1;
+    eq.Core.SkinT2 = skinT2;
+    eq.Core.Density = coreDensity;
+    eq.Core.colour = kWhite;
+    eq.Profile.Name = "eqprofile";
 
+    panel.EquivalentLayer = eq;
     panel.Mass = mass;
     panel.Thickness = thickness;
     panel.FcM = fcm;
@@ -153,14 +161,12 @@ void MakeEquivalentLayer(TPanelRecord& panel, double facingMass) {
     panel.CriticalFreq = criticalFreq;
 }
 
-TLayerRecord DerivedLayer(const TMaterialEntry& from, std::string_view name, MatType kind,
-                          double density, double fcm, double eta, double thickness,
-                          double orthoRatio, const TCoreRecord& core,
-                          const TProfileEntry& profile) {
+TLayerRecord DerivedLayer(const TMaterialEntry& from, const TDerivedValues& values) {
     TLayerRecord made;
     CopyMaterialFields(made, from, kEntryToLayerFields);
-    MakeLayerRecord(made, name, kind, density, fcm, eta, thickness, orthoRatio, core, kWhite,
-                    profile);
+    MakeLayerRecord(made, values.Name, values.Kind, values.Density, values.FcM, values.LossFactor,
+                    values.Thickness, values.OrthoRatio, TCoreRecord(made.Core), kWhite,
+                    TProfileEntry(made.Profile));
     TLayerRecord layer;
     EntryToLayer(layer, made, 1);
     return layer;

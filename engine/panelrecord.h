@@ -8,6 +8,8 @@
 #include "context.h"
 #include "records.h"
 
+#include <string_view>
+
 namespace sorvo {
 
 struct TPanelRecord {
@@ -37,18 +39,31 @@ void MakePanelRecord(TPanelRecord& panel, const TLayerRecord& lining1, const TLa
 // Reduces the linings to the equivalent layer and fills CriticalFreq, Mass (the linings plus
 // facingMass), LossFactor, FcM and Thickness. A second lining without sheets takes no part.
 // The equivalent layer holds every field the copies into a layer carry (kEntryToLayerFields)
-// as the first lining holds it, but for those the reduction derives: its name, kind, density,
-// modulus and fc*m, loss factor, thickness, orthotropy, core and skins, colour and profile.
+// as the first lining holds it (DerivedLayer), but for those the reduction derives: its name,
+// kind, density, modulus and fc*m, loss factor, thickness, orthotropy and colour, the skins'
+// thicknesses and the core's density and colour, and the profile's name. The core and skins
+// come from an elastic-core second lining under a first lining that has none.
 void MakeEquivalentLayer(TPanelRecord& panel, double facingMass = kNoFacing);
 
-// A layer of one sheet that a model builds of its own (two leaves as one, a pane at its full
-// thickness), with the values the model derives; every other field a layer carries comes from
-// `from` (a lining or an equivalent layer) by the material field table, as it comes into the
-// equivalent layer, so a field a model reads reaches this layer with no edit here. The colour
-// is white, the core's Poisson's ratio 0.4.
-TLayerRecord DerivedLayer(const TMaterialEntry& from, std::string_view name, MatType kind,
-                          double density, double fcm, double eta, double thickness,
-                          double orthoRatio, const TCoreRecord& core, const TProfileEntry& profile);
+// What a model derives for a layer it builds of its own: one sheet of this kind, density, fc*m
+// (its modulus follows), loss factor, thickness and orthotropic ratio, under this name.
+struct TDerivedValues {
+    std::string_view Name;
+    MatType Kind = MatType::Isotropic;
+    double Density = 0;
+    double FcM = 0;
+    double LossFactor = 0;
+    double Thickness = 0;
+    double OrthoRatio = 1;
+};
+
+// A layer that a model builds of its own (the equivalent layer, both leaves as one, floor and
+// ceiling averaged, a pane at its full thickness, a side of a triple pane): every field the
+// copies into a layer carry (kEntryToLayerFields) comes from `from` by the material field
+// table, core, skins and profile included, and the model's values are set over them, white.
+// So a field a model reads reaches the layer with no edit here. A model that derives a field
+// more (the equivalent layer's skins and core density) sets it on the layer it gets.
+TLayerRecord DerivedLayer(const TMaterialEntry& from, const TDerivedValues& values);
 
 // MakeEquivalentLayer, then the single-leaf model of the equivalent layer's kind into R:
 // orthotropic plate (Orthotropic, Corrugated), profiled sheet (Trapezoidal) or the single

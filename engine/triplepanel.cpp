@@ -13,7 +13,6 @@ namespace sorvo {
 
 namespace {
 
-constexpr TColour kWhite = 0x00FFFFFF;
 // Bulk moduli (Pa) of the cavity air: with an absorber (isothermal, 1.4 p0 as used here) and
 // without one.
 constexpr double kBulkModulusAbsorber = 1.4 * kAtmosphericPressure;
@@ -267,6 +266,17 @@ void CalcTriplePanelImprovement(TTriplePanelRecord& record, spectrum& R, TEngine
     CopyTripleBands(improvement, R);
 }
 
+TLayerRecord TripleGlazingSide(std::string_view name, const TLayerRecord& pane, double thickness,
+                               double eta, double fc) {
+    return DerivedLayer(pane, {.Name = name,
+                               .Kind = MatType::Isotropic,
+                               .Density = pane.Density,
+                               .FcM = fc * pane.Density * thickness,
+                               .LossFactor = eta,
+                               .Thickness = thickness,
+                               .OrthoRatio = 1.0});
+}
+
 void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext& ctx) {
     spectrum P1{};
     spectrum P2{};
@@ -296,18 +306,9 @@ void CalcTripleGlazingTL(TTriplePanelRecord& record, spectrum& R, TEngineContext
     const double Deq = CheckedDiv(t1 * t3 * D, t1 + t3) *
                        CheckedDiv(t1 + t2 + t3, (t1 + t2 / 2.0) * (t3 + t2 / 2.0));
 
-    TCoreRecord core;
-    InitCoreRecord(core, kWhite, 1.0, 1.0, 1.0, 0.0, 1.0, 0.0, 0.0, 1000.0);
-    TProfileEntry profile;
-    InitProfileRecord(profile, "", 0.001, 0.001, 0.001, 0.001);
-    auto side = [&](std::string_view name, const TLayerRecord& pane, double t, double eta,
-                    double fc) {
-        return DerivedLayer(pane, name, MatType::Isotropic, pane.Density, fc * pane.Density * t,
-                            eta, t, 1.0, core, profile);
-    };
     TPanelRecord rigid;
-    MakePanelRecord(rigid, side("Glass side 1", g1, t1, eta1, fc1),
-                    side("Glass side 3", g3, t3, eta3, fc3));
+    MakePanelRecord(rigid, TripleGlazingSide("Glass side 1", g1, t1, eta1, fc1),
+                    TripleGlazingSide("Glass side 3", g3, t3, eta3, fc3));
     spectrum out = R;
     CalcPanelTL(rigid, out, ctx);
 

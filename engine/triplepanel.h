@@ -21,6 +21,7 @@
 #include "records.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace sorvo {
 
@@ -84,6 +85,12 @@ void CalcTriplePanelTL(TTriplePanelRecord& record, spectrum& R, TEngineContext& 
 // system brings to a floor). Writes what CalcTriplePanelTL writes into the record. R may be
 // one of ctx.BridgeSpectra.
 void CalcTriplePanelImprovement(TTriplePanelRecord& record, spectrum& R, TEngineContext& ctx);
+
+// A side of the triple glazing's rigid panel: an outer pane carrying half the middle pane, as
+// an isotropic layer of the pane's first lining's density at `thickness`, loss factor `eta`
+// and critical frequency `fc`; every other field as that lining holds it.
+TLayerRecord TripleGlazingSide(std::string_view name, const TLayerRecord& pane, double thickness,
+                               double eta, double fc);
 
 // Triple glazing into R (the panes are the three panels, the gaps the two cavities):
 // replaces ResonanceFreq1 by the resonance of the equivalent double pane. Like the double

@@ -1,8 +1,8 @@
 // The field tables walked row by row: every field a kind's table stores survives a list file's
 // write and read and a project's write and read, every value its range accepts included, and
 // every field of a material reaches the engine's layer record through the copy into a layer,
-// and from it the equivalent layer the panel models calculate with, or is kept from them on
-// purpose.
+// and from it the equivalent layer the panel models calculate with and every layer the models
+// build of their own, or is kept from them on purpose.
 #include "doublepanel.h"
 #include "fieldtable.h"
 #include "floors.h"
@@ -11,6 +11,7 @@
 #include "panelrecord.h"
 #include "projectxml.h"
 #include "records.h"
+#include "triplepanel.h"
 #include "xmllib.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +82,13 @@ template <class Entry> bool Same(const TFieldRow<Entry>& row, const Entry& a, co
     return x == a;
 }
 
+// A row by its list element; a row that reads another's element, or that no list holds, by its
+// project element, or by its caption in the material dialog.
 template <class Entry> std::string Named(const TFieldRow<Entry>& row) {
-    return row.List.Path ? row.List.Path
-                         : std::string(row.Project.Group ? row.Project.Group : "") + "/" +
-                               (row.Project.Name ? row.Project.Name : "");
+    if (row.List.Path && row.List.Rule != TListRule::ReadOnly) return row.List.Path;
+    if (row.Project.Group)
+        return std::string(row.Project.Group) + "/" + (row.Project.Name ? row.Project.Name : "");
+    return row.Layer.Caption ? row.Layer.Caption : "";
 }
 
 // The row that writes the element a read-only row reads.
@@ -372,9 +376,7 @@ TEST(FieldTables, EveryFieldOfALayerReachesTheEquivalentLayer) {
     };
     for (const TMaterialField& row : MaterialFields()) {
         if (!(row.Copies & kEntryToLayerFields)) continue;
-        const std::string name = row.Copies == FieldsFcM                ? std::string("FcM")
-                                 : row.List.Rule == TListRule::ReadOnly ? "Core/SkinT1"
-                                                                        : Named(row);
+        const std::string name = Named(row);
         int reached = 0;
         int calculated = 0;
         for (int kind = 0; kind <= static_cast<int>(MatType::Corrugated); ++kind) {
@@ -398,63 +400,107 @@ TEST(FieldTables, EveryFieldOfALayerReachesTheEquivalentLayer) {
     }
 }
 
-// Whether the layers the models build of their own derive a row's value (their name and kind,
-// density, modulus and fc*m, loss factor, thickness, orthotropy, core and skins, colour and
-// profile) rather than carry it from the layer they start from.
-bool DerivedByTheModels(const TMaterialField& row) {
-    if (row.Part == TFieldPart::Core || row.Part == TFieldPart::SideB ||
-        row.Part == TFieldPart::Profile)
-        return true;
-    TMaterialEntry e;
-    const TMember<TMaterialEntry>& m = row.Member;
-    switch (m.Type) {
-    case TValueType::Real: {
-        const double* p = m.Real(e);
-        return p == &e.Density || p == &e.YoungsModulus || p == &e.FcM || p == &e.eta ||
-               p == &e.thickness || p == &e.OrthoRatio || p == &e.Core.SkinT1;
-    }
-    case TValueType::Integer:
-        return m.Integer(e) == &e.colour;
-    case TValueType::Text:
-        return Named(row) == "Name";
-    case TValueType::MatKind:
-        return true;
-    default:
-        return false;
-    }
+// The layers the models build of their own, each from the layer it starts from, and the rows
+// each derives rather than carries from it, with the reason. Every other row of every part
+// reaches each of them as that layer holds it.
+struct TModelLayer {
+    const char* Name;
+    TLayerRecord (*Build)(const TLayerRecord& from);
+    std::set<std::string> Derived;
+};
+
+// One sheet of the model's own kind, mass, stiffness, damping and thickness, in white: what
+// every layer a model builds derives.
+const std::set<std::string> kOneSheetOfItsOwn = {
+    "Name",        "Type",          "SideA/Density",   "SideA/YoungsModulus",
+    "fc.m",        "SideA/Damping", "SideA/Thickness", "SideA/OrthotropicRatio",
+    "SideA/Colour"};
+
+std::set<std::string> With(std::set<std::string> rows, std::initializer_list<const char*> more) {
+    rows.insert(more.begin(), more.end());
+    return rows;
 }
 
-// The layers the models build of their own (both leaves of a double leaf as one, floor and
-// ceiling averaged, a pane at its full thickness) carry every field they do not derive from the
-// layer they start from, as the equivalent layer does: a field a model reads reaches them too.
-TEST(FieldTables, EveryFieldReachesTheLayersTheModelsBuildOfTheirOwn) {
-    TPanelRecord first;
-    TPanelRecord second;
-    MakePanelRecord(first, Lining(MatType::Isotropic), TLayerRecord{});
-    MakePanelRecord(second, Lining(MatType::Isotropic), TLayerRecord{});
-    MakeEquivalentLayer(first);
-    MakeEquivalentLayer(second);
+TPanelRecord PanelOf(const TLayerRecord& lining) {
+    TPanelRecord panel;
+    MakePanelRecord(panel, lining, TLayerRecord{});
+    MakeEquivalentLayer(panel);
+    return panel;
+}
+
+const TModelLayer kModelLayers[] = {
+    {"the equivalent layer", [](const TLayerRecord& from) { return EquivalentOf(from); },
+     // The skins and the core hold the panel's mass at the equivalent density; the core is
+     // white like the layer, and the profile is named "eqprofile".
+     With(kOneSheetOfItsOwn,
+          {"Core/SkinT1", "SideB/Thickness", "Core/Density", "Core/Colour", "Profile/Name"})},
+    {"both leaves as one",
+     [](const TLayerRecord& from) {
+         TPanelRecord first = PanelOf(Lining(MatType::Isotropic));
+         first.EquivalentLayer = from;
+         return CombinedLeavesLayer(first, PanelOf(Lining(MatType::Isotropic)));
+     },
+     kOneSheetOfItsOwn},
+    // The averaged layer takes its core from the ceiling's first lining.
+    {"floor and ceiling averaged",
+     [](const TLayerRecord& from) {
+         TPanelRecord floor = PanelOf(Lining(MatType::Isotropic));
+         floor.EquivalentLayer = from;
+         TPanelRecord ceiling = PanelOf(from);
+         return AveragedFloorLayer(floor, ceiling);
+     },
+     kOneSheetOfItsOwn},
+    {"a pane at its full thickness",
+     [](const TLayerRecord& from) {
+         TPanelRecord pane;
+         MakePanelRecord(pane, from, TLayerRecord{});
+         pane.Mass = 25;
+         pane.CriticalFreq = 1250;
+         return GlazingLayer(pane);
+     },
+     // A pane is a flat sheet, whatever profile its material holds.
+     With(kOneSheetOfItsOwn,
+          {"Profile/Name", "Profile/RibL", "Profile/RibH", "Profile/RibW", "Profile/RibV"})},
+    {"a side of a triple pane",
+     [](const TLayerRecord& from) { return TripleGlazingSide("side", from, 0.012, 0.02, 1250); },
+     kOneSheetOfItsOwn},
+    {"a layer made of another",
+     [](const TLayerRecord& from) {
+         return DerivedLayer(from, {.Name = "made",
+                                    .Kind = MatType::Isotropic,
+                                    .Density = 1000,
+                                    .FcM = 20000,
+                                    .LossFactor = 0.01,
+                                    .Thickness = 0.01});
+     },
+     kOneSheetOfItsOwn},
+};
+
+// Every row of every part that the copies carry into a layer reaches each layer a model builds
+// of its own from the layer it starts from, as the equivalent layer's do: a field a model reads
+// reaches them too. The layer it starts from holds a value of its own in every row the layer
+// does not derive, and a usable sheet in those it does.
+TEST(FieldTables, EveryFieldReachesEveryLayerTheModelsBuild) {
+    std::set<std::string> rows;
+    for (const TMaterialField& row : MaterialFields()) rows.insert(Named(row));
     const TMaterialEntry distinct = Distinct<TMaterialEntry>();
-    for (const TMaterialField& row : MaterialFields())
-        if ((row.Copies & kEntryToLayerFields) && !DerivedByTheModels(row))
-            CopyField<TMaterialEntry>(row, first.EquivalentLayer, distinct);
-    TCoreRecord core;
-    const std::pair<const char*, TLayerRecord> layers[] = {
-        {"both leaves as one", CombinedLeavesLayer(first, second)},
-        {"floor and ceiling averaged", AveragedFloorLayer(first, second)},
-        {"a layer made of another",
-         DerivedLayer(first.EquivalentLayer, "made", MatType::Isotropic, 1000, 20000, 0.01, 0.01, 1,
-                      core, TProfileEntry{})},
-    };
-    int carried = 0;
-    for (const TMaterialField& row : MaterialFields()) {
-        if (!(row.Copies & kEntryToLayerFields) || DerivedByTheModels(row)) continue;
-        ++carried;
-        for (const auto& [name, layer] : layers)
-            EXPECT_TRUE(Same<TMaterialEntry>(row, layer, first.EquivalentLayer))
-                << Named(row) << " stops short of " << name;
+    for (const TModelLayer& model : kModelLayers) {
+        for (const std::string& derived : model.Derived)
+            EXPECT_TRUE(rows.count(derived)) << model.Name << " derives no row " << derived;
+        TLayerRecord from = Lining(MatType::Isotropic);
+        for (const TMaterialField& row : MaterialFields())
+            if ((row.Copies & kEntryToLayerFields) && !model.Derived.count(Named(row)))
+                CopyField<TMaterialEntry>(row, from, distinct);
+        const TLayerRecord layer = model.Build(from);
+        int carried = 0;
+        for (const TMaterialField& row : MaterialFields()) {
+            if (!(row.Copies & kEntryToLayerFields) || model.Derived.count(Named(row))) continue;
+            ++carried;
+            EXPECT_TRUE(Same<TMaterialEntry>(row, layer, from))
+                << Named(row) << " stops short of " << model.Name;
+        }
+        EXPECT_GT(carried, 0) << model.Name;
     }
-    EXPECT_GT(carried, 0);
 }
 
 // The tables' own rules: the name first, a list element or project element only once, the
