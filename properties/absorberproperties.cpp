@@ -33,11 +33,10 @@ TFmAbsorberProperties::TFmAbsorberProperties(const TAbsorptionEntry& absorber,
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },
         [this](const QString& text) { Prompts.Message(this, text); }, this);
-    binder_->Bind(FaName, ui_->LeName);
-    binder_->Bind(FaDensity, ui_->LeDensity);
-    binder_->Bind(FaFlowResistivity, ui_->LeFlowResistivity);
-    binder_->Bind(FaThickness, ui_->LeThickness);
-    binder_->Bind(FaColour, ui_->LeColour);
+    // Each field binds the line edit its row names.
+    for (int f = 0; f < form_.Fields().Count(); ++f)
+        if (auto* edit = findChild<QLineEdit*>(QString::fromLatin1(form_.Edit(f))))
+            binder_->Bind(f, edit);
     connect(binder_, &TFieldBinder::fieldsChanged, this, [this] { ShowColour(); });
 
     auto* fibres = new QButtonGroup(this);
@@ -85,7 +84,7 @@ void TFmAbsorberProperties::ShowColour() {
 void TFmAbsorberProperties::ColourClicked() {
     if (const std::optional<TColour> c = Prompts.Colour(this, form_.Colour())) {
         form_.PickColour(*c);
-        binder_->Refill(FaColour);
+        binder_->Refill(form_.ColourField());
         ShowColour();
     }
 }

@@ -37,12 +37,10 @@ TFmProfile::TFmProfile(const TLayerRecord& layer, bool useLamWindle,
     binder_ = new TFieldBinder(
         form_.Fields(), [this](int field) { return form_.Refusal(field); },
         [this](const QString& text) { Prompts.Message(this, text); }, this);
-    const std::pair<int, QLineEdit*> edits[] = {
-        {PrCorrPeriod, ui_->TxtPeriod},  {PrCorrHeight, ui_->TxtHeight},
-        {PrRibWidth, ui_->EdRibWidth},   {PrRibPeriod, ui_->EdRibPeriod},
-        {PrRibHeight, ui_->EdRibHeight}, {PrRibValley, ui_->EdRibValley},
-    };
-    for (const auto& [field, edit] : edits) binder_->Bind(field, edit);
+    // Each field binds the line edit its row names on its page.
+    for (int f = 0; f < form_.Fields().Count(); ++f)
+        if (auto* edit = findChild<QLineEdit*>(QString::fromLatin1(form_.Edit(f))))
+            binder_->Bind(f, edit);
     // The frequencies follow the fields as they are typed.
     connect(binder_, &TFieldBinder::fieldsChanged, this, [this] {
         form_.Calculate();

@@ -33,7 +33,8 @@ TFmProperties::TFmProperties(const TPartValue& part, const TPartContext& context
     grid->setItemDelegate(new TPropertiesGridDelegate(grid));
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid->setColumnWidth(1, 110);
-    for (int r = 0; r < kPartGridRows; ++r)
+    grid->setRowCount(form_.GridFields().RowCount());
+    for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < 2; ++c) grid->setItem(r, c, new QTableWidgetItem);
 
     ui_->CbMaterialList->setVisible(form_.HasMaterialPicker());
@@ -85,8 +86,8 @@ void TFmProperties::ShowGrid() {
     ui_->EdMaterial->setText(form_.PartName());
     QTableWidget* grid = ui_->SgProperties;
     const QSignalBlocker block(grid);
-    const auto rows = form_.Rows();
-    for (int r = 0; r < kPartGridRows; ++r) {
+    const std::vector<TPartRow> rows = form_.Rows();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const TPartRow& row = rows[static_cast<size_t>(r)];
         QTableWidgetItem* label = grid->item(r, 0);
         label->setText(row.Label);

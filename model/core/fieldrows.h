@@ -17,6 +17,16 @@ template <auto First, auto... Rest> struct TPath {
     static constexpr const auto& Of(const Entry& e) { return ((e.*First).*....*Rest); }
 };
 
+// Whether a row stands for the member reached by P (&TMaterialEntry::Core, &TCoreRecord::T):
+// a number, a colour or texture, a kind or a flag.
+template <auto... P, class Entry> bool RowHolds(const TFieldRow<Entry>& row) {
+    const Entry probe{};
+    const void* wanted = &TPath<P...>::Of(probe);
+    const TMember<Entry>& m = row.Member;
+    return (m.Real && m.Real(probe) == wanted) || (m.Integer && m.Integer(probe) == wanted) ||
+           (m.Byte && m.Byte(probe) == wanted) || (m.Boolean && m.Boolean(probe) == wanted);
+}
+
 // The accessor of a member of type T, for an entry that changes and for one that is read.
 template <class T, auto... P> constexpr TMemberAccess<typename TPath<P...>::Entry, T> Access() {
     using E = typename TPath<P...>::Entry;
@@ -102,6 +112,13 @@ constexpr TDisplay ShownGeneral(U unit, int precision) {
 }
 constexpr TLayerField InLayer(const char* edit, TDisplay shown, const char* caption) {
     return {.Edit = edit, .Display = shown, .Caption = caption};
+}
+// A row of the part grid, captioned by a key of the program's text table.
+constexpr TGridField InGrid(int row, TDisplay shown, const char* captionKey) {
+    return {.Row = row, .Display = shown, .CaptionKey = captionKey};
+}
+constexpr TDialogField InDialog(const char* edit, TDisplay shown, const char* caption) {
+    return {.Edits = {edit, nullptr}, .Display = shown, .Caption = caption};
 }
 constexpr TEditorField Edited(const char* edit, const char* glazingEdit, TDisplay shown,
                               const char* caption, const char* part = nullptr,

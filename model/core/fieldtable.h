@@ -208,6 +208,37 @@ struct TLayerField {
     bool Mirror = false;
 };
 
+// How the construction part grid (the properties of the part clicked in the section drawing)
+// shows a row: on the tab of its part (a layer's side A, core, side B or profile; an
+// absorber's one tab), at row `Row` of the grid, labelled with its caption and its display's
+// unit. A number is checked against the row's range, and messages name it by its caption, a
+// core's and side B's with their part after it. A colour stands in the grid's colour row, a
+// texture in its texture row, where their pickers are.
+struct TGridField {
+    int Row = -1; // -1: not in the grid
+    TDisplay Display{};
+    // The caption: a key of the program's text table (TUiTexts), or a text of the grid
+    // (translated in its context, marked in the table).
+    const char* CaptionKey = nullptr;
+    const char* Caption = nullptr;
+    // The layer kinds that show it, a bit (1 << MatType) each; 0: every kind.
+    unsigned Kinds = 0;
+    // The member repeats the row at the same place (side A's thickness is a sandwich's first
+    // skin): that row's value is written into both.
+    bool Mirror = false;
+};
+
+// How a part's own property dialog edits a row: the profile dialog a layer's profile, the
+// facing absorber dialog an absorber. A number is checked against the row's range and named
+// by the caption.
+struct TDialogField {
+    // The line edits, by object name: a profile's period and height show on the trapezoid
+    // page and again on the corrugations page.
+    const char* Edits[2] = {nullptr, nullptr};
+    TDisplay Display{};
+    const char* Caption = nullptr; // a text of the dialog (translated in its context)
+};
+
 template <class Entry> struct TFieldRow {
     TMember<Entry> Member{};
     TListElement List{};
@@ -217,6 +248,8 @@ template <class Entry> struct TFieldRow {
     TFieldPart Part = TFieldPart::Entry;
     unsigned Copies = 0; // materials: the groups (records.h) whose copies into a layer carry it
     TLayerField Layer{}; // materials: the material dialog's field
+    TGridField Grid{};   // the part grid's row
+    TDialogField Dialog{};
 };
 
 // Whether a row is its part's density, the one a modulus of the part goes with.

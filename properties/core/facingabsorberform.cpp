@@ -37,66 +37,77 @@ QString EstimateFlowResistivityText(const TFlowEstimator& estimator, const TUnit
     return FixedText(estimate, 0, sep, 6);
 }
 
+namespace {
+
+std::vector<const TAbsorberField*> DialogRows(std::span<const TAbsorberField> table) {
+    std::vector<const TAbsorberField*> rows;
+    for (const TAbsorberField& row : table)
+        if (row.Dialog.Edits[0] != nullptr) rows.push_back(&row);
+    return rows;
+}
+
+std::vector<TFieldStyle> DialogStyles(const std::vector<const TAbsorberField*>& rows,
+                                      const TUnitSystem& units) {
+    std::vector<TFieldStyle> styles;
+    for (const TAbsorberField* row : rows)
+        styles.push_back(RowStyle(row->Member.Type, row->Dialog.Display, units));
+    return styles;
+}
+
+} // namespace
+
 TFacingAbsorberForm::TFacingAbsorberForm(const TAbsorptionEntry& absorber, const TUnitSystem& units,
-                                         char sep)
-    : units_(units), form_({{TFieldKind::Text},
-                            {TFieldKind::Fixed, units.DensityFactor, 5, 2},
-                            {TFieldKind::Fixed, 1, 5, 0},
-                            {TFieldKind::Fixed, units.LengthFactor, 5, 1},
-                            {TFieldKind::Integer}},
-                           sep) {
-    form_.ShowText(FaName, QString::fromStdString(absorber.Description.str()));
-    form_.Show(FaDensity, absorber.Density);
-    form_.Show(FaFlowResistivity, absorber.FlowResistivity);
-    form_.Show(FaThickness, absorber.Thickness);
-    form_.Show(FaColour, absorber.colour);
-}
-
-TColour TFacingAbsorberForm::Colour() const {
-    return static_cast<TColour>(form_.TryRead(FaColour).value_or(0));
-}
-
-void TFacingAbsorberForm::PickColour(TColour colour) {
-    form_.Put(FaColour, colour);
-}
-
-std::optional<QString> TFacingAbsorberForm::Refusal(int field) const {
-    switch (field) {
-    case FaDensity:
-        return RefuseOutOfRange(
-            form_, field, TQuantity::AbsorberDensity,
-            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Density"),
-            UnitLabelText(units_.DensityLabel));
-    case FaFlowResistivity:
-        return RefuseOutOfRange(
-            form_, field, TQuantity::FlowResistivity,
-            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Flow resistivity"),
-            UnitLabelText(units_.FlowResistivityLabel));
-    case FaThickness:
-        return RefuseOutOfRange(
-            form_, field, TQuantity::AbsorberThickness,
-            QCoreApplication::translate("sorvo::TFacingAbsorberForm", "Thickness"),
-            UnitLabelText(units_.ThicknessUnitText));
-    default:
-        return std::nullopt;
+                                         char sep, std::span<const TAbsorberField> table)
+    : rows_(DialogRows(table)), units_(units), form_(DialogStyles(rows_, units), sep) {
+    for (int f = 0; f < form_.Count(); ++f) {
+        const TMember<TAbsorptionEntry>& m = Row(f).Member;
+        if (m.Type == TValueType::Text)
+            form_.ShowText(f, QString::fromStdString(std::string(m.GetText(absorber))));
+        else if (m.Integer)
+            form_.Show(f, *m.Integer(absorber));
+        else if (m.Real)
+            form_.Show(f, *m.Real(absorber));
     }
 }
 
+TColour TFacingAbsorberForm::Colour() const {
+    const int f = ColourField();
+    return f < 0 ? 0 : static_cast<TColour>(form_.TryRead(f).value_or(0));
+}
+
+void TFacingAbsorberForm::PickColour(TColour colour) {
+    if (const int f = ColourField(); f >= 0) form_.Put(f, colour);
+}
+
+QString TFacingAbsorberForm::Caption(int field) const {
+    const char* caption = Row(field).Dialog.Caption;
+    return caption ? QCoreApplication::translate("sorvo::TFacingAbsorberForm", caption) : QString();
+}
+
+std::optional<QString> TFacingAbsorberForm::Refusal(int field) const {
+    const TAbsorberField& row = Row(field);
+    if (row.Member.Type != TValueType::Real || !row.Range.Checked) return std::nullopt;
+    return RefuseOutOfRange(form_, field, row.Range.Quantity, Caption(field),
+                            FieldUnit(row.Dialog.Display.Unit, units_).MessageUnit);
+}
+
 TFacingAbsorberForm::TResult TFacingAbsorberForm::Write(const TAbsorptionEntry& absorber) const {
-    for (int f = 0; f < kFacingFieldCount; ++f)
+    for (int f = 0; f < form_.Count(); ++f)
         if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     TAbsorptionEntry a = absorber;
     int field = -1;
-    auto changed = [&](int f) {
-        field = f;
-        return form_.Changed(f);
-    };
     const auto error = ReadError([&] {
-        if (changed(FaName)) a.Description = form_.Text(FaName).toStdString();
-        if (changed(FaDensity)) a.Density = form_.Read(FaDensity);
-        if (changed(FaFlowResistivity)) a.FlowResistivity = form_.Read(FaFlowResistivity);
-        if (changed(FaThickness)) a.Thickness = form_.Read(FaThickness);
-        if (changed(FaColour)) a.colour = form_.ReadInt(FaColour);
+        for (int f = 0; f < form_.Count(); ++f) {
+            field = f;
+            if (!form_.Changed(f)) continue;
+            const TMember<TAbsorptionEntry>& m = Row(f).Member;
+            if (m.Type == TValueType::Text)
+                m.SetText(a, form_.Text(f).toStdString());
+            else if (m.Integer)
+                *m.Integer(a) = form_.ReadInt(f);
+            else if (m.Real)
+                *m.Real(a) = form_.Read(f);
+        }
     });
     if (error) return {std::nullopt, *error, field};
     return {a, QString(), -1};

@@ -1,26 +1,24 @@
 // What the facing absorber dialog shows and writes back: the facing's porous absorber (name,
 // density, flow resistivity, thickness, colour), and the estimate of a fibrous absorber's
 // flow resistivity from its density and fibre kind.
+//
+// The fields are the rows of the absorber field table that name an edit of the dialog
+// (fieldtable.h): each is shown in its row's format, checked against its row's range and named
+// by its row's caption.
 #pragma once
 
 #include "entries.h"
 #include "fieldform.h"
+#include "fieldrows.h"
 #include "units.h"
 
 #include <QString>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace sorvo {
-
-enum TFacingField : int {
-    FaName,
-    FaDensity,
-    FaFlowResistivity,
-    FaThickness,
-    FaColour,
-    kFacingFieldCount,
-};
 
 enum TFibreKind : int { FibreGlass = 0, FibreMineralWool = 1, FibrePolyester = 2 };
 
@@ -42,15 +40,29 @@ QString EstimateFlowResistivityText(const TFlowEstimator& estimator, const TUnit
 
 class TFacingAbsorberForm {
 public:
-    TFacingAbsorberForm(const TAbsorptionEntry& absorber, const TUnitSystem& units, char sep);
+    TFacingAbsorberForm(const TAbsorptionEntry& absorber, const TUnitSystem& units, char sep,
+                        std::span<const TAbsorberField> table = AbsorberFields());
 
     const TFieldForm& Fields() const { return form_; }
     TFieldForm& Fields() { return form_; }
+    // The row of a field, in the table's order, and the field of a member
+    // (Of<&TAbsorptionEntry::Thickness>()); -1 when the dialog has none.
+    const TAbsorberField& Row(int field) const { return *rows_.at(static_cast<size_t>(field)); }
+    template <auto... P> int Of() const {
+        for (int f = 0; f < Fields().Count(); ++f)
+            if (fields::RowHolds<P...>(Row(f))) return f;
+        return -1;
+    }
+    // The line edit of a field, by object name.
+    const char* Edit(int field) const { return Row(field).Dialog.Edits[0]; }
+    int ColourField() const { return Of<&TAbsorptionEntry::colour>(); }
     TColour Colour() const;
     void PickColour(TColour colour);
+    // The field as messages name it ("Flow resistivity").
+    QString Caption(int field) const;
 
-    // The check of a field the user changed: its density, flow resistivity or thickness
-    // outside the range the project reader checks gives the message refusing it.
+    // The check of a field the user changed: a number outside the range of its row's quantity
+    // (the one the project reader checks) gives the message refusing it.
     std::optional<QString> Refusal(int field) const;
 
     struct TResult {
@@ -62,6 +74,7 @@ public:
     TResult Write(const TAbsorptionEntry& absorber) const;
 
 private:
+    std::vector<const TAbsorberField*> rows_;
     TUnitSystem units_;
     TFieldForm form_;
 };

@@ -9,6 +9,15 @@
 
 namespace sorvo {
 
+TFieldStyle RowStyle(TValueType type, const TDisplay& d, const TUnitSystem& units) {
+    if (type == TValueType::Text) return {TFieldKind::Text};
+    if (type != TValueType::Real) return {TFieldKind::Integer};
+    const double factor = FieldUnit(d.Unit, units).Factor;
+    if (d.General) return {TFieldKind::General, factor, d.Precision, 0};
+    return {TFieldKind::Fixed, factor, d.Precision,
+            d.Relative ? units.DisplayDecimals + d.Decimals : d.Decimals};
+}
+
 TFieldForm::TFieldForm(std::vector<TFieldStyle> styles, char sep)
     : styles_(std::move(styles)), now_(styles_.size()), accepted_(styles_.size()), sep_(sep) {}
 

@@ -8,7 +8,9 @@
 // format.
 #pragma once
 
+#include "fieldtable.h"
 #include "ranges.h"
+#include "units.h"
 
 #include <QString>
 
@@ -33,6 +35,11 @@ struct TFieldStyle {
     int Precision = 15;
     int Decimals = 0;
 };
+
+// The style of a field that a row of a field table describes: a name or a colour or texture by
+// its member's type, a number in `display` (its unit's factor, FieldUnit, and the unit system's
+// decimals added when Relative).
+TFieldStyle RowStyle(TValueType type, const TDisplay& display, const TUnitSystem& units);
 
 class TFieldForm {
 public:

@@ -89,22 +89,10 @@ TFieldUnit TMaterialForm::UnitOf(int field) const {
 namespace {
 
 // A field's style from its row: a name, a colour, or a number in the row's format.
-std::vector<TFieldStyle> LayerStyles(const TLayerFields& fields, const TUnitSystem& units,
-                                     const std::function<double(int)>& factor) {
+std::vector<TFieldStyle> LayerStyles(const TLayerFields& fields, const TUnitSystem& units) {
     std::vector<TFieldStyle> styles;
-    for (int f = 0; f < fields.Count(); ++f) {
-        const TMaterialField& row = fields.Row(f);
-        const TDisplay& d = row.Layer.Display;
-        if (row.Member.Type == TValueType::Text)
-            styles.push_back({TFieldKind::Text});
-        else if (row.Member.Type != TValueType::Real)
-            styles.push_back({TFieldKind::Integer});
-        else if (d.General)
-            styles.push_back({TFieldKind::General, factor(f), d.Precision, 0});
-        else
-            styles.push_back({TFieldKind::Fixed, factor(f), d.Precision,
-                              d.Relative ? units.DisplayDecimals + d.Decimals : d.Decimals});
-    }
+    for (int f = 0; f < fields.Count(); ++f)
+        styles.push_back(RowStyle(fields.Row(f).Member.Type, fields.Row(f).Layer.Display, units));
     return styles;
 }
 
@@ -112,8 +100,7 @@ std::vector<TFieldStyle> LayerStyles(const TLayerFields& fields, const TUnitSyst
 
 TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUnitSystem& units,
                              char sep, int stiffness, std::span<const TMaterialField> table)
-    : fields_(table), units_(units),
-      form_(LayerStyles(fields_, units, [this](int f) { return UnitOf(f).Factor; }), sep),
+    : fields_(table), units_(units), form_(LayerStyles(fields_, units), sep),
       kind_(LayerKind(layer)), sideB_(layer.Core.SkinT2 != 0),
       density_(fields_.Of<&TMaterialEntry::Density>()),
       modulus_(fields_.Of<&TMaterialEntry::YoungsModulus>()),

@@ -11,49 +11,12 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace sorvo {
 
 namespace {
-
-std::vector<TFieldStyle> PartStyles(const TUnitSystem& u) {
-    const int d = u.DisplayDecimals;
-    const double lf = u.LengthFactor;
-    const double gpa = u.ModulusFactor * 1e-9;
-    auto fixed = [](double factor, int precision, int decimals) {
-        return TFieldStyle{TFieldKind::Fixed, factor, precision, decimals};
-    };
-    const TFieldStyle integer{TFieldKind::Integer};
-    std::vector<TFieldStyle> s(kPartFieldCount);
-    s[PfThickness] = fixed(lf, 4, d);
-    s[PfDensity] = fixed(u.DensityFactor, 4, d - 1);
-    s[PfModulus] = fixed(gpa, 4, d);
-    s[PfDamping] = fixed(1, 4, 3);
-    s[PfLinings] = integer;
-    s[PfOrthoRatio] = fixed(1, 4, 1);
-    s[PfColour] = integer;
-    s[PfTexture] = integer;
-    s[PfCoreThickness] = fixed(lf, 4, d + 1);
-    s[PfCoreDensity] = fixed(u.DensityFactor, 4, d - 1);
-    s[PfCoreModulus] = fixed(gpa, 7, d + 3);
-    s[PfCoreDamping] = fixed(1, 4, 2);
-    s[PfCoreColour] = integer;
-    s[PfCoreTexture] = integer;
-    s[PfSkinT2] = fixed(lf, 4, d);
-    s[PfDensity2] = fixed(u.DensityFactor, 4, d - 1);
-    s[PfModulus2] = fixed(gpa, 4, d);
-    s[PfEta2] = fixed(1, 4, 3);
-    s[PfColour2] = integer;
-    s[PfTexture2] = integer;
-    s[PfProfileName] = {TFieldKind::Text};
-    for (int f : {PfRibW, PfRibL, PfRibV, PfRibH}) s[f] = fixed(lf, 4, d - 1);
-    s[PfAbsorberThickness] = fixed(lf, 4, d);
-    s[PfFlowResistivity] = fixed(1, 5, d);
-    s[PfAbsorberDensity] = fixed(u.DensityFactor, 4, d - 1);
-    s[PfAbsorberColour] = integer;
-    s[PfAirgap] = fixed(lf, 5, d);
-    s[PfStudSpacing] = fixed(lf, 5, d);
-    return s;
-}
 
 bool IsSandwich(MatType k) {
     return k == MatType::ElasticCore || k == MatType::InElasticCore;
@@ -62,31 +25,102 @@ bool IsProfiled(MatType k) {
     return k == MatType::Trapezoidal || k == MatType::Corrugated;
 }
 
-const std::vector<int> kLayerFields = {PfThickness, PfDensity,    PfModulus, PfDamping,
-                                       PfLinings,   PfOrthoRatio, PfColour,  PfTexture};
-const std::vector<int> kCoreFields = {PfCoreThickness, PfCoreDensity, PfCoreModulus,
-                                      PfCoreDamping,   PfCoreColour,  PfCoreTexture};
-const std::vector<int> kSideBFields = {PfSkinT2, PfDensity2, PfModulus2,
-                                       PfEta2,   PfColour2,  PfTexture2};
-const std::vector<int> kProfileFields = {PfProfileName, PfRibW, PfRibL, PfRibV, PfRibH};
-const std::vector<int> kAbsorberFields = {PfAbsorberThickness, PfFlowResistivity, PfAbsorberDensity,
-                                          PfAbsorberColour};
-const std::vector<int> kCavityFields = {PfAirgap, PfStudSpacing};
-
-TPartRow Row(const QString& label, int field = -1, const QString& fixed = QString()) {
-    return {label, field, fixed};
+TPartView ViewOfPart(TFieldPart part) {
+    switch (part) {
+    case TFieldPart::Core:
+        return TPartView::Core;
+    case TFieldPart::SideB:
+        return TPartView::SideB;
+    case TFieldPart::Profile:
+        return TPartView::Profile;
+    default:
+        return TPartView::Layer;
+    }
 }
 
+// The display of the cavity's depth and stud spacing.
+constexpr TDisplay kCavityLength{
+    .Unit = TUnitKind::Length, .Precision = 5, .Decimals = 0, .Relative = true};
+
 const TAbsorptionEntry& AbsorberOf(const TPartValue& v) {
+    return v.Kind == PartFacingAbsorber ? v.FacingAbsorber : v.Cavity.Absorber;
+}
+TAbsorptionEntry& AbsorberOf(TPartValue& v) {
     return v.Kind == PartFacingAbsorber ? v.FacingAbsorber : v.Cavity.Absorber;
 }
 
 } // namespace
 
+TPartGridFields::TPartGridFields(std::span<const TMaterialField> materials,
+                                 std::span<const TAbsorberField> absorbers) {
+    std::vector<TField> all;
+    for (const TMaterialField& row : materials)
+        if (row.Grid.Row >= 0 && !row.Grid.Mirror)
+            all.push_back({ViewOfPart(row.Part), row.Grid.Row, &row});
+    for (const TMaterialField& row : materials)
+        if (row.Grid.Row >= 0 && row.Grid.Mirror)
+            for (TField& f : all)
+                if (f.View == ViewOfPart(row.Part) && f.Row == row.Grid.Row) f.Mirror = &row;
+    all.push_back({TPartView::Layer, kLiningsRow, {}, {}, {}, TOwn::Linings});
+    for (const TAbsorberField& row : absorbers)
+        if (row.Grid.Row >= 0) all.push_back({TPartView::Absorber, row.Grid.Row, {}, {}, &row});
+    all.push_back({TPartView::Cavity, 0, {}, {}, {}, TOwn::Airgap});
+    all.push_back({TPartView::Cavity, 1, {}, {}, {}, TOwn::StudSpacing});
+    // View by view, each in the order of its rows.
+    std::stable_sort(all.begin(), all.end(), [](const TField& a, const TField& b) {
+        return a.View != b.View ? a.View < b.View : a.Row < b.Row;
+    });
+    fields_ = std::move(all);
+    for (int f = 0; f < Count(); ++f) {
+        rowCount_ = std::max(rowCount_, Row(f) + 1);
+        switch (At(f).Own) {
+        case TOwn::Linings:
+            linings_ = f;
+            break;
+        case TOwn::Airgap:
+            airgap_ = f;
+            break;
+        case TOwn::StudSpacing:
+            studSpacing_ = f;
+            break;
+        case TOwn::None:
+            break;
+        }
+    }
+}
+
+std::vector<int> TPartGridFields::OfView(TPartView view) const {
+    std::vector<int> fields;
+    for (int f = 0; f < Count(); ++f)
+        if (View(f) == view) fields.push_back(f);
+    return fields;
+}
+
+namespace {
+
+std::vector<TFieldStyle> GridStyles(const TPartGridFields& fields, const TUnitSystem& u) {
+    std::vector<TFieldStyle> styles;
+    for (int f = 0; f < fields.Count(); ++f) {
+        if (const TMaterialField* row = fields.Material(f))
+            styles.push_back(RowStyle(row->Member.Type, row->Grid.Display, u));
+        else if (const TAbsorberField* row = fields.Absorber(f))
+            styles.push_back(RowStyle(row->Member.Type, row->Grid.Display, u));
+        else if (f == fields.Linings())
+            styles.push_back({TFieldKind::Integer});
+        else
+            styles.push_back(RowStyle(TValueType::Real, kCavityLength, u));
+    }
+    return styles;
+}
+
+} // namespace
+
 TPartGridForm::TPartGridForm(const TPartValue& value, const TPartContext& context,
-                             const TUiTexts& texts, const TUnitSystem& units, char sep)
-    : value_(value), context_(context), texts_(texts), units_(units),
-      form_(PartStyles(units), sep) {
+                             const TUiTexts& texts, const TUnitSystem& units, char sep,
+                             std::span<const TMaterialField> materials,
+                             std::span<const TAbsorberField> absorbers)
+    : fields_(materials, absorbers), value_(value), context_(context), texts_(texts), units_(units),
+      form_(GridStyles(fields_, units), sep) {
     Load();
 }
 
@@ -96,39 +130,29 @@ MatType TPartGridForm::LayerKind() const {
 
 void TPartGridForm::Load() {
     const TLayerRecord& L = value_.Layer;
-    const TCoreRecord& c = L.Core;
-    form_.Show(PfThickness, L.thickness);
-    form_.Show(PfDensity, L.Density);
-    form_.Show(PfModulus, L.YoungsModulus);
-    form_.Show(PfDamping, L.eta);
-    form_.Show(PfLinings, L.NumberOfLinings);
-    form_.Show(PfOrthoRatio, L.OrthoRatio);
-    form_.Show(PfColour, L.colour);
-    form_.Show(PfTexture, L.Texture);
-    form_.Show(PfCoreThickness, c.T);
-    form_.Show(PfCoreDensity, c.Density);
-    form_.Show(PfCoreModulus, c.E);
-    form_.Show(PfCoreDamping, c.eta);
-    form_.Show(PfCoreColour, c.colour);
-    form_.Show(PfCoreTexture, c.Texture);
-    form_.Show(PfSkinT2, c.SkinT2);
-    form_.Show(PfDensity2, c.Density2);
-    form_.Show(PfModulus2, c.YoungsModulus2);
-    form_.Show(PfEta2, c.eta2);
-    form_.Show(PfColour2, c.SkinT2Colour);
-    form_.Show(PfTexture2, c.SkinT2Texture);
-    form_.ShowText(PfProfileName, QString::fromStdString(L.Profile.Name.str()));
-    form_.Show(PfRibW, L.Profile.RibW);
-    form_.Show(PfRibL, L.Profile.RibL);
-    form_.Show(PfRibV, L.Profile.RibV);
-    form_.Show(PfRibH, L.Profile.RibH);
-    const TAbsorptionEntry& a = AbsorberOf(value_);
-    form_.Show(PfAbsorberThickness, a.Thickness);
-    form_.Show(PfFlowResistivity, a.FlowResistivity);
-    form_.Show(PfAbsorberDensity, a.Density);
-    form_.Show(PfAbsorberColour, a.colour);
-    form_.Show(PfAirgap, value_.Cavity.D);
-    form_.Show(PfStudSpacing, value_.Cavity.StudSpacing);
+    const TAbsorptionEntry& a = AbsorberOf(std::as_const(value_));
+    for (int f = 0; f < fields_.Count(); ++f) {
+        const TMaterialField* material = fields_.Material(f);
+        const TAbsorberField* absorber = fields_.Absorber(f);
+        if (material && material->Member.Type == TValueType::Text)
+            form_.ShowText(f, QString::fromStdString(std::string(material->Member.GetText(L))));
+        else if (material && material->Member.Integer)
+            form_.Show(f, *material->Member.Integer(L));
+        else if (material && material->Member.Real)
+            form_.Show(f, *material->Member.Real(L));
+        else if (absorber && absorber->Member.Type == TValueType::Text)
+            form_.ShowText(f, QString::fromStdString(std::string(absorber->Member.GetText(a))));
+        else if (absorber && absorber->Member.Integer)
+            form_.Show(f, *absorber->Member.Integer(a));
+        else if (absorber && absorber->Member.Real)
+            form_.Show(f, *absorber->Member.Real(a));
+        else if (f == fields_.Linings())
+            form_.Show(f, L.NumberOfLinings);
+        else if (f == fields_.Airgap())
+            form_.Show(f, value_.Cavity.D);
+        else if (f == fields_.StudSpacing())
+            form_.Show(f, value_.Cavity.StudSpacing);
+    }
     tab_ = 0;
 }
 
@@ -161,27 +185,9 @@ TPartView TPartGridForm::ViewOf(int tab) const {
     return TPartView::Layer;
 }
 
-std::vector<int> TPartGridForm::TabFields(int tab) const {
-    switch (ViewOf(tab)) {
-    case TPartView::Layer:
-        return kLayerFields;
-    case TPartView::Core:
-        return kCoreFields;
-    case TPartView::SideB:
-        return kSideBFields;
-    case TPartView::Profile:
-        return kProfileFields;
-    case TPartView::Absorber:
-        return kAbsorberFields;
-    case TPartView::Cavity:
-        return kCavityFields;
-    }
-    return {};
-}
-
 std::optional<QString> TPartGridForm::ChangeTab(int tab) {
     if (tab < 0 || tab >= TabNames().size()) return std::nullopt;
-    for (int f : TabFields(tab_)) {
+    for (int f : fields_.OfView(ViewOf(tab_))) {
         if (!form_.Changed(f) || form_.Style(f).Kind == TFieldKind::Text) continue;
         if (auto error = ReadError([&] { form_.Read(f); })) return error;
     }
@@ -189,73 +195,74 @@ std::optional<QString> TPartGridForm::ChangeTab(int tab) {
     return std::nullopt;
 }
 
-QString TPartGridForm::Unit(const std::string& label) const {
-    return QString::fromStdString(label);
+bool TPartGridForm::Shown(int field) const {
+    if (field == fields_.StudSpacing()) return !context_.Glazing; // a glazing gap has no studs
+    const TMaterialField* row = fields_.Material(field);
+    if (row == nullptr || row->Grid.Kinds == 0) return true;
+    return (row->Grid.Kinds >> static_cast<unsigned>(LayerKind())) & 1u;
 }
 
-std::array<TPartRow, kPartGridRows> TPartGridForm::Rows() const {
-    std::array<TPartRow, kPartGridRows> r{};
-    const QString thickness = texts_.Shared->TxtThickness + Unit(units_.ThicknessLabel);
-    const QString density = texts_.Shared->TxtDensityText + Unit(units_.DensityLabel);
-    const QString modulus = texts_.Shared->TxtYoungsModulus + Unit(units_.ModulusLabel);
+TFieldUnit TPartGridForm::UnitOf(int field) const {
+    if (const TMaterialField* row = fields_.Material(field))
+        return FieldUnit(row->Grid.Display.Unit, units_);
+    if (const TAbsorberField* row = fields_.Absorber(field))
+        return FieldUnit(row->Grid.Display.Unit, units_);
+    if (field == fields_.Linings()) return {};
+    return FieldUnit(kCavityLength.Unit, units_);
+}
+
+QString TPartGridForm::Caption(int field) const {
+    const TGridField* grid = nullptr;
+    if (const TMaterialField* row = fields_.Material(field)) grid = &row->Grid;
+    if (const TAbsorberField* row = fields_.Absorber(field)) grid = &row->Grid;
+    if (grid == nullptr) {
+        if (field == fields_.Linings()) return texts_.Shared->TxtNumberOfLinings;
+        return field == fields_.Airgap() ? texts_.Shared->TxtAirgap : texts_.Shared->TxtStudSpacing;
+    }
+    if (grid->Caption) return QCoreApplication::translate("sorvo::TPartGridForm", grid->Caption);
+    const QString* text = grid->CaptionKey ? FindUiText(texts_, grid->CaptionKey) : nullptr;
+    return text ? *text : QString();
+}
+
+// The label: the caption and the unit of the field's display, a blank between a table row's.
+// The grid writes a flow resistivity's unit as Rayl/m in every unit system.
+QString TPartGridForm::Label(int field) const {
+    const TUnitKind unit = fields_.Material(field)      ? fields_.Material(field)->Grid.Display.Unit
+                           : fields_.Absorber(field)    ? fields_.Absorber(field)->Grid.Display.Unit
+                           : field == fields_.Linings() ? TUnitKind::None
+                                                        : kCavityLength.Unit;
+    const QString caption = Caption(field);
+    if (unit == TUnitKind::None) return caption;
+    const QString label = unit == TUnitKind::FlowResistivity ? QStringLiteral(" Rayl/m")
+                                                             : FieldUnit(unit, units_).Label;
+    // (The cavity's own captions stand against their unit, as they always have.)
+    const bool own = !fields_.Material(field) && !fields_.Absorber(field);
+    const bool blank =
+        own || caption.endsWith(QLatin1Char(' ')) || label.startsWith(QLatin1Char(' '));
+    return caption + (blank ? QString() : QStringLiteral(" ")) + label;
+}
+
+// The field shown at a row of the tab shown; -1 when none.
+int TPartGridForm::FieldAt(int row) const {
+    for (int f : fields_.OfView(View()))
+        if (fields_.Row(f) == row && Shown(f)) return f;
+    return -1;
+}
+
+std::vector<TPartRow> TPartGridForm::Rows() const {
+    std::vector<TPartRow> r(static_cast<size_t>(fields_.RowCount()));
+    for (int f : fields_.OfView(View()))
+        if (Shown(f)) r[static_cast<size_t>(fields_.Row(f))] = {Label(f), f, QString()};
     switch (View()) {
     case TPartView::Layer:
-        r[0] = Row(thickness, PfThickness);
-        r[1] = Row(density, PfDensity);
-        r[2] = Row(modulus, PfModulus);
-        r[3] = Row(texts_.Shared->TxtDamping, PfDamping);
-        r[4] = Row(texts_.Shared->TxtNumberOfLinings, PfLinings);
-        if (LayerKind() == MatType::Orthotropic)
-            r[5] = Row(texts_.Shared->TxtOrthotropicRatio, PfOrthoRatio);
-        r[kColourRow] = Row(texts_.Shared->TxtColour, PfColour);
-        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfTexture);
-        r[9] = Row(texts_.Shared->TxtRegions);
-        break;
     case TPartView::Core:
-        r[0] = Row(thickness, PfCoreThickness);
-        r[1] = Row(density, PfCoreDensity);
-        r[2] = Row(modulus, PfCoreModulus);
-        r[3] = Row(texts_.Shared->TxtDamping, PfCoreDamping);
-        r[kColourRow] = Row(texts_.Shared->TxtColour, PfCoreColour);
-        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfCoreTexture);
-        r[9] = Row(texts_.Shared->TxtRegions);
-        break;
-    case TPartView::SideB:
-        r[0] = Row(thickness, PfSkinT2);
-        r[1] = Row(density, PfDensity2);
-        r[2] = Row(modulus, PfModulus2);
-        r[3] = Row(texts_.Shared->TxtDamping, PfEta2);
-        r[kColourRow] = Row(texts_.Shared->TxtColour, PfColour2);
-        r[kTextureRow] = Row(texts_.Properties->TxtTexture, PfTexture2);
-        break;
-    case TPartView::Profile: {
-        const QString unit = Unit(units_.ThicknessLabel);
-        r[0] =
-            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Profile Name"), PfProfileName);
-        r[1] =
-            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Width ") + unit, PfRibW);
-        r[2] =
-            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ") + unit, PfRibL);
-        r[3] =
-            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Valley ") + unit, PfRibV);
-        r[4] =
-            Row(QCoreApplication::translate("sorvo::TPartGridForm", "Rib Height ") + unit, PfRibH);
-        break;
-    }
     case TPartView::Absorber:
-        r[0] = Row(thickness, PfAbsorberThickness);
-        r[1] =
-            Row(texts_.Shared->TxtFlowResistivity2 + QStringLiteral(" Rayl/m"), PfFlowResistivity);
-        r[2] = Row(density, PfAbsorberDensity);
-        r[kColourRow] = Row(texts_.Shared->TxtColour, PfAbsorberColour);
-        r[9] = Row(texts_.Shared->TxtRegions);
+        r[kRegionsRow] = {texts_.Shared->TxtRegions, -1, QString()};
         break;
     case TPartView::Cavity:
-        r[0] = Row(texts_.Shared->TxtAirgap + Unit(units_.ThicknessLabel), PfAirgap);
-        // A glazing gap has no studs.
-        if (!context_.Glazing)
-            r[1] = Row(texts_.Shared->TxtStudSpacing + Unit(units_.ThicknessLabel), PfStudSpacing);
-        r[kColourRow] = Row(texts_.Shared->TxtColour, -1, IntText(kCavityColour));
+        r[kColourRow] = {texts_.Shared->TxtColour, -1, IntText(kCavityColour)};
+        break;
+    default:
         break;
     }
     return r;
@@ -280,31 +287,14 @@ void TPartGridForm::PickMaterial(const TMaterialEntry& entry) {
 }
 
 int TPartGridForm::ColourField() const {
-    switch (View()) {
-    case TPartView::Layer:
-        return PfColour;
-    case TPartView::Core:
-        return PfCoreColour;
-    case TPartView::SideB:
-        return PfColour2;
-    case TPartView::Absorber:
-        return PfAbsorberColour;
-    default:
-        return -1;
-    }
+    const int f = FieldAt(kColourRow);
+    return f >= 0 && form_.Style(f).Kind == TFieldKind::Integer ? f : -1;
 }
 
 int TPartGridForm::TextureField() const {
-    switch (View()) {
-    case TPartView::Layer:
-        return PfTexture;
-    case TPartView::Core:
-        return PfCoreTexture;
-    case TPartView::SideB:
-        return PfTexture2;
-    default:
-        return -1;
-    }
+    if (value_.Kind != PartLayer) return -1;
+    const int f = FieldAt(kTextureRow);
+    return f >= 0 && form_.Style(f).Kind == TFieldKind::Integer ? f : -1;
 }
 
 TColour TPartGridForm::Colour() const {
@@ -329,18 +319,16 @@ void TPartGridForm::PickTexture(int texture) {
 std::optional<QString> TPartGridForm::Refusal(int field) const {
     if (!form_.Changed(field)) return std::nullopt;
     if (auto refused = RangeRefusal(field)) return refused;
-    if (value_.Kind != PartLayer) return std::nullopt;
-    const bool elastic = LayerKind() == MatType::ElasticCore;
-    switch (field) {
-    case PfThickness:
-    case PfSkinT2:
-        if (elastic)
-            return RefuseNotPositive(
-                form_, field,
-                QCoreApplication::translate("sorvo::TPartGridForm", "Skin thickness"));
-        break;
-    case PfCoreThickness:
-        if (elastic && RefuseNotPositive(form_, field, QString()))
+    const TMaterialField* row = fields_.Material(field);
+    if (value_.Kind != PartLayer || row == nullptr || LayerKind() != MatType::ElasticCore)
+        return std::nullopt;
+    // An elastic core couples its skins through its core: no skin and no core may be 0.
+    switch (row->Range.Quantity) {
+    case TQuantity::SheetThickness:
+        return RefuseNotPositive(
+            form_, field, QCoreApplication::translate("sorvo::TPartGridForm", "Skin thickness"));
+    case TQuantity::CoreThickness:
+        if (RefuseNotPositive(form_, field, QString()))
             return QCoreApplication::translate(
                 "sorvo::TPartGridForm", "Core thickness can not be zero for ElasticCore materials");
         break;
@@ -350,173 +338,115 @@ std::optional<QString> TPartGridForm::Refusal(int field) const {
     return std::nullopt;
 }
 
+// A field as messages name it: its caption, a core's and side B's with their part after it.
+QString TPartGridForm::MessageName(int field) const {
+    const QString name = Caption(field).trimmed();
+    const TMaterialField* row = fields_.Material(field);
+    if (row == nullptr || (row->Part != TFieldPart::Core && row->Part != TFieldPart::SideB))
+        return name;
+    const QString part =
+        row->Part == TFieldPart::Core ? texts_.Shared->TxtCore : texts_.Shared->TxtSideB;
+    return QCoreApplication::translate("TForm1", "%1 (%2)").arg(name, part.trimmed());
+}
+
 std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
-    using Q = TQuantity;
-    const TUiTexts& t = texts_;
-    auto part = [](const QString& what, const QString& where) {
-        return QCoreApplication::translate("TForm1", "%1 (%2)")
-            .arg(what.trimmed(), where.trimmed());
-    };
-    auto trimmed = [](const QString& s) { return s.trimmed(); };
-    const QString density = UnitLabelText(units_.DensityLabel);
-    const QString modulus = UnitLabelText(units_.ModulusLabel);
-    const QString length = UnitLabelText(units_.ThicknessUnitText);
-    struct TRule {
-        int Field;
-        Q Quantity;
-        QString Name;
-        QString Unit;
-        bool ZeroAllowed;
-    };
-    std::vector<TRule> rules;
-    switch (value_.Kind) {
-    case PartLayer:
-        rules = {
-            {PfThickness, Q::SheetThickness, trimmed(t.Shared->TxtThickness), length, false},
-            {PfDensity, Q::Density, trimmed(t.Shared->TxtDensityText), density, false},
-            {PfModulus, Q::YoungsModulus, trimmed(t.Shared->TxtYoungsModulus), modulus, false},
-            {PfDamping, Q::LossFactor, trimmed(t.Shared->TxtDamping), {}, false},
-            {PfOrthoRatio, Q::OrthoRatio, trimmed(t.Shared->TxtOrthotropicRatio), {}, false},
-            {PfCoreThickness, Q::CoreThickness, part(t.Shared->TxtThickness, t.Shared->TxtCore),
-             length, false},
-            {PfCoreDensity, Q::Density, part(t.Shared->TxtDensityText, t.Shared->TxtCore), density,
-             false},
-            {PfCoreModulus, Q::YoungsModulus, part(t.Shared->TxtYoungsModulus, t.Shared->TxtCore),
-             modulus, false},
-            {PfCoreDamping,
-             Q::LossFactor,
-             part(t.Shared->TxtDamping, t.Shared->TxtCore),
-             {},
-             false},
-            // Side B of a one-sided sandwich holds zeros; its density only without a skin.
-            {PfSkinT2, Q::SheetThickness, part(t.Shared->TxtThickness, t.Shared->TxtSideB), length,
-             true},
-            {PfDensity2, Q::Density, part(t.Shared->TxtDensityText, t.Shared->TxtSideB), density,
-             form_.TryRead(PfSkinT2).value_or(-1) == 0},
-            {PfModulus2, Q::YoungsModulus, part(t.Shared->TxtYoungsModulus, t.Shared->TxtSideB),
-             modulus, true},
-            {PfEta2, Q::LossFactor, part(t.Shared->TxtDamping, t.Shared->TxtSideB), {}, false},
-            {PfRibW, Q::ProfileDimension, trimmed(t.Shared->TxtRibWidth), length, false},
-            {PfRibL, Q::ProfileDimension,
-             QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(), length,
-             false},
-            {PfRibV, Q::ProfileDimension, trimmed(t.Shared->TxtRibValley), length, false},
-            {PfRibH, Q::ProfileDimension,
-             QCoreApplication::translate("sorvo::TPartGridForm", "Rib Height ").trimmed(), length,
-             false},
-        };
-        break;
-    case PartCavity:
-        rules = {
-            {PfAirgap, context_.Glazing ? Q::GlazingGap : Q::CavityDepth,
-             trimmed(t.Shared->TxtAirgap), length, false},
-            {PfStudSpacing, Q::StudSpacing, trimmed(t.Shared->TxtStudSpacing), length, false},
-        };
-        break;
-    default:
-        rules = {
-            {PfAbsorberThickness, Q::AbsorberThickness, trimmed(t.Shared->TxtThickness), length,
-             false},
-            {PfFlowResistivity, Q::FlowResistivity, trimmed(t.Shared->TxtFlowResistivity2),
-             UnitLabelText(units_.FlowResistivityLabel), false},
-            {PfAbsorberDensity, Q::AbsorberDensity, trimmed(t.Shared->TxtDensityText), density,
-             false},
-        };
-        break;
-    }
-    for (const TRule& r : rules)
-        if (r.Field == field)
-            if (auto refused =
-                    RefuseOutOfRange(form_, field, r.Quantity, r.Name, r.Unit, r.ZeroAllowed))
-                return refused;
-    if (value_.Kind != PartLayer) return std::nullopt;
-    // A plain sheet's density and modulus, and a sandwich's core, give a wave speed that must
-    // lie in its range.
-    const MatType k = LayerKind();
+    const QString unit = UnitOf(field).MessageUnit;
+    if (field == fields_.Airgap())
+        return RefuseOutOfRange(form_, field,
+                                context_.Glazing ? TQuantity::GlazingGap : TQuantity::CavityDepth,
+                                MessageName(field), unit);
+    if (field == fields_.StudSpacing())
+        return RefuseOutOfRange(form_, field, TQuantity::StudSpacing, MessageName(field), unit);
+    if (const TAbsorberField* row = fields_.Absorber(field); row && row->Range.Checked)
+        return RefuseOutOfRange(form_, field, row->Range.Quantity, MessageName(field), unit);
+    const TMaterialField* row = fields_.Material(field);
+    if (row == nullptr || !row->Range.Checked || row->Member.Type != TValueType::Real)
+        return std::nullopt;
+    // Side B of a one-sided sandwich holds zeros; its density only without a skin.
+    const int skinT2 = fields_.Of<&TMaterialEntry::Core, &TCoreRecord::SkinT2>();
+    const bool zero = row->Range.Zero == TZero::Always ||
+                      (row->Range.Zero == TZero::WithoutSideB && skinT2 >= 0 &&
+                       form_.TryRead(skinT2).value_or(-1) == 0);
+    if (auto refused =
+            RefuseOutOfRange(form_, field, row->Range.Quantity, MessageName(field), unit, zero))
+        return refused;
+    // A modulus and the density of its part give a wave speed that must lie in its range (a
+    // plain sheet's, a sandwich's core).
     const QString speed = QString::fromStdString(units_.SpeedLabel);
-    if (IsSandwich(k))
-        return RefuseWaveSpeed(form_, field, PfCoreDensity, PfCoreModulus,
-                               part(t.Shared->TxtDensityText, t.Shared->TxtCore), density,
-                               part(t.Shared->TxtYoungsModulus, t.Shared->TxtCore), modulus,
-                               units_.SpeedFactor, speed);
-    if (!IsProfiled(k))
-        return RefuseWaveSpeed(
-            form_, field, PfDensity, PfModulus, trimmed(t.Shared->TxtDensityText), density,
-            trimmed(t.Shared->TxtYoungsModulus), modulus, units_.SpeedFactor, speed);
+    const auto kind = static_cast<std::uint8_t>(LayerKind());
+    const bool sideB = value_.Layer.Core.SkinT2 != 0;
+    for (int m = 0; m < fields_.Count(); ++m) {
+        const TMaterialField* modulus = fields_.Material(m);
+        if (modulus == nullptr || modulus->Range.WaveSpeed == TUse::Never ||
+            !UsedBy(modulus->Range.WaveSpeed, kind, sideB))
+            continue;
+        int d = -1;
+        for (int f = 0; f < fields_.Count(); ++f)
+            if (fields_.Material(f) && fields_.Material(f)->Part == modulus->Part &&
+                IsDensityRow(*fields_.Material(f)))
+                d = f;
+        if (d < 0) continue;
+        if (auto refused =
+                RefuseWaveSpeed(form_, field, d, m, MessageName(d), UnitOf(d).MessageUnit,
+                                MessageName(m), UnitOf(m).MessageUnit, units_.SpeedFactor, speed))
+            return refused;
+    }
     return std::nullopt;
 }
 
 TPartGridForm::TResult TPartGridForm::Write() const {
     TPartValue v = value_;
     int field = -1;
-    auto changed = [&](int f) {
-        field = f;
-        return form_.Changed(f);
-    };
-    auto read = [&](int f) { return form_.Read(f); };
-    for (int f = 0; f < kPartFieldCount; ++f)
+    for (int f = 0; f < fields_.Count(); ++f)
         if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
+    // Writes a changed field that the part shows into its member.
+    auto write = [&](int f, const auto* row, auto& entry) {
+        field = f;
+        if (row == nullptr || !form_.Changed(f) || !Shown(f)) return;
+        const auto& m = row->Member;
+        if (m.Type == TValueType::Text)
+            m.SetText(entry, form_.Text(f).toStdString());
+        else if (m.Integer)
+            *m.Integer(entry) = form_.ReadInt(f);
+        else if (m.Real)
+            *m.Real(entry) = form_.Read(f);
+    };
+    const int density = fields_.Of<&TMaterialEntry::Density>();
+    const int modulus = fields_.Of<&TMaterialEntry::YoungsModulus>();
     const auto error = ReadError([&] {
-        if (v.Kind == PartLayer) {
-            TLayerRecord& L = v.Layer;
-            TCoreRecord& c = L.Core;
-            if (changed(PfThickness)) L.thickness = c.SkinT1 = read(PfThickness);
-            if (form_.Changed(PfDensity) || form_.Changed(PfModulus)) {
-                field = PfDensity;
-                L.Density = read(PfDensity);
-                field = PfModulus;
-                L.YoungsModulus = read(PfModulus);
-                if (L.Density > 0 && L.YoungsModulus > 0)
-                    L.FcM = CalcFcM(L.Density, L.YoungsModulus);
+        for (int f : fields_.OfView(ViewOf(0))) {
+            if (v.Kind == PartCavity) {
+                field = f;
+                if (!form_.Changed(f) || !Shown(f)) continue;
+                (f == fields_.Airgap() ? v.Cavity.D : v.Cavity.StudSpacing) = form_.Read(f);
+            } else if (v.Kind != PartLayer) {
+                write(f, fields_.Absorber(f), AbsorberOf(v));
             }
-            if (changed(PfDamping)) L.eta = read(PfDamping);
-            if (changed(PfLinings)) L.NumberOfLinings = form_.ReadInt(PfLinings);
-            if (changed(PfOrthoRatio) && sorvo::LayerKind(L) == MatType::Orthotropic)
-                L.OrthoRatio = read(PfOrthoRatio);
-            if (changed(PfColour)) L.colour = form_.ReadInt(PfColour);
-            if (changed(PfTexture)) L.Texture = form_.ReadInt(PfTexture);
-            if (changed(PfCoreThickness)) c.T = read(PfCoreThickness);
-            if (changed(PfCoreDensity)) c.Density = read(PfCoreDensity);
-            if (changed(PfCoreModulus)) c.E = read(PfCoreModulus);
-            if (changed(PfCoreDamping)) c.eta = read(PfCoreDamping);
-            if (changed(PfCoreColour)) c.colour = form_.ReadInt(PfCoreColour);
-            if (changed(PfCoreTexture)) c.Texture = form_.ReadInt(PfCoreTexture);
-            if (changed(PfSkinT2)) c.SkinT2 = read(PfSkinT2);
-            if (changed(PfDensity2)) c.Density2 = read(PfDensity2);
-            if (changed(PfModulus2)) c.YoungsModulus2 = read(PfModulus2);
-            if (changed(PfEta2)) c.eta2 = read(PfEta2);
-            if (changed(PfColour2)) c.SkinT2Colour = form_.ReadInt(PfColour2);
-            if (changed(PfTexture2)) c.SkinT2Texture = form_.ReadInt(PfTexture2);
-            if (changed(PfProfileName)) L.Profile.Name = form_.Text(PfProfileName).toStdString();
-            if (changed(PfRibW)) L.Profile.RibW = read(PfRibW);
-            if (changed(PfRibL)) L.Profile.RibL = read(PfRibL);
-            if (changed(PfRibV)) L.Profile.RibV = read(PfRibV);
-            if (changed(PfRibH)) L.Profile.RibH = read(PfRibH);
-        } else if (v.Kind == PartCavity) {
-            if (changed(PfAirgap)) v.Cavity.D = read(PfAirgap);
-            if (!context_.Glazing && changed(PfStudSpacing))
-                v.Cavity.StudSpacing = read(PfStudSpacing);
-        } else {
-            TAbsorptionEntry& a =
-                v.Kind == PartFacingAbsorber ? v.FacingAbsorber : v.Cavity.Absorber;
-            if (changed(PfAbsorberThickness)) a.Thickness = read(PfAbsorberThickness);
-            if (changed(PfFlowResistivity)) a.FlowResistivity = read(PfFlowResistivity);
-            if (changed(PfAbsorberDensity)) a.Density = read(PfAbsorberDensity);
-            if (changed(PfAbsorberColour)) a.colour = form_.ReadInt(PfAbsorberColour);
         }
+        if (v.Kind != PartLayer) return;
+        TLayerRecord& L = v.Layer;
+        for (int f = 0; f < fields_.Count(); ++f) {
+            write(f, fields_.Material(f), L);
+            if (fields_.Mirror(f) && form_.Changed(f))
+                *fields_.Mirror(f)->Member.Real(L) = *fields_.Material(f)->Member.Real(L);
+            if (f == fields_.Linings() && form_.Changed(f)) L.NumberOfLinings = form_.ReadInt(f);
+        }
+        // fc.m follows side A's density and modulus.
+        if ((density >= 0 && form_.Changed(density)) || (modulus >= 0 && form_.Changed(modulus)))
+            if (L.Density > 0 && L.YoungsModulus > 0) L.FcM = CalcFcM(L.Density, L.YoungsModulus);
     });
     if (error) return {std::nullopt, *error, field};
     // A trapezoidal sheet's period must hold its two webs, whichever of the period and the
     // thickness was changed.
     if (v.Kind == PartLayer)
-        if (const auto shortPeriod = ShortProfilePeriod(v.Layer))
-            return {
-                std::nullopt,
-                ShortProfilePeriodText(
-                    QCoreApplication::translate("sorvo::TPartGridForm", "Rib Period ").trimmed(),
-                    *shortPeriod, units_.LengthFactor, UnitLabelText(units_.ThicknessUnitText),
-                    form_.Sep()),
-                form_.Changed(PfThickness) && !form_.Changed(PfRibL) ? PfThickness : PfRibL};
+        if (const auto shortPeriod = ShortProfilePeriod(v.Layer)) {
+            const int period = fields_.Of<&TMaterialEntry::Profile, &TProfileEntry::RibL>();
+            const int thickness = fields_.Of<&TMaterialEntry::thickness>();
+            return {std::nullopt,
+                    ShortProfilePeriodText(MessageName(period), *shortPeriod, units_.LengthFactor,
+                                           UnitLabelText(units_.ThicknessUnitText), form_.Sep()),
+                    form_.Changed(thickness) && !form_.Changed(period) ? thickness : period};
+        }
     return {v, QString(), -1};
 }
 

@@ -15,9 +15,14 @@ namespace sorvo {
 
 namespace {
 
-std::vector<TFieldStyle> ProfileStyles(const TUnitSystem& u) {
-    const TFieldStyle length{TFieldKind::Length, u.LengthFactor, 5, u.DisplayDecimals - 1};
-    return std::vector<TFieldStyle>(kProfileFieldCount, length);
+// The dialog's fields: the rows that name an edit on page 0, then those that name one on
+// page 1, each in the table's order.
+std::vector<const TMaterialField*> PageRows(std::span<const TMaterialField> table, int page) {
+    std::vector<const TMaterialField*> rows;
+    for (const TMaterialField& row : table)
+        if (row.Part == TFieldPart::Profile && row.Dialog.Edits[page] != nullptr)
+            rows.push_back(&row);
+    return rows;
 }
 
 TProfileShape ShapeOf(std::uint8_t sort) {
@@ -46,18 +51,41 @@ bool UsesLamWindle(double ratio, bool useLamWindle) {
     return useLamWindle && ratio > 0.5 && ratio < 3.0;
 }
 
+namespace {
+
+// A dimension is typed as a length: a number, or a whole number and a fraction ("1 1/2").
+std::vector<TFieldStyle> ProfileStyles(const std::vector<const TMaterialField*>& rows,
+                                       const TUnitSystem& units) {
+    std::vector<TFieldStyle> styles;
+    for (const TMaterialField* row : rows) {
+        TFieldStyle style = RowStyle(row->Member.Type, row->Dialog.Display, units);
+        if (row->Dialog.Display.Unit == TUnitKind::Length && style.Kind == TFieldKind::Fixed)
+            style.Kind = TFieldKind::Length;
+        styles.push_back(style);
+    }
+    return styles;
+}
+
+} // namespace
+
 TProfileForm::TProfileForm(const TLayerRecord& layer, bool useLamWindle, const TUnitSystem& units,
-                           char sep)
-    : layer_(layer), form_(ProfileStyles(units), sep), units_(units), shape_(ShapeOf(layer.Sort)),
-      useLamWindle_(useLamWindle) {
-    const TProfileEntry& p = layer.Profile;
-    form_.Show(PrCorrPeriod, p.RibL);
-    form_.Show(PrCorrHeight, p.RibH);
-    form_.Show(PrRibWidth, p.RibW);
-    form_.Show(PrRibPeriod, p.RibL);
-    form_.Show(PrRibHeight, p.RibH);
-    form_.Show(PrRibValley, p.RibV);
+                           char sep, std::span<const TMaterialField> table)
+    : layer_(layer), units_(units), shape_(ShapeOf(layer.Sort)), useLamWindle_(useLamWindle) {
+    std::vector<const TMaterialField*> rows;
+    for (int page : {0, 1})
+        for (const TMaterialField* row : PageRows(table, page)) {
+            fields_.push_back({row, page});
+            rows.push_back(row);
+        }
+    form_ = TFieldForm(ProfileStyles(rows, units), sep);
+    for (int f = 0; f < form_.Count(); ++f)
+        if (Row(f).Member.Real) form_.Show(f, *Row(f).Member.Real(layer));
     Calculate();
+}
+
+QString TProfileForm::Caption(int field) const {
+    const char* caption = Row(field).Dialog.Caption;
+    return caption ? QCoreApplication::translate("sorvo::TFmProfile", caption) : QString();
 }
 
 void TProfileForm::ChooseShape(TProfileShape shape) {
@@ -72,20 +100,23 @@ void TProfileForm::SetUseLamWindle(bool on) {
 void TProfileForm::PickProfile(const TProfileEntry& entry) {
     pickedName_ = entry.Name.str();
     label_ = QString::fromStdString(entry.Name.str());
+    // A trapezoidal profile fills the trapezoid's page, a corrugated one the corrugations'.
+    TLayerRecord picked;
+    picked.Profile = entry;
+    auto put = [&](int page) {
+        for (int f = 0; f < form_.Count(); ++f)
+            if (Page(f) == page && Row(f).Member.Real) form_.Put(f, *Row(f).Member.Real(picked));
+    };
     switch (static_cast<MatType>(entry.Type)) {
     case MatType::Isotropic:
         ChooseShape(TProfileShape::Flat);
         break;
     case MatType::Trapezoidal:
-        form_.Put(PrRibWidth, entry.RibW);
-        form_.Put(PrRibHeight, entry.RibH);
-        form_.Put(PrRibPeriod, entry.RibL);
-        form_.Put(PrRibValley, entry.RibV);
+        put(0);
         ChooseShape(TProfileShape::Trapezoidal);
         break;
     case MatType::Corrugated:
-        form_.Put(PrCorrHeight, entry.RibH);
-        form_.Put(PrCorrPeriod, entry.RibL);
+        put(1);
         ChooseShape(TProfileShape::Corrugations);
         break;
     default:
@@ -97,17 +128,14 @@ void TProfileForm::PickProfile(const TProfileEntry& entry) {
 TLayerRecord TProfileForm::Working(int* field) const {
     TLayerRecord L = layer_;
     TProfileEntry& p = L.Profile;
-    auto take = [&](int f, double& target) {
-        *field = f;
-        if (form_.Changed(f)) target = form_.Read(f);
-    };
-    take(PrRibHeight, p.RibH);
-    take(PrRibPeriod, p.RibL);
-    take(PrRibWidth, p.RibW);
-    take(PrRibValley, p.RibV);
-    if (shape_ == TProfileShape::Corrugations) {
-        take(PrCorrHeight, p.RibH);
-        take(PrCorrPeriod, p.RibL);
+    // The trapezoid's page, then, for a corrugated sheet, the corrugations' over it.
+    for (int page : {0, 1}) {
+        if (page == 1 && shape_ != TProfileShape::Corrugations) break;
+        for (int f = 0; f < form_.Count(); ++f) {
+            if (Page(f) != page || !Row(f).Member.Real) continue;
+            *field = f;
+            if (form_.Changed(f)) *Row(f).Member.Real(L) = form_.Read(f);
+        }
     }
     *field = -1;
     if (pickedName_) p.Name = *pickedName_;
@@ -164,31 +192,14 @@ std::optional<QString> TProfileForm::Calculate() {
 }
 
 std::optional<QString> TProfileForm::Refusal(int field) const {
-    QString name;
-    switch (field) {
-    case PrCorrPeriod:
-    case PrRibPeriod:
-        name = QCoreApplication::translate("sorvo::TFmProfile", "Period");
-        break;
-    case PrCorrHeight:
-    case PrRibHeight:
-        name = QCoreApplication::translate("sorvo::TFmProfile", "Height");
-        break;
-    case PrRibWidth:
-        name = QCoreApplication::translate("sorvo::TFmProfile", "Crown width");
-        break;
-    case PrRibValley:
-        name = QCoreApplication::translate("sorvo::TFmProfile", "Valley width");
-        break;
-    default:
-        return std::nullopt;
-    }
-    return RefuseOutOfRange(form_, field, TQuantity::ProfileDimension, name,
-                            UnitLabelText(units_.ThicknessUnitText));
+    const TMaterialField& row = Row(field);
+    if (row.Member.Type != TValueType::Real || !row.Range.Checked) return std::nullopt;
+    return RefuseOutOfRange(form_, field, row.Range.Quantity, Caption(field),
+                            FieldUnit(row.Dialog.Display.Unit, units_).MessageUnit);
 }
 
 TProfileForm::TResult TProfileForm::Write() const {
-    for (int f = 0; f < kProfileFieldCount; ++f)
+    for (int f = 0; f < form_.Count(); ++f)
         if (auto refused = Refusal(f)) return {std::nullopt, *refused, f};
     int field = -1;
     TProfileValue v;
@@ -196,12 +207,13 @@ TProfileForm::TResult TProfileForm::Write() const {
         return {std::nullopt, *error, field};
     // The period must hold the sheet's two webs: with a shorter one the sheet has no soft
     // direction to calculate, and no project could hold it.
-    if (const auto shortPeriod = ShortProfilePeriod(v.Layer))
+    if (const auto shortPeriod = ShortProfilePeriod(v.Layer)) {
+        const int period = FieldOf<&TMaterialEntry::Profile, &TProfileEntry::RibL>(0);
         return {std::nullopt,
-                ShortProfilePeriodText(QCoreApplication::translate("sorvo::TFmProfile", "Period"),
-                                       *shortPeriod, units_.LengthFactor,
+                ShortProfilePeriodText(Caption(period), *shortPeriod, units_.LengthFactor,
                                        UnitLabelText(units_.ThicknessUnitText), form_.Sep()),
-                PrRibPeriod};
+                period};
+    }
     v.Layer.ProfileRatio = CrownToWebRatio(v.Layer.Profile);
     v.UseLamWindle = useLamWindle_;
     if (shapeChosen_ && shape_ == TProfileShape::Flat)

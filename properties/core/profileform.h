@@ -2,28 +2,27 @@
 // corrugated or trapezoidal sheet, its rib geometry typed or taken from a standard profile,
 // the two critical frequencies, the crown-to-web ratio Lc/Lw and the trapezoidal model the
 // engine will use with it.
+//
+// The dimensions are the rows of the material field table's profile that name an edit of the
+// dialog (fieldtable.h): each is typed as a length in its row's format, checked against its
+// row's range and named by its row's caption. A row may name an edit on each of the dialog's
+// two pages: the trapezoid's (page 0) and the corrugations' (page 1), which stands for the
+// sheet when it is corrugated.
 #pragma once
 
 #include "fieldform.h"
+#include "fieldrows.h"
 #include "records.h"
 #include "units.h"
 
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace sorvo {
-
-enum TProfileFormField : int {
-    PrCorrPeriod, // the corrugation drawing's period and height
-    PrCorrHeight,
-    PrRibWidth, // the trapezoid drawing's crown, period, height and valley
-    PrRibPeriod,
-    PrRibHeight,
-    PrRibValley,
-    kProfileFieldCount,
-};
 
 enum class TProfileShape : std::uint8_t { None, Flat, Corrugations, Trapezoidal };
 
@@ -43,10 +42,23 @@ bool UsesLamWindle(double ratio, bool useLamWindle);
 
 class TProfileForm {
 public:
-    TProfileForm(const TLayerRecord& layer, bool useLamWindle, const TUnitSystem& units, char sep);
+    TProfileForm(const TLayerRecord& layer, bool useLamWindle, const TUnitSystem& units, char sep,
+                 std::span<const TMaterialField> table = MaterialFields());
 
     const TFieldForm& Fields() const { return form_; }
     TFieldForm& Fields() { return form_; }
+    // A field's row and page, its line edit by object name, and the field of a dimension on a
+    // page (FieldOf<&TMaterialEntry::Profile, &TProfileEntry::RibL>(1)); -1 when none.
+    const TMaterialField& Row(int field) const { return *At(field).Row; }
+    int Page(int field) const { return At(field).Page; }
+    const char* Edit(int field) const { return Row(field).Dialog.Edits[Page(field)]; }
+    template <auto... P> int FieldOf(int page) const {
+        for (int f = 0; f < Fields().Count(); ++f)
+            if (Page(f) == page && fields::RowHolds<P...>(Row(f))) return f;
+        return -1;
+    }
+    // The field as messages name it ("Period").
+    QString Caption(int field) const;
     TProfileShape Shape() const { return shape_; }
     bool UseLamWindle() const { return useLamWindle_; }
 
@@ -79,6 +91,13 @@ private:
     // The layer with the changed fields and the chosen shape; throws ConvertError.
     TLayerRecord Working(int* field) const;
 
+    struct TField {
+        const TMaterialField* Row;
+        int Page;
+    };
+    const TField& At(int field) const { return fields_.at(static_cast<size_t>(field)); }
+
+    std::vector<TField> fields_;
     TLayerRecord layer_;
     TFieldForm form_;
     TUnitSystem units_;

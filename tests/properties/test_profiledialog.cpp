@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -125,4 +127,22 @@ TEST_F(ProfileDialog, NotANumberKeepsTheDialogOpen) {
     C<QPushButton>(*d, "OKBtn")->click();
     EXPECT_FALSE(d->Result());
     EXPECT_EQ(prompts_.Messages.size(), 1);
+}
+
+// The dialog's line edits and the material table's profile rows go together: every edit a row
+// names is there (a misspelt name would leave its field unbound), and every edit of the two
+// pages is a row's.
+TEST_F(ProfileDialog, EveryDimensionEditIsAFieldOfTheMaterialTable) {
+    auto d = Open(SteelDeck(), Metric());
+    std::set<QString> named;
+    for (const TMaterialField& row : MaterialFields())
+        for (const char* edit : row.Dialog.Edits) {
+            if (edit == nullptr) continue;
+            named.insert(QString::fromLatin1(edit));
+            EXPECT_NE(d->findChild<QLineEdit*>(QString::fromLatin1(edit)), nullptr) << edit;
+        }
+    for (const char* page : {"GbCorrugations", "GbTrapezoid"})
+        for (const QLineEdit* edit : C<QWidget>(*d, page)->findChildren<QLineEdit*>())
+            EXPECT_TRUE(named.count(edit->objectName())) << edit->objectName().toStdString();
+    EXPECT_EQ(named.size(), 6u);
 }

@@ -60,12 +60,28 @@ TEST_F(PropertiesGrid, Pictures) {
     absorber.Cavity.Absorber.FlowResistivity = 10000;
     absorber.Cavity.Absorber.Density = 12;
     absorber.Cavity.Absorber.colour = 65535;
+    TPartValue cavity = absorber;
+    cavity.Kind = PartCavity;
+    cavity.Cavity.D = 0.0925;
+    cavity.Cavity.StudSpacing = 0.6;
     for (const auto& units : {Metric(), Imperial()}) {
         const QString u = units.System == Units::mm ? "mm" : "in";
         auto d = Open(Layer(Laminate()), units);
         EXPECT_TRUE(Grab(*d, "properties-grid-" + u + ".png"));
+        // Each tab of a sandwich, and a profiled sheet's profile.
+        for (int tab : {1, 2}) {
+            Tabs(*d)->setCurrentIndex(tab);
+            EXPECT_TRUE(Grab(*d, QStringLiteral("properties-grid-tab%1-").arg(tab) + u + ".png"));
+        }
+        auto deck = Open(Layer(SteelDeck()), units);
+        Tabs(*deck)->setCurrentIndex(1);
+        EXPECT_TRUE(Grab(*deck, "properties-grid-profile-" + u + ".png"));
+        auto ortho = Open(Layer(Orthotropic()), units);
+        EXPECT_TRUE(Grab(*ortho, "properties-grid-orthotropic-" + u + ".png"));
         auto a = Open(absorber, units);
         EXPECT_TRUE(Grab(*a, "properties-grid-absorber-" + u + ".png"));
+        auto c = Open(cavity, units);
+        EXPECT_TRUE(Grab(*c, "properties-grid-cavity-" + u + ".png"));
     }
 }
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -133,6 +135,24 @@ TEST_F(SmallDialogs, AbsorberCloseCancelAndEstimator) {
     C<QPushButton>(e, "BbClose")->click();
     ASSERT_TRUE(e.Result());
     EXPECT_EQ(e.Result()->FlowResistivity, 53100);
+}
+
+// The absorber dialog's line edits and the absorber table's rows go together: every edit a
+// row names is there (a misspelt name would leave its field unbound), and every edit of the
+// absorber's group is a row's.
+TEST_F(SmallDialogs, EveryAbsorberEditIsAFieldOfTheAbsorberTable) {
+    TFlowEstimator estimator;
+    TFmAbsorberProperties d(Facing(), estimator, Env(Metric()));
+    std::set<QString> named;
+    for (const TAbsorberField& row : AbsorberFields()) {
+        if (row.Dialog.Edits[0] == nullptr) continue;
+        named.insert(QString::fromLatin1(row.Dialog.Edits[0]));
+        EXPECT_NE(d.findChild<QLineEdit*>(QString::fromLatin1(row.Dialog.Edits[0])), nullptr)
+            << row.Dialog.Edits[0];
+    }
+    for (const QLineEdit* edit : C<QWidget>(d, "GbProperties")->findChildren<QLineEdit*>())
+        EXPECT_TRUE(named.count(edit->objectName())) << edit->objectName().toStdString();
+    EXPECT_EQ(named.size(), 5u);
 }
 
 // A value outside its range is refused where it is typed, and the field goes back to what

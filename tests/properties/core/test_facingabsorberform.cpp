@@ -3,8 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 using namespace sorvo;
 using namespace sorvo::testing;
+
+namespace {
+
+using E = TAbsorptionEntry;
+
+// The dialog's fields by their members.
+const TFacingAbsorberForm kForm(E{}, Metric(), '.');
+const int FaName = 0; // the table's first row
+const int FaDensity = kForm.Of<&E::Density>();
+const int FaFlowResistivity = kForm.Of<&E::FlowResistivity>();
+const int FaThickness = kForm.Of<&E::Thickness>();
+const int FaColour = kForm.ColourField();
+
+} // namespace
 
 TEST(FlowResistivityEstimator, WorkedValues) {
     struct Case {
@@ -99,4 +116,46 @@ TEST(FacingAbsorberForm, ValuesOutsideTheirRangesAreRefused) {
     ok.Fields().Type(FaThickness, "0");
     EXPECT_FALSE(ok.Refusal(FaThickness));
     EXPECT_TRUE(ok.Write(a).Absorber);
+}
+
+// The dialog's fields are the rows of the absorber field table that name an edit of it: each
+// shows in its row's format, and a number outside its row's range is refused in the row's words.
+TEST(FacingAbsorberForm, EveryRowTheDialogEditsIsAFieldInItsFormatAndRange) {
+    int rows = 0;
+    for (const TAbsorberField& row : AbsorberFields()) {
+        if (row.Dialog.Edits[0] == nullptr) continue;
+        SCOPED_TRACE(row.Dialog.Edits[0]);
+        ASSERT_LT(rows, kForm.Fields().Count());
+        const int f = rows++;
+        EXPECT_EQ(&kForm.Row(f), &row);
+        if (row.Member.Type != TValueType::Real) continue;
+        TFacingAbsorberForm form(E{}, Metric(), '.');
+        EXPECT_EQ(form.Fields().Style(f).Precision, row.Dialog.Display.Precision);
+        EXPECT_EQ(form.Fields().Style(f).Decimals, row.Dialog.Display.Decimals);
+        ASSERT_TRUE(row.Range.Checked);
+        form.Fields().Type(f, "1e30");
+        const std::string refusal = form.Refusal(f).value_or("").toStdString();
+        EXPECT_EQ(refusal.rfind(form.Caption(f).toStdString() + ": 1E30", 0), 0u) << refusal;
+    }
+    EXPECT_EQ(rows, kForm.Fields().Count());
+}
+
+// A row given an edit of the dialog is shown and written with no code of the dialog changed:
+// the absorber's texture.
+TEST(FacingAbsorberForm, ARowAddedToTheTableIsAFieldOfTheDialog) {
+    std::vector<TAbsorberField> table(AbsorberFields().begin(), AbsorberFields().end());
+    for (TAbsorberField& row : table)
+        if (row.List.Path && std::string_view(row.List.Path) == "Properties/Texture")
+            row.Dialog = {.Edits = {"LeTexture", nullptr}};
+    E a;
+    a.Texture = 3;
+    TFacingAbsorberForm f(a, Metric(), '.', table);
+    const int texture = f.Of<&E::Texture>();
+    ASSERT_GE(texture, 0);
+    EXPECT_STREQ(f.Edit(texture), "LeTexture");
+    EXPECT_EQ(f.Fields().Text(texture), "3");
+    EXPECT_EQ(f.Write(a).Absorber, a);
+    f.Fields().Type(texture, "6");
+    EXPECT_EQ(f.Write(a).Absorber.value_or(E{}).Texture, 6);
+    EXPECT_EQ(kForm.Of<&E::Texture>(), -1);
 }

@@ -3,10 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+#include <vector>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
 namespace {
+
+// The grid's field of a material row, of an absorber row (by list element), and its own.
+const TPartGridFields kGrid;
+int M(std::string_view path) {
+    for (int f = 0; f < kGrid.Count(); ++f)
+        if (kGrid.Material(f) && path == kGrid.Material(f)->List.Path) return f;
+    return -1;
+}
+int A(std::string_view path) {
+    for (int f = 0; f < kGrid.Count(); ++f)
+        if (kGrid.Absorber(f) && path == kGrid.Absorber(f)->List.Path) return f;
+    return -1;
+}
+const int PfThickness = M("SideA/Thickness");
+const int PfDensity = M("SideA/Density");
+const int PfModulus = M("SideA/YoungsModulus");
+const int PfDamping = M("SideA/Damping");
+const int PfLinings = kGrid.Linings();
+const int PfCoreThickness = M("Core/Thickness");
+const int PfCoreDensity = M("Core/Density");
+const int PfCoreModulus = M("Core/YoungsModulus");
+const int PfCoreDamping = M("Core/Damping");
+const int PfSkinT2 = M("SideB/Thickness");
+const int PfModulus2 = M("SideB/YoungsModulus");
+const int PfEta2 = M("SideB/Damping");
+const int PfProfileName = M("Profile/Name");
+const int PfRibL = M("Profile/RibL");
+const int PfRibH = M("Profile/RibH");
+const int PfAbsorberThickness = A("Properties/Thickness");
+const int PfFlowResistivity = A("Properties/Damping");
+const int PfAbsorberDensity = A("Properties/Density");
+const int PfAirgap = kGrid.Airgap();
+const int PfStudSpacing = kGrid.StudSpacing();
 
 TPartValue LayerPart(const TLayerRecord& layer) {
     TPartValue v;
@@ -355,4 +392,148 @@ TEST(PartGridForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
         EXPECT_EQ(r.Error.toStdString(), c.message);
         EXPECT_EQ(r.Field, c.field);
     }
+}
+
+namespace {
+
+// A part whose grid shows a table row's view: a layer of a kind the row is shown for, or an
+// absorber; and the tab that shows it.
+std::pair<TPartValue, int> PartShowing(int field) {
+    switch (kGrid.View(field)) {
+    case TPartView::Core:
+        return {LayerPart(Laminate()), 1};
+    case TPartView::SideB:
+        return {LayerPart(Laminate()), 2};
+    case TPartView::Profile:
+        return {LayerPart(SteelDeck()), 1};
+    case TPartView::Absorber:
+        return {CavityPart(PartFacingAbsorber), 0};
+    default:
+        return {LayerPart(Orthotropic()), 0};
+    }
+}
+
+// How the grid names a row in English: its caption, a core's and side B's with their part.
+std::string CaptionOf(const TPartGridForm& f, int field) {
+    return f.Caption(field).trimmed().toStdString() +
+           (kGrid.View(field) == TPartView::Core    ? " (Core)"
+            : kGrid.View(field) == TPartView::SideB ? " (Side B)"
+                                                    : "");
+}
+
+} // namespace
+
+// The grid's fields are the rows of the material and absorber field tables that place one in
+// the grid: each shows at its row on its part's tab, labelled by its caption, in its row's
+// format, and a number outside its row's range is refused in the row's words.
+TEST(PartGridForm, EveryRowTheTablesPlaceIsAFieldAtItsRow) {
+    std::vector<const TGridField*> placed;
+    for (const TMaterialField& row : MaterialFields())
+        if (row.Grid.Row >= 0) placed.push_back(&row.Grid);
+    for (const TAbsorberField& row : AbsorberFields())
+        if (row.Grid.Row >= 0) placed.push_back(&row.Grid);
+    int fields = 0;
+    for (int f = 0; f < kGrid.Count(); ++f) {
+        const TGridField* grid = kGrid.Material(f)   ? &kGrid.Material(f)->Grid
+                                 : kGrid.Absorber(f) ? &kGrid.Absorber(f)->Grid
+                                                     : nullptr;
+        if (grid == nullptr) continue;
+        ++fields;
+        std::erase(placed, grid);
+        if (kGrid.Mirror(f)) std::erase(placed, &kGrid.Mirror(f)->Grid);
+        const auto [part, tab] = PartShowing(f);
+        TPartGridForm form(part, {}, English(), Metric(), '.');
+        ASSERT_FALSE(form.ChangeTab(tab));
+        SCOPED_TRACE(form.Caption(f).toStdString());
+        ASSERT_EQ(form.Rows().at(static_cast<size_t>(grid->Row)).Field, f);
+        EXPECT_TRUE(form.Rows()[static_cast<size_t>(grid->Row)].Label.startsWith(form.Caption(f)));
+        ASSERT_FALSE(form.Caption(f).isEmpty());
+        const TMember<TMaterialEntry>* m = kGrid.Material(f) ? &kGrid.Material(f)->Member : nullptr;
+        const TFieldRange& range =
+            kGrid.Material(f) ? kGrid.Material(f)->Range : kGrid.Absorber(f)->Range;
+        if (form.Fields().Style(f).Kind != TFieldKind::Fixed) continue;
+        EXPECT_EQ(form.Fields().Style(f).Precision, grid->Display.Precision);
+        if (!range.Checked || (m && m->Type != TValueType::Real)) continue;
+        form.Fields().Type(f, "1e30");
+        const std::string refusal = form.Refusal(f).value_or("").toStdString();
+        EXPECT_EQ(refusal.rfind(CaptionOf(form, f) + ": 1E30", 0), 0u) << refusal;
+        EXPECT_NE(refusal.find("is outside"), std::string::npos) << refusal;
+    }
+    EXPECT_TRUE(placed.empty()) << placed.size() << " rows placed in the grid are no field";
+    EXPECT_GE(fields, 25);
+}
+
+// The places of the grid: one field a row on each tab, a colour in the colour row and a
+// texture in the texture row (where their pickers are), and the sheet count's and regions'
+// rows the grid's own.
+TEST(PartGridForm, EachTabHoldsItsFieldsAtRowsOfTheirOwn) {
+    for (TPartView view : {TPartView::Layer, TPartView::Core, TPartView::SideB, TPartView::Profile,
+                           TPartView::Absorber, TPartView::Cavity}) {
+        std::set<int> rows;
+        for (int f : kGrid.OfView(view)) {
+            const int row = kGrid.Row(f);
+            EXPECT_TRUE(rows.insert(row).second) << "two fields at row " << row;
+            EXPECT_LT(row, kGrid.RowCount());
+            const TMember<TMaterialEntry>* m =
+                kGrid.Material(f) ? &kGrid.Material(f)->Member : nullptr;
+            const TValueType type = m                   ? m->Type
+                                    : kGrid.Absorber(f) ? kGrid.Absorber(f)->Member.Type
+                                                        : TValueType::Real;
+            EXPECT_EQ(type == TValueType::Integer, row == kColourRow) << row;
+            EXPECT_EQ(type == TValueType::Texture, row == kTextureRow) << row;
+            if (view == TPartView::Layer || view == TPartView::Core ||
+                view == TPartView::Absorber) {
+                EXPECT_NE(row, kRegionsRow);
+            }
+        }
+    }
+    EXPECT_EQ(kGrid.View(kGrid.Linings()), TPartView::Layer);
+    EXPECT_EQ(kGrid.Row(kGrid.Linings()), kLiningsRow);
+}
+
+// A row given a place in the grid shows, is checked, written and named with no code of the
+// grid changed: the core's plateau height, here on the core's tab, and side A's Poisson's
+// ratio below the grid's ten rows, which the grid grows to hold.
+TEST(PartGridForm, ARowAddedToTheTableShowsAndEditsInTheGrid) {
+    std::vector<TMaterialField> table(MaterialFields().begin(), MaterialFields().end());
+    for (TMaterialField& row : table) {
+        const std::string_view path = row.List.Path ? row.List.Path : "";
+        if (path == "Core/Plateau")
+            row.Grid = {.Row = 4,
+                        .Display = {.Unit = TUnitKind::Decibel, .Precision = 4},
+                        .CaptionKey = "TxtPlateauHeight"};
+        if (path == "SideA/PoissonsRatio")
+            row.Grid = {
+                .Row = 11, .Display = {.Precision = 4, .Decimals = 2}, .Caption = "Poisson"};
+    }
+    const TPartGridFields fields(table);
+    EXPECT_EQ(fields.RowCount(), 12);
+    const int plateau = fields.Of<&TMaterialEntry::Core, &TCoreRecord::Plateau>();
+    const int poisson = fields.Of<&TMaterialEntry::PoissonsRatio>();
+    ASSERT_GE(plateau, 0);
+    ASSERT_GE(poisson, 0);
+
+    TLayerRecord laminate = Laminate();
+    laminate.Core.Plateau = 12;
+    laminate.PoissonsRatio = 0.25;
+    TPartGridForm f(LayerPart(laminate), {}, English(), Metric(), '.', table);
+    EXPECT_EQ(WriteOk(f).Layer, laminate);
+    ASSERT_EQ(f.Rows().size(), 12u);
+    EXPECT_EQ(f.Rows()[11].Field, poisson);
+    EXPECT_EQ(f.Fields().Text(poisson), "0.25");
+    ASSERT_FALSE(f.ChangeTab(1));
+    EXPECT_EQ(f.Rows()[4].Field, plateau);
+    EXPECT_EQ(f.Rows()[4].Label, "Plateau Height (dB)");
+    EXPECT_EQ(f.Fields().Text(plateau), "12");
+    f.Fields().Type(plateau, "70");
+    EXPECT_EQ(f.Refusal(plateau).value_or("").toStdString(),
+              "Plateau Height (Core): 70 dB is outside 0 to 60 dB. It has been set back to 12 dB.");
+    f.Fields().Type(plateau, "3");
+    f.Fields().Type(poisson, "0.3");
+    const TLayerRecord L = WriteOk(f).Layer;
+    EXPECT_EQ(L.Core.Plateau, 3);
+    EXPECT_EQ(L.PoissonsRatio, 0.3);
+    // The grid of the shipped table has neither.
+    EXPECT_EQ((kGrid.Of<&TMaterialEntry::Core, &TCoreRecord::Plateau>()), -1);
+    EXPECT_EQ(kGrid.RowCount(), kPartGridRows);
 }

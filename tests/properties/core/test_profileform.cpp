@@ -11,6 +11,18 @@ using namespace sorvo::testing;
 
 namespace {
 
+using E = TMaterialEntry;
+using P = TProfileEntry;
+
+// The dialog's fields by their dimensions: the trapezoid's page and the corrugations'.
+const TProfileForm kForm(TLayerRecord{}, false, Metric(), '.');
+const int PrRibWidth = kForm.FieldOf<&E::Profile, &P::RibW>(0);
+const int PrRibPeriod = kForm.FieldOf<&E::Profile, &P::RibL>(0);
+const int PrRibHeight = kForm.FieldOf<&E::Profile, &P::RibH>(0);
+const int PrRibValley = kForm.FieldOf<&E::Profile, &P::RibV>(0);
+const int PrCorrPeriod = kForm.FieldOf<&E::Profile, &P::RibL>(1);
+const int PrCorrHeight = kForm.FieldOf<&E::Profile, &P::RibH>(1);
+
 TProfileValue WriteOk(const TProfileForm& f) {
     const auto r = f.Write();
     EXPECT_TRUE(r.Value) << r.Error.toStdString();
@@ -215,4 +227,31 @@ TEST(ProfileForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
             EXPECT_EQ(r.Field, PrRibPeriod);
         }
     }
+}
+
+// The dialog's fields are the rows of the material table's profile that name an edit of it,
+// on each page that row names one: each is typed as a length in its row's format, and a value
+// outside its row's range is refused in the row's words.
+TEST(ProfileForm, EveryProfileRowTheDialogEditsIsAFieldOnItsPages) {
+    int edits = 0;
+    for (const TMaterialField& row : MaterialFields()) {
+        for (int page : {0, 1}) {
+            if (row.Dialog.Edits[page] == nullptr) continue;
+            SCOPED_TRACE(row.Dialog.Edits[page]);
+            ++edits;
+            int f = -1;
+            for (int g = 0; g < kForm.Fields().Count(); ++g)
+                if (&kForm.Row(g) == &row && kForm.Page(g) == page) f = g;
+            ASSERT_GE(f, 0);
+            EXPECT_STREQ(kForm.Edit(f), row.Dialog.Edits[page]);
+            TProfileForm form(SteelDeck(), false, Metric(), '.');
+            EXPECT_EQ(form.Fields().Style(f).Kind, TFieldKind::Length);
+            EXPECT_EQ(form.Fields().Style(f).Precision, row.Dialog.Display.Precision);
+            form.Fields().Type(f, "1e30");
+            const std::string refusal = form.Refusal(f).value_or("").toStdString();
+            EXPECT_EQ(refusal.rfind(form.Caption(f).toStdString() + ": 1E30", 0), 0u) << refusal;
+        }
+    }
+    EXPECT_EQ(edits, kForm.Fields().Count());
+    EXPECT_EQ(edits, 6);
 }
