@@ -5013,6 +5013,14 @@ Alle 14 Zeilen enthalten Daten.</translation>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>Die Berechnung wurde nicht gespeichert: Ein Wert im Fenster wird nicht angenommen.</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Das Ergebnis wird nicht hinzugefügt: Bei %1 Hz liegt seine Schalldämmung von %2 dB außerhalb von %3 bis %4 dB.</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>Zeilen des eingefügten Textes unterhalb der letzten Tabellenzeile wurden nicht übernommen: %1. Die Summen sind die der übernommenen Zeilen.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

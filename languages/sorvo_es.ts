@@ -5013,6 +5013,14 @@ Las 14 filas contienen datos.</translation>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>El cálculo no se ha guardado: un valor de la ventana no es aceptado.</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>El resultado no se añade: a %1 Hz su aislamiento acústico de %2 dB está fuera del intervalo de %3 a %4 dB.</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>No se han tomado las filas del texto pegado por debajo de la última fila de la tabla: %1. Los totales son los de las filas tomadas.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

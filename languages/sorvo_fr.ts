@@ -5013,6 +5013,14 @@ Les 14 lignes contiennent des données.</translation>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>Le calcul n&apos;a pas été enregistré : une valeur de la fenêtre n&apos;est pas acceptée.</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Le résultat n&apos;est pas ajouté : à %1 Hz, son affaiblissement acoustique de %2 dB est en dehors de %3 à %4 dB.</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>Lignes du texte collé au-delà de la dernière ligne du tableau non reprises : %1. Les totaux sont ceux des lignes reprises.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

@@ -5013,6 +5013,14 @@ Wszystkie 14 rzędów zawierają dane.</translation>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>Obliczenie nie zostało zapisane: wartość w oknie nie jest akceptowana.</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Wynik nie został dodany: przy %1 Hz jego izolacyjność akustyczna %2 dB jest poza zakresem od %3 do %4 dB.</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>Wiersze wklejonego tekstu poniżej ostatniego wiersza tabeli nie zostały pobrane: %1. Sumy dotyczą pobranych wierszy.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

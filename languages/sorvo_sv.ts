@@ -5013,6 +5013,14 @@ Alla 14 rader innehåller data.</translation>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>Beräkningen sparades inte: ett värde i fönstret godtas inte.</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Resultatet läggs inte till: vid %1 Hz ligger dess ljudreduktion på %2 dB utanför %3 till %4 dB.</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>Rader i den inklistrade texten under tabellens sista rad togs inte med: %1. Summorna gäller de rader som togs med.</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

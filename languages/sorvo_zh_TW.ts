@@ -5013,6 +5013,14 @@ All 14 rows contain data.</source>
         <source>The calculation was not saved: a value in the window is not accepted.</source>
         <translation>計算未儲存：視窗中有一個值不被接受。</translation>
     </message>
+    <message>
+        <source>The result is not added: at %1 Hz its transmission loss of %2 dB is outside %3 to %4 dB.</source>
+        <translation>結果未加入：於 %1 Hz 其傳音損失 %2 dB 超出 %3 至 %4 dB 的範圍。</translation>
+    </message>
+    <message>
+        <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
+        <translation>貼上文字中超出表格最後一列的列未被採用：%1。總計為已採用各列的總計。</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TConstructionController</name>

@@ -162,76 +162,141 @@ TEST_F(CompositeWindow, UnfinishedTextsAndLongNamesAreReportedOnce) {
     EXPECT_EQ(messages[0], "An area cannot be negative: '-3'");
     messages.clear();
     Type(GridOctave, 3, kNameColumn, "Sliding door 2b");
-    Settle(); // the message comes after the keystroke, outside the cell's editor
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "The Element name maximum number of characters is 13");
+    Settle(); // told beside the editor, which keeps the keys: no box
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(calc.Lines().Names[3], "Sliding door ");
     // The name is the same on both pages.
     EXPECT_EQ(Cell(GridThirdOctave, 3, kNameColumn), "Sliding door ");
 }
 
-// With the window's own message box: the 14th character of a name is refused and told once
-// the keystroke is over (a box shown from inside the cell editor's keystroke destroyed the
-// editor under it), the box closed as the user closes it, and the window goes on taking
-// keys. Run in a process of its own, so a crash fails this test alone.
-TEST(CompositeWindowNames, ALongNameIsToldAfterItsKeystrokeAndTheWindowGoesOn) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            TestApp();
+// With the window's own message boxes: a name's 14th letter is refused in its editor, which
+// stays open with the 13 letters and goes on taking the keys, and says so in a note beside it
+// that takes none. (A box came at the 14th letter: the next blank pressed its OK and the
+// letters after it began a new name, "vent" of "Window with trickle vent".) Typed at speed and
+// slowly, in both grids.
+TEST(CompositeWindowNames, ALongNameKeepsItsThirteenLettersAndTheEditorItsKeys) {
+    TestApp();
+    for (const int grid : {GridThirdOctave, GridOctave}) {
+        for (const int pause : {0, 40}) {
             TCompositeCalculator calc;
             TCompositeTLForm form(calc);
             const auto box = form.ShowMessage;
-            bool typing = false;
             QStringList told;
             form.ShowMessage = [&](const QString& text) {
-                told << (typing ? QStringLiteral("during a key: ") : QString()) + text;
+                told << text;
                 box(text);
             };
             form.show();
+            form.findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(grid);
             QApplication::setActiveWindow(&form);
             QApplication::processEvents();
-            // The user reads the box and closes it with Enter.
+            // A box that comes is closed as the user closes it, and counted.
+            int boxes = 0;
             QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [] {
-                if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+                if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ++boxes;
                     QTest::keyClick(shown, Qt::Key_Return);
+                }
             });
-            closer.start(20);
-            // Into whatever has the focus, as the user's keys go; the window is active again
-            // once the box has closed, as a window manager makes it.
-            const auto key = [&](char c) {
-                if (QApplication::activeModalWidget() == nullptr)
-                    QApplication::setActiveWindow(&form);
+            closer.start(10);
+            QTableView* view = form.Grid(grid);
+            view->setFocus();
+            view->setCurrentIndex(view->model()->index(1, kNameColumn));
+            const QString text = pause == 0 ? QStringLiteral("Window with trickle vent")
+                                            : QStringLiteral("Door leaf with s");
+            for (const QChar ch : text) {
                 QWidget* target = QApplication::focusWidget();
-                typing = true;
-                QTest::keyClick(target != nullptr ? target : &form, c);
-                typing = false;
-                QTest::qWait(60);
-            };
-            QTableView* grid = form.Grid(GridThirdOctave);
-            grid->setFocus();
-            grid->setCurrentIndex(grid->model()->index(0, kNameColumn));
-            for (char c : std::string("Door leaf with")) key(c);
-            QTest::qWait(100);
-            // Another cell.
-            QApplication::setActiveWindow(&form);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                              grid->visualRect(grid->model()->index(2, kAreaColumn)).center());
-            key('7');
-            key('\r');
-            QTest::qWait(100);
-            const bool ok =
-                calc.Lines().Names[0] == "Door leaf wit" && calc.Data().Areas[2] == 7 &&
-                told == QStringList{"The Element name maximum number of characters is 13"};
-            if (!ok)
-                std::fprintf(stderr, "name '%s', area %g, told: %s\n",
-                             calc.Lines().Names[0].c_str(), calc.Data().Areas[2],
-                             qPrintable(told.join(QStringLiteral(" | "))));
-            std::fflush(nullptr);
-            std::_Exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+                QTest::keyClick(target != nullptr ? target : view, ch.toLatin1());
+                if (pause > 0) QTest::qWait(pause);
+            }
+            QApplication::processEvents();
+            const std::string what = (grid == GridOctave ? "octaves, " : "thirds, ") +
+                                     std::string(pause == 0 ? "at speed" : "slowly");
+            const QString kept =
+                pause == 0 ? QStringLiteral("Window with t") : QStringLiteral("Door leaf wit");
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr) << what << ": the editor is still open";
+            EXPECT_EQ(editor->text(), kept) << what;
+            EXPECT_EQ(QString::fromStdString(calc.Lines().Names[1].str()), kept) << what;
+            EXPECT_EQ(boxes, 0) << what;
+            EXPECT_TRUE(told.isEmpty()) << what;
+            auto* note = form.findChild<QLabel*>(QStringLiteral("NameNote"));
+            ASSERT_NE(note, nullptr) << what;
+            EXPECT_TRUE(note->isVisible()) << what;
+            EXPECT_EQ(note->text(), "The Element name maximum number of characters is 13");
+            // Enter keeps the name; the note goes with the editor.
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            EXPECT_FALSE(note->isVisible()) << what;
+            EXPECT_EQ(QString::fromStdString(calc.Lines().Names[1].str()), kept) << what;
+            EXPECT_EQ(form.GridModel(GridThirdOctave)->Text(1, kNameColumn), kept) << what;
+            EXPECT_EQ(form.GridModel(GridOctave)->Text(1, kNameColumn), kept) << what;
+            if (pause > 0) {
+                // The window goes on taking keys, in another cell.
+                view->setCurrentIndex(view->model()->index(2, kAreaColumn));
+                QTest::keyClick(view, '7');
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(calc.Data().Areas[2], 7) << what;
+            }
+            closer.stop();
+        }
+    }
+}
+
+// Escape in a cell's editor takes back what was typed into it: the value (or name) the cell
+// held, the line's use and the entry mode, in both grids; the undo step the typing took goes
+// too. A calculation of the typed value while the editor was open is done again.
+TEST_F(CompositeWindow, EscapeTakesBackWhatTheEditorTyped) {
+    FourElements();
+    const struct {
+        int Grid, Row, Column;
+        const char* Text;
+    } cases[] = {
+        {GridThirdOctave, 0, 5, "55"},
+        {GridThirdOctave, 1, kAreaColumn, "9"},
+        {GridThirdOctave, 2, kNameColumn, "Gate"},
+        {GridThirdOctave, 6, 9, "41"},
+        {GridOctave, 0, 4, "38"},
+        {GridOctave, 7, kAreaColumn, "2"},
+        {GridOctave, 3, 2, "12e"},
+    };
+    for (const auto& t : cases) {
+        for (const bool calculated : {false, true}) {
+            form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(t.Grid);
+            Settle();
+            messages.clear();
+            const TCompositeSnapshot before = calc.Current();
+            const QString shown = Cell(t.Grid, t.Row, t.Column);
+            const QString total = Total(t.Grid, kAreaColumn);
+            const int steps = calc.UndoStack().UndoCount();
+            Type(t.Grid, t.Row, t.Column, QString::fromUtf8(t.Text));
+            ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << t.Text;
+            if (calculated) Trigger("Calculatez1"); // F9 with the editor open
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            Settle();
+            EXPECT_EQ(calc.Data().Areas, before.Data.Areas) << t.Text;
+            EXPECT_EQ(calc.Data().ThirdOctaveTL, before.Data.ThirdOctaveTL) << t.Text;
+            EXPECT_EQ(calc.Data().OctaveTL, before.Data.OctaveTL) << t.Text;
+            EXPECT_EQ(calc.Data().EntryMode, before.Data.EntryMode) << t.Text;
+            EXPECT_EQ(calc.Lines().Names, before.Lines.Names) << t.Text;
+            EXPECT_EQ(calc.Lines().LineUsed, before.Lines.LineUsed) << t.Text;
+            EXPECT_EQ(Cell(t.Grid, t.Row, t.Column), shown) << t.Text;
+            EXPECT_EQ(Total(t.Grid, kAreaColumn), total) << t.Text;
+            EXPECT_EQ(calc.UndoStack().UndoCount(), steps) << t.Text;
+            // Nothing unfinished is told of a text taken back (F9 told it of the editor's).
+            if (!calculated) {
+                EXPECT_TRUE(messages.isEmpty())
+                    << t.Text << ": " << messages.join('\n').toStdString();
+            }
+        }
+    }
+    // Escape with nothing typed, and typing after an Escape, are as ever.
+    Type(GridOctave, 0, 4, "38");
+    Enter();
+    EXPECT_EQ(calc.Data().OctaveTL[0][4], 38);
 }
 
 // Save with a value the window refuses saves nothing, and says so and why.
@@ -565,6 +630,106 @@ TEST_F(CompositeWindow, TheMainWindowsResultGoesIntoTheNextFreeLine) {
     EXPECT_EQ(messages.value(0), "The Composite TL Calculator is full.\nAll 14 rows contain data.");
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(calc.Data().Areas, before.Areas);
+}
+
+// A paste longer than the grid takes its first 14 rows and says how many it did not take.
+TEST_F(CompositeWindow, APasteLongerThanTheGridSaysHowManyRowsWereNotTaken) {
+    QString text;
+    for (int i = 1; i <= 20; ++i) text += QStringLiteral("Element %1\t2\t30\r\n").arg(i);
+    QApplication::clipboard()->setText(text);
+    QTableView* grid = form->Grid(GridOctave);
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, kNameColumn));
+    Trigger("Pastez1");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              "Rows of the pasted text below the table's last row were not taken: 6. The totals "
+              "are those of the rows taken.");
+    EXPECT_EQ(calc.Lines().Names[13], "Element 14");
+    EXPECT_EQ(Total(GridOctave, kAreaColumn), "28.0");
+    EXPECT_TRUE(SaveArtefact(*form, "composite-paste-20-rows.png", TPendingEvents::Process));
+    // A paste that fits says nothing.
+    messages.clear();
+    QApplication::clipboard()->setText(QStringLiteral("Element 1\t2\t30\r\n"));
+    grid->setCurrentIndex(grid->model()->index(13, kNameColumn));
+    Trigger("Pastez1");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The main window's result enters a line only as a composite file holds it: an area or a band
+// outside the range the file's reader takes is refused, saying which, and no line changes.
+// (Added and saved silently, it made a file that Open refused.)
+TEST_F(CompositeWindow, TheMainWindowsResultIsAddedOnlyAsTheFileHoldsIt) {
+    FourElements();
+    form->SetUnits(SetUnitSystem(0));
+    spectrum r{};
+    r.fill(40);
+    OctSpectrum o{};
+    o.fill(40);
+    TAddResultInput in;
+    in.Height = 2;
+    in.Length = 3;
+    int asked = 0;
+    QString answer;
+    form->AskArea = [&](const QString& proposal, const QString&) {
+        ++asked;
+        return answer.isEmpty() ? proposal : answer;
+    };
+    const struct {
+        const char* Area;
+        int Third, Octave; // the band spoiled, -1 none
+        double Value;
+        bool Asked;
+        const char* Message;
+    } cases[] = {
+        {"2000000", -1, -1, 0, true,
+         "Element 5: the area '2000000' is outside 0.0001 to 1000000 m2."},
+        {"0.00001", -1, -1, 0, true,
+         "Element 5: the area '0.00001' is outside 0.0001 to 1000000 m2."},
+        {"6", 5, -1, 1768.4, false,
+         "The result is not added: at 63 Hz its transmission loss of 1768.4 dB is outside -50 to "
+         "300 dB."},
+        {"6", -1, 4, 322.44, false,
+         "The result is not added: at 250 Hz its transmission loss of 322.44 dB is outside -50 "
+         "to 300 dB."},
+    };
+    for (const auto& t : cases) {
+        spectrum thirds = r;
+        OctSpectrum octaves = o;
+        if (t.Third >= 0) thirds[static_cast<size_t>(t.Third)] = t.Value;
+        if (t.Octave >= 0) octaves[static_cast<size_t>(t.Octave)] = t.Value;
+        const TCompositeSnapshot before = calc.Current();
+        messages.clear();
+        asked = 0;
+        answer = QString::fromUtf8(t.Area);
+        EXPECT_FALSE(form->AddMainResult(in, thirds, octaves)) << t.Message;
+        EXPECT_EQ(asked, t.Asked ? 1 : 0) << t.Message;
+        ASSERT_EQ(messages.size(), 1) << t.Message;
+        EXPECT_EQ(messages[0].toStdString(), t.Message);
+        EXPECT_EQ(calc.Data().Areas, before.Data.Areas) << t.Message;
+        EXPECT_EQ(calc.Data().ThirdOctaveTL, before.Data.ThirdOctaveTL) << t.Message;
+        EXPECT_EQ(calc.Lines().LineUsed, before.Lines.LineUsed) << t.Message;
+    }
+    // What is added is saved, and opened again.
+    answer = QStringLiteral("1000000");
+    messages.clear();
+    ASSERT_TRUE(form->AddMainResult(in, r, o));
+    const QString path = dir.filePath(QStringLiteral("added.cns"));
+    ASSERT_TRUE(form->SaveToFile(path));
+    EXPECT_TRUE(ReadCompositeFile(path, EntryThirdOctaves)) << "the file reads back";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // Lines that a change of unit took outside the range (a million square metres are some
+    // ten million square feet) are never written into a file that Open would refuse.
+    form->SetUnits(SetUnitSystem(1));
+    const QString feet = dir.filePath(QStringLiteral("feet.cns"));
+    EXPECT_FALSE(form->SaveToFile(feet));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("The calculation was not saved: element 5, area: "
+                                     "10763648.64 is outside 0.0001 to 1000000"))
+        << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(feet));
 }
 
 TEST(CompositeClosePrompt, TheCheckBoxStoresTheSwitchAndDisablesKeep) {

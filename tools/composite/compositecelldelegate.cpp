@@ -57,6 +57,7 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
     if (index.column() == kNameColumn) editor->setMaxLength(kCompositeNameChars);
     const QPersistentModelIndex cell(index);
     auto* self = const_cast<TCompositeCellDelegate*>(this);
+    emit self->editorOpened(index);
     connect(editor, &QLineEdit::textEdited, self,
             [self, cell](const QString& text) { emit self->cellTextEdited(cell, text); });
     connect(editor, &QObject::destroyed, self, [self] { emit self->editorGone(); });
@@ -88,17 +89,15 @@ bool TCompositeCellDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor != nullptr && editor->maxLength() == kCompositeNameChars &&
-            !editor->property("nameTold").toBool() &&
-            OverLength(*editor, *static_cast<QKeyEvent*>(event))) {
-            editor->setProperty("nameTold", true);
-            emit nameTooLong();
-        }
+            OverLength(*editor, *static_cast<QKeyEvent*>(event)))
+            emit nameTooLong(editor);
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             emit enterPressed();
             return true;
         }
+        if (key == Qt::Key_Escape) emit editCancelled();
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,9 +1,9 @@
 // The cells of the grids: a text wider than its cell is drawn smaller rather than shortened
-// (an area of 16.815 m2 in the area column); and the editor of an element grid's cell: every
-// keystroke reports the cell's text (the calculator stores a valid text at once), Enter
-// reports itself, and closing the editor (however it closes) is reported once it has gone. A
-// name's editor takes no more characters than a name holds; the first keystroke or paste it
-// refuses is reported (once per editor).
+// (an area of 16.815 m2 in the area column); and the editor of an element grid's cell: its
+// opening is reported, every keystroke reports the cell's text (the calculator stores a valid
+// text at once), Enter and Escape report themselves, and closing the editor (however it
+// closes) is reported once it has gone. A name's editor takes no more characters than a name
+// holds and stays open with them; each keystroke or paste it refuses is reported.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -37,11 +37,14 @@ public:
                       const QModelIndex& index) const override;
 
 signals:
+    void editorOpened(const QModelIndex& index);
     void cellTextEdited(const QModelIndex& index, const QString& text);
     void enterPressed();
-    // A name's editor refused characters beyond the name's length. The editor is busy with
-    // the key: whatever is shown for it must wait until the key has been handled.
-    void nameTooLong();
+    // Escape: the editor closes without keeping what was typed into it.
+    void editCancelled();
+    // A name's editor refused characters beyond the name's length and keeps the focus: what
+    // tells the user so must not take it.
+    void nameTooLong(QWidget* editor);
     // The editor has gone (Enter, leaving the cell, the view moving on).
     void editorGone();
 

@@ -21,9 +21,11 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -146,17 +148,28 @@ void TCompositeTLForm::SetUpGrids() {
         auto* delegate = new TCompositeCellDelegate(v);
         delegates_[static_cast<size_t>(g)] = delegate;
         v->setItemDelegate(delegate);
+        connect(delegate, &TCompositeCellDelegate::editorOpened, this,
+                [this, g](const QModelIndex& index) {
+                    calc_.BeginCellEdit(g, index.column(), index.row() + kFirstLineRow);
+                });
         connect(delegate, &TCompositeCellDelegate::cellTextEdited, this,
                 [this, g](const QModelIndex& index, const QString& text) {
                     CellTextEdited(g, index.row(), index.column(), text);
                 });
+        // What the editor stored goes again; the cell shows it once the editor has gone.
+        connect(delegate, &TCompositeCellDelegate::editCancelled, this, [this] {
+            if (!calc_.CancelCellEdit()) return;
+            QMetaObject::invokeMethod(
+                this, [this] { CTLCalculate(); }, Qt::QueuedConnection);
+        });
         // Checked once the editor has gone.
         connect(delegate, &TCompositeCellDelegate::editorGone, this, [this] {
+            if (nameNote_ != nullptr) nameNote_->hide();
             QMetaObject::invokeMethod(
                 this, [this] { CellLeft(); }, Qt::QueuedConnection);
         });
         connect(delegate, &TCompositeCellDelegate::nameTooLong, this,
-                [this] { TellNameTooLong(); });
+                [this](QWidget* editor) { TellNameTooLong(editor); });
         connect(delegate, &TCompositeCellDelegate::enterPressed, this, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { GridEnter(); }, Qt::QueuedConnection);
@@ -260,12 +273,24 @@ void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QStri
         GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, text);
 }
 
-void TCompositeTLForm::TellNameTooLong() {
-    // Never from inside the editor's own keystroke: a message box there takes the focus and
-    // the editor can be gone by the time the key returns to it.
-    QMetaObject::invokeMethod(
-        this, [this] { ShowMessage(tr("The Element name maximum number of characters is 13")); },
-        Qt::QueuedConnection);
+void TCompositeTLForm::TellNameTooLong(QWidget* editor) {
+    // A note under the editor, not a box: a box takes the focus, its OK takes the next blank
+    // typed and the letters after it start a new name over the 13 kept. The note takes no key
+    // and goes with the editor.
+    if (nameNote_ == nullptr) {
+        nameNote_ = new QLabel(this, Qt::ToolTip);
+        nameNote_->setObjectName(QStringLiteral("NameNote"));
+        nameNote_->setAttribute(Qt::WA_ShowWithoutActivating);
+        nameNote_->setForegroundRole(QPalette::ToolTipText);
+        nameNote_->setBackgroundRole(QPalette::ToolTipBase);
+        nameNote_->setPalette(QToolTip::palette());
+        nameNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        nameNote_->setMargin(2);
+    }
+    nameNote_->setText(tr("The Element name maximum number of characters is 13"));
+    nameNote_->adjustSize();
+    nameNote_->move(editor->mapToGlobal(QPoint(0, editor->height())));
+    nameNote_->show();
 }
 
 QString TCompositeTLForm::ProblemText(const TCellProblem& problem) const {
@@ -431,9 +456,22 @@ bool TCompositeTLForm::AddMainResult(const TAddResultInput& input, const spectru
         showCalculator();
         return false;
     }
+    // A result the calculator's file could not hold is not taken (a file saved with it would
+    // be refused when opened).
+    if (const auto band = ResultBandOutsideRange(thirds, octaves)) {
+        const TRange& r = RangeOf(TQuantity::TransmissionLoss);
+        ShowMessage(tr("The result is not added: at %1 Hz its transmission loss of %2 dB is "
+                       "outside %3 to %4 dB.")
+                        .arg(QString::fromStdString(FormatGeneral(band->Hz, 5, sep_)),
+                             QString::fromStdString(FormatGeneral(band->Value, 6, sep_)),
+                             QString::fromStdString(FormatGeneral(r.Min, 15, sep_)),
+                             QString::fromStdString(FormatGeneral(r.Max, 15, sep_))));
+        showCalculator();
+        return false;
+    }
     const QString proposal = QString::fromStdString(AddResultProposal(input, sep_));
     const QString unit = QString::fromStdString(units_.AreaLabel).trimmed();
-    const auto area = ParseAddResultArea(Std(AskArea(proposal, unit)), sep_);
+    const auto area = ParseAddResultArea(Std(AskArea(proposal, unit)), sep_, line);
     if (const auto* problem = std::get_if<TCellProblem>(&area)) {
         ShowMessage(ProblemText(*problem));
         showCalculator();
@@ -715,15 +753,22 @@ void TCompositeTLForm::PasteClick() {
         return;
     }
     const int grid = FocusedElementGrid();
+    QStringList told;
     if (grid >= 0 && Grid(grid)->currentIndex().isValid()) {
         CheckPendingProblem();
         const QModelIndex at = Grid(grid)->currentIndex();
         const TPasteResult r =
             calc_.Paste(grid, at.column(), at.row() + kFirstLineRow, Std(text), sep_);
-        if (r.AnyNameCut()) ShowMessage(tr("The Element name maximum number of characters is 13"));
-        if (const auto problem = r.FirstProblem()) ShowMessage(ProblemText(*problem));
+        if (r.AnyNameCut()) told << tr("The Element name maximum number of characters is 13");
+        if (const auto problem = r.FirstProblem()) told << ProblemText(*problem);
+        if (r.RowsNotTaken > 0)
+            told << tr("Rows of the pasted text below the table's last row were not taken: %1. "
+                       "The totals are those of the rows taken.")
+                        .arg(QString::fromStdString(FormatInt(r.RowsNotTaken)));
     }
     CTLCalculate();
+    // Told over the grids as they now stand.
+    for (const QString& message : told) ShowMessage(message);
 }
 
 void TCompositeTLForm::TogglePlotClick() {
@@ -752,6 +797,7 @@ void TCompositeTLForm::ReturnClick() {
 // --- Window events -------------------------------------------------------------------------
 
 void TCompositeTLForm::closeEvent(QCloseEvent* event) {
+    if (nameNote_ != nullptr) nameNote_->hide();
     CheckPendingProblem();
     TCompositeCloseResult answer{TClosePromptAnswer::NotShown, false};
     // Without the program's settings the prompt is shown, as on a first run.

@@ -155,8 +155,8 @@ private:
     void FitSize();
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
-    // The name typed is longer than a name holds: told once the keystroke is over.
-    void TellNameTooLong();
+    // A name's editor refused a character beyond what a name holds: told beside it.
+    void TellNameTooLong(QWidget* editor);
     void GridClicked(int grid, int row);
     void PageChanged();
     int FocusedElementGrid() const;
@@ -171,6 +171,7 @@ private:
     std::array<TCompositeCellDelegate*, 2> delegates_{};
     TCompositeChart* chart_ = nullptr;
     TFmCompositeTLClose* closePrompt_ = nullptr;
+    QLabel* nameNote_ = nullptr; // the note beside a name's editor that refused a character
     char sep_ = '.';
     TUnitSystem units_;
     bool unitsSet_ = false;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace sorvo;
 
 namespace {
@@ -62,6 +65,7 @@ TEST(CompositePaste, TextsSplitIntoCells) {
         std::string text;
         int grid, column, row;
         std::vector<TPasteCell> cells;
+        int notTaken = 0; // rows below the grid
     };
     const Case cases[] = {
         {"area and 63 Hz", "10\t35\r\n", GridOctave, 1, 1, {{1, 1, "10"}, {2, 1, "35"}}},
@@ -103,12 +107,57 @@ TEST(CompositePaste, TextsSplitIntoCells) {
          GridOctave,
          2,
          13,
-         {{2, 13, "1"}, {2, 14, "2"}}},
+         {{2, 13, "1"}, {2, 14, "2"}},
+         1},
         {"the headings never receive", "1", GridOctave, 2, 0, {}},
         {"nothing but a line end", "\r\n", GridOctave, 2, 1, {}},
     };
-    for (const Case& k : cases)
-        EXPECT_EQ(SplitPasteText(k.text, k.grid, k.column, k.row), k.cells) << k.what;
+    for (const Case& k : cases) {
+        const TPasteSplit split = SplitPasteText(k.text, k.grid, k.column, k.row);
+        EXPECT_EQ(split.Cells, k.cells) << k.what;
+        EXPECT_EQ(split.RowsNotTaken, k.notTaken) << k.what;
+    }
+}
+
+// The rows of a text below the grid's last row are counted, so that the window can say so:
+// up to the last one that holds anything, an empty row between counted too.
+TEST(CompositePaste, RowsBelowTheGridAreCounted) {
+    // n rows of a name and an area, each ended by `end` but the last unless `endLast`.
+    const auto rows = [](int n, const char* end, bool endLast) {
+        std::string text;
+        for (int i = 0; i < n; ++i) {
+            text += "Line " + std::to_string(i + 1) + "\t10";
+            if (i + 1 < n || endLast) text += end;
+        }
+        return text;
+    };
+    const struct {
+        const char* What;
+        int From;
+        std::string Text;
+        int Taken, NotTaken;
+    } cases[] = {
+        {"twenty rows from the first", 1, rows(20, "\r\n", true), 14, 6},
+        {"twenty rows, no line end after the last", 1, rows(20, "\r\n", false), 14, 6},
+        {"fourteen rows fill the grid", 1, rows(14, "\r\n", true), 14, 0},
+        {"three rows from row 13", 13, rows(3, "\n", true), 2, 1},
+        {"blank lines after the last row are no rows", 14, "a\r\nb\r\n\r\n  \r\n", 1, 1},
+        {"an empty row between is a row", 14, "a\r\nb\r\n\r\nc", 1, 3},
+        {"a row wider than the grid on the last row", 14, "1\t2\t3\r\n4", 1, 1},
+    };
+    for (const auto& t : cases) {
+        const TPasteSplit split = SplitPasteText(t.Text, GridOctave, 9, t.From);
+        int lastRow = 0;
+        for (const TPasteCell& c : split.Cells) lastRow = std::max(lastRow, c.Row);
+        EXPECT_EQ(lastRow - t.From + 1, t.Taken) << t.What;
+        EXPECT_EQ(split.RowsNotTaken, t.NotTaken) << t.What;
+    }
+    // The calculator's paste passes the count on.
+    TCompositeCalculator c;
+    const TPasteResult r = c.Paste(GridOctave, kNameColumn, 1, rows(20, "\r\n", true), '.');
+    EXPECT_EQ(r.RowsNotTaken, 6);
+    EXPECT_EQ(c.Lines().Names[13], "Line 14");
+    EXPECT_EQ(c.Data().Areas[13], 10);
 }
 
 TEST(CompositePaste, BehavesAsTypedInOneUndoStep) {

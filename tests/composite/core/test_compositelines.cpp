@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace sorvo;
 
 namespace {
@@ -346,9 +348,50 @@ TEST(CompositeAddResult, WhatIsAddedAndTheAreaProposed) {
     in.LeakArea = 3.14159265e-6;
     EXPECT_EQ(AddResultProposal(in, '.'), "0.0000338149994546065");
 
-    EXPECT_EQ(std::get<double>(ParseAddResultArea(" 7,5 ", ',')), 7.5);
-    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.')).Kind,
+    EXPECT_EQ(std::get<double>(ParseAddResultArea(" 7,5 ", ',', 0)), 7.5);
+    EXPECT_EQ(std::get<double>(ParseAddResultArea("0", '.', 0)), 0) << "0 leaves the line out";
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("-1", '.', 0)).Kind,
               TCellProblem::NegativeArea);
-    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("seven", '.')).Kind,
+    EXPECT_EQ(std::get<TCellProblem>(ParseAddResultArea("seven", '.', 0)).Kind,
               TCellProblem::NotANumber);
+}
+
+// What the add-result command takes is what a composite file holds: an area or a band that
+// the file's reader refuses never enters a line (a file saved with it could not be opened).
+TEST(CompositeAddResult, AreasAndBandsOutsideWhatTheFileHoldsAreRefused) {
+    for (const char* area : {"2000000", "1e-5", "0.00009999"}) {
+        const auto parsed = ParseAddResultArea(area, '.', 4);
+        ASSERT_TRUE(std::holds_alternative<TCellProblem>(parsed)) << area;
+        const TCellProblem p = std::get<TCellProblem>(parsed);
+        EXPECT_EQ(p,
+                  (TCellProblem{TCellProblem::OutOfRange, area, GridThirdOctave, 4, kAreaColumn}))
+            << area;
+    }
+    EXPECT_EQ(std::get<double>(ParseAddResultArea("1000000", '.', 4)), 1e6);
+
+    spectrum thirds{};
+    OctSpectrum octaves{};
+    thirds.fill(40);
+    octaves.fill(40);
+    EXPECT_FALSE(ResultBandOutsideRange(thirds, octaves));
+    octaves[10] = 1768; // 16 kHz: not kept by the file
+    EXPECT_FALSE(ResultBandOutsideRange(thirds, octaves));
+    const struct {
+        int Third, Octave; // the band spoiled, -1 none
+        double Value;
+        double Hz;
+    } cases[] = {{5, -1, 1768.4, 63}, {0, -1, -50.5, 20}, {27, -1, NAN, 10000},
+                 {-1, 2, 322.44, 63}, {-1, 9, -60, 8000}, {12, 3, 301, 315}};
+    for (const auto& t : cases) {
+        spectrum th = thirds;
+        OctSpectrum oc = octaves;
+        if (t.Third >= 0) th[static_cast<size_t>(t.Third)] = t.Value;
+        if (t.Octave >= 0) oc[static_cast<size_t>(t.Octave)] = t.Value;
+        const auto band = ResultBandOutsideRange(th, oc);
+        ASSERT_TRUE(band) << t.Hz;
+        EXPECT_EQ(band->Hz, t.Hz);
+        if (!std::isnan(t.Value)) {
+            EXPECT_EQ(band->Value, t.Value);
+        }
+    }
 }

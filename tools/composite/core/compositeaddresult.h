@@ -5,6 +5,7 @@
 
 #include "compositecalculator.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,7 +28,19 @@ bool CanAddResult(int partitionType);
 // one of them it needs (at least one decimal).
 std::string AddResultProposal(const TAddResultInput& input, char sep);
 
-// The area typed into the box: a number, not negative; or what is wrong with it.
-std::variant<double, TCellProblem> ParseAddResultArea(const std::string& text, char sep);
+// The area typed into the box for `line` (0..13): a number, 0 or within the range a
+// composite file holds; or what is wrong with it.
+std::variant<double, TCellProblem> ParseAddResultArea(const std::string& text, char sep, int line);
+
+// A band of the main window's result that no composite file holds.
+struct TResultBandProblem {
+    double Hz = 0;    // nominal centre frequency
+    double Value = 0; // dB
+};
+
+// The first band of the result (the one-third octaves 20 Hz to 10 kHz, then the octaves
+// 16 Hz to 8 kHz, as the file stores them) outside the range of a transmission loss.
+std::optional<TResultBandProblem> ResultBandOutsideRange(const spectrum& thirds,
+                                                         const OctSpectrum& octaves);
 
 } // namespace sorvo

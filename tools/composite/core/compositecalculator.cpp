@@ -51,12 +51,12 @@ void TCompositeCalculator::CTLUndoSnapshot() {
 }
 
 bool TCompositeCalculator::CTLUndoStep() {
-    pending_.reset();
+    ForgetEdit();
     return undo_.Undo(current_);
 }
 
 bool TCompositeCalculator::CTLRedoStep() {
-    pending_.reset();
+    ForgetEdit();
     return undo_.Redo(current_);
 }
 
@@ -78,7 +78,7 @@ void ClearLineValues(TCompositeTLData& d, TCompositeTLLineInfo& l, int line) {
 
 void TCompositeCalculator::CTLClearlist() {
     CTLUndoSnapshot();
-    pending_.reset();
+    ForgetEdit();
     TCompositeTLData& d = current_.Data;
     TCompositeTLLineInfo& l = current_.Lines;
     for (int i = 0; i < kCompositeLines; ++i) {
@@ -96,7 +96,7 @@ void TCompositeCalculator::CTLClearlist() {
 
 void TCompositeCalculator::CTLRemoveLine() {
     CTLUndoSnapshot();
-    pending_.reset();
+    ForgetEdit();
     const int line = current_.Lines.CurrentLine;
     if (line >= 0 && line < kCompositeLines) ClearLineValues(current_.Data, current_.Lines, line);
 }
@@ -125,7 +125,12 @@ void TCompositeCalculator::TogglePlotElements() {
 TCellEdit TCompositeCalculator::TypeCell(int grid, int column, int row, const std::string& text,
                                          char sep) {
     const int cell = CellId(grid, column, row);
-    if (cell != current_.Lines.LastEditedCell || undo_.CalculatedSinceEdit) {
+    const bool newStep = cell != current_.Lines.LastEditedCell || undo_.CalculatedSinceEdit;
+    if (openEditor_ && CellId(openEditor_->Grid, openEditor_->Column, openEditor_->Row) == cell) {
+        openEditor_->Typed = true;
+        if (newStep) openEditor_->StartedStep = true;
+    }
+    if (newStep) {
         CTLUndoSnapshot();
         editStart_ = current_;
     }
@@ -138,22 +143,50 @@ TCellEdit TCompositeCalculator::TypeCell(int grid, int column, int row, const st
         pending_.reset();
     // A value out of range is no unfinished number: the cell goes back to what it held before
     // this edit, not to what the keystrokes before stored ("99" of "9999").
-    if (edit.Result == TCellEdit::Refused && edit.Problem.Kind == TCellProblem::OutOfRange) {
-        const size_t i = static_cast<size_t>(edit.Problem.Line);
-        TCompositeTLData& d = current_.Data;
-        const TCompositeTLData& was = editStart_.Data;
-        if (column == kAreaColumn)
-            d.Areas[i] = was.Areas[i];
-        else if (grid == GridOctave)
-            d.OctaveTL[i][static_cast<size_t>(column)] =
-                was.OctaveTL[i][static_cast<size_t>(column)];
-        else
-            d.ThirdOctaveTL[i][static_cast<size_t>(column + 2)] =
-                was.ThirdOctaveTL[i][static_cast<size_t>(column + 2)];
-        d.EntryMode = was.EntryMode;
-        current_.Lines.LineUsed[i] = editStart_.Lines.LineUsed[i];
-    }
+    if (edit.Result == TCellEdit::Refused && edit.Problem.Kind == TCellProblem::OutOfRange)
+        RestoreCell(current_, editStart_, grid, column, edit.Problem.Line);
     return edit;
+}
+
+void TCompositeCalculator::BeginCellEdit(int grid, int column, int row) {
+    openEditor_ = TOpenEditor{grid, column, row, current_, false, false};
+}
+
+bool TCompositeCalculator::CancelCellEdit() {
+    const std::optional<TOpenEditor> open = std::move(openEditor_);
+    openEditor_.reset();
+    if (!open || !open->Typed) return false;
+    const int line = open->Row - kFirstLineRow;
+    if (line < 0 || line >= kCompositeLines) return false;
+    RestoreCell(current_, open->Start, open->Grid, open->Column, line);
+    pending_.reset();
+    if (open->StartedStep) undo_.DropNewest();
+    // The next keystroke starts a step of its own.
+    current_.Lines.LastEditedCell = -1;
+    return true;
+}
+
+void TCompositeCalculator::RestoreCell(TCompositeSnapshot& to, const TCompositeSnapshot& from,
+                                       int grid, int column, int line) {
+    const size_t i = static_cast<size_t>(line);
+    const size_t c = static_cast<size_t>(column);
+    TCompositeTLData& d = to.Data;
+    const TCompositeTLData& was = from.Data;
+    if (column == kNameColumn)
+        to.Lines.Names[i] = from.Lines.Names[i];
+    else if (column == kAreaColumn)
+        d.Areas[i] = was.Areas[i];
+    else if (grid == GridOctave)
+        d.OctaveTL[i][c] = was.OctaveTL[i][c];
+    else
+        d.ThirdOctaveTL[i][c + 2] = was.ThirdOctaveTL[i][c + 2];
+    d.EntryMode = was.EntryMode;
+    to.Lines.LineUsed[i] = from.Lines.LineUsed[i];
+}
+
+void TCompositeCalculator::ForgetEdit() {
+    pending_.reset();
+    openEditor_.reset();
 }
 
 std::optional<TCellProblem> TCompositeCalculator::TakePendingProblem() {
@@ -234,10 +267,12 @@ TCellEdit TCompositeCalculator::EditCell(int grid, int column, int row, const st
 TPasteResult TCompositeCalculator::Paste(int grid, int column, int row, const std::string& text,
                                          char sep) {
     TPasteResult result;
-    result.Cells = SplitPasteText(text, grid, column, row);
+    TPasteSplit split = SplitPasteText(text, grid, column, row);
+    result.Cells = std::move(split.Cells);
+    result.RowsNotTaken = split.RowsNotTaken;
     if (result.Cells.empty()) return result;
     CTLUndoSnapshot();
-    pending_.reset();
+    ForgetEdit();
     for (const TPasteCell& c : result.Cells)
         result.Edits.push_back(EditCell(grid, c.Column, c.Row, c.Text, sep));
     // The next keystroke starts a step of its own.
@@ -249,7 +284,7 @@ void TCompositeCalculator::AddResult(int line, double area, const spectrum& thir
                                      const OctSpectrum& octaves) {
     if (line < 0 || line >= kCompositeLines) return;
     CTLUndoSnapshot();
-    pending_.reset();
+    ForgetEdit();
     const size_t i = static_cast<size_t>(line);
     current_.Data.Areas[i] = area;
     current_.Data.ThirdOctaveTL[i] = thirds;
@@ -260,7 +295,7 @@ void TCompositeCalculator::AddResult(int line, double area, const spectrum& thir
 
 void TCompositeCalculator::ApplyOpenedFile(const TCompositeSnapshot& read) {
     CTLUndoSnapshot();
-    pending_.reset();
+    ForgetEdit();
     const int currentLine = current_.Lines.CurrentLine;
     const std::string secondName = current_.Lines.SecondRatingName;
     current_ = read;
@@ -270,6 +305,7 @@ void TCompositeCalculator::ApplyOpenedFile(const TCompositeSnapshot& read) {
 }
 
 void TCompositeCalculator::RescaleAreas(double factor) {
+    openEditor_.reset();
     // To fifteen significant digits: the areas are shown with every digit they have, and the
     // multiplication's last binary digits would show as 107.63648640000001.
     const auto scaled = [factor](double a) { return RoundToDigits(a * factor, 15); };

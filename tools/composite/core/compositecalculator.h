@@ -81,6 +81,7 @@ struct TPasteCell {
 struct TPasteResult {
     std::vector<TPasteCell> Cells;
     std::vector<TCellEdit> Edits;
+    int RowsNotTaken = 0; // rows of the text below the grid's last row
     bool AnyNameCut() const;
     // The first text that could not be stored.
     std::optional<TCellProblem> FirstProblem() const;
@@ -147,6 +148,14 @@ public:
     // as pending for PendingProblem and stores nothing; one out of its range also puts the
     // cell back as it was before its edit began.
     TCellEdit TypeCell(int grid, int column, int row, const std::string& text, char sep);
+    // A cell's editor opened on (grid, column, row): Escape in it brings back what the cell
+    // holds now.
+    void BeginCellEdit(int grid, int column, int row);
+    // Escape in the cell's editor: the cell's value or name, its line's use and the entry
+    // mode as they were when the editor opened, and the undo step its typing started goes
+    // again; nothing pending is told. Any other change of the lines since the editor opened
+    // (a paste, an undo, a file) keeps what there is. True when anything was put back.
+    bool CancelCellEdit();
     // The problem of the text last typed into a cell, if it could not be stored; cleared by
     // taking it. The window asks when the user presses Enter, leaves the cell or calculates.
     std::optional<TCellProblem> TakePendingProblem();
@@ -182,6 +191,21 @@ private:
     TCompositeStandard standard_;
     std::optional<TCellProblem> pending_;
     TCompositeSnapshot editStart_; // the lines when the edit of the typed cell began
+    // The cell whose editor is open, with what Escape brings back.
+    struct TOpenEditor {
+        int Grid = GridThirdOctave;
+        int Column = 0;
+        int Row = 0;
+        TCompositeSnapshot Start;
+        bool Typed = false;       // a keystroke reached the calculation
+        bool StartedStep = false; // its typing took an undo step
+    };
+    std::optional<TOpenEditor> openEditor_;
+    // A change other than the open editor's typing: nothing pending, nothing for Escape.
+    void ForgetEdit();
+    // The cell's value (or name), its line's use and the entry mode of `from` into `to`.
+    static void RestoreCell(TCompositeSnapshot& to, const TCompositeSnapshot& from, int grid,
+                            int column, int line);
     bool hasResult_ = false;
 };
 

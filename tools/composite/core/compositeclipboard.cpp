@@ -3,6 +3,8 @@
 #include "compositeview.h"
 #include "numtext.h"
 
+#include <algorithm>
+
 namespace sorvo {
 
 namespace {
@@ -146,11 +148,12 @@ std::string CopyAllText(const TCompositeCalculator& calc, int page, char sep,
     return CellsText(rows);
 }
 
-std::vector<TPasteCell> SplitPasteText(const std::string& text, int grid, int column, int row) {
-    std::vector<TPasteCell> cells;
+TPasteSplit SplitPasteText(const std::string& text, int grid, int column, int row) {
+    TPasteSplit split;
+    std::vector<TPasteCell>& cells = split.Cells;
     const int lastColumn = GridColumnCount(grid) - 1;
     if (row < kFirstLineRow || row > kLastLineRow || column < 0 || column > lastColumn)
-        return cells;
+        return split;
     std::string_view rest = text;
     int c = column;
     int r = row;
@@ -170,12 +173,20 @@ std::vector<TPasteCell> SplitPasteText(const std::string& text, int grid, int co
         } else {
             cells.push_back({c, r, Trim(rest.substr(0, lf))});
         }
-        if (lf == std::string_view::npos || r == kLastLineRow) break;
+        if (lf == std::string_view::npos) break;
         rest.remove_prefix(lf + 1);
+        if (r == kLastLineRow) {
+            // The rows below the grid: every line up to the last one that holds anything.
+            while (!rest.empty() && IsTrimmed(rest.back())) rest.remove_suffix(1);
+            if (!rest.empty())
+                split.RowsNotTaken =
+                    1 + static_cast<int>(std::count(rest.begin(), rest.end(), '\n'));
+            break;
+        }
         ++r;
         c = column;
     }
-    return cells;
+    return split;
 }
 
 } // namespace sorvo

@@ -37,11 +37,18 @@ std::string CopySpectrumText(const TCompositeCalculator& calc, int page, std::op
 std::string CopyAllText(const TCompositeCalculator& calc, int page, char sep,
                         const TCompositeCopyLabels& labels);
 
-// The cells a pasted text fills from (column, row) of `grid`: cells end at a TAB or a line
-// end and are trimmed of blanks and control characters; a TAB moves one column on (the rest
-// of the row is dropped after the last column), a line end one row down and back to `column`
-// (the rest is dropped after row 14). A last cell without an end is kept; what is left after the
-// last line end, when only blanks and control characters, adds nothing. Only rows 1..14 receive.
-std::vector<TPasteCell> SplitPasteText(const std::string& text, int grid, int column, int row);
+// The cells a pasted text fills from (column, row) of `grid`, and how many of its rows fall
+// below row 14.
+struct TPasteSplit {
+    std::vector<TPasteCell> Cells;
+    int RowsNotTaken = 0;
+};
+
+// Cells end at a TAB or a line end and are trimmed of blanks and control characters; a TAB
+// moves one column on (the rest of the row is dropped after the last column), a line end one
+// row down and back to `column` (the rows after row 14 are dropped and counted). A last cell
+// without an end is kept; what is left after the last line end, when only blanks and control
+// characters, adds nothing and is no row. Only rows 1..14 receive.
+TPasteSplit SplitPasteText(const std::string& text, int grid, int column, int row);
 
 } // namespace sorvo

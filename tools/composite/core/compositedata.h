@@ -20,6 +20,8 @@ inline constexpr int kCompositeNameChars = 13;
 inline constexpr int kFirstCompositeOctave = 2;
 inline constexpr int kLastCompositeOctave = 8;
 inline constexpr int kCompositeOctaves = 7;
+// The octaves a composite file keeps of each line: 16 Hz to 8 kHz (entries 0..9).
+inline constexpr int kCompositeStoredOctaves = 10;
 
 // How the spectra are entered.
 enum TCompositeEntryMode : std::uint8_t {

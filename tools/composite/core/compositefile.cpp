@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kRealWidth = 25;
 constexpr int kRealDecimals = 17;
-constexpr int kStoredOctaves = 10; // 16 Hz .. 8 kHz; 16 kHz is not stored
 
 std::string FileLabel(const QString& path) {
     return QDir::toNativeSeparators(path).toStdString();
@@ -46,23 +45,35 @@ std::string LineName(int i) {
     return "element " + FormatInt(i + 1);
 }
 
+// What the reader says of an area of line i it refuses; empty when it takes it. 0 leaves the
+// line out; see ElementAreaAllowed for the unit.
+std::string AreaProblem(int i, double area) {
+    if (area < 0) return LineName(i) + ": an area cannot be negative";
+    if (!ElementAreaAllowed(area))
+        return LineName(i) + ", area: " + FormatGeneral(area, 15, '.') + " is outside " +
+               FormatGeneral(RangeOf(TQuantity::ElementArea).Min, 15, '.') + " to " +
+               FormatGeneral(RangeOf(TQuantity::ElementArea).Max, 15, '.');
+    return {};
+}
+
+// The same for a band value of line i at the nominal frequency `hz`: within the range of a
+// transmission loss.
+std::string BandProblem(int i, double hz, double v) {
+    if (!InRange(TQuantity::TransmissionLoss, v))
+        return LineName(i) + " at " + FormatGeneral(hz, 5, '.') +
+               " Hz: " + OutOfRangeText(TQuantity::TransmissionLoss, v);
+    return {};
+}
+
 void ReadArea(TCompositeTLData& d, int i, LegacyTextReader& in) {
     const double area = ReadValue(in);
-    if (area < 0) in.Fail(LineName(i) + ": an area cannot be negative");
-    // 0 leaves the line out; see ElementAreaAllowed for the unit.
-    if (!ElementAreaAllowed(area))
-        in.Fail(LineName(i) + ", area: " + FormatGeneral(area, 15, '.') + " is outside " +
-                FormatGeneral(RangeOf(TQuantity::ElementArea).Min, 15, '.') + " to " +
-                FormatGeneral(RangeOf(TQuantity::ElementArea).Max, 15, '.'));
+    if (std::string problem = AreaProblem(i, area); !problem.empty()) in.Fail(problem);
     d.Areas[static_cast<size_t>(i)] = area;
 }
 
-// A band value of line i at the nominal frequency `hz`, within the range of a transmission loss.
 double ReadBandValue(LegacyTextReader& in, int i, double hz) {
     const double v = ReadValue(in);
-    if (!InRange(TQuantity::TransmissionLoss, v))
-        in.Fail(LineName(i) + " at " + FormatGeneral(hz, 5, '.') +
-                " Hz: " + OutOfRangeText(TQuantity::TransmissionLoss, v));
+    if (std::string problem = BandProblem(i, hz, v); !problem.empty()) in.Fail(problem);
     return v;
 }
 
@@ -84,7 +95,7 @@ void ReadCurrentSections(TCompositeSnapshot& c, LegacyTextReader& in) {
     }
     in.NextLine(); // [1/1 Octaves]
     for (int i = 0; i < kCompositeLines; ++i) {
-        for (int j = 0; j < kStoredOctaves; ++j)
+        for (int j = 0; j < kCompositeStoredOctaves; ++j)
             d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] =
                 ReadBandValue(in, i, OctaveCentres[static_cast<size_t>(j)]);
         in.NextLine();
@@ -111,7 +122,7 @@ void ReadOlderSections(TCompositeSnapshot& c, LegacyTextReader& in) {
     for (int i = 0; i < kOldCompositeLines; ++i) ReadName(l, i, in);
     for (int i = 0; i < kOldCompositeLines; ++i) ReadArea(d, i, in);
     for (int i = 0; i < kOldCompositeLines; ++i) {
-        for (int j = 0; j < kStoredOctaves; ++j)
+        for (int j = 0; j < kCompositeStoredOctaves; ++j)
             d.OctaveTL[static_cast<size_t>(i)][static_cast<size_t>(j)] =
                 ReadBandValue(in, i, OctaveCentres[static_cast<size_t>(j)]);
         in.NextLine();
@@ -148,7 +159,7 @@ void CTLWriteSections(const TCompositeSnapshot& c, LegacyTextWriter& out) {
     }
     Line(out, "[1/1 Octaves]");
     for (const auto& octaves : d.OctaveTL) {
-        for (int j = 0; j < kStoredOctaves; ++j)
+        for (int j = 0; j < kCompositeStoredOctaves; ++j)
             out.Real(octaves[static_cast<size_t>(j)], kRealWidth, kRealDecimals);
         out.EndLine();
     }
@@ -170,6 +181,22 @@ void CTLReadSections(TCompositeSnapshot& calc, LegacyTextReader& in) {
         ReadCurrentSections(calc, in);
     else
         ReadOlderSections(calc, in);
+}
+
+std::string CompositeFileProblem(const TCompositeSnapshot& calc) {
+    const TCompositeTLData& d = calc.Data;
+    for (int i = 0; i < kCompositeLines; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        std::string problem = AreaProblem(i, d.Areas[k]);
+        for (int j = 0; j < kCompositeStoredOctaves && problem.empty(); ++j)
+            problem = BandProblem(i, OctaveCentres[static_cast<size_t>(j)],
+                                  d.OctaveTL[k][static_cast<size_t>(j)]);
+        for (int b = 0; b < kBandCount && problem.empty(); ++b)
+            problem = BandProblem(i, BandCentres[static_cast<size_t>(b)],
+                                  d.ThirdOctaveTL[k][static_cast<size_t>(b)]);
+        if (!problem.empty()) return problem;
+    }
+    return {};
 }
 
 std::string WriteCompositeText(const TCompositeSnapshot& calc, std::string_view fileName) {
@@ -224,6 +251,9 @@ TFileRead<TCompositeSnapshot> ReadCompositeFile(const QString& path, std::uint8_
 }
 
 std::string SaveCompositeFile(const QString& path, const TCompositeSnapshot& calc) {
+    // Never a file that Open would refuse.
+    if (const std::string problem = CompositeFileProblem(calc); !problem.empty())
+        return FileLabel(path) + ": The calculation was not saved: " + problem;
     const std::string text = WriteCompositeText(calc, QFileInfo(path).fileName().toStdString());
     if (const QString why = SaveFileBytes(path, text); !why.isEmpty())
         return FileLabel(path) + ": The file cannot be written: " + why.toStdString();

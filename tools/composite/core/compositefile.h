@@ -39,8 +39,13 @@ TFileRead<TCompositeSnapshot> ParseCompositeText(std::string_view bytes, std::ui
                                                  const QString& fileName);
 TFileRead<TCompositeSnapshot> ReadCompositeFile(const QString& path, std::uint8_t entryMode);
 
-// Writes the file through a temporary file, so a failed save leaves the previous file. The
-// message of a failure names the file; empty when saved.
+// The first value of the calculation that the reader would refuse, in its words ("element 3,
+// area: 2000000 is outside 0.0001 to 1000000"); empty when the file it makes reads back.
+std::string CompositeFileProblem(const TCompositeSnapshot& calc);
+
+// Writes the file through a temporary file, so a failed save leaves the previous file; a
+// calculation holding a value that the reader refuses is not written. The message of a
+// failure names the file; empty when saved.
 std::string SaveCompositeFile(const QString& path, const TCompositeSnapshot& calc);
 
 } // namespace sorvo

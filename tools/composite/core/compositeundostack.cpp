@@ -30,6 +30,10 @@ bool TCTLUndoStack::Redo(TCompositeSnapshot& current) {
     return true;
 }
 
+void TCTLUndoStack::DropNewest() {
+    if (!undo_.empty()) undo_.pop_front();
+}
+
 void TCTLUndoStack::Clear() {
     undo_.clear();
     redo_.clear();

@@ -30,6 +30,9 @@ public:
     bool Redo(TCompositeSnapshot& current);
     // Forgets every step both ways.
     void Clear();
+    // Forgets the newest undo step (one whose change was taken back before it was made
+    // anything of); the redo side stays as it is.
+    void DropNewest();
 
     int UndoCount() const { return static_cast<int>(undo_.size()); }
     int RedoCount() const { return static_cast<int>(redo_.size()); }
