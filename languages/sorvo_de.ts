@@ -2935,10 +2935,6 @@ Sichtlinie</translation>
         <translation>%1 liegt außerhalb von %2 bis %3.</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>Die Fläche: %1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>Das Raumvolumen: %1</translation>
     </message>
@@ -2953,6 +2949,14 @@ Sichtlinie</translation>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>Element %1 bei %2 Hz: %3 wäre eine negative Schalldämmung. Die Zeile nimmt die Dämmung mit Minuszeichen: %4 für eine Dämmung von %3 dB.</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Das Hauptergebnis wird nicht übernommen: Bei %1 Hz liegt sein Schalldämm-Maß von %2 dB außerhalb von %3 bis %4 dB.</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>Die Fläche von Element %1: %2</translation>
     </message>
 </context>
 <context>

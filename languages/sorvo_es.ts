@@ -2935,10 +2935,6 @@ línea de visión</translation>
         <translation>%1 está fuera del intervalo de %2 a %3.</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>El área: %1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>El volumen de la sala: %1</translation>
     </message>
@@ -2953,6 +2949,14 @@ línea de visión</translation>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>Elemento %1 a %2 Hz: %3 sería un aislamiento acústico negativo. La fila toma el aislamiento con signo menos: %4 para un aislamiento de %3 dB.</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>El resultado principal no se toma: a %1 Hz su índice de reducción acústica de %2 dB está fuera del intervalo de %3 a %4 dB.</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>El área del elemento %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2935,10 +2935,6 @@ ligne de visée</translation>
         <translation>%1 est en dehors de %2 à %3.</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>La surface : %1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>Le volume de la salle : %1</translation>
     </message>
@@ -2953,6 +2949,14 @@ ligne de visée</translation>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>Élément %1 à %2 Hz : %3 serait un affaiblissement acoustique négatif. La ligne prend l&apos;affaiblissement avec un signe moins : %4 pour un affaiblissement de %3 dB.</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Le résultat principal n&apos;est pas repris : à %1 Hz, son indice d&apos;affaiblissement acoustique de %2 dB est en dehors de %3 à %4 dB.</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>La surface de l&apos;élément %1 : %2</translation>
     </message>
 </context>
 <context>

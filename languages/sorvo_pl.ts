@@ -2935,10 +2935,6 @@ linii widzenia</translation>
         <translation>%1 jest poza zakresem od %2 do %3.</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>Powierzchnia: %1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>Objętość pomieszczenia: %1</translation>
     </message>
@@ -2953,6 +2949,14 @@ linii widzenia</translation>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>Element %1 przy %2 Hz: %3 oznaczałoby ujemną izolacyjność akustyczną. Wiersz przyjmuje izolacyjność ze znakiem minus: %4 dla izolacyjności %3 dB.</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Wynik główny nie został pobrany: przy %1 Hz jego izolacyjność akustyczna właściwa %2 dB jest poza zakresem od %3 do %4 dB.</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>Powierzchnia elementu %1: %2</translation>
     </message>
 </context>
 <context>

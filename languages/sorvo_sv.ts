@@ -2935,10 +2935,6 @@ höjd</translation>
         <translation>%1 ligger utanför %2 till %3.</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>Arean: %1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>Rumsvolymen: %1</translation>
     </message>
@@ -2953,6 +2949,14 @@ höjd</translation>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>Element %1 vid %2 Hz: %3 vore en negativ ljudreduktion. Raden tar reduktionen med minustecken: %4 för en reduktion på %3 dB.</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>Huvudresultatet hämtas inte: vid %1 Hz ligger dess reduktionstal på %2 dB utanför %3 till %4 dB.</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>Arean för element %1: %2</translation>
     </message>
 </context>
 <context>

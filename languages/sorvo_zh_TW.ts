@@ -2935,10 +2935,6 @@ line of sight</source>
         <translation>%1 超出 %2 至 %3 的範圍。</translation>
     </message>
     <message>
-        <source>The area: %1</source>
-        <translation>面積：%1</translation>
-    </message>
-    <message>
         <source>The room volume: %1</source>
         <translation>房間體積：%1</translation>
     </message>
@@ -2953,6 +2949,14 @@ line of sight</source>
     <message>
         <source>Element %1 at %2 Hz: %3 would be a negative sound transmission loss. The row takes the loss with a minus sign: %4 for a loss of %3 dB.</source>
         <translation>單元 %1，%2 Hz：%3 將是負的傳音損失。此列以負號輸入損失：損失 %3 dB 請輸入 %4。</translation>
+    </message>
+    <message>
+        <source>The main result is not taken: at %1 Hz its sound reduction index of %2 dB is outside %3 to %4 dB.</source>
+        <translation>主要結果未取得：於 %1 Hz 其隔音量 %2 dB 超出 %3 至 %4 dB 的範圍。</translation>
+    </message>
+    <message>
+        <source>The area of element %1: %2</source>
+        <translation>單元 %1 的面積：%2</translation>
     </message>
 </context>
 <context>

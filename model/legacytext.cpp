@@ -330,12 +330,14 @@ void ReadSoundAbsorptionText(TSoundAbsorption& s, LegacyTextReader& in) {
 }
 
 void WriteSimpleRoomText(const TSimpleRoom& room, LegacyTextWriter& out) {
-    out.Real(room.Volume, 8, 3);
+    // The volume with three decimals and the times with one, each with as many more as the
+    // value has (to fifteen digits, which drop a unit factor's binary noise), so that what
+    // is read back is the value used: a time of 0.45 s written as 0.5 would move the level
+    // by 0.46 dB, one of 0.04 s written as 0.0 would not be read back at all.
+    out.Text(FormatShortest(RoundToDigits(room.Volume, 15), 3, '.'), 8);
     out.EndLine();
-    // One decimal, and more where one would make a short time (0.04 s) 0, which no reader
-    // takes back.
     for (double t : room.ReverberationTimes) {
-        out.Text(FormatFixedNonZero(t, 15, 1, '.'), 6);
+        out.Text(FormatShortest(RoundToDigits(t, 15), 1, '.'), 6);
         out.Blank();
     }
     out.EndLine();

@@ -247,13 +247,6 @@ double RoundToDigits(double value, int precision) {
     return ParseFloat(FormatGeneral(value, precision, '.'), '.');
 }
 
-std::string FormatFixedNonZero(double value, int precision, int decimals, char sep) {
-    std::string text = FormatFixed(value, precision, decimals, sep);
-    while (value != 0 && decimals < 15 && TryParseFloat(text, sep) == 0.0)
-        text = FormatFixed(value, precision, ++decimals, sep);
-    return text;
-}
-
 double ParseFloat(std::string_view text, char sep) {
     if (auto v = TryParseFloat(text, sep)) return *v;
     throw ConvertError("'" + ShortValue(text) + "' is not a valid floating point value");

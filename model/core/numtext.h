@@ -17,10 +17,6 @@ namespace sorvo {
 // A value with more integer digits than `precision` falls back to the general form.
 std::string FormatFixed(double value, int precision, int decimals, char sep);
 
-// Fixed notation with at least `decimals` decimals, and as many more (up to 15) as it takes
-// for a value that is not 0 never to read 0 ("0.02" rather than "0.0" for one decimal).
-std::string FormatFixedNonZero(double value, int precision, int decimals, char sep);
-
 // The fewest significant digits (up to 17) whose text reads back (TryParseFloat with `sep`)
 // as exactly `value`, with at least `decimals` decimals: 0.02 is "0.02", 10 is "10.0" and
 // 107.63910416709722 keeps every digit, so a value shown, copied and read again is the value

@@ -3,6 +3,7 @@
 // keeps its calculation from one showing to the next.
 #include "fmindooroutdoorcalc.h"
 #include "mainwindowenv.h"
+#include "outdoorindoorfile.h"
 #include "outdoorindooropener.h"
 #include "outdoortestenv.h"
 
@@ -52,8 +53,10 @@ TEST(MainWindowOutdoorIndoor, GetRCopiesTheMainWindowsResult) {
         const TBandWindow bands = calc.Window();
         for (int b = bands.FirstSlot(); b <= bands.LastSlot(); ++b) {
             const auto k = static_cast<size_t>(b);
-            EXPECT_EQ(e.R[k], calc.Model.Bandwidth == BandwidthThirdOctave ? main.ResultSpectrum[k]
-                                                                           : main.ResultOctaves[k])
+            // To the decimal the calculation's file keeps.
+            EXPECT_EQ(e.R[k], KeptBandValue(calc.Model.Bandwidth == BandwidthThirdOctave
+                                                ? main.ResultSpectrum[k]
+                                                : main.ResultOctaves[k]))
                 << b;
         }
         EXPECT_TRUE(SaveArtefact(w, QStringLiteral("outdoorindoor-from-main-window.png"),
@@ -69,9 +72,9 @@ TEST(MainWindowOutdoorIndoor, GetRCopiesTheMainWindowsResult) {
         const TFacadeElement& e = calc.Model.Facade[static_cast<size_t>(calc.CurrentElement)];
         const int first = calc.Window().FirstSlot();
         EXPECT_EQ(e.R[static_cast<size_t>(first)],
-                  calc.Model.Bandwidth == BandwidthThirdOctave
-                      ? main.ResultSpectrum[static_cast<size_t>(first)]
-                      : main.ResultOctaves[static_cast<size_t>(first)]);
+                  KeptBandValue(calc.Model.Bandwidth == BandwidthThirdOctave
+                                    ? main.ResultSpectrum[static_cast<size_t>(first)]
+                                    : main.ResultOctaves[static_cast<size_t>(first)]));
     });
     f.C<QAction>("OutdoorToIndoorCalculator1")->trigger();
     EXPECT_TRUE(f.Messages.empty());

@@ -75,8 +75,9 @@ TEST(OutdoorWindow, ValuesShownRoundedAreNotReadBack) {
     calc.Model.Facade[0].Area = 12.346;
     calc.Model.TheRoom.ReverberationTimes[4] = 0.45;
     ASSERT_TRUE(w.Form->CalcClick());
-    EXPECT_EQ(w.Cell("SgPath", 0, 1), "-31");
-    EXPECT_EQ(w.Cell("SgCalc", 1, 3), "0.5");
+    // Shown as used, with its digits (before, "-31" and "0.5").
+    EXPECT_EQ(w.Cell("SgPath", 0, 1), "-31.44");
+    EXPECT_EQ(w.Cell("SgCalc", 1, 3), "0.45");
     const TOutdoorIndoorCalculator once = calc;
     ASSERT_TRUE(w.Form->CalcClick());
     EXPECT_EQ(calc.Model, once.Model);
@@ -110,8 +111,8 @@ TEST(OutdoorWindow, AreaAndVolumeFieldsTakeExpressions) {
     w.Type("LeVolume", "1,250");
     EXPECT_FALSE(w.Form->CalcClick());
     ASSERT_EQ(w.Messages.size(), 1);
-    EXPECT_EQ(w.Messages[0], "'1,250' is ambiguous: the decimal separator is '.' and ',' "
-                             "separates the arguments of a function.");
+    EXPECT_EQ(w.Messages[0], "The room volume: '1,250' is ambiguous: the decimal separator is "
+                             "'.' and ',' separates the arguments of a function.");
     EXPECT_DOUBLE_EQ(w.Form->Calculator().Model.TheRoom.Volume, 30.0);
     w.Messages.clear();
     w.Type("LeVolume", "50");
@@ -133,7 +134,8 @@ TEST(OutdoorWindow, ACellThatIsNoNumberStopsAndKeepsTheWindowOpen) {
     EXPECT_EQ(w.Cell("SgCalc", 4, 3), "") << "an edit blanks the results";
     EXPECT_FALSE(w.Form->CalcClick());
     ASSERT_EQ(w.Messages.size(), 1);
-    EXPECT_EQ(w.Messages[0], "'0,5' is not a valid floating point value");
+    EXPECT_EQ(w.Messages[0],
+              "The reverberation time at 1000 Hz: '0,5' is not a valid floating point value");
     EXPECT_EQ(w.Form->Calculator().Model, before) << "nothing is stored";
     EXPECT_EQ(w.Grid("SgCalc").currentColumn(), 5);
     w.Form->close();
@@ -231,7 +233,8 @@ TEST(OutdoorWindow, PasteFillsTheRowFromTheCursor) {
     EXPECT_EQ(w.Cell("SgLpinc", 0, 3), "64");
     EXPECT_EQ(w.Cell("SgLpinc", 0, 4), "0.0");
     EXPECT_EQ(grid.currentColumn(), 4);
-    EXPECT_EQ(w.Cell("SgCalc", 4, 1), "1") << "a paste does not blank the results";
+    // A paste is an edit: no result of the values it replaced stays beside them.
+    EXPECT_EQ(ShownResults(w), QStringList());
     ASSERT_TRUE(w.Form->CalcClick());
     EXPECT_EQ(w.Form->Calculator().Model.Lpinc[4], 64);
 
@@ -302,11 +305,48 @@ TEST(OutdoorWindow, SaveWithARefusedValueSavesNothingAndSaysWhy) {
     for (const QString& m : w.Messages)
         EXPECT_EQ(m.toStdString(),
                   "The calculation was not saved: a value in the window is not accepted.\n\n"
-                  "'0,5' is not a valid floating point value");
+                  "The reverberation time at 1000 Hz: '0,5' is not a valid floating point value");
     w.TypeCell("SgCalc", 1, 5, "0.5");
     EXPECT_TRUE(w.Form->SaveClick());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// What the window calculates with, shows and saves is one value: a time of 0.45 s stays 0.45
+// s, and a loss typed as 31.44 dB is taken, shown and saved as the 31.4 dB the file keeps.
+// (The time was shown and saved as 0.5 while the calculation used 0.45, and the room level at
+// 63 Hz moved by 0.46 dB when the file was opened again.)
+TEST(OutdoorWindow, WhatIsUsedShownAndSavedIsOneValue) {
+    TCalcWindow w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("room.soz");
+    w.Form->AskSaveFile = [&](const QString&) { return path; };
+    w.TypeCell("SgCalc", 1, 1, "0.45");
+    w.TypeCell("SgPath", 0, 2, "-31.44");
+    w.TypeCell("SgLpinc", 0, 3, "62.45");
+    ASSERT_TRUE(w.Form->CalcClick());
+    const TOutdoorIndoorCalculator& calc = w.Form->Calculator();
+    EXPECT_EQ(calc.Model.TheRoom.ReverberationTimes[2], 0.45);
+    EXPECT_EQ(calc.Model.Facade[0].R[3], 31.4);
+    EXPECT_EQ(calc.Model.Lpinc[4], 62.5);
+    const QStringList shown = w.Grid("SgCalc").RowTexts(1) + w.Grid("SgCalc").RowTexts(2) +
+                              w.Grid("SgCalc").RowTexts(4) + w.Grid("SgPath").RowTexts(0) +
+                              w.Grid("SgLpinc").RowTexts(0);
+    EXPECT_EQ(w.Cell("SgCalc", 1, 1), "0.45");
+    EXPECT_EQ(w.Cell("SgCalc", 2, 1), "-3.5");
+    EXPECT_EQ(w.Cell("SgPath", 0, 2), "-31.4");
+    EXPECT_EQ(w.Cell("SgLpinc", 0, 3), "62.5");
+    const spectrum level = calc.Model.Lprev;
+    ASSERT_TRUE(w.Form->SaveClick());
+
+    w.Form->NewClick();
+    ASSERT_TRUE(w.Form->OpenFile(path));
+    EXPECT_EQ(calc.Model.TheRoom.ReverberationTimes[2], 0.45);
+    EXPECT_EQ(calc.Model.Lprev, level) << "the room level is that of the window that saved it";
+    EXPECT_EQ(w.Grid("SgCalc").RowTexts(1) + w.Grid("SgCalc").RowTexts(2) +
+                  w.Grid("SgCalc").RowTexts(4) + w.Grid("SgPath").RowTexts(0) +
+                  w.Grid("SgLpinc").RowTexts(0),
+              shown);
 }
 
 TEST(OutdoorWindow, OpenShowsTheSelectedElementsShareAndRefusesBadFiles) {
@@ -591,7 +631,12 @@ TEST(OutdoorWindow, APositiveLossIsRefusedTypedPastedOrRead) {
     m.Facade[0].R.fill(30);
     m.Facade[0].R[4] = -40;
     QTemporaryDir dir;
-    ASSERT_EQ(WriteOutdoorIndoorFile(dir.filePath("gain.soz"), m), "");
+    // Made by hand: no save writes such a file.
+    EXPECT_NE(WriteOutdoorIndoorFile(dir.filePath("gain.soz"), m), "");
+    QFile gain(dir.filePath("gain.soz"));
+    ASSERT_TRUE(gain.open(QIODevice::WriteOnly));
+    gain.write(QByteArray::fromStdString(OutdoorIndoorFileBytes(m)));
+    gain.close();
     EXPECT_FALSE(w.Form->OpenFile(dir.filePath("gain.soz")));
     ASSERT_EQ(w.Messages.size(), 3);
     EXPECT_TRUE(w.Messages[2].contains(

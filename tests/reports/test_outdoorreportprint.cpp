@@ -1,11 +1,8 @@
 // The outdoor-to-indoor window's print commands: they calculate first, and stop with the
 // calculator's message when the calculation cannot be made.
 #include "fmindooroutdoorcalc.h"
-#include "outdoorindoorfile.h"
 #include "outdoorindoorhost.h"
 #include "reportfixtures.h"
-
-#include <QTemporaryDir>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -54,11 +51,6 @@ TEST(OutdoorReport, PrintCalculatesFirstAndStopsWhenItCannot) {
 
     // A room of no volume: the calculator's message, and no report.
     form.Calculator().Model.TheRoom.Volume = 0;
-    QTemporaryDir dir;
-    const QString file = dir.filePath("empty-room.soz");
-    ASSERT_TRUE(WriteOutdoorIndoorFile(file, form.Calculator().Model).empty());
-    form.OpenFile(file);
-    messages.clear();
     form.PrintClick(false);
     EXPECT_EQ(host.Reports.size(), 1u);
     ASSERT_EQ(messages.size(), 1);

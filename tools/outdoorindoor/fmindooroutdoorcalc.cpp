@@ -190,10 +190,12 @@ void TFmIndoorOutDoorCalc::ConnectCommands() {
     }
     both(nullptr, ui_->MiExit, [this] { close(); });
     connect(ui_->TsElements, &QTabBar::currentChanged, this, [this](int n) { SelectElement(n); });
+    // An edit leaves no result of the earlier input on show, as in the main window: they come
+    // back with the next calculation.
     for (QLineEdit* edit : {ui_->LeArea, ui_->LeDescription, ui_->LeVolume})
-        connect(edit, &QLineEdit::textEdited, this, [this] { BlankResults(); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { HideResults(); });
     for (TOutdoorGridView* grid : {ui_->SgLpinc, ui_->SgPath, ui_->SgCalc})
-        connect(grid, &TOutdoorGridView::CellEdited, this, [this] { BlankResults(); });
+        connect(grid, &TOutdoorGridView::CellEdited, this, [this] { HideResults(); });
     connect(ui_->MemoCalc, &QPlainTextEdit::textChanged, this, [this] {
         // The comment holds at most 260 characters.
         const QString text = ui_->MemoCalc->toPlainText();
@@ -513,6 +515,8 @@ void TFmIndoorOutDoorCalc::PasteClick() {
         PasteIntoRow(data->text(), std::max(0, grid->currentColumn()), grid->TotalColumn());
     for (const auto& [column, text] : paste.Cells) grid->WriteCell(row, column, text);
     grid->setCurrentCell(row, paste.EndColumn);
+    // Pasted cells are edits: the results of the values they replaced are not shown beside them.
+    if (!paste.Cells.empty()) HideResults();
 }
 
 void TFmIndoorOutDoorCalc::CopyGraphClick() {
@@ -565,7 +569,8 @@ void TFmIndoorOutDoorCalc::FacadeClick() {
 
 void TFmIndoorOutDoorCalc::GetRClick() {
     if (!GetDataFromForm()) return;
-    if (const std::optional<QString> reason = TakeMainResultAsR(calc_, host_.MainResult())) {
+    if (const std::optional<QString> reason =
+            TakeMainResultAsR(calc_, host_.MainResult(), host_.DecimalSeparator())) {
         ShowMessage(*reason);
         return;
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace sorvo;
 
 namespace {
@@ -21,7 +23,7 @@ TMainResult Wall() {
 TEST(OutdoorCommands, TheMainResultBecomesTheCurrentElementsR) {
     TOutdoorIndoorCalculator oct;
     oct.CurrentElement = 2;
-    ASSERT_FALSE(TakeMainResultAsR(oct, Wall()));
+    ASSERT_FALSE(TakeMainResultAsR(oct, Wall(), '.'));
     const spectrum& r = oct.Model.Facade[2].R;
     EXPECT_EQ(r[1], 0);
     EXPECT_EQ(r[2], 202) << "octaves from the octave result";
@@ -30,7 +32,7 @@ TEST(OutdoorCommands, TheMainResultBecomesTheCurrentElementsR) {
 
     TOutdoorIndoorCalculator third;
     third.Model.Bandwidth = 1;
-    ASSERT_FALSE(TakeMainResultAsR(third, Wall()));
+    ASSERT_FALSE(TakeMainResultAsR(third, Wall(), '.'));
     EXPECT_EQ(third.Model.Facade[0].R[3], 0);
     EXPECT_EQ(third.Model.Facade[0].R[4], 104);
     EXPECT_EQ(third.Model.Facade[0].R[24], 124);
@@ -40,7 +42,7 @@ TEST(OutdoorCommands, TheMainResultBecomesTheCurrentElementsR) {
         TMainResult main = Wall();
         main.ConstructionKind = kind;
         TOutdoorIndoorCalculator c;
-        EXPECT_FALSE(TakeMainResultAsR(c, main)) << kind;
+        EXPECT_FALSE(TakeMainResultAsR(c, main, '.')) << kind;
     }
 }
 
@@ -60,10 +62,53 @@ TEST(OutdoorCommands, FloorsRoofsAndNoResultAreRefusedWithTheReason) {
         main.HasResult = t.HasResult;
         TOutdoorIndoorCalculator c;
         const TOutdoorIndoorCalc before = c.Model;
-        const std::optional<QString> reason = TakeMainResultAsR(c, main);
+        const std::optional<QString> reason = TakeMainResultAsR(c, main, '.');
         ASSERT_TRUE(reason) << t.Kind;
         EXPECT_TRUE(reason->contains(QString::fromUtf8(t.Reason))) << reason->toStdString();
         EXPECT_EQ(c.Model, before);
+    }
+}
+
+// The main result is taken to the decimal the file keeps, so that the calculation saved and
+// opened again calculates as the window did; a band the file could not take back (a gain, or
+// beyond the range of a loss) takes nothing and says which.
+TEST(OutdoorCommands, TheMainResultIsTakenAsTheFileKeepsItOrNotAtAll) {
+    TMainResult main = Wall();
+    main.ResultOctaves[2] = 31.44;
+    main.ResultOctaves[3] = 31.45;
+    main.ResultOctaves[4] = -0.04; // a loss of 0 as the file keeps it
+    TOutdoorIndoorCalculator c;
+    ASSERT_FALSE(TakeMainResultAsR(c, main, '.'));
+    EXPECT_EQ(c.Model.Facade[0].R[2], 31.4);
+    EXPECT_EQ(c.Model.Facade[0].R[3], 31.5);
+    EXPECT_EQ(c.Model.Facade[0].R[4], 0);
+
+    const struct {
+        int Bandwidth;
+        int Slot;
+        double Value;
+        const char* Reason;
+    } cases[] = {
+        {0, 3, 1768.4,
+         "The main result is not taken: at 125 Hz its sound reduction index of 1768,4 dB is "
+         "outside 0 to 300 dB."},
+        {0, 8, -0.3, "at 4000 Hz its sound reduction index of -0,3 dB"},
+        {1, 4, 300.06, "at 50 Hz its sound reduction index of 300,06 dB"},
+        {1, 24, NAN, "at 5000 Hz"},
+    };
+    for (const auto& t : cases) {
+        TMainResult bad = Wall();
+        bad.ResultOctaves.fill(40);
+        bad.ResultSpectrum.fill(40);
+        (t.Bandwidth == 1 ? bad.ResultSpectrum[static_cast<size_t>(t.Slot)]
+                          : bad.ResultOctaves[static_cast<size_t>(t.Slot)]) = t.Value;
+        TOutdoorIndoorCalculator calc;
+        calc.Model.Bandwidth = t.Bandwidth;
+        const TOutdoorIndoorCalc before = calc.Model;
+        const std::optional<QString> reason = TakeMainResultAsR(calc, bad, ',');
+        ASSERT_TRUE(reason) << t.Reason;
+        EXPECT_TRUE(reason->contains(QString::fromUtf8(t.Reason))) << reason->toStdString();
+        EXPECT_EQ(calc.Model, before) << t.Reason;
     }
 }
 

@@ -154,15 +154,81 @@ TEST(OutdoorFile, RoundTripKeepsEveryFieldTheFileHolds) {
     EXPECT_EQ(OutdoorIndoorFileBytes(back), OutdoorIndoorFileBytes(expected));
 }
 
+// Levels keep one decimal (the window takes them so); areas, the volume and the reverberation
+// times keep every digit the window used, so that a time of 0.45 s does not come back as 0.5
+// (which moved the room level by 0.46 dB).
 TEST(OutdoorFile, ValuesBeyondTheKeptDecimalsComeBackRounded) {
     TOutdoorIndoorCalc m;
     m.Facade[0].Area = 12.346;
     m.Lpinc[5] = 61.25;
     m.TheRoom.Volume = 33.33333;
-    const TOutdoorIndoorCalc back = Parse(OutdoorIndoorFileBytes(m));
+    m.TheRoom.ReverberationTimes.fill(0.5);
+    m.TheRoom.ReverberationTimes[4] = 0.45;
+    m.TheRoom.ReverberationTimes[5] = 1.0 / 3; // to fifteen digits, as shown
+    const std::string bytes = OutdoorIndoorFileBytes(m);
+    EXPECT_NE(bytes.find("\r\n33.33333\r\n   0.5    0.5    0.5    0.5   0.45 0.333333333333333 "),
+              std::string::npos);
+    const TOutdoorIndoorCalc back = Parse(bytes);
     EXPECT_EQ(back.Facade[0].Area, 12.346) << "an area keeps its digits";
     EXPECT_DOUBLE_EQ(back.Lpinc[5], 61.3);
-    EXPECT_DOUBLE_EQ(back.TheRoom.Volume, 33.333);
+    EXPECT_EQ(back.TheRoom.Volume, 33.33333);
+    EXPECT_EQ(back.TheRoom.ReverberationTimes[4], 0.45);
+    EXPECT_EQ(back.TheRoom.ReverberationTimes[5], 0.333333333333333);
+}
+
+// A file that holds more decimals than the format (written by hand or by another program) is
+// read as the next save writes it, so that what the window calculates with is what it saves.
+TEST(OutdoorFile, LevelsWithMoreDecimalsAreReadAsTheFileKeepsThem) {
+    TOutdoorIndoorCalc m;
+    m.Facade[0].R.fill(31.4);
+    m.Lpinc.fill(60);
+    std::string bytes = OutdoorIndoorFileBytes(m);
+    const auto swap = [&bytes](const std::string& from, const std::string& to) {
+        const size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    };
+    swap(" 31.4  31.4  31.4 ", " 31.4 31.44 31.45 ");
+    swap(" 60.0  60.0 ", " 60.0 60.04 ");
+    const TOutdoorIndoorCalc back = Parse(bytes);
+    EXPECT_EQ(back.Facade[0].R[1], 31.4);
+    EXPECT_EQ(back.Facade[0].R[2], 31.5);
+    EXPECT_EQ(back.Lpinc[1], 60);
+    EXPECT_EQ(OutdoorIndoorFileBytes(Parse(OutdoorIndoorFileBytes(back))),
+              OutdoorIndoorFileBytes(back));
+}
+
+// No save writes a file that Open refuses: a value outside its range (taken in by no window
+// command, but a model can be built so) leaves the file unwritten, and says which value.
+TEST(OutdoorFile, ACalculationTheReaderWouldRefuseIsNotWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("refused.soz");
+    const struct {
+        void (*Spoil)(TOutdoorIndoorCalc&);
+        const char* Problem;
+    } cases[] = {
+        {[](TOutdoorIndoorCalc& m) { m.Facade[1].R[3] = 1768.4; },
+         "element 2, R at 125 Hz: 1768.4 dB is outside -50 to 300 dB"},
+        {[](TOutdoorIndoorCalc& m) { m.Facade[0].R[8] = -0.5; },
+         "element 1, R at 4000 Hz: -0.5 dB is a negative sound reduction index"},
+        {[](TOutdoorIndoorCalc& m) { m.Facade[4].Area = 2e6; },
+         "element 5, area: 2000000 m² is outside 0.0001 to 1000000 m²"},
+        {[](TOutdoorIndoorCalc& m) { m.TheRoom.ReverberationTimes[2] = 0; },
+         "the reverberation time at 63 Hz: 0 s is outside 0.01 to 100 s"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalc m;
+        m.Facade[0].Area = 10;
+        m.TheRoom.ReverberationTimes.fill(0.5);
+        EXPECT_EQ(OutdoorIndoorFileProblem(m), "");
+        t.Spoil(m);
+        EXPECT_EQ(OutdoorIndoorFileProblem(m), t.Problem);
+        const std::string error = WriteOutdoorIndoorFile(path, m);
+        EXPECT_NE(error.find(std::string("The calculation was not saved: ") + t.Problem),
+                  std::string::npos)
+            << error;
+        EXPECT_FALSE(QFile::exists(path)) << t.Problem;
+    }
 }
 
 TEST(OutdoorFile, ASectionLineInTheCommentStaysComment) {

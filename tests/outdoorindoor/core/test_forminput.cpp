@@ -1,7 +1,10 @@
 // Reading the window's fields and cells back into the model.
 #include "outdoorforminput.h"
+#include "outdoorindoorfile.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace sorvo;
 
@@ -77,9 +80,9 @@ TEST(OutdoorFormInput, AreasAndVolumesOutsideTheirRangesAreRefused) {
         {"1;2", "50", TOutdoorInputError::AreaField, "'1;2' gives more than one value."},
         {"1,5;2", "50", TOutdoorInputError::AreaField, "gives more than one value"},
         {"1e-320", "50", TOutdoorInputError::AreaField,
-         "The area: 9,99989E-321 m2 is outside 0,0001 to 1000000 m2."},
-        {"-2", "50", TOutdoorInputError::AreaField, "The area: -2 m2 is outside"},
-        {"1e7", "50", TOutdoorInputError::AreaField, "The area: 1E7 m2 is outside"},
+         "The area of element 1: 9,99989E-321 m2 is outside 0,0001 to 1000000 m2."},
+        {"-2", "50", TOutdoorInputError::AreaField, "The area of element 1: -2 m2 is outside"},
+        {"1e7", "50", TOutdoorInputError::AreaField, "The area of element 1: 1E7 m2 is outside"},
         {"10", "0,5", TOutdoorInputError::VolumeField,
          "The room volume: 0,5 m3 is outside 1 to 100000 m3."},
         {"10", "1e-320", TOutdoorInputError::VolumeField, "The room volume: 9,99989E-321 m3"},
@@ -107,7 +110,7 @@ TEST(OutdoorFormInput, AreasAndVolumesOutsideTheirRangesAreRefused) {
     in.AreaText = "0.0001";
     const std::optional<TOutdoorInputError> feet = ApplyFormInput(c, in, SetUnitSystem(1), '.');
     ASSERT_TRUE(feet);
-    EXPECT_TRUE(feet->Message.startsWith("The area: 0.0001 ft2 is outside 0.00107636"))
+    EXPECT_TRUE(feet->Message.startsWith("The area of element 1: 0.0001 ft2 is outside 0.00107636"))
         << feet->Message.toStdString();
 }
 
@@ -247,11 +250,90 @@ TEST(OutdoorFormInput, ATextWithTheOtherLocalesSeparatorIsRefused) {
             ASSERT_TRUE(error) << t.Sep << " " << t.Text;
             EXPECT_EQ(error->Field,
                       area ? TOutdoorInputError::AreaField : TOutdoorInputError::VolumeField);
-            EXPECT_TRUE(error->Message.startsWith(QString::fromUtf8(t.Message)))
+            const QString field = area ? "The area of element 1: " : "The room volume: ";
+            EXPECT_TRUE(error->Message.startsWith(field + QString::fromUtf8(t.Message)))
                 << t.Sep << " " << t.Text << ": " << error->Message.toStdString();
             EXPECT_EQ(c.Model, before) << t.Text;
         }
     }
+}
+
+// Every message of a text the window cannot take names the field it stood in: the area of
+// which element, the volume, or the row and the band of a cell.
+TEST(OutdoorFormInput, AMessageNamesItsField) {
+    const struct {
+        int Standard;
+        void (*Spoil)(TOutdoorFormInput&);
+        const char* Message;
+    } cases[] = {
+        {0, [](TOutdoorFormInput& in) { in.AreaText = "abc"; },
+         "The area of element 3: Unexpected token \"abc\" found at position 0."},
+        {0, [](TOutdoorFormInput& in) { in.AreaText = "1e7"; },
+         "The area of element 3: 1E7 m2 is outside 0.0001 to 1000000 m2."},
+        {0, [](TOutdoorFormInput& in) { in.VolumeText = "abc"; },
+         "The room volume: Unexpected token \"abc\" found at position 0."},
+        {0, [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::Incident][2] = "6O"; },
+         "The incident sound level at 125 Hz: '6O' is not a valid floating point value"},
+        {0, [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::MinusR][4] = "-3l"; },
+         "The sound reduction index at 500 Hz: '-3l' is not a valid floating point value"},
+        {0, [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::MinusShape][1] = "x"; },
+         "The facade shape level difference at 63 Hz: 'x' is not a valid floating point value"},
+        {1, [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::MinusShape][1] = "x"; },
+         "The shielding at 63 Hz: 'x' is not a valid floating point value"},
+        {0,
+         [](TOutdoorFormInput& in) { in.Cells[TOutdoorInputRow::ReverberationTimes][7] = "0,5"; },
+         "The reverberation time at 4000 Hz: '0,5' is not a valid floating point value"},
+    };
+    for (const auto& t : cases) {
+        TOutdoorIndoorCalculator c;
+        c.CurrentElement = 2;
+        c.Model.Standard = t.Standard;
+        const TOutdoorIndoorCalc before = c.Model;
+        TOutdoorFormInput in = Texts();
+        t.Spoil(in);
+        const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), '.');
+        ASSERT_TRUE(error) << t.Message;
+        EXPECT_EQ(error->Message.toStdString(), t.Message);
+        EXPECT_EQ(c.Model, before) << t.Message;
+    }
+}
+
+// Levels, losses and level differences are taken as the file keeps them, to one decimal (and
+// shown and calculated so); a reverberation time keeps its digits, as the file does. So a
+// calculation saved and opened again calculates as before.
+TEST(OutdoorFormInput, LevelsAreTakenAsTheFileKeepsThemAndTimesWithTheirDigits) {
+    TOutdoorIndoorCalculator c;
+    TOutdoorFormInput in = Texts();
+    in.Cells[TOutdoorInputRow::Incident][1] = "62.45";
+    in.Cells[TOutdoorInputRow::Incident][2] = "200.04"; // 200.0: within the range
+    in.Cells[TOutdoorInputRow::MinusR][1] = "-31.44";
+    in.Cells[TOutdoorInputRow::MinusR][2] = "0.04"; // no gain: a loss of 0
+    in.Cells[TOutdoorInputRow::MinusR][3] = "-28.05";
+    in.Cells[TOutdoorInputRow::MinusShape][1] = "-2.25";
+    in.Cells[TOutdoorInputRow::ReverberationTimes][1] = "0.45";
+    in.Cells[TOutdoorInputRow::ReverberationTimes][2] = "0.04";
+    in.Cells[TOutdoorInputRow::ReverberationTimes][3] = "1.234";
+    ASSERT_FALSE(ApplyFormInput(c, in, Metric(), '.'));
+    const TOutdoorIndoorCalc& m = c.Model;
+    EXPECT_EQ(m.Lpinc[2], 62.5);
+    EXPECT_EQ(m.Lpinc[3], 200);
+    EXPECT_EQ(m.Facade[0].R[2], 31.4);
+    EXPECT_EQ(m.Facade[0].R[3], 0);
+    EXPECT_FALSE(std::signbit(m.Facade[0].R[3]));
+    EXPECT_EQ(m.Facade[0].R[4], 28.1);
+    EXPECT_EQ(m.Facade[0].FacadeShapeLevelDifference[2], 2.3);
+    EXPECT_EQ(m.TheRoom.ReverberationTimes[2], 0.45);
+    EXPECT_EQ(m.TheRoom.ReverberationTimes[3], 0.04);
+    EXPECT_EQ(m.TheRoom.ReverberationTimes[4], 1.234);
+    // What the window took is what the file brings back.
+    TFileRead<TOutdoorIndoorCalc> back =
+        ParseOutdoorIndoorFile(OutdoorIndoorFileBytes(m), QStringLiteral("back.soz"));
+    ASSERT_TRUE(back) << back.Error;
+    EXPECT_EQ(back.Value->Lpinc, m.Lpinc);
+    EXPECT_EQ(back.Value->Facade[0].R, m.Facade[0].R);
+    EXPECT_EQ(back.Value->Facade[0].FacadeShapeLevelDifference,
+              m.Facade[0].FacadeShapeLevelDifference);
+    EXPECT_EQ(back.Value->TheRoom.ReverberationTimes, m.TheRoom.ReverberationTimes);
 }
 
 // The -R row shows the loss with its minus sign: a positive cell would be a gain, and is

@@ -27,13 +27,14 @@ TEST(OutdoorFormTexts, CellsOfACalculation) {
     c.Model.TheRoom.ReverberationTimes[4] = 0.45;
     c.Recalculate(4);
     const TOutdoorFormTexts t = OutdoorFormTexts(c, SetUnitSystem(0), ',');
-    EXPECT_EQ(t.Incident.Bands.front(), "65,3");
-    EXPECT_EQ(t.MinusR.Bands.front(), "-31");
+    // The input rows show the values used, every digit (not "65,3", "-31" and "0,5").
+    EXPECT_EQ(t.Incident.Bands.front(), "65,25");
+    EXPECT_EQ(t.MinusR.Bands.front(), "-31,44");
     EXPECT_EQ(t.MinusShape.Bands.front(), "-2");
     EXPECT_EQ(t.TenLgArea.Bands, QStringList(7, "10,0"));
     EXPECT_EQ(t.VolumeTerm.Bands.front(), "-6,1") << "-10 lg 50 + 10.93, the constant used";
-    EXPECT_EQ(t.ReverberationTimes.Bands[2], "0,5");
-    EXPECT_EQ(t.ReverberationTimes.Bands[3], "0,5") << "0.45 shown with one decimal";
+    EXPECT_EQ(t.ReverberationTimes.Bands[2], "0,45");
+    EXPECT_EQ(t.ReverberationTimes.Bands[3], "0,5");
     EXPECT_EQ(t.TenLgT.Bands.front(), "-3,0");
     EXPECT_EQ(t.ElementShare.Bands, t.RoomLevel.Bands)
         << "one element: its share is the room level";

@@ -195,9 +195,14 @@ TEST(ReportCommand, TheOutdoorReportHoldsTheIndoorLevels) {
          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
           QStringLiteral("-singlefile"), pdf, pdf.chopped(4)});
 
-    // A room of no volume: the calculator's message and no PDF.
+    // A room of no volume (a file made by hand: no save writes one): the reader's message
+    // and no PDF.
     m.TheRoom.Volume = 0;
-    ASSERT_TRUE(WriteOutdoorIndoorFile(soz, m).empty());
+    EXPECT_FALSE(WriteOutdoorIndoorFile(soz, m).empty());
+    QFile made(soz);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write(QByteArray::fromStdString(OutdoorIndoorFileBytes(m)));
+    made.close();
     const QString none = home.filePath(QStringLiteral("none.pdf"));
     const TRun bad = Calc(home, {QStringLiteral("report"), QStringLiteral("outdoor"), soz, none});
     EXPECT_EQ(bad.ExitCode, 2);

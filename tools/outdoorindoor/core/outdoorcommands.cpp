@@ -1,6 +1,8 @@
 #include "outdoorcommands.h"
 
 #include "numtext.h"
+#include "outdoorindoorfile.h"
+#include "ranges.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +16,8 @@ constexpr int kFirstRoofKind = 10;
 
 } // namespace
 
-std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const TMainResult& main) {
+std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const TMainResult& main,
+                                         char sep) {
     if (!main.HasResult)
         return QCoreApplication::translate("TFmIndoorOutDoorCalc",
                                            "The main window has no result to take.");
@@ -29,12 +32,25 @@ std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const T
             "The main result is the impact sound level of a floor, not a sound reduction "
             "index: only the result of a wall, ceiling, glazing or facing can be taken.");
     const TBandWindow w = calc.Window();
-    TFacadeElement& e = calc.Model.Facade[static_cast<size_t>(calc.CurrentElement)];
+    spectrum r = calc.Model.Facade[static_cast<size_t>(calc.CurrentElement)].R;
     for (int b = w.FirstSlot(); b <= w.LastSlot(); ++b) {
         const auto k = static_cast<size_t>(b);
-        e.R[k] = calc.Model.Bandwidth == BandwidthThirdOctave ? main.ResultSpectrum[k]
-                                                              : main.ResultOctaves[k];
+        const double v = calc.Model.Bandwidth == BandwidthThirdOctave ? main.ResultSpectrum[k]
+                                                                      : main.ResultOctaves[k];
+        // As the file keeps it; and only what the file takes back: a loss, within its range.
+        r[k] = KeptBandValue(v);
+        if (!InRange(TQuantity::TransmissionLoss, r[k]) || r[k] < 0)
+            return QCoreApplication::translate(
+                       "TFmIndoorOutDoorCalc",
+                       "The main result is not taken: at %1 Hz its sound reduction index of %2 "
+                       "dB is outside %3 to %4 dB.")
+                .arg(QString::fromStdString(
+                         FormatGeneral(SlotCentre(calc.Model.Bandwidth, b), 5, sep)),
+                     QString::fromStdString(FormatGeneral(v, 6, sep)), QStringLiteral("0"),
+                     QString::fromStdString(
+                         FormatGeneral(RangeOf(TQuantity::TransmissionLoss).Max, 15, sep)));
     }
+    calc.Model.Facade[static_cast<size_t>(calc.CurrentElement)].R = r;
     return std::nullopt;
 }
 

@@ -20,10 +20,12 @@ struct TMainResult {
 };
 
 // Copies the main result into R of the current element for the band window (octaves 63 Hz to
-// 4 kHz, or bands 50 Hz to 5 kHz). Only a sound reduction index is taken: for a floor or a
-// roof (an impact or rain level), or without a result, nothing changes and the reason comes
-// back.
-std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const TMainResult& main);
+// 4 kHz, or bands 50 Hz to 5 kHz), each band to the decimal the file keeps. Only a sound
+// reduction index the file takes back is taken: for a floor or a roof (an impact or rain
+// level), without a result, or with a band outside 0 to 300 dB, nothing changes and the
+// reason comes back (numbers with the separator `sep`).
+std::optional<QString> TakeMainResultAsR(TOutdoorIndoorCalculator& calc, const TMainResult& main,
+                                         char sep);
 
 // The facade shape dialog's choice for the current element.
 struct TFacadeShapeChoice {

@@ -4,6 +4,7 @@
 #include "boundedtext.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "outdoorindoorfile.h"
 #include "ranges.h"
 
 #include <QCoreApplication>
@@ -86,9 +87,16 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
     m.Comment = input.Comment;
     e.Description = input.Description;
     const double areaFactor = units.MetreFactor * units.MetreFactor;
+    // Every message names the field it is about.
+    const QString areaName =
+        QCoreApplication::translate("TFmIndoorOutDoorCalc", "The area of element %1: %2")
+            .arg(QString::fromStdString(FormatInt(calc.CurrentElement + 1)));
+    const QString volumeName =
+        QCoreApplication::translate("TFmIndoorOutDoorCalc", "The room volume: %1");
     if (input.AreaText) {
         const TExpressionValue v = EvaluateFieldExpression(*input.AreaText, sep);
-        if (!v.Value) return TOutdoorInputError{TOutdoorInputError::AreaField, {}, 0, v.Error};
+        if (!v.Value)
+            return TOutdoorInputError{TOutdoorInputError::AreaField, {}, 0, areaName.arg(v.Error)};
         const double area = *v.Value / areaFactor;
         // 0 leaves the element out; any other area lies in the range.
         if (!ElementAreaAllowed(area))
@@ -96,23 +104,24 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
                 TOutdoorInputError::AreaField,
                 {},
                 0,
-                QCoreApplication::translate("TFmIndoorOutDoorCalc", "The area: %1")
-                    .arg(OutsideText(*v.Value, TQuantity::ElementArea, areaFactor,
-                                     QString::fromStdString(units.AreaLabel).trimmed(), sep))};
+                areaName.arg(OutsideText(*v.Value, TQuantity::ElementArea, areaFactor,
+                                         QString::fromStdString(units.AreaLabel).trimmed(), sep))};
         e.Area = area;
     }
     if (input.VolumeText) {
         const TExpressionValue v = EvaluateFieldExpression(*input.VolumeText, sep);
-        if (!v.Value) return TOutdoorInputError{TOutdoorInputError::VolumeField, {}, 0, v.Error};
+        if (!v.Value)
+            return TOutdoorInputError{
+                TOutdoorInputError::VolumeField, {}, 0, volumeName.arg(v.Error)};
         const double volume = *v.Value / units.VolumeFactor;
         if (!InRange(TQuantity::RoomVolume, volume))
             return TOutdoorInputError{
                 TOutdoorInputError::VolumeField,
                 {},
                 0,
-                QCoreApplication::translate("TFmIndoorOutDoorCalc", "The room volume: %1")
-                    .arg(OutsideText(*v.Value, TQuantity::RoomVolume, units.VolumeFactor,
-                                     QString::fromStdString(units.VolumeLabel).trimmed(), sep))};
+                volumeName.arg(OutsideText(*v.Value, TQuantity::RoomVolume, units.VolumeFactor,
+                                           QString::fromStdString(units.VolumeLabel).trimmed(),
+                                           sep))};
         m.TheRoom.Volume = volume;
     }
     const TBandWindow w = calc.Window();
@@ -120,41 +129,46 @@ std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
         spectrum& field = RowField(m, e, row);
         for (const auto& [column, text] : cells) {
             if (column < w.First || column > w.Last) continue;
+            const int slot = w.Slot(column);
+            const QString band =
+                QString::fromStdString(FormatGeneral(SlotCentre(m.Bandwidth, slot), 5, sep));
             const std::optional<double> v = TryParseFloat(text.toStdString(), sep);
             if (!v) {
                 const QString message =
-                    QCoreApplication::translate("TFmIndoorOutDoorCalc",
-                                                "'%1' is not a valid floating point value")
-                        .arg(QString::fromStdString(ShortValue(text.toStdString())));
+                    QCoreApplication::translate("TFmIndoorOutDoorCalc", "%1 at %2 Hz: %3")
+                        .arg(RowName(row, m.Standard), band,
+                             QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                                         "'%1' is not a valid floating point value")
+                                 .arg(QString::fromStdString(ShortValue(text.toStdString()))));
                 return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
             }
-            const double stored = Negated(row) ? -*v : *v;
+            // Levels and losses as the file keeps them; a time keeps its digits, as the file
+            // does.
+            const double signedValue = Negated(row) ? -*v : *v;
+            const double stored = row == TOutdoorInputRow::ReverberationTimes
+                                      ? signedValue
+                                      : KeptBandValue(signedValue);
             // The row shows the loss with a minus sign: a positive cell would be a gain.
             if (row == TOutdoorInputRow::MinusR && stored < 0) {
-                const int slot = w.Slot(column);
                 const QString message =
                     QCoreApplication::translate(
                         "TFmIndoorOutDoorCalc",
                         "Element %1 at %2 Hz: %3 would be a negative sound transmission loss. "
                         "The row takes the loss with a minus sign: %4 for a loss of %3 dB.")
-                        .arg(QString::fromStdString(FormatInt(calc.CurrentElement + 1)),
-                             QString::fromStdString(
-                                 FormatGeneral(SlotCentre(m.Bandwidth, slot), 5, sep)),
+                        .arg(QString::fromStdString(FormatInt(calc.CurrentElement + 1)), band,
                              Number(*v, sep), Number(-*v, sep));
                 return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
             }
             const TQuantity q = RowQuantity(row);
             if (!InRange(q, stored)) {
-                const int slot = w.Slot(column);
                 const QString message =
                     QCoreApplication::translate("TFmIndoorOutDoorCalc", "%1 at %2 Hz: %3")
-                        .arg(RowName(row, m.Standard),
-                             QString::fromStdString(
-                                 FormatGeneral(SlotCentre(m.Bandwidth, slot), 5, sep)),
-                             OutsideText(stored, q, 1, QString::fromUtf8(RangeOf(q).Unit), sep));
+                        .arg(RowName(row, m.Standard), band,
+                             OutsideText(signedValue, q, 1, QString::fromUtf8(RangeOf(q).Unit),
+                                         sep));
                 return TOutdoorInputError{TOutdoorInputError::Cell, row, column, message};
             }
-            field[static_cast<size_t>(w.Slot(column))] = stored;
+            field[static_cast<size_t>(slot)] = stored;
         }
     }
     calc.Model = std::move(m);

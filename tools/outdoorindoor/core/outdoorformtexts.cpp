@@ -29,6 +29,17 @@ QStringList BandCells(const spectrum& s, const TBandWindow& w, double factor, in
     return cells;
 }
 
+// The band cells of a field the user enters: the value the calculation uses, every digit it
+// has (to fifteen), at least `decimals` decimals.
+QStringList InputCells(const spectrum& s, const TBandWindow& w, double factor, int decimals,
+                       char sep) {
+    QStringList cells;
+    for (int c = w.First; c <= w.Last; ++c)
+        cells << QString::fromStdString(FormatShortest(
+            RoundToDigits(factor * s[static_cast<size_t>(w.Slot(c))], 15), decimals, sep));
+    return cells;
+}
+
 QStringList SameCells(const TBandWindow& w, const QString& text) {
     QStringList cells;
     for (int c = w.First; c <= w.Last; ++c) cells << text;
@@ -46,9 +57,10 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     const TSimpleRoom& room = m.TheRoom;
     TOutdoorFormTexts t;
     for (int c = w.First; c <= w.Last; ++c) t.BandLabels << BandColumnLabel(m.Bandwidth, c);
-    t.Incident = {BandCells(m.Lpinc, w, 1, 1, sep), Fixed(r.LpincOverall, 1, sep)};
-    t.MinusR.Bands = BandCells(e.R, w, -1, 0, sep);
-    t.MinusShape.Bands = BandCells(e.FacadeShapeLevelDifference, w, -1, 0, sep);
+    // The input rows show what the calculation uses: a loss of 31.4 dB as -31.4, not -31.
+    t.Incident = {InputCells(m.Lpinc, w, 1, 1, sep), Fixed(r.LpincOverall, 1, sep)};
+    t.MinusR.Bands = InputCells(e.R, w, -1, 0, sep);
+    t.MinusShape.Bands = InputCells(e.FacadeShapeLevelDifference, w, -1, 0, sep);
     t.TenLgArea.Bands = SameCells(w, e.Area > 0 ? Fixed(10 * std::log10(e.Area), 1, sep) : kDash);
     t.D2mnT.Bands = BandCells(r.D2mnT, w, 1, 1, sep);
     t.ShowD2mnT = m.Standard != StandardShielding;
@@ -56,7 +68,7 @@ TOutdoorFormTexts OutdoorFormTexts(const TOutdoorIndoorCalculator& calc, const T
     t.VolumeTerm.Bands = SameCells(
         w, room.Volume > 0 ? Fixed(-10 * std::log10(room.Volume) + kOutdoorLevelConstant, 1, sep)
                            : kDash);
-    t.ReverberationTimes.Bands = BandCells(room.ReverberationTimes, w, 1, 1, sep);
+    t.ReverberationTimes.Bands = InputCells(room.ReverberationTimes, w, 1, 1, sep);
     for (int c = w.First; c <= w.Last; ++c) {
         const double time = room.ReverberationTimes[static_cast<size_t>(w.Slot(c))];
         t.TenLgT.Bands << (time > 0 ? Fixed(10 * std::log10(time), 1, sep) : kDash);

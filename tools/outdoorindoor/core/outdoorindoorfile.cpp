@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace sorvo {
 
 namespace {
@@ -80,16 +82,16 @@ void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
     out.EndLine();
 }
 
-// Returns the line the values stood on.
+// A value of a spectrum line, as the next save writes it. Returns the line the values stood on.
 int ReadSpectrumLine(LegacyTextReader& in, spectrum& s) {
-    for (double& v : s) v = in.ReadReal(1);
+    for (double& v : s) v = KeptBandValue(in.ReadReal(1));
     const int line = in.Line();
     in.NextLine();
     return line;
 }
 
 void ReadOctaveLine(LegacyTextReader& in, OctSpectrum& s) {
-    for (int k = 2; k <= 8; ++k) s[static_cast<size_t>(k)] = in.ReadReal(1);
+    for (int k = 2; k <= 8; ++k) s[static_cast<size_t>(k)] = KeptBandValue(in.ReadReal(1));
     in.NextLine();
 }
 
@@ -204,15 +206,21 @@ std::string Hz(int bandwidth, int slot) {
     return FormatGeneral(SlotCentre(bandwidth, slot), 5, '.') + " Hz";
 }
 
+// A value the reader refuses: its message, and the line it stood on (0 when not read).
+struct TRefusal {
+    int Line = 0;
+    std::string What;
+};
+
 [[noreturn]] void Refuse(int line, const std::string& what) {
-    throw LegacyTextError("line " + FormatInt(line) + ": " + what);
+    throw TRefusal{line, what};
 }
 
 // Every value the calculation uses lies in its range: the incident level, each element's
 // area, R (never negative: a loss) and shape difference, the room's volume and its
 // reverberation times, each band in the slots of the file's own band window and named by
 // its frequency there. The other slots are carried as they stand; nothing reads them (a
-// change of bandwidth starts a new calculation).
+// change of bandwidth starts a new calculation). Throws TRefusal.
 void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
     const TBandWindow w = BandWindowFor(m.Bandwidth);
     const auto band = [&m, &w](const spectrum& s, TQuantity q, int line, const std::string& what) {
@@ -246,6 +254,21 @@ void CheckRanges(const TOutdoorIndoorCalc& m, const TReadLines& lines) {
 }
 
 } // namespace
+
+double KeptBandValue(double value) {
+    if (!std::isfinite(value)) return value;
+    // + 0: a value rounded to -0.0 is kept as 0.
+    return ParseFloat(FormatFixed(value, 15, 1, '.'), '.') + 0.0;
+}
+
+std::string OutdoorIndoorFileProblem(const TOutdoorIndoorCalc& calc) {
+    try {
+        CheckRanges(calc, TReadLines{});
+    } catch (const TRefusal& r) {
+        return r.What;
+    }
+    return {};
+}
 
 std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& m) {
     LegacyTextWriter out;
@@ -288,6 +311,9 @@ TFileRead<TOutdoorIndoorCalc> ParseOutdoorIndoorFile(std::string_view bytes,
     } catch (const LegacyTextError& e) {
         result.Error = FileLabel(fileName) + ": " + e.what();
         return result;
+    } catch (const TRefusal& r) {
+        result.Error = FileLabel(fileName) + ": line " + FormatInt(r.Line) + ": " + r.What;
+        return result;
     }
     result.Value = std::move(calc);
     return result;
@@ -305,6 +331,9 @@ TFileRead<TOutdoorIndoorCalc> ReadOutdoorIndoorFile(const QString& path) {
 }
 
 std::string WriteOutdoorIndoorFile(const QString& path, const TOutdoorIndoorCalc& calc) {
+    // Never a file that Open would refuse.
+    if (const std::string problem = OutdoorIndoorFileProblem(calc); !problem.empty())
+        return FileLabel(path) + ": The calculation was not saved: " + problem;
     const std::string bytes = OutdoorIndoorFileBytes(calc);
     if (const QString why = SaveFileBytes(path, bytes); !why.isEmpty())
         return FileLabel(path) + ": The file cannot be written: " + why.toStdString();
