@@ -7,6 +7,7 @@
 #include "outdoorindoorfile.h"
 
 #include "calcwindow.h"
+#include "charttexts.h"
 #include "clirunner.h"
 
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -411,6 +413,48 @@ TEST(OutdoorWindow, OneElementAloneIsTheRoomLevelOnTheChart) {
         EXPECT_DOUBLE_EQ(chart.Series(1).at(i).y(), chart.Series(2).at(i).y());
     EXPECT_EQ(chart.Series(3).count(), 0);
     EXPECT_EQ(chart.AxisMaximum(), 80);
+}
+
+// However short the chart (the window gives up its height on a small screen), every step of
+// its level axis is labelled: every 10 dB where there is room, else every 20 dB (left to the
+// chart, the labels without room were dropped unevenly: 60, 50, 40, 20, 0).
+TEST(OutdoorWindow, TheLevelAxisLabelsEveryStepOfAShortChart) {
+    TestApp();
+    // In the taller lines of a Chinese desktop's font, as the window showed it.
+    const QFont desktop = QApplication::font();
+    QFont chinese = desktop;
+    chinese.setFamilies({QStringLiteral("Noto Sans CJK TC")});
+    QApplication::setFont(chinese);
+    TOutdoorChart chart;
+    TOutdoorChartData data;
+    data.BandLabels = {"63", "125", "250", "500", "1k", "2k", "4k"};
+    data.Series[0] = {55, 58, 52, 49, 47, 44, 40};
+    data.Series[1] = {10, 12, 8, 6, 5, 3, 1};
+    data.InLegend[0] = data.InLegend[1] = true;
+    data.AxisMaximum = 60;
+    chart.Show(data);
+    for (const int height : {110, 120, 130, 140, 150, 160, 170, 180, 200, 240}) {
+        chart.resize(380, height);
+        chart.show();
+        QApplication::processEvents();
+        QList<int> shown;
+        const QRectF plot = chart.chart()->plotArea();
+        for (const TChartText& t : ChartTexts(chart)) {
+            bool number = false;
+            const int v = t.Text.toInt(&number);
+            if (number && t.Box.right() <= plot.left() + 1) shown << v;
+        }
+        std::sort(shown.begin(), shown.end());
+        ASSERT_GE(shown.size(), 2) << height;
+        const int step = shown[1] - shown[0];
+        QList<int> every;
+        for (int v = 0; v <= 60; v += step) every << v;
+        EXPECT_TRUE(step == 10 || step == 20) << height << ": step " << step;
+        EXPECT_EQ(shown, every) << height;
+        const QStringList faults = ChartTextFaults(chart);
+        EXPECT_TRUE(faults.isEmpty()) << height << ": " << faults.join("; ").toStdString();
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(OutdoorWindow, PicturesInBothBandwidths) {

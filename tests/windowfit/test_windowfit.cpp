@@ -155,11 +155,17 @@ bool IsControl(const QWidget* w) {
 constexpr int kTitleBar = 28;
 constexpr int kBorder = 4;
 
-// Where the window's frame lies: its own when the platform draws one, else the allowance above
-// around the window.
+// Where the window's frame lies: the platform's where it draws one as large as the allowance
+// above, else the allowance around the window. (The offscreen platform gives a window a border
+// of a pixel or two and no title bar: taken as the frame, a window 760 pixels high seemed to
+// fit a screen 768 high.)
 QRect FrameOf(const QWidget* window) {
-    if (window->frameGeometry() != window->geometry()) return window->frameGeometry();
-    return window->geometry().adjusted(-kBorder, -kTitleBar - kBorder, kBorder, kBorder);
+    const QRect inner = window->geometry();
+    const QRect platform = window->frameGeometry();
+    return QRect(QPoint(std::min(platform.left(), inner.left() - kBorder),
+                        std::min(platform.top(), inner.top() - kTitleBar - kBorder)),
+                 QPoint(std::max(platform.right(), inner.right() + kBorder),
+                        std::max(platform.bottom(), inner.bottom() + kBorder)));
 }
 
 class TFitCheck {
@@ -408,6 +414,7 @@ struct WindowFit : ::testing::Test {
     TFitCheck check;
     QString code;
     QSize screen;
+    QFont desktopFont = QApplication::font();
     // Pictures of every window (SORVO_WINDOW_PICTURES=1), to look at them.
     bool pictures = qEnvironmentVariableIntValue("SORVO_WINDOW_PICTURES") != 0;
 
@@ -428,7 +435,16 @@ struct WindowFit : ::testing::Test {
         return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
     }
 
+    void TearDown() override { QApplication::setFont(desktopFont); }
+
+    // The font the desktop gives the program: in Chinese a Traditional Chinese desktop's, whose
+    // lines are taller than those of the Latin font the test platform has (the outdoor window
+    // stood 760 pixels high in it); fonts-noto-cjk, which scripts/install-deps.sh installs,
+    // gives it on such a desktop. In the other languages the test platform's.
     void Switch(int index) {
+        QFont font = desktopFont;
+        if (index == LanguageChinese) font.setFamilies({QStringLiteral("Noto Sans CJK TC")});
+        QApplication::setFont(font);
         f.W().State().Settings.LanguageIndex = static_cast<std::uint8_t>(index);
         f.W().ReapplyLanguage();
         code = LanguageCode(index);

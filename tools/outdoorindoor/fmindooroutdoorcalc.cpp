@@ -53,6 +53,9 @@ struct TBandLayout {
 constexpr TBandLayout kOctaveLayout{60, 230, 330};
 constexpr TBandLayout kThirdOctaveLayout{36, 230, 560};
 constexpr int kTotalWidth = 90;
+// The chart's height where the screen has room for it, and the least it is given where not.
+constexpr int kChartHeight = 200;
+constexpr int kLeastChartHeight = 120;
 
 std::string Utf8(const QString& s) {
     return s.toStdString();
@@ -240,8 +243,21 @@ void TFmIndoorOutDoorCalc::ChangeBandwidth() {
     ui_->SgCalc->Layout(5, w.Count(), l.BandWidth, l.TitleWidth, kTotalWidth);
     ui_->SgCalc->SetInputRow(kReverberationRow, true);
     ui_->DetailsPanel->setFixedWidth(l.DetailsWidth);
-    ui_->MainLayout->activate();
+    FitChartToScreen();
     resize(minimumSizeHint());
+}
+
+// The window is as small as its contents allow; the chart gives up height where the screen
+// leaves its frame no room (a 768-pixel screen with the taller lines of a Chinese desktop's
+// font: the window stood 760 pixels high, its frame 785).
+void TFmIndoorOutDoorCalc::FitChartToScreen() {
+    ui_->ChartLp->setMinimumHeight(kChartHeight);
+    ui_->MainLayout->activate();
+    const int least = minimumSizeHint().height();
+    const int room = SizeOnScreen(*this, QSize(width(), least)).height();
+    if (least <= room) return;
+    ui_->ChartLp->setMinimumHeight(std::max(kLeastChartHeight, kChartHeight - (least - room)));
+    ui_->MainLayout->activate();
 }
 
 // ---- Model and controls --------------------------------------------------------------
@@ -392,8 +408,11 @@ void TFmIndoorOutDoorCalc::showEvent(QShowEvent* event) {
     incidentTitle_.clear();
     GetLanguageStrings();
     PutDataOnForm();
+    // The texts of the language may have made it taller than the screen has room for, and
+    // larger than where it was placed allows.
+    FitChartToScreen();
+    resize(SizeOnScreen(*this, size()).expandedTo(minimumSizeHint()));
     QDialog::showEvent(event);
-    // The texts of the language may have made it larger than where it was placed allows.
     KeepOnScreen(*this);
 }
 

@@ -79,6 +79,7 @@ private:
     void ConnectCommands();
     void GetLanguageStrings();
     void ChangeBandwidth();
+    void FitChartToScreen();
     void FitTitleColumns();
     // `refusal` heads the message of a refused value: what the command did not do.
     bool GetDataFromForm(const QString& refusal = QString());

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
@@ -74,6 +75,7 @@ TOutdoorChart::TOutdoorChart(QWidget* parent) : QChartView(parent) {
         series_[i]->attachAxis(levelAxis_);
     }
     setChart(chart);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { FitLevelSteps(); });
     setRenderHint(QPainter::Antialiasing);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(tr("Copy Graph to Clipboard"), this);
@@ -108,6 +110,18 @@ void TOutdoorChart::Show(const TOutdoorChartData& data) {
         ShowInLegend(*chart()->legend(), *series_[s], data.InLegend[s]);
     }
     levelAxis_->setRange(10 * std::floor(lowest / 10), data.AxisMaximum);
+    FitLevelSteps();
+}
+
+void TOutdoorChart::FitLevelSteps() {
+    // Labels every 10 dB where the plot is tall enough for them, else every 20 dB: left to the
+    // chart, labels that have no room are dropped unevenly (60, 50, 40, 20, 0).
+    const double span = levelAxis_->max() - levelAxis_->min();
+    const double height = chart()->plotArea().height();
+    // A label takes its line and the margins the chart keeps around a text.
+    const double label = QFontMetricsF(levelAxis_->labelsFont()).height() + 8;
+    const double step = span > 0 && height > 0 && height * 10 / span < label ? 20 : 10;
+    if (levelAxis_->tickInterval() != step) levelAxis_->setTickInterval(step);
 }
 
 void TOutdoorChart::ClearSeries(int series) {

@@ -32,6 +32,7 @@ public:
     void CopyToClipboard();
 
 private:
+    void FitLevelSteps();
     std::array<QLineSeries*, kOutdoorSeriesCount> series_{};
     QCategoryAxis* bandAxis_ = nullptr;
     QValueAxis* levelAxis_ = nullptr;
