@@ -2,10 +2,10 @@
 // header generated from its form, its source, or a name another header masks), a library
 // including one above it, Qt in engine/ or model/core/, a core target linking the widget stack,
 // a window library linking or building another window's and a benchmark linking a window each
-// fail the check with the breach named, and so does a wrapper of the translator; what the
-// layout allows passes, and so do the repository and its build. The trees whose breach only a
-// build shows are configured as small CMake projects, and only the objects the check reads are
-// compiled.
+// fail the check with the breach named, and so does a wrapper of the translator, however it
+// reaches the application and whether or not it copies its text first; what the layout allows
+// passes, and so do the repository and its build. The trees whose breach only a build shows are
+// configured as small CMake projects, and only the objects the check reads are compiled.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +24,9 @@ struct TCheck {
 
 TCheck RunCheck(const QString& root, const QString& build = {}) {
     QProcess p;
-    QStringList arguments{QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), root};
+    QStringList arguments{root};
     if (!build.isEmpty()) arguments << build;
-    p.start(QStringLiteral("bash"), arguments);
+    p.start(QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), arguments);
     TCheck c;
     if (!p.waitForFinished(120000)) {
         ADD_FAILURE() << "the check did not finish";
@@ -569,6 +569,113 @@ TEST_F(ArchitectureCheck, AWrapperThatHandsTheTranslatorItsTextIsABreachWhatever
           "materials/texts.cpp:5: Caption hands the translator its parameter text",
           "materials/texts.cpp:8: the lambda say hands the translator its parameter t",
           "materials/texts.cpp:9: Fill hands the translator its parameter label"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("properties/texts.cpp"), std::string::npos) << check.Err;
+}
+
+// Before, a translate() was the translator's only when called on the application's class or
+// qApp by name: reached through the application's instance, or called with a context literal on
+// the application kept in a variable, it handed on a parameter unseen.
+TEST_F(ArchitectureCheck, TheTranslatorReachedThroughTheApplicationsInstanceIsSeen) {
+    Write("materials/texts.cpp",
+          "QString Caption(const char* context, const char* text) {\n"
+          "    return QCoreApplication::instance()->translate(context, text);\n"
+          "}\n"
+          "QString Hint(const char* text) {\n"
+          "    return static_cast<QApplication*>(QCoreApplication::instance())\n"
+          "        ->translate(\"TFmEditor\", text);\n"
+          "}\n"
+          "QString Label(QCoreApplication* app, const char* text) {\n"
+          "    return app->translate(\"TFmEditor\", text);\n"
+          "}\n");
+    // A painter's or a transform's translate() is no translator, nor is a translator's own
+    // forwarding; a literal through the instance is what lupdate sees.
+    Write("properties/texts.cpp",
+          "void Paint(QPainter& painter, QTransform& t, int x, int y) {\n"
+          "    painter.translate(x, y);\n"
+          "    t.translate(x, 2);\n"
+          "}\n"
+          "QString TTranslator::translate(const char* context, const char* source,\n"
+          "                               const char* disambiguation, int n) const {\n"
+          "    const QString text = QTranslator::translate(context, source, disambiguation, n);\n"
+          "    return text.isEmpty() ? QTranslator::translate(\"QDialogButtonBox\", source,\n"
+          "                                                   disambiguation, n)\n"
+          "                          : text;\n"
+          "}\n"
+          "QString Title() {\n"
+          "    return QCoreApplication::instance()->translate(\"TForm1\", \"Sorvo\");\n"
+          "}\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"materials/texts.cpp:2: Caption hands the translator its parameter text as the source "
+          "text (translate())",
+          "materials/texts.cpp:6: Hint hands the translator its parameter text as the source text",
+          "materials/texts.cpp:9: Label hands the translator its parameter text as the source "
+          "text"})
+        EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
+    EXPECT_EQ(check.Err.find("properties/texts.cpp"), std::string::npos) << check.Err;
+}
+
+// Before, only a parameter named in the source text was seen: a wrapper that copied it first
+// into a local, a capture, a loop's variable or a member handed it on unseen.
+TEST_F(ArchitectureCheck, AWrapperThatCopiesItsParameterBeforeTheTranslatorIsABreach) {
+    Write("materials/texts.cpp",
+          "QString Caption(const char* text) {\n"
+          "    const char* source = text;\n"
+          "    return QCoreApplication::translate(\"TFmEditor\", source);\n"
+          "}\n"
+          "QString Hint(const QString& text) {\n"
+          "    QByteArray bytes(text.toUtf8());\n"
+          "    const char* source = nullptr;\n"
+          "    source = bytes.constData();\n"
+          "    return tr(source);\n"
+          "}\n"
+          "void TFmEditor::Fill(const char* label) {\n"
+          "    const auto later = [copy = label] { return tr(copy); };\n"
+          "    for (const char* item : {label, \"Other\"}) box_->addItem(tr(item));\n"
+          "}\n"
+          "TLabel::TLabel(const char* text) : text_(text) {}\n"
+          "QString TLabel::Text() const { return tr(text_); }\n");
+    // A text read from a table of marked texts, by an index or in a loop, is what lupdate
+    // sees, however the row is reached.
+    Write("properties/texts.cpp",
+          "QString TMaterialForm::Caption(int field) const {\n"
+          "    const TLayerField& l = fields_.Row(field).Layer;\n"
+          "    const char* caption = l.SandwichCaption ? l.SandwichCaption : l.Caption;\n"
+          "    return QCoreApplication::translate(\"sorvo::TMaterialForm\", caption);\n"
+          "}\n"
+          "QString FieldDescription(TControl control) {\n"
+          "    static const TField fields[] = {\n"
+          "        {TControl::EdCavity, QT_TRANSLATE_NOOP(\"TForm1\", \"Cavity\")}};\n"
+          "    for (const TField& f : fields)\n"
+          "        if (f.Control == control) return QCoreApplication::translate(\"TForm1\", "
+          "f.Caption);\n"
+          "    return {};\n"
+          "}\n"
+          "QString KindName(std::size_t kind) {\n"
+          "    static const char* const names[] = {QT_TR_NOOP(\"Wall\"), QT_TR_NOOP(\"Floor\")};\n"
+          "    const char* name = names[kind];\n"
+          "    return QObject::tr(name);\n"
+          "}\n"
+          "enum class TPicker : std::uint8_t { Absorber, Facing };\n"
+          "QString PickerCaption(TPicker picker) {\n"
+          "    const TPickerInfo& info = Info(picker);\n"
+          "    return tr(info.Caption);\n"
+          "}\n");
+    const TCheck check = Run();
+    EXPECT_EQ(check.ExitCode, 1);
+    for (const char* breach :
+         {"materials/texts.cpp:3: Caption hands the translator its parameter text, copied into "
+          "source, as the source text (translate())",
+          "materials/texts.cpp:9: Hint hands the translator its parameter text, copied into "
+          "source, as the source text (tr())",
+          "materials/texts.cpp:12: Fill hands the translator its parameter label, copied into "
+          "copy,",
+          "materials/texts.cpp:13: Fill hands the translator its parameter label, copied into "
+          "item,",
+          "materials/texts.cpp:16: Text hands the translator the member text_, which TLabel "
+          "copies from its parameter text, as the source text (tr())"})
         EXPECT_NE(check.Err.find(breach), std::string::npos) << breach << "\n" << check.Err;
     EXPECT_EQ(check.Err.find("properties/texts.cpp"), std::string::npos) << check.Err;
 }

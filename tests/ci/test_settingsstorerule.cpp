@@ -29,8 +29,7 @@ public:
     }
     TCheck Check() const {
         QProcess p;
-        p.start(QStringLiteral("bash"),
-                {QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), dir_.path()});
+        p.start(QStringLiteral(SORVO_SOURCE_DIR "/.ci/check-architecture"), {dir_.path()});
         TCheck c;
         if (!p.waitForFinished(60000)) {
             ADD_FAILURE() << "the check did not finish";
