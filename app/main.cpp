@@ -10,7 +10,6 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    const sorvo::TStartHeap startHeap = sorvo::UseLargePagesForTheStart();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QApplication::setApplicationName(QStringLiteral("Sorvo70"));
@@ -35,8 +34,6 @@ int main(int argc, char* argv[]) {
     sorvo::TProgramParts parts;
     sorvo::TForm1 window;
     window.SetOpeners(sorvo::MakeWindowOpeners(window, parts));
-    // The start's heap settings end with the start: the rest of the run uses the allocator's own.
-    window.FirstResultShown = [startHeap] { sorvo::EndTheStartsHeapSettings(startHeap); };
     window.show();
     return app.exec();
 }

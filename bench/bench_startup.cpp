@@ -209,10 +209,8 @@ void BM_WindowStartToFirstResult(benchmark::State& bench) {
 }
 BENCHMARK(BM_WindowStartToFirstResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The argument that makes this program start as the program does and end at its first result;
-// the second, when given, starts it without the start's large pages.
+// The argument that makes this program start as the program does and end at its first result.
 constexpr const char* kProgramArgument = "--run-program-to-first-result";
-constexpr const char* kWithoutLargePages = "--without-large-pages";
 constexpr const char* kFirstResultLine = "first result";
 
 constexpr const char* kStagesLine = "stages";
@@ -274,12 +272,10 @@ bool WriteTenReports(TForm1& window) {
 
 // The program's main up to its first result on screen (with no project on its command line),
 // then a line with the clock at the end of each step and a line on standard output. After the
-// first result, untimed: the resident size once the start's heap settings have ended as the
-// program ends them, and again after ten reports.
-int RunProgramToFirstResult(char* program, bool largePages) {
+// first result, untimed: the resident size then, and again after ten reports.
+int RunProgramToFirstResult(char* program) {
     std::array<std::int64_t, kStartStages.size()> ends{};
     ends[0] = MonotonicNs();
-    const TStartHeap startHeap = largePages ? UseLargePagesForTheStart() : TStartHeap{};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {program, nullptr};
@@ -291,11 +287,6 @@ int RunProgramToFirstResult(char* program, bool largePages) {
     TForm1 window;
     ends[2] = MonotonicNs();
     window.SetOpeners(MakeWindowOpeners(window, parts));
-    bool startEnded = false;
-    window.FirstResultShown = [&startEnded, startHeap] {
-        EndTheStartsHeapSettings(startHeap);
-        startEnded = true;
-    };
     ends[3] = MonotonicNs();
     if (!ShowUntilFirstResult(window)) return 1;
     ends[4] = MonotonicNs();
@@ -303,8 +294,6 @@ int RunProgramToFirstResult(char* program, bool largePages) {
     for (std::int64_t end : ends) std::printf(" %lld", static_cast<long long>(end));
     std::printf("\n%s\n", kFirstResultLine);
     std::fflush(stdout);
-    for (int rounds = 0; !startEnded && rounds < 1000; ++rounds)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
     const TResident afterStart = Resident();
     if (!WriteTenReports(window)) return 1;
     const TResident afterReports = Resident();
@@ -315,8 +304,8 @@ int RunProgramToFirstResult(char* program, bool largePages) {
 }
 
 // The sizes that the program's resident line gives, in its order: the whole resident size
-// once the start is over and after ten reports, then the anonymous part of each (the heap, which
-// the start's large pages change; the rest is the program's files, the same with or without).
+// once the start is over and after ten reports, then the anonymous part of each (the heap and
+// the program's other memory of its own; the rest is the program's files).
 constexpr std::array<const char*, 4> kResidentCounters = {
     "resident_after_start_mb",
     "resident_after_ten_reports_mb",
@@ -363,8 +352,7 @@ std::optional<std::array<std::int64_t, kStartStages.size()>> StageEnds(const QBy
 // A new process of the whole program, from its start (loading, the application object,
 // fonts, the window and its parts) to the first result on screen; its ending is not timed.
 // The counters split the time into the steps of the start, and give the resident size, whole
-// and its anonymous part, once the start is over and after ten reports. The second argument is
-// 1 for the program's start with its large pages, 0 for the same start without them.
+// and its anonymous part, once the start is over and after ten reports.
 void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     Home(bench.range(0));
     std::array<double, kStartStages.size()> stageMs{};
@@ -372,9 +360,7 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
     for (auto _ : bench) {
         QProcess program;
         program.setProgram(QCoreApplication::applicationFilePath());
-        QStringList arguments = {QString::fromLatin1(kProgramArgument)};
-        if (bench.range(1) == 0) arguments << QString::fromLatin1(kWithoutLargePages);
-        program.setArguments(arguments);
+        program.setArguments({QString::fromLatin1(kProgramArgument)});
         QElapsedTimer clock;
         const std::int64_t started = MonotonicNs();
         clock.start();
@@ -411,10 +397,8 @@ void BM_ProgramStartToFirstResult(benchmark::State& bench) {
             benchmark::Counter(residentMb[i], benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgramStartToFirstResult)
-    ->ArgNames({"user_lists", "large_pages"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 0})
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -435,9 +419,8 @@ BENCHMARK(BM_FillPickers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The application is named as the program names itself.
 int main(int argc, char** argv) {
 #ifdef SORVO_BENCH_WINDOW
-    if (argc >= 2 && std::strcmp(argv[1], kProgramArgument) == 0)
-        return RunProgramToFirstResult(
-            argv[0], !(argc == 3 && std::strcmp(argv[2], kWithoutLargePages) == 0));
+    if (argc == 2 && std::strcmp(argv[1], kProgramArgument) == 0)
+        return RunProgramToFirstResult(argv[0]);
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("Fernhold Vale Partners"));
     QCoreApplication::setApplicationName(QStringLiteral("Sorvo70"));

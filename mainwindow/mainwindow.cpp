@@ -404,10 +404,6 @@ void TForm1::FormShow() {
     Calculate();
     // What the window starts with is nothing to save.
     project_->MarkUnmodified();
-    // Queued behind the repaint that the calculation asked for.
-    QTimer::singleShot(0, this, [this] {
-        if (auto shown = std::exchange(FirstResultShown, {})) shown();
-    });
 }
 
 void TForm1::ShowStatusRegions() {

@@ -113,9 +113,6 @@ public:
     // Asks "Save changes to …?" with Save, Discard and Cancel; the message box unless
     // replaced.
     std::function<TSaveChoice(const QString& question)> AskSaveChangesChoice;
-    // Called once, after the first showing's first result has been painted (the program
-    // ends its start-up settings there).
-    std::function<void()> FirstResultShown;
 
     // --- What other windows ask of the main window (TMainHost) -----------------------------
     TSession& Session() override { return core_->Session(); }

@@ -17,10 +17,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <cstdint>
-#include <malloc.h>
 #include <pwd.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -133,12 +130,6 @@ std::string GetWindowsUserName() {
 
 void QuitOnTerminationRequest(QObject*, std::function<void()>) {}
 
-TStartHeap UseLargePagesForTheStart() {
-    return {};
-}
-
-void EndTheStartsHeapSettings(const TStartHeap&) {}
-
 #else
 
 std::string GetWindowsUserName() {
@@ -173,78 +164,6 @@ void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
-}
-
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-// The size of the large pages that the start's heap asks for.
-constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-#endif
-
-// The start fills about ten megabytes of fresh heap (the widgets, the library, the window's
-// picture), and each first touch of a 4 KB page costs the system a fault, which on a virtual
-// machine is a good part of the start's time. So the heap is grown here, once, by a block whose
-// whole 2 MB pages are marked for large pages and which is then given back to the heap: what the
-// start allocates next fills 2 MB pages with one fault each. Blocks up to the largest the
-// allocator allows come from the heap too (the window's picture among them), and the heap is not
-// trimmed below that block. Where the system gives no large pages on request the mark is ignored.
-// The two thresholds hold only until EndTheStartsHeapSettings.
-TStartHeap UseLargePagesForTheStart() {
-    TStartHeap heap;
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    constexpr int kLargestHeapBlock = 32 << 20; // the most M_MMAP_THRESHOLD takes
-    constexpr std::size_t kBlock = std::size_t{30} << 20;
-    if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1) return heap;
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock); // as the allocator's own rule would set it
-    heap.Changed = true;
-    void* block = std::malloc(kBlock);
-    if (!block) return heap;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t to = (start + kBlock) & ~(kLargePage - 1);
-    if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0) {
-        heap.MarkedFrom = from;
-        heap.MarkedTo = to;
-    }
-    std::free(block);
-#endif
-    return heap;
-}
-
-// The allocator's own starting values (glibc's DEFAULT_MMAP_THRESHOLD_MIN and
-// DEFAULT_TRIM_THRESHOLD): a large block is mapped apart and given back when freed, and free
-// memory at the heap's top goes back to the system. The marked part of the heap takes small
-// pages again from here on, and the trim gives back the free pages inside the heap too, so
-// what the start used and freed no longer counts as in use.
-//
-// A large page is resident whole, so the 4 KB pages of it that nothing ever wrote count as
-// in use too: blocks that a library reserves and never fills (the chart views each keep about
-// 48 KB that way) would cost more with the step than without it. So each large page left in
-// the range is split into small ones. Advice on part of a large page splits it, and "cold"
-// is the advice that does nothing else (it only makes that 4 KB page the first to go under
-// memory pressure); a Linux from 6.12 on maps each small page that holds only zeros to the
-// system's shared zero page as it splits, with the page unmapped meanwhile, so nothing written
-// in parallel is lost. An older system still splits them and gives nothing back.
-void EndTheStartsHeapSettings(const TStartHeap& heap) {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    if (!heap.Changed) return;
-    constexpr int kDefaultThreshold = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
-    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
-    // Parts of the range may no longer be mapped: the advice still reaches the mapped parts,
-    // and a part given back to the system takes none.
-    if (heap.MarkedTo > heap.MarkedFrom) {
-        madvise(reinterpret_cast<void*>(heap.MarkedFrom), heap.MarkedTo - heap.MarkedFrom,
-                MADV_NOHUGEPAGE);
-#ifdef MADV_COLD
-        const auto smallPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        for (std::uintptr_t page = heap.MarkedFrom; page < heap.MarkedTo; page += kLargePage)
-            madvise(reinterpret_cast<void*>(page), smallPage, MADV_COLD);
-#endif
-    }
-    malloc_trim(0);
-#else
-    (void)heap;
-#endif
 }
 
 #endif

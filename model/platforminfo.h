@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -57,25 +56,5 @@ std::string GetWindowsUserName();
 // `quit` on the event loop of `owner`'s thread, never from inside the system's handler. A
 // system whose programs end through their windows' own close events needs nothing.
 void QuitOnTerminationRequest(QObject* owner, std::function<void()> quit);
-
-// What UseLargePagesForTheStart changed: whether it set the allocator's thresholds, and the
-// part of the heap it marked for large pages.
-struct TStartHeap {
-    bool Changed = false;
-    std::uintptr_t MarkedFrom = 0;
-    std::uintptr_t MarkedTo = 0;
-};
-
-// Called first thing in main, before anything is made: lets the heap that the start fills come
-// in large (2 MB) pages where the system gives them on request. It changes how memory is
-// obtained, never what is stored in it. What it changed lasts until EndTheStartsHeapSettings.
-TStartHeap UseLargePagesForTheStart();
-
-// Once the first result is on screen, with what UseLargePagesForTheStart gave: puts the
-// allocator's own settings back, asks for no more large pages, splits the large pages still
-// held into small ones (so that their pages nothing wrote are not held either, where the
-// system gives those back) and gives the heap's free memory back to the system, so nothing
-// set for the start outlives it. Nothing when the start changed nothing.
-void EndTheStartsHeapSettings(const TStartHeap& heap);
 
 } // namespace sorvo
