@@ -61,6 +61,19 @@ namespace sorvo {
     X(ISORainRateRadioGroup)                                                                       \
     X(CheckBoxLinktoAirGap)                                                                        \
     X(CbLinkToAirgap2)                                                                             \
+    /* the library pickers */                                                                      \
+    X(MaterialList1)                                                                               \
+    X(MaterialList2)                                                                               \
+    X(MaterialList3)                                                                               \
+    X(MaterialList4)                                                                               \
+    X(MaterialList5)                                                                               \
+    X(MaterialList6)                                                                               \
+    X(MaterialList10)                                                                              \
+    X(MaterialList11)                                                                              \
+    X(MaterialList12)                                                                              \
+    X(CBAbsorber1)                                                                                 \
+    X(CbAbsorber2)                                                                                 \
+    X(CbFacingMaterialNew)                                                                         \
     /* the layers' labels */                                                                       \
     X(Lbfc1)                                                                                       \
     X(Lbfc2)                                                                                       \
@@ -110,8 +123,6 @@ namespace sorvo {
     X(LbGlazingGap2)                                                                               \
     X(BbGlazingProps2)                                                                             \
     X(BbGlazingProps3)                                                                             \
-    X(MaterialList11)                                                                              \
-    X(MaterialList12)                                                                              \
     /* unit labels */                                                                              \
     X(LBThicknessUnitsP1)                                                                          \
     X(LbThicknessUnitsP2)                                                                          \

@@ -24,25 +24,25 @@ QString Text(const std::string& s) {
 constexpr const char* kMembraneName = "Acoustiblok 16";
 
 struct TPickerInfo {
-    const char* Name;
+    TControl Control;
     TLibraryList List;
     int Layer; // LayerRecords index, -1 none
 };
 
 constexpr std::array<TPickerInfo, kPickerCount> kPickers = {{
-    {"MaterialList1", TLibraryList::Materials, 0},
-    {"MaterialList2", TLibraryList::Materials, 1},
-    {"MaterialList3", TLibraryList::Materials, 2},
-    {"MaterialList4", TLibraryList::Materials, 3},
-    {"MaterialList5", TLibraryList::Materials, 4},
-    {"MaterialList6", TLibraryList::Materials, 5},
-    {"MaterialList10", TLibraryList::Glazing, 6},
-    {"MaterialList11", TLibraryList::Glazing, 7},
-    {"MaterialList12", TLibraryList::Glazing, 8},
-    {"CBAbsorber1", TLibraryList::Absorbers, -1},
-    {"CbAbsorber2", TLibraryList::Absorbers, -1},
-    {"CbFacingMaterialNew", TLibraryList::Absorbers, -1},
-    {"flooringlist", TLibraryList::FloorCoverings, -1},
+    {TControl::MaterialList1, TLibraryList::Materials, 0},
+    {TControl::MaterialList2, TLibraryList::Materials, 1},
+    {TControl::MaterialList3, TLibraryList::Materials, 2},
+    {TControl::MaterialList4, TLibraryList::Materials, 3},
+    {TControl::MaterialList5, TLibraryList::Materials, 4},
+    {TControl::MaterialList6, TLibraryList::Materials, 5},
+    {TControl::MaterialList10, TLibraryList::Glazing, 6},
+    {TControl::MaterialList11, TLibraryList::Glazing, 7},
+    {TControl::MaterialList12, TLibraryList::Glazing, 8},
+    {TControl::CBAbsorber1, TLibraryList::Absorbers, -1},
+    {TControl::CbAbsorber2, TLibraryList::Absorbers, -1},
+    {TControl::CbFacingMaterialNew, TLibraryList::Absorbers, -1},
+    {TControl::flooringlist, TLibraryList::FloorCoverings, -1},
 }};
 
 const TPickerInfo& Info(TPicker p) {
@@ -202,14 +202,8 @@ const std::array<TPicker, kPickerCount>& AllPickers() {
     return all;
 }
 
-QString PickerName(TPicker picker) {
-    return QString::fromLatin1(Info(picker).Name);
-}
-
-std::optional<TPicker> PickerNamed(const QString& name) {
-    for (TPicker p : AllPickers())
-        if (name == QLatin1String(Info(p).Name)) return p;
-    return std::nullopt;
+TControl PickerControl(TPicker picker) {
+    return Info(picker).Control;
 }
 
 TLibraryList PickerList(TPicker picker) {

@@ -51,9 +51,8 @@ enum class TLibraryList : std::uint8_t { Materials, Glazing, Absorbers, FloorCov
 
 // Every picker in the order above.
 const std::array<TPicker, kPickerCount>& AllPickers();
-// The control name ("MaterialList1", ...).
-QString PickerName(TPicker picker);
-std::optional<TPicker> PickerNamed(const QString& name);
+// The picker's control in the main window (TControl::MaterialList1, ...).
+TControl PickerControl(TPicker picker);
 TLibraryList PickerList(TPicker picker);
 // The layer record a layer or pane picker fills (0..8); -1 for the others.
 int PickerLayer(TPicker picker);

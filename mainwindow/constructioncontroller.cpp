@@ -71,7 +71,7 @@ TConstructionController::TConstructionController(
                            pages_.Panel3InnerLayer, pages_.Panel3OuterLayer, side_.SeIncidentAngle})
         spin->setKeyboardTracking(false);
     pickers_ = std::make_unique<TLibraryPickers>(
-        [this](TPicker p) { return binding_.ControlAs<QComboBox>(PickerName(p)); });
+        [this](TPicker p) { return binding_.ControlAs<QComboBox>(PickerControl(p)); });
     for (QLineEdit* edit : NumberEdits()) numberFields.Watch(edit);
     binding_.AddInputPart(
         {[this](TMainInputs& in) { Read(in); }, [this](const TMainInputs& in) { Show(in); }});

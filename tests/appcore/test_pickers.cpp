@@ -145,13 +145,14 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
     for (const Case& c : cases) {
         TPickerFixture f;
         const TProjectData before = f.S().Project;
-        ASSERT_TRUE(f.Choose(c.Picker, c.Slot)) << PickerName(c.Picker).toStdString();
+        ASSERT_TRUE(f.Choose(c.Picker, c.Slot))
+            << ControlName(PickerControl(c.Picker)).toStdString();
         const std::string expected =
             LibraryItems(f.S().Lists, PickerList(c.Picker))[1].Text.toStdString();
-        EXPECT_EQ(c.Target(f.S()), expected) << PickerName(c.Picker).toStdString();
+        EXPECT_EQ(c.Target(f.S()), expected) << ControlName(PickerControl(c.Picker)).toStdString();
         if (c.Field) {
             EXPECT_EQ(f.Rewritten(*c.Field).toStdString(), c.Text)
-                << PickerName(c.Picker).toStdString();
+                << ControlName(PickerControl(c.Picker)).toStdString();
         }
         // No other picker's target moved.
         for (TPicker other : AllPickers()) {
@@ -160,10 +161,14 @@ TEST(Pickers, EveryPickerFillsItsOwnTarget) {
             previous.Doc().Project() = before;
             EXPECT_EQ(ConstructionEntryText(f.S().Project, other),
                       ConstructionEntryText(previous.State().Project, other))
-                << PickerName(c.Picker).toStdString() << " moved "
-                << PickerName(other).toStdString();
+                << ControlName(PickerControl(c.Picker)).toStdString() << " moved "
+                << ControlName(PickerControl(other)).toStdString();
         }
-        EXPECT_EQ(PickerNamed(PickerName(c.Picker)), c.Picker);
+        // Each picker has a control of its own.
+        for (TPicker other : AllPickers()) {
+            if (other == c.Picker) continue;
+            EXPECT_NE(PickerControl(other), PickerControl(c.Picker));
+        }
     }
 }
 

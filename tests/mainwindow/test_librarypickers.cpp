@@ -58,10 +58,12 @@ QColor TextColour(QComboBox* box) {
 void ExpectItemsAreTheList(TForm1& w, TPicker p) {
     const auto items = PickerItems(w.State().Lists, p);
     QComboBox* box = w.Construction().Pickers().Combo(p);
-    ASSERT_EQ(box->count(), static_cast<int>(items.size())) << PickerName(p).toStdString();
+    ASSERT_EQ(box->count(), static_cast<int>(items.size()))
+        << ControlName(PickerControl(p)).toStdString();
     const bool every =
         static_cast<int>(items.size()) == OfferedCount(w.State().Lists, PickerList(p));
-    EXPECT_EQ(every, p != TPicker::CbFacingMaterialNew) << PickerName(p).toStdString();
+    EXPECT_EQ(every, p != TPicker::CbFacingMaterialNew)
+        << ControlName(PickerControl(p)).toStdString();
     for (int r = 0; r < box->count(); ++r) {
         const TPickerItem& item = items[static_cast<size_t>(r)];
         ASSERT_EQ(box->itemData(r, TPickerModel::SlotRole).toInt(), item.Slot);
