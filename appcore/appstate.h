@@ -123,12 +123,6 @@ QString ReferenceCellText(double value, int precision, char sep);
 
 // The display factor of lengths and the user's decimal separator, which most texts of the
 // window's core need.
-inline double LF(const TAppState& s) {
-    return s.Settings.Units.LengthFactor;
-}
-inline char Sep(const TAppState& s) {
-    return s.Settings.DecimalSeparator;
-}
 inline double LF(const TAppSettings& s) {
     return s.Units.LengthFactor;
 }

@@ -274,14 +274,16 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         P.Captions[TControl::LbGlazingGap1] = s.Texts.Calculation->TxtMinimumAirGapIs3mm;
         gap1.D = 0.003;
         gap1.StudSpacing = 6.0 * gap1.D;
-        RewriteField(in, fx, TControl::EdCavity2Airgap, SizeText(s.Settings, 0.003 * LF(s)));
+        RewriteField(in, fx, TControl::EdCavity2Airgap,
+                     SizeText(s.Settings, 0.003 * LF(s.Settings)));
     }
     if (gap2.D < 0.003) {
         P.Captions[TControl::LbGlazingGap2] =
             QCoreApplication::translate("TForm1", "Minimum air gap is 3mm");
         gap2.D = 0.003;
         gap2.StudSpacing = 6.0 * gap2.D;
-        RewriteField(in, fx, TControl::EdCavity3Airgap, SizeText(s.Settings, 0.003 * LF(s)));
+        RewriteField(in, fx, TControl::EdCavity3Airgap,
+                     SizeText(s.Settings, 0.003 * LF(s.Settings)));
     }
     if (type == 2 && gap1.D + gap2.D > 0.15)
         P.Captions[warning] =
@@ -309,7 +311,8 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     SetTotalSurfaceMass(s.Project, s.Engine, panes[0].Mass);
 
     auto resonance = [&](double f) {
-        return s.Texts.Calculation->TxtMassAirMass + FixedText(f, 0, Sep(s)) + QStringLiteral("Hz");
+        return s.Texts.Calculation->TxtMassAirMass + FixedText(f, 0, Sep(s.Settings)) +
+               QStringLiteral("Hz");
     };
     spectrum& r = s.Results.ResultSpectrum;
     if (type == 0) {
@@ -329,7 +332,7 @@ void CalcGlazing(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     for (size_t k = 0; k < 3; ++k) {
         QString fc = QStringLiteral("-");
         try {
-            fc = GeneralText(CriticalFrequency(layers[GlazingPane1 + k]), 4, Sep(s));
+            fc = GeneralText(CriticalFrequency(layers[GlazingPane1 + k]), 4, Sep(s.Settings));
         } catch (const CalcError&) {
             if (used(k)) throw;
         }
@@ -423,6 +426,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     auto& P = fx.Presentation;
     TCalcRecords& c = s.Calc;
     const TUnitSystem& u = s.Settings.Units;
+    const char sep = Sep(s.Settings);
     const int kind = s.Results.ConstructionKind;
     GuiForRoof(s.Session, s.Project, s.Output, fx);
     SetRainArrangement(s.Texts, s.Project, fx);
@@ -444,7 +448,7 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     s.Results.Rating.RatingKind = s.Settings.NoiseCriteria;
     s.Results.Rating.RatingName = RatingNameOf(s.Settings.NoiseCriteria);
 
-    rain.RainfallRate = FieldLength(in, TControl::RainRateEdit, u.RainRateFactor, Sep(s));
+    rain.RainfallRate = FieldLength(in, TControl::RainRateEdit, u.RainRateFactor, sep);
     if (in.ISORainRateRadioGroup >= 0 && in.ISORainRateRadioGroup < kISORainIntensityCount)
         rain.ISORainIntensity = in.ISORainRateRadioGroup;
     SetISORainIntensity(s.Engine.FloorRoof.ISORainState, rain.ISORainIntensity);
@@ -460,8 +464,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             TMessageKind::Warning,
             CorrectedText(
                 AboveLargestText(FieldDescription(TControl::RainRateEdit),
-                                 MeasureText(natural.RainfallRate * u.RainRateFactor, unit, Sep(s)),
-                                 MeasureText(120.0 * u.RainRateFactor, unit, Sep(s))),
+                                 MeasureText(natural.RainfallRate * u.RainRateFactor, unit, sep),
+                                 MeasureText(120.0 * u.RainRateFactor, unit, sep)),
                 TCorrection::SetTo, ValueWithUnit(cap, unit)));
         natural.RainfallRate = 120.0;
         rain.RainfallRate = 120.0;
@@ -476,8 +480,8 @@ void CalcRoof(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         s.Texts.Shared->TxtRainVelocity + QStringLiteral(" ") +
         IntText(RoundInt(iso.Velocity * u.SpeedFactor)) + QStringLiteral(" ") +
         QString::fromStdString(u.SpeedLabel) + cr + s.Texts.Shared->TxtDropDiameter +
-        QStringLiteral(" ") + FixedText(iso.Diameter * LF(s), 1, Sep(s)) + QStringLiteral(" ") +
-        QString::fromStdString(u.ThicknessUnitText);
+        QStringLiteral(" ") + FixedText(iso.Diameter * LF(s.Settings), 1, sep) +
+        QStringLiteral(" ") + QString::fromStdString(u.ThicknessUnitText);
     SyncEngineInputs(s.Settings, s.Project, s.Engine);
 
     TPanelRecord& roof = c.PanelRecords[0];
@@ -675,7 +679,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
         if (i < in.EdThickness.size() &&
             RecordValueOf(in, ControlName(LayerThicknessField(static_cast<int>(i)))))
             continue;
-        const double t = c.LayerThicknesses[i] / LF(s);
+        const double t = c.LayerThicknesses[i] / LF(s.Settings);
         if (IsSandwich(layer)) {
             layer.Core.T = t - layer.Core.SkinT1 - layer.Core.SkinT2;
         } else {

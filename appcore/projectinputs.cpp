@@ -137,8 +137,8 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     }
     in.EdFrame2Airgap = Fixed(s.Settings, cav[1].D, 5, ShownDecimals(s.Settings));
     in.EdStudToStud2 = Fixed(s.Settings, cav[1].StudSpacing, 5, ShownDecimals(s.Settings));
-    in.LeResistance = FixedText(cav[0].Resistance, 0, Sep(s));
-    in.LeResistance2 = FixedText(cav[1].Resistance, 0, Sep(s));
+    in.LeResistance = FixedText(cav[0].Resistance, 0, Sep(s.Settings));
+    in.LeResistance2 = FixedText(cav[1].Resistance, 0, Sep(s.Settings));
     SetCavityAbsorber(s.Project, s.Engine, 0);
     SetCavityAbsorber(s.Project, s.Engine, 1);
     in.EdAbsorptionThickness0 = General(s.Settings, cav[0].Absorber.Thickness, 3);

@@ -67,13 +67,14 @@ void LeakStep(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     if (out.SlitHeightCapped) {
         const TControl field = TControl::LeLeakHeight;
         const QString unit = Std(s.Settings.Units.ThicknessUnitText);
-        const QString shown = Std(SlitHeightFieldText(s.Settings.Units, Sep(s)));
-        fx.Message(
-            TMessageKind::Plain,
-            CorrectedText(AboveLargestText(FieldDescription(field),
-                                           MeasureText(height * LF(s), unit, Sep(s)),
-                                           MeasureText(kSlitHeightLimit * LF(s), unit, Sep(s))),
-                          TCorrection::SetTo, ValueWithUnit(shown, unit)));
+        const double lf = LF(s.Settings);
+        const char sep = Sep(s.Settings);
+        const QString shown = Std(SlitHeightFieldText(s.Settings.Units, sep));
+        fx.Message(TMessageKind::Plain,
+                   CorrectedText(AboveLargestText(FieldDescription(field),
+                                                  MeasureText(height * lf, unit, sep),
+                                                  MeasureText(kSlitHeightLimit * lf, unit, sep)),
+                                 TCorrection::SetTo, ValueWithUnit(shown, unit)));
         RewriteField(in, fx, field, shown);
     }
     // The leak's picture is drawn in both cases, through the callback of its window.
