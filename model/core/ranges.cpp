@@ -43,7 +43,8 @@ constexpr TRangeRow kRangeRows[] = {
     {Q::JoistWidth, {1e-3, 2, "m", L::Thickness}},
     {Q::JoistDepth, {1e-4, 5, "m", L::Thickness}},
     {Q::IncidentAngle, {0, 90, "°", L::None}},
-    {Q::RainfallRate, {0, 1000, "mm/h", L::None}},
+    // Natural rain at no rate has no largest drop; the rain panel shows a rate to 0.1 mm/h.
+    {Q::RainfallRate, {0.1, 1000, "mm/h", L::None}},
     {Q::RoomVolume, {1, 100000, "m³", L::None}},
     {Q::ReverberationTime, {0.01, 100, "s", L::None}},
     {Q::LeakSize, {1e-5, 100, "m", L::Thickness}}, // a narrower aperture radiates nothing

@@ -4,11 +4,11 @@
 // and the command line all check through it. Ranges are closed and in SI units (lengths in
 // metres); the window shows them in its own units.
 //
-// Where a model cannot take 0 (a loss factor, profile, air gap, stud spacing, flow resistivity
-// or joist depth), the lower end is a small positive value; an elastic core takes the range of
-// a sheet (fieldtable.h). The calculation still puts back a valid first air gap, stud spacing
-// or joist depth for 0 or less in the window's fields, so a project holding 0 there reads as
-// before (constructionranges.cpp); a positive value below the range is refused. A glazing gap
+// Where a model cannot take 0 (a loss factor, profile, air gap, stud spacing, flow resistivity,
+// joist depth or rainfall rate), the lower end is a small positive value; an elastic core takes the
+// range of a sheet (fieldtable.h). The calculation still puts back a valid first air gap, stud
+// spacing or joist depth for 0 or less in the window's fields, so a project holding 0 there reads
+// as before (constructionranges.cpp); a positive value below the range is refused. A glazing gap
 // under 3 mm and an absorber under 25 mm are corrected by the window: their lower ends are
 // left at 0.
 #pragma once

@@ -455,8 +455,12 @@ TEST(Checks, TypedValuesOutsideTheirRangeTakeTheLastValue) {
          "Slit height (leak panel): 0 mm is outside 0.01 to 100000 mm. It has been set back to "
          "0.1 mm."},
         {PtRoof, PagePanel1, none, &TMainInputs::RainRateEdit, "-10",
-         "Rainfall rate (rain panel): -10 mm/hr is outside 0 to 1000 mm/hr. It has been set back "
-         "to 40 mm/hr."},
+         "Rainfall rate (rain panel): -10 mm/hr is outside 0.1 to 1000 mm/hr. It has been set "
+         "back to 40 mm/hr."},
+        // Natural rain at no rate has no drops for its model to take.
+        {PtRoof, PagePanel1, none, &TMainInputs::RainRateEdit, "0",
+         "Rainfall rate (rain panel): 0 mm/hr is outside 0.1 to 1000 mm/hr. It has been set "
+         "back to 40 mm/hr."},
         // Above 0 but below what a model can take: the window corrects only 0 or less itself.
         {PtWall, PageFrame1, twoPanels, &TMainInputs::EdFrame1Airgap, "0.5",
          "Air gap (first Frame page): 0.5 mm is outside 1 to 10000 mm. It has been set back to "

@@ -183,6 +183,12 @@ TEST(ConstructionRanges, AValueNoModelCanTakeIsOutsideItsRange) {
          [](auto& p) { p.CavityRecords[0].Absorber.FlowResistivity = 0; },
          "FlowResistivity: 0 rayl/m is outside 1 to 10000000 rayl/m"},
     };
+        {"natural rain at no rate", K::Roof,
+         [](auto& p) {
+             p.RainParameters.TypeOfRain = RainNatural;
+             p.RainParameters.RainfallRate = 0;
+         },
+         "RainFallParameters: RainfallRate: 0 mm/h is outside 0.1 to 1000 mm/h"},
     for (const auto& c : cases) {
         const std::string m = ReadError(c.kind, c.edit);
         EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
