@@ -47,6 +47,12 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
 
 QString ShortProfilePeriodText(const QString& field, const TShortProfilePeriod& period,
                                double factor, const QString& unit, char sep) {
+    if (period.CrownAndValley > 0)
+        return QCoreApplication::translate("TForm1",
+                                           "%1: %2 is less than its crown and valley widths "
+                                           "together, %3")
+            .arg(field, MeasureText(period.Period * factor, unit, sep),
+                 MeasureText(period.CrownAndValley * factor, unit, sep));
     return QCoreApplication::translate(
                "TForm1", "%1: %2 is less than %3 times the thickness of its sheets, %4")
         .arg(field, MeasureText(period.Period * factor, unit, sep),

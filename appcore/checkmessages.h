@@ -38,7 +38,8 @@ QString NotDeeperThanFrameText(const QString& field, const QString& entered,
 
 // A trapezoidal sheet's period shorter than its range allows in thicknesses of the sheets it
 // folds, both lengths in display units (metres times `factor`, `unit`): "Period: 1 mm is less
-// than 2 times the thickness of its sheets, 0.8 mm".
+// than 2 times the thickness of its sheets, 0.8 mm"; or shorter than its crown and valley:
+// "Period: 15 mm is less than its crown and valley widths together, 140 mm".
 QString ShortProfilePeriodText(const QString& field, const TShortProfilePeriod& period,
                                double factor, const QString& unit, char sep);
 

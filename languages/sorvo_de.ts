@@ -4051,6 +4051,10 @@ Sichtlinie</translation>
         <source>%1. The band has been emptied.</source>
         <translation>%1. Das Band wurde geleert.</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1: %2 ist kleiner als Obergurtbreite und Untergurtbreite zusammen, %3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -4051,6 +4051,10 @@ línea de visión</translation>
         <source>%1. The band has been emptied.</source>
         <translation>%1. La banda se ha vaciado.</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1: %2 es menor que la anchura de cresta y la de valle juntas, %3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -4051,6 +4051,10 @@ ligne de visée</translation>
         <source>%1. The band has been emptied.</source>
         <translation>%1. La bande a été vidée.</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1 : %2 est inférieur à la largeur de crête et à celle de creux réunies, %3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

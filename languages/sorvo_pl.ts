@@ -4051,6 +4051,10 @@ linii widzenia</translation>
         <source>%1. The band has been emptied.</source>
         <translation>%1. Pasmo zostało wyczyszczone.</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1: %2 jest mniejsze niż szerokość grzbietu i doliny razem, %3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

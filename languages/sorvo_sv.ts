@@ -4051,6 +4051,10 @@ höjd</translation>
         <source>%1. The band has been emptied.</source>
         <translation>%1. Bandet har tömts.</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1: %2 är mindre än krönbredden och dalbredden tillsammans, %3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

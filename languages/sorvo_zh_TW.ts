@@ -4051,6 +4051,10 @@ line of sight</source>
         <source>%1. The band has been emptied.</source>
         <translation>%1。此頻帶已清空。</translation>
     </message>
+    <message>
+        <source>%1: %2 is less than its crown and valley widths together, %3</source>
+        <translation>%1：%2 小於其波峰寬度與波谷寬度之和，%3</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

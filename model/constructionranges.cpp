@@ -96,9 +96,9 @@ void CheckLayer(TChecker& c, const TMaterialEntry& l, int k) {
         c.Fail(LayerProblem(*problem, k));
 }
 
-TRangeProblem PeriodProblem(int layer, double ratio) {
-    return TRangeProblem{TRecordPart::Profile,     layer, "RibL", ratio,
-                         TQuantity::ProfilePeriod, false, 0};
+TRangeProblem PeriodProblem(const TShortProfilePeriod& s) {
+    const TQuantity q = s.CrownAndValley > 0 ? TQuantity::ProfileSpan : TQuantity::ProfilePeriod;
+    return TRangeProblem{TRecordPart::Profile, s.Layer, "RibL", s.Ratio, q, false, 0};
 }
 
 // The sheets a panel's first lining folds as one: several trapezoidal sheets and no second
@@ -273,8 +273,7 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
         // Each sheet's period has passed with its layer: what is left is that of the sheets a
         // lining folds together.
         if (!c.Problem())
-            if (const auto s = CheckProfilePeriods(p, kind))
-                c.Fail(PeriodProblem(s->Layer, s->Ratio));
+            if (const auto s = CheckProfilePeriods(p, kind)) c.Fail(PeriodProblem(*s));
     }
     const int panes = glazing ? std::clamp<int>(p.ProgramState.GlazingType, 0, 2) + 1 : 0;
     for (int k = 0; k < panes; ++k)
@@ -323,9 +322,12 @@ std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& p, int 
 
 std::optional<TShortProfilePeriod> ShortProfilePeriod(const TMaterialEntry& l, int sheets) {
     if (l.Kind() != MatType::Trapezoidal) return std::nullopt;
-    const auto ratio = ShortProfilePeriodRatio(l.Profile.RibL, l.thickness, sheets);
-    if (!ratio) return std::nullopt;
-    return TShortProfilePeriod{0, l.Profile.RibL, sheets * l.thickness, *ratio};
+    const TProfileEntry& p = l.Profile;
+    if (const auto ratio = ShortProfilePeriodRatio(p.RibL, l.thickness, sheets))
+        return TShortProfilePeriod{0, p.RibL, sheets * l.thickness, *ratio};
+    if (const auto ratio = ShortProfileSpanRatio(p.RibL, p.RibW, p.RibV))
+        return TShortProfilePeriod{0, p.RibL, sheets * l.thickness, *ratio, p.RibW + p.RibV};
+    return std::nullopt;
 }
 
 std::optional<TShortProfilePeriod> CheckProfilePeriods(const TProjectData& p, int kind) {

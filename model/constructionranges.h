@@ -58,16 +58,21 @@ int ProjectConstructionKind(const TProjectData& project);
 std::optional<TRangeProblem> CheckConstructionRanges(const TProjectData& project, int kind);
 
 // A trapezoidal lining whose period is shorter than its range allows (ProfilePeriod) in
-// thicknesses of the sheets it folds together.
+// thicknesses of the sheets it folds together, or shorter than its crown and valley together
+// (ProfileSpan).
 struct TShortProfilePeriod {
     int Layer = 0;     // the lining's slot (CheckProfilePeriods)
     double Period = 0; // m
     double Folded = 0; // the thickness of the sheets it folds, m
-    double Ratio = 0;  // Period / Folded
+    double Ratio = 0;  // Period / Folded, or Period / CrownAndValley when that is not 0
+    // The crown and valley widths together, m, when the period is shorter than they are;
+    // 0 when it is short of its sheets' thickness.
+    double CrownAndValley = 0;
 };
 
-// The layer's period against `sheets` of its sheets folded together; none for a sheet of
-// another kind, of a thickness outside its own range, or whose period holds.
+// The layer's period against `sheets` of its sheets folded together, then against its crown
+// and valley; none for a sheet of another kind, of a thickness or profile outside its own
+// range, or whose period holds.
 std::optional<TShortProfilePeriod> ShortProfilePeriod(const TMaterialEntry& layer, int sheets = 1);
 
 // The first lining of `kind`'s construction whose profile period is short, with the sheets a

@@ -55,21 +55,34 @@ template <class Entry> const std::vector<const TFieldRow<Entry>*>& AllFields() {
 
 namespace {
 
-// The kind of a material and whether it has a side B; other kinds have none.
+// The kind of a material and whether it has a side B, and the kind of a profile; other kinds
+// have none.
 template <class Entry> std::pair<std::uint8_t, bool> KindOf(const Entry& e) {
     if constexpr (std::is_same_v<Entry, TMaterialEntry>)
         return {e.Sort, e.Core.SkinT2 != 0};
+    else if constexpr (std::is_same_v<Entry, TProfileEntry>)
+        return {e.Type, false};
     else
         return {0, false};
 }
 
 template <class Entry> bool Uses(const Entry& e, TUse use) {
-    if constexpr (std::is_same_v<Entry, TMaterialEntry>) {
+    if constexpr (std::is_same_v<Entry, TMaterialEntry> || std::is_same_v<Entry, TProfileEntry>) {
         const auto [kind, sideB] = KindOf(e);
         return UsedBy(use, kind, sideB);
     } else {
         return use != TUse::Never;
     }
+}
+
+// The crown and valley widths of a material's or a profile entry's profile.
+template <class Entry> std::pair<double, double> CrownAndValley(const Entry& e) {
+    if constexpr (std::is_same_v<Entry, TMaterialEntry>)
+        return {e.Profile.RibW, e.Profile.RibV};
+    else if constexpr (std::is_same_v<Entry, TProfileEntry>)
+        return {e.RibW, e.RibV};
+    else
+        return {0, 0};
 }
 
 // The range a row's value is checked against. An elastic core couples its two skins through
@@ -113,6 +126,11 @@ FirstFieldOutOfRange(const Entry& entry, const std::vector<const TFieldRow<Entry
             if (Uses(entry, r.PerThickness))
                 if (const auto ratio = ShortProfilePeriodRatio(value, entry.thickness, 1))
                     return TFieldProblem<Entry>{row, *ratio, TQuantity::ProfilePeriod};
+        }
+        if (Uses(entry, r.Span)) {
+            const auto [crown, valley] = CrownAndValley(entry);
+            if (const auto ratio = ShortProfileSpanRatio(value, crown, valley))
+                return TFieldProblem<Entry>{row, *ratio, TQuantity::ProfileSpan};
         }
         if (!Uses(entry, r.WaveSpeed)) continue;
         const TFieldRow<Entry>* density = DensityOf(*row);

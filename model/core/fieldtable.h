@@ -145,6 +145,8 @@ struct TFieldRange {
     TUse WaveSpeed = TUse::Never;
     // A profile's period: when its ratio to the sheet's thickness is checked (ProfilePeriod).
     TUse PerThickness = TUse::Never;
+    // A profile's period: when it is checked to hold the crown and the valley (ProfileSpan).
+    TUse Span = TUse::Never;
     TZero Zero = TZero::No;
 };
 

@@ -32,6 +32,9 @@ constexpr TRangeRow kRangeRows[] = {
     // The soft direction's critical frequency takes the root of L - 2t (1 - (t/H)^3): a
     // period of at least two sheet thicknesses keeps it real whatever the height.
     {Q::ProfilePeriod, {2, 1e6, "sheet thicknesses", L::None}},
+    // The webs run from the crown down to the valley: in a shorter period they would lean back
+    // under the crown, and the sheet would have more steel than its period can hold.
+    {Q::ProfileSpan, {1, 1e6, "crown and valley widths", L::None}},
     {Q::ElementSize, {0.01, 100, "m", L::Size}},
     {Q::CavityDepth, {1e-3, 10, "m", L::Thickness}},
     {Q::GlazingGap, {0, 1, "m", L::Thickness}},
@@ -123,6 +126,15 @@ std::optional<double> ShortProfilePeriodRatio(double period, double thickness, i
     if (!InRange(TQuantity::SheetThickness, thickness)) return std::nullopt;
     const double ratio = period / (sheets * thickness);
     if (InRange(TQuantity::ProfilePeriod, ratio)) return std::nullopt;
+    return ratio;
+}
+
+std::optional<double> ShortProfileSpanRatio(double period, double crown, double valley) {
+    if (!InRange(TQuantity::ProfileDimension, crown) ||
+        !InRange(TQuantity::ProfileDimension, valley))
+        return std::nullopt;
+    const double ratio = period / (crown + valley);
+    if (InRange(TQuantity::ProfileSpan, ratio)) return std::nullopt;
     return ratio;
 }
 

@@ -31,6 +31,7 @@ enum class TQuantity : std::uint8_t {
     Plateau,           // the core's plateau of a sandwich
     ProfileDimension,  // period, crown, height and valley of a profiled sheet
     ProfilePeriod,     // a trapezoidal sheet's period in sheet thicknesses
+    ProfileSpan,       // a trapezoidal sheet's period in its crown and valley widths together
     ElementSize,       // height, length, floor width and length
     CavityDepth,       // the air gap of a frame cavity
     GlazingGap,        // the gap between two panes
@@ -99,5 +100,11 @@ double MaterialWaveSpeed(double youngsModulus, double density);
 // its sheets folded together is within ProfilePeriod. That ratio when it is not; none when it
 // is, or when the thickness is itself outside a sheet's range (which is reported as such).
 std::optional<double> ShortProfilePeriodRatio(double period, double thickness, int sheets);
+
+// A trapezoidal sheet's period holds its crown and its valley: `period` over `crown` and
+// `valley` together is within ProfileSpan. That ratio when it is not; none when it is, or when
+// the crown or the valley is itself outside a profile dimension's range (which is reported as
+// such).
+std::optional<double> ShortProfileSpanRatio(double period, double crown, double valley);
 
 } // namespace sorvo

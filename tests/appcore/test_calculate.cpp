@@ -289,8 +289,9 @@ TEST(Calculation, TheBoundedBandWarningIsToldOncePerConstruction) {
     EXPECT_EQ(warnings(), 1) << "after a floor";
 }
 
-// The shortest period the range takes, two sheet thicknesses, is one the profiled sheet's
-// models calculate with (a period just under it is refused by name when the file is read).
+// The shortest periods the ranges take, two sheet thicknesses or the crown and valley
+// together, are ones the profiled sheet's models calculate with (a period just under either is
+// refused by name when the file is read).
 TEST(Calculation, TheShortestAcceptedProfilePeriodPredicts) {
     TCoreFixture f;
     ASSERT_EQ(
@@ -299,11 +300,21 @@ TEST(Calculation, TheShortestAcceptedProfilePeriodPredicts) {
         "");
     TLayerRecord& deck = f.S().Project.LayerRecords[0];
     ASSERT_EQ(deck.Kind(), MatType::Trapezoidal);
-    deck.Profile.RibL = 2 * deck.thickness;
-    for (bool lamWindle : {false, true}) {
-        f.S().Settings.UseLamWindle = lamWindle;
-        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
-        EXPECT_TRUE(f.S().Results.HasResult);
+    const double crownAndValley = deck.Profile.RibW + deck.Profile.RibV;
+    for (bool upright : {true, false}) {
+        // Upright webs in the deck as it is; a crown and valley of 1 mm each, where two
+        // thicknesses of a 1.5 mm sheet decide.
+        if (!upright) {
+            deck.thickness = 0.0015;
+            f.Inputs.EdThickness[0] = "1.5";
+            deck.Profile.RibW = deck.Profile.RibV = 0.001;
+        }
+        deck.Profile.RibL = upright ? crownAndValley : 2 * deck.thickness;
+        for (bool lamWindle : {false, true}) {
+            f.S().Settings.UseLamWindle = lamWindle;
+            ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+            EXPECT_TRUE(f.S().Results.HasResult);
+        }
     }
 }
 
@@ -341,6 +352,11 @@ TEST(Calculation, AProfilePeriodShorterThanTwoSheetThicknessesStopsByName) {
          },
          "Panel 1 (Inner deck): profile period: 1.05 mm is less than 2 times the thickness of "
          "its sheets, 0.7 mm"},
+        // Not from a dialog or a file, which refuse it: the calculation still names it.
+        {"crown and valley",
+         [](TCoreFixture& f) { f.S().Project.LayerRecords[0].Profile.RibL = 0.015; },
+         "Panel 1 (0.7 mm Trapezoidal steel): profile period: 15 mm is less than its crown and "
+         "valley widths together, 140 mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

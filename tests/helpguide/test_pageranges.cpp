@@ -34,6 +34,7 @@ const std::vector<std::pair<std::string, TQuantity>>& QuantityNames() {
         {"Plateau", TQuantity::Plateau},
         {"ProfileDimension", TQuantity::ProfileDimension},
         {"ProfilePeriod", TQuantity::ProfilePeriod},
+        {"ProfileSpan", TQuantity::ProfileSpan},
         {"ElementSize", TQuantity::ElementSize},
         {"CavityDepth", TQuantity::CavityDepth},
         {"GlazingGap", TQuantity::GlazingGap},

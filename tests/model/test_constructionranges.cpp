@@ -4,6 +4,7 @@
 #include "constructionkind.h"
 #include "constructionranges.h"
 #include "legacyproject.h"
+#include "listfiles.h"
 #include "project.h"
 #include "sampleproject.h"
 
@@ -182,13 +183,13 @@ TEST(ConstructionRanges, AValueNoModelCanTakeIsOutsideItsRange) {
         {"double glazing's fill of no flow resistivity", K::GlazingDouble,
          [](auto& p) { p.CavityRecords[0].Absorber.FlowResistivity = 0; },
          "FlowResistivity: 0 rayl/m is outside 1 to 10000000 rayl/m"},
-    };
         {"natural rain at no rate", K::Roof,
          [](auto& p) {
              p.RainParameters.TypeOfRain = RainNatural;
              p.RainParameters.RainfallRate = 0;
          },
          "RainFallParameters: RainfallRate: 0 mm/h is outside 0.1 to 1000 mm/h"},
+    };
     for (const auto& c : cases) {
         const std::string m = ReadError(c.kind, c.edit);
         EXPECT_NE(m.find(c.message), std::string::npos) << c.what << ": " << m;
@@ -477,24 +478,83 @@ TEST(ConstructionRanges, EachKindChecksTheValuesItsModelsReadAndNoOthers) {
 TEST(ConstructionRanges, AProfilePeriodOfLessThanTwoSheetThicknessesIsRefusedByName) {
     const auto withPeriod = [](double ribL, int sheets) {
         return ReadError(SampleKind::Ceiling, [=](TProjectData& p) {
+            // A deck 1.5 mm thick with the narrowest crown and valley: its thickness, not its
+            // crown and valley, decides the shortest period.
+            p.LayerRecords[0].thickness = 0.0015;
+            p.LayerRecords[0].Profile.RibW = 0.001;
+            p.LayerRecords[0].Profile.RibV = 0.001;
             p.LayerRecords[0].Profile.RibL = ribL;
             p.LayerRecords[0].NumberOfLinings = sheets;
             p.LayerRecords[1].NumberOfLinings = 0;
         });
     };
-    // The deck is 0.7 mm thick.
-    EXPECT_EQ(withPeriod(0.0014, 1), "");
-    EXPECT_NE(withPeriod(0.00139, 1)
-                  .find("Panel 1: Profile: RibL: 1.98571428571429 sheet "
+    EXPECT_EQ(withPeriod(0.003, 1), "");
+    EXPECT_NE(withPeriod(0.00299, 1)
+                  .find("Panel 1: Profile: RibL: 1.99333333333333 sheet "
                         "thicknesses is outside 2 to 1000000 sheet thicknesses"),
               std::string::npos)
-        << withPeriod(0.00139, 1);
+        << withPeriod(0.00299, 1);
     // Two sheets without a second lining make one sheet twice as thick.
-    EXPECT_EQ(withPeriod(0.0028, 2), "");
-    EXPECT_NE(withPeriod(0.0027, 2).find("Panel 1: Profile: RibL: "), std::string::npos)
-        << withPeriod(0.0027, 2);
+    EXPECT_EQ(withPeriod(0.006, 2), "");
+    EXPECT_NE(withPeriod(0.0059, 2).find("Panel 1: Profile: RibL: "), std::string::npos)
+        << withPeriod(0.0059, 2);
     // A flat sheet has no period to check.
     EXPECT_EQ(
         ReadError(SampleKind::Wall, [](TProjectData& p) { p.LayerRecords[0].Profile.RibL = 1e-3; }),
         "");
+}
+
+// A trapezoidal sheet's webs run from the crown down to the valley: a period shorter than the
+// two together (15 mm beside a crown of 60 and a valley of 80 mm) gave a 0.7 mm steel sheet
+// 103 kg/m² and Rw 36. The project and legacy readers refuse it by the period's name, so do
+// the list readers for a material and a profile entry; a corrugated sheet has no crown or
+// valley to hold, and a period of the two exactly has upright webs.
+TEST(ConstructionRanges, AProfilePeriodShorterThanItsCrownAndValleyIsRefusedByName) {
+    const auto deck = [](TMaterialEntry& l, double ribL, MatType kind) {
+        l.Sort = static_cast<std::uint8_t>(kind);
+        l.Profile.RibL = ribL;
+        l.Profile.RibW = 0.06;
+        l.Profile.RibV = 0.08;
+    };
+    const std::string refusal = "Panel 1: Profile: RibL: 0.107142857142857 crown and valley "
+                                "widths is outside 1 to 1000000 crown and valley widths";
+    const std::string m = ReadError(SampleKind::Ceiling, [&](TProjectData& p) {
+        deck(p.LayerRecords[0], 0.015, MatType::Trapezoidal);
+    });
+    EXPECT_NE(m.find(refusal), std::string::npos) << m;
+    EXPECT_EQ(
+        ReadError(SampleKind::Ceiling,
+                  [&](TProjectData& p) { deck(p.LayerRecords[0], 0.14, MatType::Trapezoidal); }),
+        "");
+    EXPECT_EQ(
+        ReadError(SampleKind::Ceiling,
+                  [&](TProjectData& p) { deck(p.LayerRecords[0], 0.015, MatType::Corrugated); }),
+        "");
+
+    // The legacy reader: the deck of the first layer record (crown 20, valley 30 mm) with a
+    // period of 40 mm.
+    QByteArray bytes = Fixture("v6400.sor");
+    const int at = bytes.indexOf("  0.02000  0.20000  0.03000 Trapezoid 35");
+    ASSERT_GT(at, 0);
+    bytes.replace(at, 18, "  0.02000  0.04000");
+    const TFileRead<TLegacyProject> read =
+        ParseLegacyProject(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                           TProjectData{}, "old.sor");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error, "old.sor: line 13: layer record: RibL: 0.8 crown and valley widths is "
+                          "outside 1 to 1000000 crown and valley widths");
+
+    // The list readers: a material entry and a profile entry.
+    TMaterialEntry material = SampleProject(SampleKind::Ceiling).LayerRecords[0];
+    deck(material, 0.015, MatType::Trapezoidal);
+    EXPECT_EQ(EntryRangeProblem(material),
+              "Profile/RibL: 0.107142857142857 crown and valley widths is outside 1 to 1000000 "
+              "crown and valley widths");
+    TProfileEntry profile = material.Profile;
+    profile.Type = static_cast<std::uint8_t>(MatType::Trapezoidal);
+    EXPECT_EQ(EntryRangeProblem(profile),
+              "Profile/RibL: 0.107142857142857 crown and valley widths is outside 1 to 1000000 "
+              "crown and valley widths");
+    profile.Type = static_cast<std::uint8_t>(MatType::Corrugated);
+    EXPECT_EQ(EntryRangeProblem(profile), "");
 }

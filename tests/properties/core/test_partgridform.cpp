@@ -378,6 +378,11 @@ TEST(PartGridForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
         {PfThickness, "150",
          "Rib Period: 200 mm is less than 2 times the thickness of its sheets, 150 mm"},
         {PfThickness, "100", nullptr},
+        // The period holds the crown and the valley too (17.3 and 45 mm).
+        {PfRibL, "62",
+         "Rib Period: 62 mm is less than its crown and valley widths together, "
+         "62.3 mm"},
+        {PfRibL, "62.3", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

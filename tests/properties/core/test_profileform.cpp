@@ -201,7 +201,7 @@ TEST(ProfileForm, DimensionsOutsideTheirRangeAreRefused) {
 
 // A trapezoidal period must hold the sheet's two webs: one shorter than two sheet thicknesses
 // (the sheet has no soft direction then) is refused on OK, naming both lengths; a corrugated
-// sheet and a period of exactly two thicknesses are taken.
+// sheet is taken. (Two thicknesses of this sheet are still shorter than its crown and valley.)
 TEST(ProfileForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
     struct Case {
         MatType Kind;
@@ -212,7 +212,8 @@ TEST(ProfileForm, APeriodShorterThanTwoSheetThicknessesIsRefused) {
     const Case cases[] = {
         {MatType::Trapezoidal, PrRibPeriod, "1.3",
          "Period: 1.3 mm is less than 2 times the thickness of its sheets, 0.7 mm"},
-        {MatType::Trapezoidal, PrRibPeriod, "1.4", ""},
+        {MatType::Trapezoidal, PrRibPeriod, "1.4",
+         "Period: 1.4 mm is less than its crown and valley widths together, 62.3 mm"},
         {MatType::Corrugated, PrCorrPeriod, "1.3", ""},
     };
     for (const Case& c : cases) {
@@ -254,4 +255,42 @@ TEST(ProfileForm, EveryProfileRowTheDialogEditsIsAFieldOnItsPages) {
     }
     EXPECT_EQ(edits, kForm.Fields().Count());
     EXPECT_EQ(edits, 6);
+}
+
+// The webs run from the crown down to the valley: a period shorter than the two together (15
+// mm beside 60 and 80 mm) is refused on OK on the period, in the user's length unit, whichever
+// of the three was typed; a period of the two exactly and a corrugated sheet are taken.
+TEST(ProfileForm, APeriodShorterThanItsCrownAndValleyIsRefused) {
+    struct Case {
+        MatType Kind;
+        bool Imperial;
+        const char* Period;
+        const char* Crown;
+        const char* Valley;
+        const char* Message; // empty: accepted
+    };
+    const Case cases[] = {
+        {MatType::Trapezoidal, false, "15", "60", "80",
+         "Period: 15 mm is less than its crown and valley widths together, 140 mm"},
+        {MatType::Trapezoidal, false, "140", "60", "80", ""},
+        {MatType::Trapezoidal, false, nullptr, "200", nullptr,
+         "Period: 200 mm is less than its crown and valley widths together, 245 mm"},
+        {MatType::Trapezoidal, true, "0.5", "2", "3",
+         "Period: 0.5 in is less than its crown and valley widths together, 5 in"},
+        {MatType::Corrugated, false, "15", "60", "80", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TProfileForm f(SteelDeck(c.Kind), false, c.Imperial ? Imperial() : Metric(), '.');
+        const int period = c.Kind == MatType::Corrugated ? PrCorrPeriod : PrRibPeriod;
+        if (c.Period) f.Fields().Type(period, c.Period);
+        if (c.Crown) f.Fields().Type(PrRibWidth, c.Crown);
+        if (c.Valley) f.Fields().Type(PrRibValley, c.Valley);
+        const auto r = f.Write();
+        EXPECT_EQ(r.Error.toStdString(), c.Message);
+        EXPECT_EQ(r.Value.has_value(), *c.Message == 0);
+        if (*c.Message) {
+            EXPECT_EQ(r.Field, PrRibPeriod);
+        }
+    }
 }
