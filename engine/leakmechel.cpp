@@ -6,7 +6,10 @@
 #include "leaks.h"
 #include "physicalconstants.h"
 
+#include <cfloat>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace sorvo {
 
@@ -38,6 +41,27 @@ double CheckedModulusOfDivisor(const ComplexZ& z) {
 // The principal square root of -1, as each model run takes it.
 ComplexZ ImaginaryUnit() {
     return SqrtOfComplex(ComplexZ(-1.0, 0.0));
+}
+
+// The duct's denominator A cosh(g) + B sinh(g) as the model states it; none when a part of it
+// leaves the range of a double (a deep or dense fill attenuates beyond it).
+std::optional<ComplexZ> HyperbolicSum(const ComplexZ& A, const ComplexZ& B, const ComplexZ& g) {
+    const ComplexZ den = A * CoshOfComplex(g) + B * SinhOfComplex(g);
+    if (!std::isfinite(den.re) || !std::isfinite(den.im) ||
+        !std::isfinite(std::hypot(den.re, den.im)))
+        return std::nullopt;
+    return den;
+}
+
+// log10 |A cosh(g) + B sinh(g)| for any g, with the attenuation e^|Re g| kept as a logarithm:
+// cosh and sinh are e^|Re g| / 2 times (p + q) and (p - q), where p and q have a modulus of at
+// most 1.
+double Log10ModulusOfHyperbolicSum(const ComplexZ& A, const ComplexZ& B, const ComplexZ& g) {
+    const double a = std::fabs(g.re);
+    const ComplexZ p = ExpOfComplex(ComplexZ(g.re - a, g.im));
+    const ComplexZ q = ExpOfComplex(ComplexZ(-g.re - a, -g.im));
+    const ComplexZ scaled = (A + B) * p + (A - B) * q;
+    return a / std::numbers::ln10 - std::log10(2.0) + CheckedLog10(Modulus(scaled));
 }
 
 } // namespace
@@ -149,14 +173,25 @@ void MechelApertureTL(TLeakageParameters& leak, TLeakModelState& state) {
     for (int i = 0; i < kBandCount; ++i) {
         const ComplexZ& zc = fill.Zc[i];
         const ComplexZ gd = fill.Gamma[i] * d;
-        const ComplexZ den = zc * (s.Z1[i] + s.Z2[i]) * CoshOfComplex(gd) +
-                             (SqrOfComplex(zc) + s.Z1[i] * s.Z2[i]) * SinhOfComplex(gd);
-        // |2 P Zc / Den| from the two moduli: as a complex quotient its parts would be
-        // snapped to zero for a well-insulating leak (a deep, dense fill), leaving tau = 0.
-        const double ratio = CheckedDiv(Modulus(2.0 * P * zc), CheckedModulusOfDivisor(den));
+        const ComplexZ A = zc * (s.Z1[i] + s.Z2[i]);
+        const ComplexZ B = SqrOfComplex(zc) + s.Z1[i] * s.Z2[i];
         // The factor pi belongs to this model's normalisation of the aperture's tau.
-        const double tau = CheckFinite(kPi * incidence * s.Zrad[i].re * ratio * ratio);
-        tl[i] = PowerToDb(CheckedDiv(1.0, tau));
+        const double scale = kPi * incidence * s.Zrad[i].re;
+        if (const auto den = HyperbolicSum(A, B, gd)) {
+            // |2 P Zc / Den| from the two moduli: as a complex quotient its parts would be
+            // snapped to zero for a well-insulating leak (a deep, dense fill), leaving tau = 0.
+            const double ratio = CheckedDiv(Modulus(2.0 * P * zc), CheckedModulusOfDivisor(*den));
+            const double tau = CheckFinite(scale * ratio * ratio);
+            if (tau >= DBL_MIN) {
+                tl[i] = PowerToDb(CheckedDiv(1.0, tau));
+                continue;
+            }
+        }
+        // A fill that attenuates beyond the range of a double: tau underflows, its level
+        // does not.
+        tl[i] =
+            CheckFinite(20.0 * Log10ModulusOfHyperbolicSum(A, B, gd) - 10.0 * CheckedLog10(scale) -
+                        20.0 * CheckedLog10(Modulus(2.0 * P * zc)));
     }
     s.TL = tl;
 }
@@ -233,12 +268,20 @@ bool MechelSlitTL(TLeakageParameters& leak, TLeakModelState& state) {
         const ComplexZ zc = fill.Zc[i] / c2;
         const double E = Modulus(2.0 * fill.Zc[i] / c2);
         const ComplexZ gd = fill.Gamma[i] * (d * c2);
-        const ComplexZ den = zc * (s.ZA[i] + s.ZB[i]) * CoshOfComplex(gd) +
-                             (SqrOfComplex(zc) + s.ZA[i] * s.ZB[i]) * SinhOfComplex(gd);
-        // E/|Den| enters unsquared in this model.
-        const double tau = CheckFinite(incidence * ps * ps * s.WR[i] *
-                                       CheckedDiv(E, CheckedModulusOfDivisor(den)));
-        tl[i] = PowerToDb(CheckedDiv(1.0, tau));
+        const ComplexZ A = zc * (s.ZA[i] + s.ZB[i]);
+        const ComplexZ B = SqrOfComplex(zc) + s.ZA[i] * s.ZB[i];
+        const double scale = incidence * ps * ps * s.WR[i];
+        if (const auto den = HyperbolicSum(A, B, gd)) {
+            // E/|Den| enters unsquared in this model.
+            const double tau = CheckFinite(scale * CheckedDiv(E, CheckedModulusOfDivisor(*den)));
+            if (!(tau >= 0.0 && tau < DBL_MIN)) {
+                tl[i] = PowerToDb(CheckedDiv(1.0, tau));
+                continue;
+            }
+        }
+        // A slit so deep that its fill attenuates beyond the range of a double.
+        tl[i] = CheckFinite(10.0 * Log10ModulusOfHyperbolicSum(A, B, gd) -
+                            10.0 * CheckedLog10(scale * E));
     }
     s.TL = tl;
     return capped;

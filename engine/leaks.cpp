@@ -161,7 +161,10 @@ void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R,
     if (sl != 0.0) {
         spectrum combined{};
         for (int i = 0; i < kBandCount; ++i) {
-            const double tl = CheckedDiv(sl, DbToPower(leak.LeakTL[i]));
+            // A leak that insulates beyond the range of a double (a deep, dense fill) lets
+            // nothing through beside the element.
+            const double power = std::pow(10.0, CheckFinite(leak.LeakTL[i]) / 10.0);
+            const double tl = std::isfinite(power) ? CheckedDiv(sl, power) : 0.0;
             const double tp = CheckedDiv(sp, DbToPower(R[i]));
             combined[i] = PowerToDb(CheckedDiv(sl + sp, tl + tp));
         }

@@ -211,8 +211,9 @@ TLeakCalcOutcome CalcLeakTL(TLeakageParameters& leak, TLeakModelState& state,
 
 // Replaces every band of the element's TL `R` by the TL of element and leak together,
 // 10 log10((Sl + Sp) / (Sl 10^(-TLl/10) + Sp 10^(-R/10))), then has the leak's picture
-// drawn. The leak area is not subtracted from the element's. A leak of zero area leaves R as
-// it is. A failure leaves R as it was and draws nothing.
+// drawn. A leak's TL beyond the range of a power ratio (thousands of dB) adds nothing. The
+// leak area is not subtracted from the element's. A leak of zero area leaves R as it is. A
+// failure leaves R as it was and draws nothing.
 void CombineLeakWithPartition(const TLeakageParameters& leak, spectrum& R,
                               const TLeakPictureCallback& drawLeakPicture = {});
 

@@ -623,6 +623,62 @@ TEST(MechelModels, WellInsulatingLeaksGiveAHighFiniteTL) {
     for (double v : R) EXPECT_NEAR(v, 40 + 10 * std::log10((10.8 + 0.001) / 10.8), 1e-9);
 }
 
+// A deep leak, or one with a dense fill, attenuates beyond the range of a double (a 0.3 m
+// aperture at 10^7 rayl/m ended in a division by zero, an aperture deeper than about 7 m or a
+// slit deeper than 20 m in an overflow). Its loss is calculated as a level: it grows with the
+// depth as the fill's attenuation says, on both sides of where the plain form gives out, and
+// beside the element the leak adds nothing but its area.
+TEST(MechelModels, AFillThatAttenuatesBeyondTheRangeOfADoubleIsCalculated) {
+    const struct {
+        const char* What;
+        std::uint8_t Type;
+        double Depth, Deeper, FlowResistivity;
+    } cases[] = {
+        {"aperture, dense fill", LeakAperture, 0.2, 0.3, 1e7},
+        {"aperture, deep", LeakAperture, 6, 8, 10000},
+        {"slit, deep", LeakSlit, 18, 25, 10000},
+        {"slit, deep and dense", LeakSlit, 0.5, 100, 1e7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto run = [&c](double depth, TLeakModelState& state) {
+            TLeakageParameters leak = StartUpLeak();
+            leak.LeakType = c.Type;
+            leak.ApertureModel = LeakModelMechel;
+            leak.SlitModel = LeakModelMechel;
+            leak.radius = 0.005;
+            leak.height = 0.001;
+            leak.length = 1.0;
+            leak.aperturedepth = leak.slitdepth = depth;
+            leak.ApertureFill.Absorber.FlowResistivity = c.FlowResistivity;
+            leak.SlitFill.Absorber.FlowResistivity = c.FlowResistivity;
+            CalcLeakTL(leak, state, Partition(2.7, 4));
+            return leak;
+        };
+        TLeakModelState state;
+        const TLeakageParameters shallow = run(c.Depth, state);
+        const TLeakageParameters deep = run(c.Deeper, state);
+        ExpectAllFinite(deep.LeakTL);
+        // 20 log10 |e^(Gamma d)| for the aperture's tau, 10 log10 of it at 45 degrees for
+        // the slit's.
+        const double perNeper =
+            c.Type == LeakAperture ? 20 / std::log(10.0) : 10 / std::log(10.0) * std::cos(kPi / 4);
+        for (int i = 0; i < kBandCount; ++i) {
+            const double alpha = state.LeakFillModel.Gamma[i].re;
+            const double alongDepth = c.Type == LeakAperture ? alpha : alpha * std::cos(kPi / 4);
+            // Where the shallower leak still feels its far end, the growth is not yet straight.
+            if (alongDepth * c.Depth < 20) continue;
+            const double growth = perNeper * alpha * (c.Deeper - c.Depth);
+            EXPECT_NEAR(deep.LeakTL[i] - shallow.LeakTL[i], growth, 1e-9 * growth) << "band " << i;
+        }
+        spectrum R;
+        R.fill(40);
+        CombineLeakWithPartition(deep, R);
+        const double area = deep.LeakArea;
+        for (double v : R) EXPECT_NEAR(v, 40 + 10 * std::log10((10.8 + area) / 10.8), 1e-9);
+    }
+}
+
 TEST(MechelSlit, HeightAboveTheLimitIsCappedOnce) {
     TLeakageParameters leak = StartUpLeak();
     leak.LeakType = LeakSlit;
