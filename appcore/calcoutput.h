@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace sorvo {
 
@@ -141,9 +142,12 @@ struct TCalcResults {
     // The calculation said why in a message of its own (the triple roof's), so the reports
     // do not say it again.
     bool NoResultReasonShown = false;
-    // The warning of a result whose sound reduction index was bounded at 0 dB in some bands,
-    // naming the construction and the bands; empty when none was.
+    // The warning of a result bounded in some bands (a sound reduction index at 0 dB, a
+    // porous facing's bands at kFacingBandBound, a leak shown alone at the most a composite
+    // line takes), naming the construction or the leak and the bands; empty when none was.
     QString BoundedBandsWarning;
+    // The bands the porous facing of this calculation was bounded in (ApplyFacing).
+    std::vector<int> FacingBoundedBands;
     // The last airborne result's subject; none after a result of another kind or none.
     std::optional<TBoundedSubject> BoundedSubject;
     // Where the last drawing put things; its overall thickness is also the element size's

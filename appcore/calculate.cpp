@@ -74,8 +74,11 @@ double FacingMass(const TEngineContext& engine) {
     return AppliedFacingMass(engine.FacingRecord);
 }
 
-void ApplyFacingIfApplied(TEngineContext& engine, spectrum& r) {
-    if (engine.FacingRecord.Applied) ApplyFacing(engine.Porous, engine.FacingRecord, r);
+void ApplyFacingIfApplied(TCalcOutput& output) {
+    TEngineContext& engine = output.Engine;
+    if (engine.FacingRecord.Applied)
+        output.Results.FacingBoundedBands =
+            ApplyFacing(engine.Porous, engine.FacingRecord, output.Results.ResultSpectrum);
 }
 
 // A panel reduced to one equivalent layer, made from the equivalent layers of two panels; a
@@ -197,7 +200,7 @@ void CalcSinglePanel(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     TPanelRecord& panel = s.Calc.PanelRecords[0];
     SetTotalSurfaceMass(s.Project, s.Engine, panel.Mass);
     CalcPanelTL(panel, s.Results.ResultSpectrum, s.Engine, FacingMass(s.Engine));
-    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
+    ApplyFacingIfApplied(s.Output);
 }
 
 void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -209,7 +212,7 @@ void CalcDoubleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     const double spacing = FrameModelSpacing(frame, dp.Cavity.StudSpacing, dp.Cavity.StudSpacing);
     CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine,
                           FacingMass(s.Engine));
-    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
+    ApplyFacingIfApplied(s.Output);
 }
 
 void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -223,7 +226,7 @@ void CalcDoubleCeiling(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
         FrameModelSpacing(frame, dp.Cavity.StudSpacing, s.Calc.DoublePanels[0].Cavity.StudSpacing);
     CalcFramedDoublePanel(frame, dp, s.Results.ResultSpectrum, spacing, s.Engine,
                           FacingMass(s.Engine));
-    ApplyFacingIfApplied(s.Engine, s.Results.ResultSpectrum);
+    ApplyFacingIfApplied(s.Output);
 }
 
 void CalcTripleWall(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
@@ -245,7 +248,7 @@ void CalcFacingOnly(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
     GuiForWalls(in, s.Session, s.Project, s.Output, fx);
     spectrum& r = s.Results.ResultSpectrum;
     for (int b = kFirstShownBand; b <= kLastShownBand; ++b) r[static_cast<size_t>(b)] = 0;
-    ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
+    s.Results.FacingBoundedBands = ApplyFacing(s.Engine.Porous, s.Engine.FacingRecord, r);
     const TAbsorptionEntry& a = s.Project.FacingRecord.Absorber;
     ShowFacingCaptions(s.Session, a, fx);
     SetTotalSurfaceMass(s.Project, s.Engine, AbsorberSurfaceMass(a));
@@ -345,7 +348,7 @@ void SubtractFacing(TCalcOutput& output) {
     TEngineContext& engine = output.Engine;
     if (!engine.FacingRecord.Applied) return;
     spectrum il{};
-    ApplyFacing(engine.Porous, engine.FacingRecord, il);
+    output.Results.FacingBoundedBands = ApplyFacing(engine.Porous, engine.FacingRecord, il);
     for (size_t b = 0; b < il.size(); ++b) output.Results.ResultSpectrum[b] -= il[b];
 }
 
@@ -772,6 +775,7 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     res.NoResultReason.clear();
     res.NoResultReasonShown = false;
     res.BoundedBandsWarning.clear();
+    res.FacingBoundedBands.clear();
     res.ResultSpectrum = spectrum{};
     Part(ConstructionKindName(res.ConstructionKind), [&] { Dispatch(in, s, fx); });
     // The single-angle result of the last leaf, where it is shown; a failure there stops the

@@ -12,7 +12,9 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "panelprops.h"
+#include "porous.h"
 #include "profiled.h"
+#include "ranges.h"
 #include "ratings.h"
 #include "section.h"
 
@@ -104,10 +106,76 @@ bool LeakShownAlone(const TMainInputs& in, const TProjectData& project) {
     return project.PartitionHasLeaks && (in.CBApertureleakonly || in.CBSlitleakonly);
 }
 
+// "50, 63, 80": the shown bands among `bands`, once each and in order, by their centres; with
+// `runs`, three or more bands in a row as the first and the last ("50, 500-5000"), as a bound
+// from above takes every band from one on and the warning must fit under the report's box.
+QString BandList(const TAppSettings& settings, std::vector<int> bands, bool runs = false) {
+    std::sort(bands.begin(), bands.end());
+    bands.erase(std::unique(bands.begin(), bands.end()), bands.end());
+    std::erase_if(bands, [](int b) { return b < kFirstShownBand || b > kLastShownBand; });
+    const auto centre = [&settings](int b) {
+        return Fixed(settings, BandCentres[static_cast<size_t>(b)], 0);
+    };
+    QStringList centres;
+    for (size_t i = 0; i < bands.size();) {
+        size_t last = i;
+        while (last + 1 < bands.size() && bands[last + 1] == bands[last] + 1) ++last;
+        if (runs && last >= i + 2) {
+            centres << centre(bands[i]) + QLatin1Char('-') + centre(bands[last]);
+            i = last + 1;
+        } else {
+            centres << centre(bands[i]);
+            ++i;
+        }
+    }
+    return centres.join(QStringLiteral(", "));
+}
+
+// The sentence of a porous facing whose bands were bounded at kFacingBandBound; none when
+// none was. `what` names the construction.
+QString FacingBoundText(const TAppState& s, const QString& what) {
+    const QString bands = BandList(s.Settings, s.Results.FacingBoundedBands, true);
+    if (bands.isEmpty()) return {};
+    const QString bound = Fixed(s.Settings, kFacingBandBound, 0);
+    // A floor or a roof is lowered by the facing's insertion loss, which is what is bounded.
+    if (s.Results.ConstructionKind >= KindSingleFloor)
+        return QCoreApplication::translate(
+                   "TForm1", "%1: the insertion loss of the porous facing is bounded at %2 dB at "
+                             "%3 Hz, where its model gives more: the model holds for facings "
+                             "far less dense or thick.")
+            .arg(what, bound, bands);
+    return QCoreApplication::translate(
+               "TForm1", "%1: the sound reduction index with the porous facing is bounded at %2 "
+                         "dB at %3 Hz, where the facing's model gives more: the model holds for "
+                         "facings far less dense or thick.")
+        .arg(what, bound, bands);
+}
+
+// Bands of `r` above `most` set to it; those bands.
+std::vector<int> BoundAbove(spectrum& r, double most) {
+    std::vector<int> bounded;
+    for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
+        if (r[static_cast<size_t>(b)] > most) {
+            r[static_cast<size_t>(b)] = most;
+            bounded.push_back(b);
+        }
+    }
+    return bounded;
+}
+
+// Keeps the warning of a bounded result for the reports and tells it when `tell`.
+void KeepBoundedWarning(TAppState& s, const QStringList& sentences, bool tell, TCalcEffects& fx) {
+    if (sentences.isEmpty()) return;
+    s.Results.BoundedBandsWarning = sentences.join(QStringLiteral(" "));
+    if (tell) fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
+}
+
 // The result after its leak, and the single-angle result where it was computed, bounded at
 // 0 dB as the construction's was (`bounded`, its bands); so is the leak's own loss where it is
-// the result, as the chart draws it. A warning names the construction, or the leak shown alone,
-// and every band bounded; it is told when `tell`, and kept for the reports.
+// the result, as the chart draws it, and at the most a composite line takes (a deep, dense
+// fill gives thousands of dB). A warning names the construction, or the leak shown alone, and
+// every band bounded, and then the bands its porous facing was bounded in; it is told when
+// `tell`, and kept for the reports.
 void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded, bool tell,
                   TCalcEffects& fx) {
     const auto add = [&bounded](const std::vector<int>& more) {
@@ -121,21 +189,32 @@ void BoundResults(const TMainInputs& in, TAppState& s, std::vector<int> bounded,
         angle.Assign(values);
     }
     const bool leakAlone = LeakShownAlone(in, s.Project);
-    if (leakAlone) BoundTransmissionLoss(s.Project.LeakInputs.LeakTL);
-    if (bounded.empty()) return;
-    std::sort(bounded.begin(), bounded.end());
-    bounded.erase(std::unique(bounded.begin(), bounded.end()), bounded.end());
-    QStringList bands;
-    for (int b : bounded) bands << Fixed(s.Settings, BandCentres[static_cast<size_t>(b)], 0);
-    const QString what = leakAlone ? QCoreApplication::translate("TForm1", "The leak")
-                                   : ConstructionKindName(s.Results.ConstructionKind);
-    s.Results.BoundedBandsWarning =
-        QCoreApplication::translate("TForm1",
-                                    "%1: the sound reduction index is bounded at 0 dB at %2 Hz, "
-                                    "where the model gives less: no construction lets through "
-                                    "more sound than falls on it.")
-            .arg(what, bands.join(QStringLiteral(", ")));
-    if (tell) fx.Message(TMessageKind::Warning, s.Results.BoundedBandsWarning);
+    std::vector<int> leakBounded;
+    if (leakAlone) {
+        const double most = RangeOf(TQuantity::TransmissionLoss).Max;
+        BoundTransmissionLoss(s.Project.LeakInputs.LeakTL);
+        BoundAbove(s.Project.LeakInputs.LeakTL, most);
+        leakBounded = BoundAbove(s.Results.ResultSpectrum, most);
+    }
+    const QString leak = QCoreApplication::translate("TForm1", "The leak");
+    const QString construction = ConstructionKindName(s.Results.ConstructionKind);
+    QStringList sentences;
+    if (const QString bands = BandList(s.Settings, bounded); !bands.isEmpty())
+        sentences << QCoreApplication::translate(
+                         "TForm1", "%1: the sound reduction index is bounded at 0 dB at %2 Hz, "
+                                   "where the model gives less: no construction lets through "
+                                   "more sound than falls on it.")
+                         .arg(leakAlone ? leak : construction, bands);
+    if (const QString facing = FacingBoundText(s, construction); !facing.isEmpty())
+        sentences << facing;
+    if (const QString bands = BandList(s.Settings, leakBounded, true); !bands.isEmpty())
+        sentences << QCoreApplication::translate(
+                         "TForm1", "%1: the sound reduction index is bounded at %2 dB at %3 Hz, "
+                                   "where the model gives more: no sound reduction index above "
+                                   "it is taken anywhere in the program.")
+                         .arg(leak, Fixed(s.Settings, RangeOf(TQuantity::TransmissionLoss).Max, 0),
+                              bands);
+    KeepBoundedWarning(s, sentences, tell, fx);
 }
 
 // A layer's critical frequency (or another property, its surface mass with one decimal) as its
@@ -707,15 +786,22 @@ void RefreshResults(TMainInputs& in, TAppState& s, TCalcEffects& fx) {
             throw CalcError(QCoreApplication::translate("TForm1", "The leak").toStdString() + ": " +
                             e.what());
         }
+        // The bounded-band warning is told once for each construction: when the subject
+        // differs from the last calculation's, never for a calculation that changes nothing
+        // (a language switch, a report).
         if (airborne) {
             subject.Result = s.Results.ResultSpectrum;
             if (!s.Engine.AngleResult.Pending()) subject.Angle = s.Engine.AngleResult.Spectrum();
-            // The bounded-band warning is told once for each construction: when the subject
-            // differs from the last calculation's, never for a calculation that changes nothing
-            // (a language switch, a report).
             const bool tell = s.Results.BoundedSubject != subject;
             s.Results.BoundedSubject = subject;
             BoundResults(in, s, bounded, tell, fx);
+        } else if (const QString facing =
+                       FacingBoundText(s, ConstructionKindName(s.Results.ConstructionKind));
+                   !facing.isEmpty()) {
+            // A floor or roof has only its facing to bound.
+            const bool tell = s.Results.BoundedSubject != subject;
+            s.Results.BoundedSubject = subject;
+            KeepBoundedWarning(s, {facing}, tell, fx);
         } else {
             s.Results.BoundedSubject.reset();
         }

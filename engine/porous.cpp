@@ -3,6 +3,7 @@
 #include "numeric.h"
 #include "physicalconstants.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -222,13 +223,21 @@ void FacingInsertionLoss(const ComplexSpectrum& impedance, const ComplexSpectrum
     for (int i = kFirstPorousBand; i <= kLastPorousBand; ++i) il[i] = out[i];
 }
 
-void ApplyFacing(TPorousState& state, const TFacingRecord& facing, spectrum& r) {
+std::vector<int> ApplyFacing(TPorousState& state, const TFacingRecord& facing, spectrum& r) {
     CalcPorousLayer(state.FacingPorousMaterial, state);
     spectrum il{};
     FacingInsertionLoss(state.CavityPorousImpedance, state.CavityPorousTerms, facing, il);
     spectrum sum = r;
-    for (int i = kFirstShownBand; i <= kLastShownBand; ++i) sum[i] = CheckFinite(r[i] + il[i]);
+    std::vector<int> bounded;
+    for (int i = kFirstShownBand; i <= kLastShownBand; ++i) {
+        sum[i] = CheckFinite(r[i] + il[i]);
+        if (sum[i] > kFacingBandBound && sum[i] > r[i]) {
+            sum[i] = std::max(r[i], kFacingBandBound);
+            bounded.push_back(i);
+        }
+    }
     r = sum;
+    return bounded;
 }
 
 double FrameElementDepth(std::uint8_t code) {

@@ -9,7 +9,8 @@
 // - Mass-air-mass transfer of two leaves through the porous cavity (normal incidence, the
 //   attenuation of the fill entering the cavity terms).
 // - Insertion loss of a facing: a limp porous mass layer where the layer is thin against the
-//   wavelength, attenuation plus reflection at both faces where it is thick.
+//   wavelength, attenuation plus reflection at both faces where it is thick; the construction
+//   with its facing is bounded at kFacingBandBound.
 // - The depth of the fixing element that each frame code adds to a cavity.
 //
 // The porous models work with the plain procedural complex arithmetic (Cset, Cmul, ...):
@@ -26,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace sorvo {
 
@@ -109,9 +111,17 @@ double ReflectionLoss(const ComplexZ& zc);
 void FacingInsertionLoss(const ComplexSpectrum& impedance, const ComplexSpectrum& propagation,
                          const TFacingRecord& facing, spectrum& il);
 
+// The highest a porous facing takes a band, dB. Its law (the attenuation through a layer on a
+// rigid frame, a reflection at each face) holds for the facings buildings have, which stay far
+// below it; a layer dense or thick enough to add more (hundreds of dB, up to the limit of a
+// double) is beyond where the law was fitted.
+inline constexpr double kFacingBandBound = 150.0;
+
 // Computes the facing's porous layer (which leaves its tables in the state) and adds its
-// insertion loss to bands 4 to 24 (50 Hz to 5 kHz) of r.
-void ApplyFacing(TPorousState& state, const TFacingRecord& facing, spectrum& r);
+// insertion loss to bands 4 to 24 (50 Hz to 5 kHz) of r. A band the facing would take above
+// kFacingBandBound is given the bound (or kept, when it stood above it already); those bands
+// are returned.
+std::vector<int> ApplyFacing(TPorousState& state, const TFacingRecord& facing, spectrum& r);
 
 // Depth (m) that the fixing element of a frame code adds to a cavity; the low 7 bits of the
 // code count, codes without a fixing element give 0.

@@ -4055,6 +4055,18 @@ Sichtlinie</translation>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1: %2 ist kleiner als Obergurtbreite und Untergurtbreite zusammen, %3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: Das Einfügungsdämmmaß der porösen Vorsatzschale wird bei %3 Hz auf %2 dB begrenzt, wo ihr Modell mehr ergibt: Das Modell gilt für weit weniger dichte oder dicke Vorsatzschalen.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: Das Schalldämm-Maß mit der porösen Vorsatzschale wird bei %3 Hz auf %2 dB begrenzt, wo das Modell der Vorsatzschale mehr ergibt: Das Modell gilt für weit weniger dichte oder dicke Vorsatzschalen.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1: Das Schalldämm-Maß wird bei %3 Hz auf %2 dB begrenzt, wo das Modell mehr ergibt: Ein höheres Schalldämm-Maß wird nirgends im Programm übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

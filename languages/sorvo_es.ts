@@ -4055,6 +4055,18 @@ línea de visión</translation>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1: %2 es menor que la anchura de cresta y la de valle juntas, %3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: la pérdida por inserción del revestimiento poroso se limita a %2 dB en %3 Hz, donde su modelo da más: el modelo vale para revestimientos mucho menos densos o gruesos.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: el índice de reducción acústica con el revestimiento poroso se limita a %2 dB en %3 Hz, donde el modelo del revestimiento da más: el modelo vale para revestimientos mucho menos densos o gruesos.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1: el índice de reducción acústica se limita a %2 dB en %3 Hz, donde el modelo da más: ninguna parte del programa admite un índice de reducción acústica superior.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

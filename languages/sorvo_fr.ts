@@ -4055,6 +4055,18 @@ ligne de visée</translation>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1 : %2 est inférieur à la largeur de crête et à celle de creux réunies, %3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1 : la perte par insertion du parement poreux est limitée à %2 dB à %3 Hz, là où son modèle donne plus : le modèle vaut pour des parements bien moins denses ou épais.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1 : l&apos;indice d&apos;affaiblissement acoustique avec le parement poreux est limité à %2 dB à %3 Hz, là où le modèle du parement donne plus : le modèle vaut pour des parements bien moins denses ou épais.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1 : l&apos;indice d&apos;affaiblissement acoustique est limité à %2 dB à %3 Hz, là où le modèle donne plus : aucune partie du programme n&apos;accepte un indice d&apos;affaiblissement acoustique supérieur.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

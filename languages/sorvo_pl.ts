@@ -4055,6 +4055,18 @@ linii widzenia</translation>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1: %2 jest mniejsze niż szerokość grzbietu i doliny razem, %3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: skuteczność wtrąceniowa porowatej okładziny jest ograniczona do %2 dB przy %3 Hz, gdzie jej model daje więcej: model obowiązuje dla okładzin znacznie mniej gęstych lub grubych.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: izolacyjność akustyczna właściwa z porowatą okładziną jest ograniczona do %2 dB przy %3 Hz, gdzie model okładziny daje więcej: model obowiązuje dla okładzin znacznie mniej gęstych lub grubych.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1: izolacyjność akustyczna właściwa jest ograniczona do %2 dB przy %3 Hz, gdzie model daje więcej: program nigdzie nie przyjmuje wyższej izolacyjności akustycznej właściwej.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

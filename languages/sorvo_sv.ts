@@ -4055,6 +4055,18 @@ höjd</translation>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1: %2 är mindre än krönbredden och dalbredden tillsammans, %3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: den porösa beklädnadens insättningsdämpning begränsas till %2 dB vid %3 Hz, där dess modell ger mer: modellen gäller för beklädnader som är långt mindre täta eller tjocka.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1: reduktionstalet med den porösa beklädnaden begränsas till %2 dB vid %3 Hz, där beklädnadens modell ger mer: modellen gäller för beklädnader som är långt mindre täta eller tjocka.</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1: reduktionstalet begränsas till %2 dB vid %3 Hz, där modellen ger mer: inget högre reduktionstal tas emot någonstans i programmet.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -4055,6 +4055,18 @@ line of sight</source>
         <source>%1: %2 is less than its crown and valley widths together, %3</source>
         <translation>%1：%2 小於其波峰寬度與波谷寬度之和，%3</translation>
     </message>
+    <message>
+        <source>%1: the insertion loss of the porous facing is bounded at %2 dB at %3 Hz, where its model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1：多孔面層的插入損失在 %3 Hz 處限制為 %2 dB，其模型在此處給出的值更高：此模型適用於密度或厚度遠低於此的面層。</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index with the porous facing is bounded at %2 dB at %3 Hz, where the facing&apos;s model gives more: the model holds for facings far less dense or thick.</source>
+        <translation>%1：加上多孔面層後的隔音量在 %3 Hz 處限制為 %2 dB，面層模型在此處給出的值更高：此模型適用於密度或厚度遠低於此的面層。</translation>
+    </message>
+    <message>
+        <source>%1: the sound reduction index is bounded at %2 dB at %3 Hz, where the model gives more: no sound reduction index above it is taken anywhere in the program.</source>
+        <translation>%1：隔音量在 %3 Hz 處限制為 %2 dB，模型在此處給出的值更高：程式中任何地方都不接受高於此值的隔音量。</translation>
+    </message>
 </context>
 <context>
     <name>TFormAudioSource</name>

@@ -583,3 +583,133 @@ TEST(Calculation, ABandBelow0dBIsBoundedAndTheWarningNamesTheConstruction) {
     EXPECT_TRUE(f.S().Results.BoundedBandsWarning.isEmpty());
     EXPECT_TRUE(f.Effects.Messages.empty());
 }
+
+// A porous facing dense or thick enough to add hundreds of decibels (100 mm at 10^6 rayl/m
+// gave bands up to 345 dB, 2 m at 10^7 rayl/m ended in an overflow): the construction with it
+// shows no band above the bound and is rated as shown, a floor or roof is lowered by at most
+// the bound, and a warning names the construction and the bands. A facing as buildings have
+// them is added as it was and says nothing.
+TEST(Calculation, ADenseOrThickFacingIsBoundedAndTheWarningNamesTheBands) {
+    const struct {
+        const char* What;
+        int Tab, Page;
+        double Thickness, FlowResistivity;
+        bool Bounded;
+        const char* Warning; // the whole warning, where it is given here
+    } cases[] = {
+        {"a double wall, 100 mm at 10^6", PtWall, PageFrame1, 0.1, 1e6, true,
+         "The double wall: the sound reduction index with the porous facing is bounded at 150 "
+         "dB at 500-5000 Hz, where the facing's model gives more: the model holds for facings "
+         "far less dense or thick."},
+        {"a double wall, 130 mm at 10^5 (two bands in a row)", PtWall, PageFrame1, 0.13, 1e5, true,
+         "The double wall: the sound reduction index with the porous facing is bounded at 150 "
+         "dB at 4000, 5000 Hz, where the facing's model gives more: the model holds for facings "
+         "far less dense or thick."},
+        {"a single wall, 2 m at 10^7", PtWall, PagePanel1, 2, 1e7, true, nullptr},
+        {"a double ceiling, 400 mm at 10^5", PtCeiling, PageFrame1, 0.4, 1e5, true, nullptr},
+        {"the facing alone, 2 m at 10^5", PtWall, PageFacing, 2, 1e5, true, nullptr},
+        {"a floor, 2 m at 10^7", PtFloor, PageFrame1, 2, 1e7, true, nullptr},
+        {"a roof, 100 mm at 10^6", PtRoof, PageFrame1, 0.1, 1e6, true, nullptr},
+        {"a double wall, 100 mm at 20000", PtWall, PageFrame1, 0.1, 20000, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TCoreFixture f;
+        ShowTab(f, c.Tab, c.Page);
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        const spectrum without = f.S().Results.ResultSpectrum;
+        TAbsorptionEntry& a = f.S().Project.FacingRecord.Absorber;
+        a.Thickness = c.Thickness;
+        a.FlowResistivity = c.FlowResistivity;
+        f.Inputs.CbFacingMaterial = true;
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        const TCalcResults& r = f.S().Results;
+        const bool level = r.ConstructionKind >= KindSingleFloor;
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b) {
+            const double v = r.ResultSpectrum[static_cast<size_t>(b)];
+            if (level)
+                EXPECT_GE(v, without[static_cast<size_t>(b)] - kFacingBandBound - 1e-9) << b;
+            else
+                EXPECT_LE(v, kFacingBandBound) << b;
+        }
+        EXPECT_EQ(!r.FacingBoundedBands.empty(), c.Bounded);
+        if (!c.Bounded) {
+            EXPECT_TRUE(r.BoundedBandsWarning.isEmpty()) << r.BoundedBandsWarning.toStdString();
+            continue;
+        }
+        const QString bounded = level ? QStringLiteral("the insertion loss of the porous facing "
+                                                       "is bounded at 150 dB at ")
+                                      : QStringLiteral("the sound reduction index with the "
+                                                       "porous facing is bounded at 150 dB at ");
+        EXPECT_TRUE(r.BoundedBandsWarning.startsWith(ConstructionKindName(r.ConstructionKind) +
+                                                     QStringLiteral(": ") + bounded))
+            << r.BoundedBandsWarning.toStdString();
+        if (c.Warning) {
+            EXPECT_EQ(r.BoundedBandsWarning.toStdString(), c.Warning);
+        }
+        ASSERT_FALSE(f.Effects.Messages.empty());
+        EXPECT_EQ(f.Effects.Messages.back().Kind, TMessageKind::Warning);
+        EXPECT_EQ(f.Effects.Messages.back().Text, r.BoundedBandsWarning);
+        if (!level) {
+            EXPECT_EQ(r.Rating.RatingValue,
+                      RateRwCCtr(r.ResultSpectrum, f.S().Settings.ISOcorrectionsFreqRange).Rw);
+        }
+    }
+}
+
+// A Mechel leak whose fill attenuates beyond the range of a double (an aperture 0.3 m deep at
+// 10^7 rayl/m stopped with "The leak: Division by zero", one 8 m deep or a slit 25 m deep with
+// "Invalid floating point operation"): the wall with it is calculated and keeps its own result
+// but for the leak's area, and the leak shown alone is bounded at the most a composite line
+// takes, with a warning naming the bands.
+TEST(Calculation, ALeakWhoseFillAttenuatesBeyondADoubleIsCalculated) {
+    const struct {
+        const char* What;
+        std::uint8_t Type;
+        const char* Depth; // mm
+        double FlowResistivity;
+    } cases[] = {
+        {"aperture, dense fill", LeakAperture, "300", 1e7},
+        {"aperture, deep", LeakAperture, "8000", 10000},
+        {"slit, deep", LeakSlit, "25000", 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TCoreFixture f;
+        ASSERT_TRUE(f.Calc());
+        const spectrum without = f.S().Results.ResultSpectrum;
+        TLeakageParameters& leak = f.S().Project.LeakInputs;
+        f.S().Project.PartitionHasLeaks = true;
+        leak.LeakType = c.Type;
+        leak.ApertureModel = LeakModelMechel;
+        leak.SlitModel = LeakModelMechel;
+        leak.ApertureFill.Absorber.FlowResistivity = c.FlowResistivity;
+        leak.SlitFill.Absorber.FlowResistivity = c.FlowResistivity;
+        (c.Type == LeakSlit ? f.Inputs.LeLeakDepth : f.Inputs.aperturedepthedit) =
+            QString::fromLatin1(c.Depth);
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        const double area = f.S().Project.LeakInputs.LeakArea;
+        const double element = f.S().Project.LeakInputs.PartitionArea;
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+            EXPECT_NEAR(
+                f.S().Results.ResultSpectrum[static_cast<size_t>(b)],
+                without[static_cast<size_t>(b)] + 10 * std::log10((element + area) / element), 1e-9)
+                << b;
+        EXPECT_TRUE(f.S().Results.BoundedBandsWarning.isEmpty());
+
+        (c.Type == LeakSlit ? f.Inputs.CBSlitleakonly : f.Inputs.CBApertureleakonly) = true;
+        ASSERT_TRUE(f.Calc()) << f.Effects.MessageTexts().back().toStdString();
+        const TCalcResults& r = f.S().Results;
+        for (int b = kFirstShownBand; b <= kLastShownBand; ++b)
+            EXPECT_LE(r.ResultSpectrum[static_cast<size_t>(b)], 300.0) << b;
+        EXPECT_TRUE(r.BoundedBandsWarning.startsWith(
+            QStringLiteral("The leak: the sound reduction index is bounded at 300 dB at ")))
+            << r.BoundedBandsWarning.toStdString();
+        EXPECT_TRUE(r.BoundedBandsWarning.endsWith(
+            QStringLiteral("Hz, where the model gives more: no sound reduction index above it "
+                           "is taken anywhere in the program.")))
+            << r.BoundedBandsWarning.toStdString();
+        EXPECT_EQ(r.Rating.RatingValue,
+                  RateRwCCtr(r.ResultSpectrum, f.S().Settings.ISOcorrectionsFreqRange).Rw);
+    }
+}

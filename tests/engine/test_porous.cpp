@@ -4,6 +4,7 @@
 
 #include "numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -546,6 +547,55 @@ TEST(ApplyFacing, FacingAloneOnZerosIsItsInsertionLoss) {
     EXPECT_NEAR(r[24], 3.9837226581606445, 1e-12);
     EXPECT_EQ(r[3], 0.0);
     EXPECT_EQ(r[25], 0.0);
+}
+
+// A dense or thick facing would add hundreds of decibels (up to the limit of a double for 2 m
+// at 10^7 rayl/m): a band it takes above the bound is given the bound and named, a band the
+// construction held above it already keeps its value, and every other band is the plain sum.
+TEST(ApplyFacing, ABandTheFacingTakesAboveItsBoundIsBoundedAndNamed) {
+    const struct {
+        const char* What;
+        double Thickness, FlowResistivity;
+        double Below; // the construction's value in every band
+        bool Bounded; // some band but the one above the bound already is bounded
+    } cases[] = {
+        {"100 mm at 10^6 (59 to 345 dB)", 0.1, 1e6, 20, true},
+        {"2 m at 10^5", 2.0, 1e5, 60, true},
+        {"2 m at 10^7 (up to 21625 dB)", 2.0, 1e7, 0, true},
+        {"a thick dense rock wool", 0.4, 1e5, 20, true},
+        {"a mineral wool", 0.1, 20000, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TPorousState s;
+        SetPorousMaterial(s.FacingPorousMaterial,
+                          {.FlowResistivity = c.FlowResistivity, .Thickness = c.Thickness});
+        const TFacingRecord facing = Facing(c.Thickness, c.FlowResistivity, 40, false);
+        const Tables t = LayerTables(c.FlowResistivity);
+        spectrum il{};
+        FacingInsertionLoss(t.zc, t.gamma, facing, il);
+        spectrum r;
+        r.fill(c.Below);
+        r[10] = 160; // above the bound without the facing
+        const spectrum before = r;
+        const std::vector<int> bounded = ApplyFacing(s, facing, r);
+        EXPECT_EQ(std::count_if(bounded.begin(), bounded.end(), [](int b) { return b != 10; }) > 0,
+                  c.Bounded);
+        for (int i = 4; i <= 24; ++i) {
+            const bool named = std::find(bounded.begin(), bounded.end(), i) != bounded.end();
+            const double sum = before[i] + il[i];
+            if (i == 10 && sum > kFacingBandBound) {
+                EXPECT_EQ(r[i], 160);
+                EXPECT_EQ(named, il[i] > 0);
+            } else if (sum > kFacingBandBound) {
+                EXPECT_EQ(r[i], kFacingBandBound) << i;
+                EXPECT_TRUE(named) << i;
+            } else {
+                EXPECT_EQ(r[i], sum) << i;
+                EXPECT_FALSE(named) << i;
+            }
+        }
+    }
 }
 
 TEST(ApplyFacing, AFacingWithoutFlowResistivityFailsAndLeavesTheResult) {

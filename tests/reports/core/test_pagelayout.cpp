@@ -55,6 +55,11 @@ struct TMainCase {
     int Glazing = -1;
     // The first pane of 234 kg/m3: bands bounded at 0 dB and their warning under the box.
     bool LightPane = false;
+    // A facing 100 mm thick at 10^6 rayl/m: bands bounded at 150 dB and their warning.
+    bool DenseFacing = false;
+    // The leak a Mechel aperture 300 mm deep with a fill of 10^7 rayl/m: shown alone, bands
+    // bounded at 300 dB and their warning.
+    bool DenseLeak = false;
 };
 
 const TMainCase kMainCases[] = {
@@ -110,6 +115,13 @@ const TMainCase kMainCases[] = {
      .SingleAngle = true,
      .Glazing = 0,
      .LightPane = true},
+    {.Name = "wall_dense_facing_dense_leak_only",
+     .Tab = PtWall,
+     .Page = PageFrame1,
+     .Leak = true,
+     .LeakOnly = true,
+     .DenseFacing = true,
+     .DenseLeak = true},
 };
 
 struct TMainPage {
@@ -144,6 +156,11 @@ struct TMainPage {
                                     Core.Effects);
         }
         if (k.LightPane) Core.S().Project.LayerRecords[GlazingPane1].Density = 234;
+        if (k.DenseFacing) {
+            Core.S().Project.FacingRecord.Absorber.Thickness = 0.1;
+            Core.S().Project.FacingRecord.Absorber.FlowResistivity = 1e6;
+            in.CbFacingMaterial = true;
+        }
         if (k.SingleAngle) {
             in.RgSoundField = 1;
             in.SeIncidentAngle = 45;
@@ -154,6 +171,12 @@ struct TMainPage {
             SbSetLeakage1Click(in, Core.S().Settings, Core.S().Project, Core.S().Output,
                                Core.Effects);
             if (k.Slit) in.Leakpagecontrol = 1;
+            if (k.DenseLeak) {
+                TLeakageParameters& leak = Core.S().Project.LeakInputs;
+                leak.ApertureModel = LeakModelMechel;
+                leak.ApertureFill.Absorber.FlowResistivity = 1e7;
+                in.aperturedepthedit = QStringLiteral("300");
+            }
             in.CBApertureleakonly = k.LeakOnly;
             in.CBSlitleakonly = k.LeakOnly;
             EXPECT_TRUE(Core.Calc()) << k.Name;
@@ -246,30 +269,44 @@ TEST_P(MainReportLayout, NoTextOverAnotherOrTheSection) {
     }
 }
 
-// Bands bounded at 0 dB: the calculation's warning stands in red under the rating box, whole,
-// in every language (the layout cases above check that it covers nothing).
+// Bands bounded at 0 dB, at 150 dB with a dense facing, at 300 dB for a densely filled leak
+// shown alone: the calculation's warning stands in red under the rating box, whole, in every
+// language (the layout cases above check that it covers nothing; a warning of several bounds
+// at once is cut to the box).
 TEST(MainReportBoundedBands, TheWarningStandsUnderTheRatingBox) {
     ReportApp();
-    for (int language = 0; language < LanguageCount; ++language) {
-        const TMainCase k{.Name = "light_pane",
-                          .Tab = PtGlazing,
-                          .Page = PagePanel1,
-                          .Glazing = 0,
-                          .LightPane = true};
-        TMainPage page(language, k);
-        const QString warning = page.Core.S().Results.BoundedBandsWarning;
-        ASSERT_FALSE(warning.isEmpty()) << kLanguageCodes[language];
-        TReportRequest request;
-        request.Kind = PrintMainToPdf;
-        request.Main = std::make_shared<const TMainReportInput>(page.Input(k));
-        const TRecordingCanvas c = Draw(request);
-        QStringList red;
-        for (const TPageOp& op : c.Texts())
-            if (op.Font.Colour == kPageRed) red << op.Text;
-        // Lines break at blanks, or between characters in a script without them.
-        EXPECT_EQ(red.join(QString()).remove(QLatin1Char(' ')), QString(warning).remove(' '))
-            << kLanguageCodes[language];
-    }
+    const TMainCase cases[] = {
+        {.Name = "light_pane",
+         .Tab = PtGlazing,
+         .Page = PagePanel1,
+         .Glazing = 0,
+         .LightPane = true},
+        {.Name = "dense_facing", .Tab = PtWall, .Page = PageFrame1, .DenseFacing = true},
+        {.Name = "dense_leak_only",
+         .Tab = PtWall,
+         .Page = PageFrame1,
+         .Leak = true,
+         .LeakOnly = true,
+         .DenseLeak = true}};
+    for (int language = 0; language < LanguageCount; ++language)
+        for (const TMainCase& k : cases) {
+            TMainPage page(language, k);
+            const QString warning = page.Core.S().Results.BoundedBandsWarning;
+            ASSERT_FALSE(warning.isEmpty()) << kLanguageCodes[language];
+            TReportRequest request;
+            request.Kind = PrintMainToPdf;
+            request.Main = std::make_shared<const TMainReportInput>(page.Input(k));
+            const TRecordingCanvas c = Draw(request);
+            QStringList red;
+            // The leak shown alone is marked in red above the section too.
+            for (const TPageOp& op : c.Texts())
+                if (op.Font.Colour == kPageRed && op.Text != QStringLiteral("Leak only"))
+                    red << op.Text;
+            // Lines break at blanks, or between characters in a script without them.
+            EXPECT_EQ(red.join(QString()).remove(QLatin1Char(' ')).toStdString(),
+                      QString(warning).remove(' ').toStdString())
+                << kLanguageCodes[language];
+        }
 }
 
 TEST(MainReportLeakText, TheKindOfLeakIsNamedInTheLanguage) {
