@@ -61,6 +61,14 @@ QString IntText(long long value) {
     return QString::fromStdString(FormatInt(value));
 }
 
+QString WithoutTrailingLineEnds(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 &&
+           (text.at(end - 1) == QLatin1Char('\r') || text.at(end - 1) == QLatin1Char('\n')))
+        --end;
+    return text.left(end);
+}
+
 double PlainRead(const QString& text, char sep) {
     return ParseFloat(text.toStdString(), sep);
 }

@@ -29,6 +29,10 @@ QString FaithfulFixedText(double value, int decimals, char sep, int precision = 
 // A decimal integer.
 QString IntText(long long value);
 
+// A typed or pasted field text without the line ends after it: one cell pasted from a
+// spreadsheet arrives as "30\r\n", and the field keeps "30".
+QString WithoutTrailingLineEnds(const QString& text);
+
 // A plain read: a decimal number only. Throws ConvertError naming the text.
 double PlainRead(const QString& text, char sep);
 // A length read: a decimal number, or a whole number and a fraction ("3 1/2").

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "inputcheck.h"
 #include "maininputs.h"
+#include "numformat.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -15,7 +16,12 @@ TNumberFieldWatch::TNumberFieldWatch(const TAppState& state, const TMainInputs& 
     : QObject(window), state_(state), inputs_(inputs), services_(services), window_(window) {}
 
 void TNumberFieldWatch::Watch(QLineEdit* edit) {
-    connect(edit, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        // A spreadsheet's cell pasted brings its line end, which is no part of the number.
+        if (const QString kept = WithoutTrailingLineEnds(edit->text()); kept != edit->text())
+            edit->setText(kept);
+        Edited();
+    });
     connect(edit, &QLineEdit::returnPressed, this, [this] { services_.Calculate(); });
     edit->installEventFilter(this);
 }

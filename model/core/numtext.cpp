@@ -161,7 +161,9 @@ std::string FormatExponent(double value, int precision, int expDigits, char sep)
 std::optional<double> TryParseFloat(std::string_view text, char sep) {
     size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    // A line end after the number is not part of it: one cell pasted from a spreadsheet
+    // arrives as "30\r\n".
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\r' || text[e - 1] == '\n')) --e;
     std::string_view t = text.substr(b, e - b);
     auto digit = [&](size_t at) { return at < t.size() && t[at] >= '0' && t[at] <= '9'; };
     size_t i = 0;

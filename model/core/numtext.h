@@ -41,9 +41,9 @@ double RoundToDigits(double value, int precision);
 // scientific ("1.5E20", "1E-6").
 std::string FormatGeneral(double value, int precision, char sep);
 
-// Strict parse: blanks around the number are allowed; a sign, digits, one decimal
-// separator `sep` and an exponent; anything else throws ConvertError
-// "'<text>' is not a valid floating point value".
+// Strict parse: blanks around the number and line ends after it ("30\r\n", a spreadsheet's
+// cell pasted) are allowed; a sign, digits, one decimal separator `sep` and an exponent;
+// anything else throws ConvertError "'<text>' is not a valid floating point value".
 double ParseFloat(std::string_view text, char sep);
 std::optional<double> TryParseFloat(std::string_view text, char sep);
 

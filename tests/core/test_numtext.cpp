@@ -162,6 +162,21 @@ TEST_P(NumText, StrictParse) {
     }
 }
 
+// One cell pasted from a spreadsheet brings its line end ("30\r\n", "30\n"), which is no part
+// of the number; a line end before it or between two numbers is.
+TEST_P(NumText, ALineEndAfterTheNumberIsNotPartOfIt) {
+    const char sep = GetParam();
+    const std::pair<std::string, double> good[] = {
+        {"30\r\n", 30}, {"30\n", 30}, {"30\r", 30}, {"12.5 \r\n", 12.5}, {" -2e-2\r\n\r\n", -0.02},
+    };
+    for (const auto& [t, v] : good) {
+        EXPECT_EQ(TryParseFloat(S(t), sep), v) << t;
+        EXPECT_EQ(ParseFloat(S(t), sep), v) << t;
+    }
+    for (const char* t : {"\r\n30", "30\r\n40", "30\r\n.5", "\r\n", "3\n0"})
+        EXPECT_THROW(ParseFloat(S(t), sep), ConvertError) << t;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumText, ::testing::Values('.', ','));
 
 TEST(NumTextMixed, OtherSeparatorIsRejectedUnlessAnySep) {

@@ -15,8 +15,20 @@ TEST_P(LengthText, ParsesDecimalsAndFractions) {
         return t;
     };
     const std::pair<std::string, double> cases[] = {
-        {"12.5", 12.5}, {"3/4", 0.75},    {"1 1/2", 1.5},  {"   1 1/2", 1.5}, {"12 ", 12},
-        {"3/4 ", 0.75}, {"-1 1/2", -1.5}, {"-3/4", -0.75}, {"2  1/4", 2.25},  {" 0.5 ", 0.5}};
+        {"12.5", 12.5},
+        {"3/4", 0.75},
+        {"1 1/2", 1.5},
+        {"   1 1/2", 1.5},
+        {"12 ", 12},
+        {"3/4 ", 0.75},
+        {"-1 1/2", -1.5},
+        {"-3/4", -0.75},
+        {"2  1/4", 2.25},
+        {" 0.5 ", 0.5},
+        // One spreadsheet cell pasted: its line end is not part of the length.
+        {"92\r\n", 92},
+        {"1 1/2\r\n", 1.5},
+        {"3/4\n", 0.75}};
     for (const auto& [t, v] : cases) EXPECT_DOUBLE_EQ(ParseLengthText(S(t), sep), v) << t;
     for (const char* bad : {"12 5", "1/", "abc", "", "1 x/2", "3/4 5"})
         EXPECT_THROW(ParseLengthText(bad, sep), ConvertError) << bad;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -258,4 +259,42 @@ TEST(CheckMessages, TheBoxShowsTheWholeSentence) {
     f.DefaultShowMessage(f.Messages[0]);
     EXPECT_EQ(title.toStdString(), "Sorvo");
     EXPECT_EQ(text, f.Messages[0].Text);
+}
+
+// One spreadsheet cell pasted into a number field brings its line end ("450\r\n"), which is no
+// part of the number: the field keeps the number and the calculation takes it, where before it
+// refused "'450⏎'". The frame page's plain and length fields and a side panel's alike.
+TEST(CheckMessages, ASpreadsheetCellPastedIsItsNumber) {
+    TWindowFixture f;
+    Show(f, PtWall, PageFrame1);
+    LeakOn(f);
+    const struct {
+        const char* Field;
+        const char* Pasted;
+        const char* Kept;
+        std::function<double(const TAppState&)> Value;
+        double Expected;
+    } cases[] = {
+        {"EdStudToStud", "450\r\n", "450",
+         [](const TAppState& s) { return s.Project.CavityRecords[0].StudSpacing; }, 0.45},
+        {"EdFrame1Airgap", "90\n", "90",
+         [](const TAppState& s) { return s.Project.CavityRecords[0].D; }, 0.09},
+        {"LeLeakHeight", "2.5\r\n", "2.5",
+         [](const TAppState& s) { return s.Project.LeakInputs.height; }, 0.0025},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        f.Messages.clear();
+        auto* edit = f.C<QLineEdit>(c.Field);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.Pasted));
+        edit->paste();
+        EXPECT_EQ(edit->text().toStdString(), c.Kept);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(f.Messages.empty()) << AllMessages(f);
+        EXPECT_TRUE(f.W().State().Results.HasResult);
+        EXPECT_DOUBLE_EQ(c.Value(f.W().State()), c.Expected);
+    }
 }
