@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace sorvo {
@@ -800,10 +801,13 @@ void TsPartitionTypeClick(TMainInputs& in, const TAppSettings& settings,
     const auto& u = settings.Units;
     const char sep = Sep(settings);
     const int decimals = std::max(0, u.DisplayDecimals - 1);
-    RewriteField(in, fx, TControl::EdFrame1Airgap,
-                 FaithfulFixedText(project.CavityRecords[0].D * u.LengthFactor, decimals, sep, 5));
-    RewriteField(in, fx, TControl::EdFrame2Airgap,
-                 FaithfulFixedText(project.CavityRecords[1].D * u.LengthFactor, decimals, sep, 5));
+    // The fields stand for the depths the cavities hold: a text in inches read back would
+    // move a depth in its last digits (0.092 m shown as 3.62204 in reads 0.09200000000000001).
+    for (const auto& [field, depth] :
+         {std::pair{TControl::EdFrame1Airgap, project.CavityRecords[0].D},
+          std::pair{TControl::EdFrame2Airgap, project.CavityRecords[1].D}})
+        RewriteFieldFromRecord(in, fx, field,
+                               FaithfulFixedText(depth * u.LengthFactor, decimals, sep, 5), depth);
 }
 
 void CeilingTypeClick(const TMainInputs& in, const TUiTexts& texts, TConstructionDoc& doc,

@@ -131,3 +131,32 @@ TEST(UnitSwitch, ATypedLengthIsReadAsTyped) {
     EXPECT_EQ(edit->text().toStdString(), "12.7");
     EXPECT_DOUBLE_EQ(f.W().State().Project.LayerRecords[0].thickness, typed);
 }
+
+// A switch of units changes no stored value, whatever is done between the switches: a partition
+// tab clicked in inches wrote the air gaps as inch texts that the next calculation read back,
+// so 92 mm came back from inches as 0.09200000000000001 m.
+TEST(UnitSwitch, ATabClickedInInchesChangesNoStoredLength) {
+    for (int partition : {PtCeiling, PtFloor, PtGlazing}) {
+        SCOPED_TRACE(partition);
+        TWindowFixture f;
+        ASSERT_TRUE(f.Started);
+        f.C<QTabWidget>("PcConstruction")->setCurrentIndex(PageFrame1);
+        auto* gap = f.C<QLineEdit>("EdFrame1Airgap");
+        gap->setText(QStringLiteral("92"));
+        QTest::keyClick(gap, Qt::Key_Return);
+        ASSERT_EQ(f.W().State().Project.CavityRecords[0].D, 0.092);
+        const double second = f.W().State().Project.CavityRecords[1].D;
+
+        SwitchUnits(f, 1);
+        f.C<QTabBar>("TsPartitionType")->setCurrentIndex(partition);
+        f.C<QTabBar>("TsPartitionType")->setCurrentIndex(PtWall);
+        ASSERT_TRUE(f.W().Calculate());
+        EXPECT_EQ(f.W().State().Project.CavityRecords[0].D, 0.092);
+        EXPECT_EQ(f.W().State().Project.CavityRecords[1].D, second);
+        SwitchUnits(f, 0);
+        ASSERT_TRUE(f.W().Calculate());
+        EXPECT_EQ(f.W().State().Project.CavityRecords[0].D, 0.092);
+        EXPECT_EQ(f.W().State().Project.CavityRecords[1].D, second);
+        EXPECT_EQ(gap->text().toStdString(), "92");
+    }
+}
