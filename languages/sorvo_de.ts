@@ -5899,6 +5899,10 @@ Kongresssaal                    1.5</translation>
         <source>These values do not go together: %1</source>
         <translation>Diese Werte passen nicht zusammen: %1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>Die Teilung des Profils</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

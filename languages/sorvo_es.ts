@@ -5899,6 +5899,10 @@ Sala de congresos               1.5</translation>
         <source>These values do not go together: %1</source>
         <translation>Estos valores no son compatibles: %1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>El paso del perfil</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

@@ -5899,6 +5899,10 @@ Salle de congrès                1.5</translation>
         <source>These values do not go together: %1</source>
         <translation>Ces valeurs ne vont pas ensemble : %1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>Le pas du profil</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

@@ -5898,6 +5898,10 @@ Sala kongresowa                 1.5</translation>
         <source>These values do not go together: %1</source>
         <translation>Te wartości do siebie nie pasują: %1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>Rozstaw profilu</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

@@ -5898,6 +5898,10 @@ Kongresshall                    1.5</translation>
         <source>These values do not go together: %1</source>
         <translation>Dessa värden passar inte ihop: %1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>Profilens delning</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

@@ -5896,6 +5896,10 @@ Convention Hall             1.5</source>
         <source>These values do not go together: %1</source>
         <translation>這些數值無法同時成立：%1</translation>
     </message>
+    <message>
+        <source>The profile&apos;s period</source>
+        <translation>輪廓的週期</translation>
+    </message>
 </context>
 <context>
     <name>sorvo::TMaterialsEditorForm</name>

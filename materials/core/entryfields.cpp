@@ -2,6 +2,7 @@
 
 #include "bands.h"
 #include "checkmessages.h"
+#include "constructionranges.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "records.h"
@@ -134,6 +135,24 @@ void CheckWaveSpeed(const TMaterialEntry& before, const TMaterialEntry& after,
         QString::fromStdString(fmt.Units.SpeedLabel), fmt.Sep, ValueWithUnit(previous, selfUnit))};
 }
 
+// A trapezoidal sheet's period holds its two webs: an edit of the period or of the sheet's
+// thickness must not make the period shorter than its range allows (an entry opened for repair
+// whose period is short already may stay so while it is mended). The refusal names the period
+// and the thickness in the user's length unit.
+void CheckProfilePeriod(const TMaterialEntry& before, const TMaterialEntry& after,
+                        const TMaterialField& row, const QString& previous, const TFieldFormat& fmt,
+                        const TUiTexts& texts) {
+    const auto shortPeriod = ShortProfilePeriod(after);
+    if (!shortPeriod || ShortProfilePeriod(before)) return;
+    const TMaterialField* period = RowOf<TMaterialEntry>(TEntryField::RibPeriod);
+    const TFieldUnit length = FieldUnit(TUnitKind::Length, fmt.Units);
+    const QString selfUnit = FieldUnit(row.Editor.Display.Unit, fmt.Units).MessageUnit;
+    throw TFieldError{CorrectedText(
+        ShortProfilePeriodText(period ? FieldCaption(period->Editor, texts) : QString(),
+                               *shortPeriod, length.Factor, length.MessageUnit, fmt.Sep),
+        TCorrection::SetBack, ValueWithUnit(previous, selfUnit))};
+}
+
 // Stores a typed text into a field of a profile, floor covering or absorber.
 template <class Entry>
 void StoreRow(Entry& e, TEntryField f, const QString& text, const TFieldFormat& fmt,
@@ -215,6 +234,7 @@ void StoreField(TMaterialEntry& e, TEntryField f, const QString& text, const TFi
     TMaterialEntry after = e;
     *row->Member.Real(after) = v;
     CheckWaveSpeed(e, after, *row, text.trimmed(), previous, glazing, fmt, texts);
+    CheckProfilePeriod(e, after, *row, previous, fmt, texts);
     double* value = row->Member.Real(e);
     *value = v;
     // fc.m follows side A's density and modulus; an entry read with no modulus keeps its own.

@@ -343,13 +343,28 @@ TMaterialForm::TResult TMaterialForm::Write(const TLayerRecord& layer) const {
     // The fields are checked one by one; the layer as a whole must also be one the readers
     // take (a density with an fc.m that gives no possible wave speed), unless it was not
     // before the dialog.
-    if (const auto problem = CheckMaterialRanges(L); problem && !CheckMaterialRanges(layer))
+    if (const auto problem = CheckMaterialRanges(L); problem && !CheckMaterialRanges(layer)) {
+        // A trapezoidal sheet made thicker than half its period (which the dialog does not
+        // show): the period and the sheet's thickness in the user's length unit, not their
+        // ratio, on the thickness field.
+        if (problem->Quantity == TQuantity::ProfilePeriod)
+            if (const auto shortPeriod = ShortProfilePeriod(L))
+                return {std::nullopt,
+                        QCoreApplication::translate("sorvo::TMaterialForm",
+                                                    "These values do not go together: %1")
+                            .arg(ShortProfilePeriodText(
+                                QCoreApplication::translate("sorvo::TMaterialForm",
+                                                            "The profile's period"),
+                                *shortPeriod, units_.LengthFactor,
+                                UnitLabelText(units_.ThicknessUnitText), form_.Sep())),
+                        thickness_};
         return {std::nullopt,
                 QCoreApplication::translate("sorvo::TMaterialForm",
                                             "These values do not go together: %1")
                     .arg(ProblemFieldName(*problem) + QStringLiteral(": ") +
                          QString::fromStdString(RangeProblemText(*problem, form_.Sep()))),
                 ProblemField(*problem)};
+    }
     return {L, QString(), -1};
 }
 

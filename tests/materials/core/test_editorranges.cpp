@@ -134,6 +134,58 @@ TEST(EditorRanges, EveryNumberFieldRefusesAValueOutsideItsRange) {
     EXPECT_EQ(m.Core.Density2, 0);
 }
 
+// A trapezoidal sheet's period must hold its two webs: a period typed shorter than two sheet
+// thicknesses, or a sheet typed thicker than half its period, is refused with the period and
+// the thickness in the user's length unit (at the editor's OK it read "Profile/RibL:
+// 1.42857142857143 sheet thicknesses is outside 2 to 1000000 sheet thicknesses").
+TEST(EditorRanges, AProfilePeriodShorterThanTwoSheetsIsRefusedInTheUsersLength) {
+    const TUiTexts texts = English();
+    TMaterialEntry deck = MaterialEntry("Deck");
+    deck.Sort = static_cast<std::uint8_t>(MatType::Trapezoidal);
+    deck.thickness = deck.Core.SkinT1 = 0.0007;
+    deck.Profile.Type = deck.Sort;
+    deck.Profile.RibL = 0.2;
+    deck.Profile.RibW = 0.0173;
+    deck.Profile.RibH = 0.04;
+    deck.Profile.RibV = 0.045;
+    const struct {
+        F Field;
+        const char* Text;
+        TFieldFormat Format;
+        const char* Message;
+    } cases[] = {
+        {F::SideAThickness,
+         "140",
+         {SetUnitSystem(0), '.'},
+         "Rib period: 200 mm is less than 2 times the thickness of its sheets, 140 mm. It has "
+         "been set back to 0.7 mm."},
+        {F::RibPeriod,
+         "1",
+         {SetUnitSystem(0), '.'},
+         "Rib period: 1 mm is less than 2 times the thickness of its sheets, 0.7 mm. It has been "
+         "set back to 200 mm."},
+        {F::RibPeriod,
+         "0,05",
+         {SetUnitSystem(1), ','},
+         "Rib period: 0,05 in is less than 2 times the thickness of its sheets, 0,027559 in. It "
+         "has been set back to 7,9 in."},
+    };
+    for (const auto& c : cases) {
+        TMaterialEntry m = deck;
+        try {
+            StoreField(m, c.Field, c.Text, c.Format, texts);
+            ADD_FAILURE() << c.Text << " was taken for field " << c.Field.Path;
+        } catch (const TFieldError& e) {
+            EXPECT_EQ(e.Message.toStdString(), c.Message);
+        }
+        EXPECT_EQ(m, deck) << c.Field.Path;
+    }
+    // Two sheet thicknesses exactly stand.
+    TMaterialEntry m = deck;
+    StoreField(m, F::SideAThickness, "100", {SetUnitSystem(0), '.'}, texts);
+    EXPECT_DOUBLE_EQ(m.thickness, 0.1);
+}
+
 // A field the tables give the editor is named by texts of the program's text table, so a
 // refusal names it in the user's language; a key the table lacks would name nothing.
 TEST(EditorRanges, EveryNumberFieldIsNamedByTheProgramsTexts) {

@@ -295,6 +295,38 @@ TEST(MaterialForm, RefusalsSpeakTheUsersUnits) {
         << f.Refusal(MfThickness).value_or("").toStdString();
 }
 
+// A trapezoidal sheet made thicker than half its period, whose period the dialog does not
+// show: the refusal names the period and the thickness in the user's length unit, on the
+// thickness field. It read "RibL: 1.42857142857143 sheet thicknesses is outside 2 to
+// 1000000 sheet thicknesses".
+TEST(MaterialForm, AShortProfilePeriodIsNamedInTheUsersLengthUnit) {
+    const struct {
+        TUnitSystem Units;
+        char Sep;
+        const char* Thickness;
+        const char* Message;
+    } cases[] = {
+        {Metric(), '.', "140",
+         "These values do not go together: The profile's period: 200 mm is less than 2 times "
+         "the thickness of its sheets, 140 mm"},
+        {Imperial(), ',', "5,5",
+         "These values do not go together: The profile's period: 7,874 in is less than 2 times "
+         "the thickness of its sheets, 5,5 in"},
+    };
+    TLayerRecord deck = SteelDeck();
+    deck.OrthoRatio = 1; // a library's deck is whole: the check is of what the dialog changed
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Thickness);
+        TMaterialForm f(deck, false, c.Units, c.Sep);
+        f.Fields().Type(MfThickness, c.Thickness);
+        EXPECT_FALSE(f.Refusal(MfThickness)) << "the thickness alone is within its range";
+        const auto r = f.Write(deck);
+        EXPECT_FALSE(r.Layer);
+        EXPECT_EQ(r.Error.toStdString(), c.Message);
+        EXPECT_EQ(r.Field, MfThickness);
+    }
+}
+
 TEST(MaterialForm, TextThatIsNoNumberStopsTheWrite) {
     TMaterialForm f(Plasterboard(), false, Metric(), '.');
     f.Fields().Type(MfDamping, "0,05");
