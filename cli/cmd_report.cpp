@@ -107,7 +107,6 @@ std::unique_ptr<TAppCore> StartCore() {
 TReportEnvironment Environment(const QString& file) {
     TReportEnvironment env;
     env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
     env.ProjectFileName = file;
     env.ProgramFolder = QCoreApplication::applicationDirPath();
     return env;

@@ -314,7 +314,7 @@ TCompositeReportInput CompositeReportInputOf(const TCompositeCalculator& calc,
     // The program's usual title; the composite's own heading stands lower on the page.
     h.Texts.ReportTitle = session.Texts.Shared->TxtSoundInsulationPrediction;
     h.Job = calc.Job();
-    h.DateText = ReportDateText(env.Today, env.Locale);
+    h.DateText = ReportDateText(env.Today, session.Settings.LanguageIndex);
     h.ProjectFileName = QFileInfo(env.ProjectFileName).fileName();
     h.ConstructionLayout = LayoutSingleWall; // the airborne margin
     h.RatingName = QString::fromStdString(MainRatingName(d));

@@ -1,12 +1,14 @@
 #include "mainreportinput.h"
 
 #include "framecodes.h"
+#include "languageswitch.h"
 #include "numtext.h"
 #include "panelprops.h"
 #include "resultsview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace sorvo {
 
@@ -61,7 +63,9 @@ TLeakReportInput LeakInputOf(const TProjectData& p, const TMainInputs& in, const
 
 } // namespace
 
-QString ReportDateText(const QDate& date, const QLocale& locale) {
+QString ReportDateText(const QDate& date, int languageIndex) {
+    const QString code = LanguageCode(languageIndex);
+    const QLocale locale = code.isEmpty() ? QLocale(QLocale::English) : QLocale(code);
     return locale.toString(date, QStringLiteral("d MMM yy"));
 }
 
@@ -84,7 +88,7 @@ TMainReportInput MainReportInputOf(const TSession& session, const TConstructionD
     TPageHeaderInput& h = r.Header;
     h.Texts = session.ReportTexts;
     h.Job = project.ProjectJobInfo;
-    h.DateText = ReportDateText(env.Today, env.Locale);
+    h.DateText = ReportDateText(env.Today, session.Settings.LanguageIndex);
     h.ProjectFileName = QFileInfo(env.ProjectFileName).fileName();
     h.ConstructionLayout = results.Drawing.ConstructionLayout;
     h.RatingName = results.Rating.RatingName;

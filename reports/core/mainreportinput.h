@@ -11,7 +11,6 @@
 #include "session.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -126,7 +125,6 @@ struct TMainReportInput {
 // What the report takes from outside the program's state.
 struct TReportEnvironment {
     QDate Today;
-    QLocale Locale;          // the date's month names
     QString ProjectFileName; // full path or name of the project; only its name is printed
     QString ProgramFolder;
 };
@@ -137,8 +135,8 @@ TMainReportInput MainReportInputOf(const TSession& session, const TConstructionD
                                    const TCalcOutput& output, const TChartData& chart,
                                    const TReportEnvironment& environment);
 
-// Today's date as the report prints it: day without leading zero, the locale's short month
-// name, two-digit year.
-QString ReportDateText(const QDate& date, const QLocale& locale);
+// Today's date as the report prints it: day without leading zero, the short month name in the
+// report's language (LanguageIndexValue), two-digit year: "14 déc. 26" in French.
+QString ReportDateText(const QDate& date, int languageIndex);
 
 } // namespace sorvo

@@ -460,7 +460,7 @@ TMaterialsReportInput MaterialsReportInputOf(const TMaterialsEditorState& state,
     r.Title = session.Texts.Shared->TxtSorvoMaterialsEditor;
     r.UseCustomLogo = session.Settings.UseCustomLogo;
     r.ProgramFolder = env.ProgramFolder;
-    r.DateText = ReportDateText(env.Today, env.Locale);
+    r.DateText = ReportDateText(env.Today, session.Settings.LanguageIndex);
     r.Tab = tab;
     const bool user = tab >= 0 && tab < kEditorTabCount &&
                       state.ListChoice[static_cast<size_t>(tab)] == kUserList;

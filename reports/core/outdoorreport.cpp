@@ -306,7 +306,7 @@ TOutdoorReportInput OutdoorReportInputOf(const TOutdoorIndoorCalculator& calc,
     r.Title = session.Texts.ReportPages->TxtOutdoorToIndoorSoundTransmissionCalculation;
     r.UseCustomLogo = session.Settings.UseCustomLogo;
     r.ProgramFolder = env.ProgramFolder;
-    r.DateText = ReportDateText(env.Today, env.Locale);
+    r.DateText = ReportDateText(env.Today, session.Settings.LanguageIndex);
     r.Initials = QString::fromStdString(job.Initials.str());
     // The initials a project gets when the user's name is not known, in the user's language.
     if (r.Initials == QLatin1String(kUnknownUserName))

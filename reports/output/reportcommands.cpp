@@ -33,7 +33,6 @@ TPaper TReportCommands::Paper() const {
 TReportEnvironment TReportCommands::Environment(const QString& fileName) {
     TReportEnvironment env;
     env.Today = QDate::currentDate();
-    env.Locale = QLocale::system();
     env.ProjectFileName = fileName;
     env.ProgramFolder = QCoreApplication::applicationDirPath();
     return env;

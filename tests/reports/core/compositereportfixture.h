@@ -44,7 +44,6 @@ struct TCompositeFixture {
     TCompositeReportInput Input(const QString& file = QStringLiteral("/jobs/harbour.cns")) const {
         TReportEnvironment env;
         env.Today = QDate(2024, 3, 5);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = file;
         return CompositeReportInputOf(Calc, Session, env, true);
     }

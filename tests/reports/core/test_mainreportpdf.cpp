@@ -58,7 +58,6 @@ struct TCalculated {
     TMainReportInput Input() const {
         TReportEnvironment env;
         env.Today = QDate(2024, 3, 5);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = QStringLiteral("/projects/riverside.sxl");
         return MainReportInputOf(Core.Core->Session(), Core.Core->Doc(), Core.Core->Output(), Chart,
                                  env);

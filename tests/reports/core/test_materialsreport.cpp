@@ -41,7 +41,6 @@ struct TMaterialsFixture {
         for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
         TReportEnvironment env;
         env.Today = QDate(2024, 3, 5);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         TRecordingCanvas canvas(PaperWidth(paper), PaperHeight(paper));
         TReportRequest request;
         request.Kind = PrintMaterialsToPreview;

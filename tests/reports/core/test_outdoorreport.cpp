@@ -43,7 +43,6 @@ struct TOutdoorFixture {
     TRecordingCanvas Draw(TPaper paper = TPaper::A4) const {
         TReportEnvironment env;
         env.Today = QDate(2024, 3, 5);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = QStringLiteral("/jobs/bedroom.soz");
         TJobInfo job;
         job.Initials = "AB";

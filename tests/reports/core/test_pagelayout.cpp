@@ -188,7 +188,6 @@ struct TMainPage {
     TMainReportInput Input(const TMainCase& k) const {
         TReportEnvironment env;
         env.Today = QDate(2024, 12, 28);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = QStringLiteral("/projects/Riverside flats block 7 party wall.sxl");
         TMainReportInput r = MainReportInputOf(Core.Core->Session(), Core.Core->Doc(),
                                                Core.Core->Output(), Chart, env);
@@ -360,7 +359,6 @@ struct TLanguageCore {
     TReportEnvironment Env(const char* file) const {
         TReportEnvironment env;
         env.Today = QDate(2024, 12, 28);
-        env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
         env.ProjectFileName = QString::fromLatin1(file);
         return env;
     }
@@ -555,6 +553,35 @@ TEST_P(OtherReportsLayout, MaterialsReport) {
             }
         }
     }
+}
+
+// Every report prints today's date with the month named in the report's language; the French
+// and German reports printed an English month ("28 Dec 24").
+TEST_P(OtherReportsLayout, TheDateNamesItsMonthInTheReportsLanguage) {
+    ReportApp();
+    const TLanguageCore core(GetParam());
+    static const char16_t* const kDates[LanguageCount] = {
+        u"28 Dec 24",  u"28 déc. 24", u"28 Dez. 24", u"28 dic 24",
+        u"28 dec. 24", u"28 gru 24",  u"28 12月 24",
+    };
+    const QString date = QString::fromUtf16(kDates[GetParam()]);
+    const TMainPage main(GetParam(), kMainCases[0]);
+    EXPECT_EQ(main.Input(kMainCases[0]).Header.DateText, date) << "main";
+    TCompositeCalculator composite;
+    EXPECT_EQ(
+        CompositeReportInputOf(composite, core.Session(), core.Env("c.cns"), true).Header.DateText,
+        date)
+        << "composite";
+    TOutdoorIndoorCalculator outdoor;
+    outdoor.Recalculate(CriterionALevel);
+    EXPECT_EQ(OutdoorReportInputOf(outdoor, core.Session(), TJobInfo(), core.Env("o.soz")).DateText,
+              date)
+        << "outdoor";
+    TMaterialsEditorState state;
+    EXPECT_EQ(
+        MaterialsReportInputOf(state, TabMaterials, {}, core.Session(), core.Env("")).DateText,
+        date)
+        << "materials";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, OtherReportsLayout, ::testing::Range(0, LanguageCount),

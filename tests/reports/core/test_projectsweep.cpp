@@ -140,7 +140,6 @@ void DrawMainReport(TCoreFixture& f, const QString& path) {
     const TChartData chart = PlotResults(f.S().Session, f.S().Project, f.S().Output, f.Inputs);
     TReportEnvironment env;
     env.Today = QDate(2024, 3, 5);
-    env.Locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
     env.ProjectFileName = path;
     TReportRequest request;
     request.Kind = PrintMainToPdf;
