@@ -1,6 +1,7 @@
 #include "audiosourcedialog.h"
 
 #include "mainservices.h"
+#include "programname.h"
 #include "ui_audiosourcedialog.h"
 #include "wavesource.h"
 

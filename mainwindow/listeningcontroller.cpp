@@ -3,6 +3,7 @@
 #include "audiosourcedialog.h"
 #include "listeningfilter.h"
 #include "mainservices.h"
+#include "programname.h"
 #include "receiverdialog.h"
 #include "soundcardmodule.h"
 #include "wavesource.h"

@@ -27,11 +27,6 @@ struct TFileRequest {
     std::function<QString(const QString& path)> Refusal;
 };
 
-// The program's name: the title of its message boxes.
-inline QString ProgramName() {
-    return QStringLiteral("Sorvo");
-}
-
 // The answer to "Save changes to …?".
 enum class TSaveChoice { Save, Discard, Cancel };
 

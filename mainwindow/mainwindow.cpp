@@ -12,6 +12,7 @@
 #include "pickerwidgets.h"
 #include "picturecontroller.h"
 #include "platforminfo.h"
+#include "programname.h"
 #include "progresswindow.h"
 #include "projectcontroller.h"
 #include "regions.h"

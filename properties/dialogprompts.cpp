@@ -1,8 +1,8 @@
 #include "dialogprompts.h"
 
+#include "programname.h"
 #include "swatchbox.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
 
@@ -19,12 +19,12 @@ TColour FromWidgetColour(const QColor& colour) {
 TDialogPrompts TDialogPrompts::Standard() {
     TDialogPrompts p;
     p.Message = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(parent, ProgramName(), text);
     };
     // The dialogs ask whether to keep what the user changed: Enter answers Yes, as No would
     // drop the changes.
     p.Question = [](QWidget* parent, const QString& text) {
-        return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+        return QMessageBox::question(parent, ProgramName(), text,
                                      QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::Yes) == QMessageBox::Yes;
     };

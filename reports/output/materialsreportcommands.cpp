@@ -2,15 +2,15 @@
 
 #include "materialseditor.h"
 #include "materialsreport.h"
+#include "programname.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace sorvo {
 
 TMaterialsReportCommands::TMaterialsReportCommands(const TSession& session) : session_(session) {
     ShowMessage = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(parent, ProgramName(), text);
     };
 }
 

@@ -1,8 +1,8 @@
 #include "outdoorreportcommands.h"
 
 #include "outdoorreport.h"
+#include "programname.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace sorvo {
@@ -11,7 +11,7 @@ TOutdoorReportCommands::TOutdoorReportCommands(const TSession& session,
                                                std::function<TJobInfo()> job)
     : session_(session), job_(std::move(job)) {
     ShowMessage = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+        QMessageBox::warning(parent, ProgramName(), text);
     };
 }
 

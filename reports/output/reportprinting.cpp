@@ -1,9 +1,9 @@
 #include "reportprinting.h"
 
 #include "pdfnames.h"
+#include "programname.h"
 #include "reportpdf.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -59,7 +59,7 @@ bool AskReplace(QWidget* parent, const QString& title, const QString& question) 
 }
 
 bool AskPdfReplace(QWidget* parent, const QString& pdf) {
-    return AskReplace(parent, QApplication::applicationDisplayName(),
+    return AskReplace(parent, ProgramName(),
                       QCoreApplication::translate("ReportOutput", "%1 already exists. Replace it?")
                           .arg(QDir::toNativeSeparators(pdf)));
 }

@@ -8,6 +8,7 @@
 #include "compositeview.h"
 #include "numeric.h"
 #include "numtext.h"
+#include "programname.h"
 #include "ranges.h"
 #include "screenfit.h"
 #include "settingsstore.h"
@@ -89,7 +90,7 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
     ConnectCommands();
 
     ShowMessage = [this](const QString& text) {
-        QMessageBox::information(this, QApplication::applicationDisplayName(), text);
+        QMessageBox::information(this, ProgramName(), text);
     };
     AskFileName = [this](const TFileRequest& r) {
         if (r.Save)
@@ -115,7 +116,7 @@ TCompositeTLForm::TCompositeTLForm(TCompositeCalculator& calc, QWidget* parent)
                 if (SettingsStore) SettingsStore->WriteShowCompositeCloseForm(show);
             };
         }
-        return closePrompt_->Ask(QApplication::applicationDisplayName());
+        return closePrompt_->Ask(ProgramName());
     };
 
     Retranslate();
