@@ -3187,6 +3187,10 @@ Sichtlinie</translation>
         <source>Floor</source>
         <translation>Boden</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>Das Datenblatt wurde nicht geschrieben: %1 ist ein Sorvo-Projekt oder eine Sorvo-Berechnung, die ein Datenblatt nie ersetzt. Geben Sie dem Datenblatt einen Namen mit der Endung .xml.</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo arbeitet ohne seine Hilfe weiter.</translation>
 %1</source>
         <translation>Es wurde nichts geschrieben: Diese Einträge enthalten Werte außerhalb ihrer Bereiche und würden ihre Listen unlesbar machen. Korrigieren oder löschen Sie die in den Listen markierten Einträge.
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>Die Liste wurde nicht geschrieben: %1 ist ein Sorvo-Projekt oder eine Sorvo-Berechnung, die eine Liste nie ersetzt. Geben Sie der Liste einen Namen mit der Endung .xml.</translation>
     </message>
 </context>
 <context>

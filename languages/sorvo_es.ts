@@ -3187,6 +3187,10 @@ línea de visión</translation>
         <source>Floor</source>
         <translation>Suelo</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>No se ha escrito la ficha técnica: %1 es un proyecto o un cálculo de Sorvo, que una ficha técnica nunca reemplaza. Dé a la ficha técnica un nombre que termine en .xml.</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo continúa sin su ayuda.</translation>
 %1</source>
         <translation>No se ha escrito nada: estas entradas contienen valores fuera de sus intervalos y harían ilegibles sus listas. Corrija o elimine las entradas marcadas en las listas.
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>No se ha escrito la lista: %1 es un proyecto o un cálculo de Sorvo, que una lista nunca reemplaza. Dé a la lista un nombre que termine en .xml.</translation>
     </message>
 </context>
 <context>

@@ -3187,6 +3187,10 @@ ligne de visée</translation>
         <source>Floor</source>
         <translation>Plancher</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>La fiche technique n&apos;a pas été écrite : %1 est un projet ou un calcul Sorvo, qu&apos;une fiche technique ne remplace jamais. Donnez à la fiche technique un nom se terminant par .xml.</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo continue sans son aide.</translation>
 %1</source>
         <translation>Rien n&apos;a été écrit : ces entrées contiennent des valeurs hors de leurs plages et rendraient leurs listes illisibles. Corrigez ou supprimez les entrées marquées dans les listes.
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>La liste n&apos;a pas été écrite : %1 est un projet ou un calcul Sorvo, qu&apos;une liste ne remplace jamais. Donnez à la liste un nom se terminant par .xml.</translation>
     </message>
 </context>
 <context>

@@ -3187,6 +3187,10 @@ linii widzenia</translation>
         <source>Floor</source>
         <translation>Podłoga</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>Karta danych nie została zapisana: %1 to projekt lub obliczenie programu Sorvo, którego karta danych nigdy nie zastępuje. Nadaj karcie danych nazwę zakończoną na .xml.</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo działa dalej bez pomocy.</translation>
 %1</source>
         <translation>Nic nie zostało zapisane: te pozycje zawierają wartości spoza swoich zakresów i uczyniłyby ich listy nieczytelnymi. Popraw lub usuń pozycje zaznaczone na listach.
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>Lista nie została zapisana: %1 to projekt lub obliczenie programu Sorvo, którego lista nigdy nie zastępuje. Nadaj liście nazwę zakończoną na .xml.</translation>
     </message>
 </context>
 <context>

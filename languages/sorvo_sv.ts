@@ -3187,6 +3187,10 @@ höjd</translation>
         <source>Floor</source>
         <translation>Golv</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>Databladet skrevs inte: %1 är ett Sorvo-projekt eller en Sorvo-beräkning, som ett datablad aldrig ersätter. Ge databladet ett namn som slutar på .xml.</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo fortsätter utan sin hjälp.</translation>
 %1</source>
         <translation>Inget skrevs: dessa poster innehåller värden utanför sina intervall och skulle göra sina listor oläsbara. Rätta eller ta bort de poster som är markerade i listorna.
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>Listan skrevs inte: %1 är ett Sorvo-projekt eller en Sorvo-beräkning, som en lista aldrig ersätter. Ge listan ett namn som slutar på .xml.</translation>
     </message>
 </context>
 <context>

@@ -3187,6 +3187,10 @@ line of sight</source>
         <source>Floor</source>
         <translation>地板</translation>
     </message>
+    <message>
+        <source>The datasheet was not written: %1 is a Sorvo project or calculation, which a datasheet never replaces. Give the datasheet a name ending in .xml.</source>
+        <translation>未寫入資料表：%1 是 Sorvo 專案或計算檔，資料表絕不會取代它。請為資料表取一個以 .xml 結尾的名稱。</translation>
+    </message>
 </context>
 <context>
     <name>TFmSettings</name>
@@ -4461,6 +4465,10 @@ Sorvo 將在沒有說明的情況下繼續執行。</translation>
 %1</source>
         <translation>未寫入任何內容：這些項目含有超出範圍的數值，會使其清單無法讀取。請修正或刪除清單中標示的項目。
 %1</translation>
+    </message>
+    <message>
+        <source>The list was not written: %1 is a Sorvo project or calculation, which a list never replaces. Give the list a name ending in .xml.</source>
+        <translation>未寫入清單：%1 是 Sorvo 專案或計算檔，清單絕不會取代它。請為清單取一個以 .xml 結尾的名稱。</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "mainwindow.h"
+#include "programname.h"
+#include "refusingfiledialog.h"
 #include "uitexts_mainwindow.h"
 #include "uitexts_shared.h"
 
@@ -12,7 +14,6 @@
 #include "pickerwidgets.h"
 #include "picturecontroller.h"
 #include "platforminfo.h"
-#include "programname.h"
 #include "progresswindow.h"
 #include "projectcontroller.h"
 #include "regions.h"
@@ -58,29 +59,6 @@
 namespace sorvo {
 
 namespace {
-
-// A file dialog that refuses what its request refuses before it asks whether to replace an
-// existing file: the user is told why and chooses again.
-class TRefusingFileDialog : public QFileDialog {
-public:
-    TRefusingFileDialog(QWidget* parent, const QString& title,
-                        std::function<QString(const QString&)> refusal)
-        : QFileDialog(parent, title), refusal_(std::move(refusal)) {}
-
-    void accept() override {
-        const QStringList files = selectedFiles();
-        if (refusal_ && !files.isEmpty()) {
-            if (const QString why = refusal_(files.constFirst()); !why.isEmpty()) {
-                QMessageBox::warning(this, ProgramName(), why);
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-
-private:
-    std::function<QString(const QString&)> refusal_;
-};
 
 char UserDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();

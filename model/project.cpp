@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <array>
+
 namespace sorvo {
 
 namespace {
@@ -79,6 +81,14 @@ TFileRead<TProjectData> ReadProjectFile(const QString& path, const TProjectData&
 
 bool IsLegacyProjectName(const QString& path) {
     return QFileInfo(path).suffix().compare(QStringLiteral("sor"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsProjectOrCalculationName(const QString& path) {
+    static constexpr std::array kExtensions = {"sxl", "sor", "cns", "soz"};
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* e : kExtensions)
+        if (suffix.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 std::string WriteProjectFile(const QString& path, const TProjectData& project,

@@ -86,6 +86,12 @@ TFileRead<TProjectData> ParseProjectXml(std::string_view text, const TProjectDat
 // files are read, never written: they hold less than a project document.
 bool IsLegacyProjectName(const QString& path);
 
+// Whether a file name is that of the user's work: a project (".sxl", or ".sor" of an older
+// release) or a calculation of the calculators (".cns", ".soz"), in any case. A writer of
+// any other kind of file (a datasheet, a report, a list) refuses such a name, before it asks
+// whether to replace the file.
+bool IsProjectOrCalculationName(const QString& path);
+
 // A project file (.sxl). Writing goes through a temporary file, so a failed save leaves the
 // previous file as it was; the result is empty on success, else the message. An older
 // release's file name is refused and its file left as it was.

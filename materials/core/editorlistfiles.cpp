@@ -5,6 +5,7 @@
 #include "checkmessages.h"
 #include "listfiles.h"
 #include "numtext.h"
+#include "project.h"
 #include "ranges.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,17 @@ QString Native(const QString& path) {
 
 bool MakeFolderOf(const QString& path) {
     return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+// A backup or export named as the user's work is refused: the save dialog asks nothing
+// before it replaces a file.
+QString ListNameRefusal(const QString& path) {
+    if (!IsProjectOrCalculationName(path)) return {};
+    return QCoreApplication::translate("TMaterialsEditor",
+                                       "The list was not written: %1 is a Sorvo project or "
+                                       "calculation, which a list never replaces. Give the list a "
+                                       "name ending in .xml.")
+        .arg(Native(path));
 }
 
 } // namespace
@@ -292,6 +304,10 @@ void TEditorListFiles::Backup(const TMaterialsEditorState& state, int tab) {
     QDir().mkpath(host_.Files().BackUpFolder);
     const QString path = prompter_.SaveFileName(BackupProposal(state, tab), ListFileFilter());
     if (path.isEmpty()) return;
+    if (const QString refusal = ListNameRefusal(path); !refusal.isEmpty()) {
+        prompter_.Message(refusal);
+        return;
+    }
     const QString error = WriteList(state.Shown(tab), tab, path);
     if (!error.isEmpty()) prompter_.Message(error);
 }
@@ -445,6 +461,10 @@ void TEditorListFiles::Export(const TMaterialsEditorState& state, int tab, int e
                              " " + list + " " + KindText(tab) + ".xml";
     const QString path = prompter_.SaveFileName(proposal, ListFileFilter());
     if (path.isEmpty()) return;
+    if (const QString refusal = ListNameRefusal(path); !refusal.isEmpty()) {
+        prompter_.Message(refusal);
+        return;
+    }
     const QString error = WriteExport(state.Shown(tab), tab, entry, path);
     if (!error.isEmpty()) prompter_.Message(error);
 }

@@ -2,26 +2,16 @@
 
 #include "compositefile.h"
 #include "outdoorindoorfile.h"
+#include "project.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
-
 namespace sorvo {
 
 namespace {
-
-// The extensions of the files the program saves its projects and calculations in.
-bool IsDataFileName(const QString& path) {
-    static constexpr std::array kExtensions = {"sxl", "sor", "cns", "soz"};
-    const QString suffix = QFileInfo(path).suffix();
-    for (const char* e : kExtensions)
-        if (suffix.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
 
 // A project (its document element), a composite calculation (its first line) or an
 // outdoor-to-indoor calculation (its sections), by the start of the file. Only a regular file
@@ -70,6 +60,14 @@ bool OverwritesAnotherProject(const QString& target, const QString& currentProje
     return QFileInfo(target).absoluteFilePath() != QFileInfo(currentProject).absoluteFilePath();
 }
 
+QString ReportFileRefusal(const QString& path) {
+    if (!IsProjectOrCalculationName(path) && !HoldsDataFile(path)) return {};
+    return QCoreApplication::translate(
+               "PdfNames", "The PDF was not written: %1 is a Sorvo project or calculation, which "
+                           "a report never replaces. Give the PDF a name ending in .pdf.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 TPdfTarget PdfTargetOf(const QString& name) {
     TPdfTarget target;
     const QString given = name.trimmed();
@@ -78,11 +76,8 @@ TPdfTarget PdfTargetOf(const QString& name) {
             QCoreApplication::translate("PdfNames", "The PDF was not written: it has no name.");
         return target;
     }
-    const QString refusal = QCoreApplication::translate(
-        "PdfNames", "The PDF was not written: %1 is a Sorvo project or calculation, which a "
-                    "report never replaces. Give the PDF a name ending in .pdf.");
-    if (IsDataFileName(given)) {
-        target.Refusal = refusal.arg(QDir::toNativeSeparators(given));
+    if (IsProjectOrCalculationName(given)) {
+        target.Refusal = ReportFileRefusal(given);
         return target;
     }
     target.Path = given;
@@ -100,8 +95,8 @@ TPdfTarget PdfTargetOf(const QString& name) {
         target.Verdict = TPdfTarget::Write;
         return target;
     }
-    if (HoldsDataFile(target.Path)) {
-        target.Refusal = refusal.arg(QDir::toNativeSeparators(target.Path));
+    if (const QString refusal = ReportFileRefusal(target.Path); !refusal.isEmpty()) {
+        target.Refusal = refusal;
         return target;
     }
     target.Verdict = TPdfTarget::AskReplace;

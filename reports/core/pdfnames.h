@@ -41,6 +41,12 @@ struct TPdfTarget {
     QString Refusal;
 };
 
+// Why a report may not be written to exactly `path`: its name is a project's or calculation's
+// (IsProjectOrCalculationName), or it is an existing regular file that holds a project of this
+// release or a calculation whatever its name. Empty when it may. The file is read for its
+// first bytes only. The PDF writer asks it itself, so sorvo-calc's reports keep to it too.
+QString ReportFileRefusal(const QString& path);
+
 // A name ending in a project's or calculation's extension (.sxl, .sor, .cns, .soz, in any
 // case) is refused; so is an existing regular file that holds a project of this release or a
 // calculation whatever its name, and a folder. The file is read for its first bytes only.

@@ -1,16 +1,17 @@
 #include "ctlpdfdialog.h"
 
+#include "pdfnames.h"
+#include "refusingfiledialog.h"
 #include "ui_ctlpdfdialog.h"
-
-#include <QFileDialog>
 
 namespace sorvo {
 
 namespace {
 
-// The composite's save dialog has no filter.
+// The composite's save dialog has no filter. A project's or calculation's file is refused
+// before the replace question.
 QString ChooseFile(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent);
+    TRefusingFileDialog dialog(parent, QString(), ReportFileRefusal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -1,15 +1,16 @@
 #include "pdfdialog.h"
 
+#include "pdfnames.h"
+#include "refusingfiledialog.h"
 #include "ui_pdfdialog.h"
-
-#include <QFileDialog>
 
 namespace sorvo {
 
 namespace {
 
+// A project's or calculation's file is refused before the replace question.
 QString ChoosePdfFile(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent);
+    TRefusingFileDialog dialog(parent, QString(), ReportFileRefusal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setNameFilter(TPDFDialog::tr("Acrobat file (*.pdf)"));

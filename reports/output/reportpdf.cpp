@@ -2,6 +2,7 @@
 
 #include "fileaccess.h"
 #include "paintercanvas.h"
+#include "pdfnames.h"
 #include "pdftextmap.h"
 
 #include <QBuffer>
@@ -31,6 +32,7 @@ bool PaintReport(QPainter& painter, QPagedPaintDevice& device, double dotsPerInc
 }
 
 QString WriteReportPdf(const QString& path, const TReportRequest& request) {
+    if (const QString refusal = ReportFileRefusal(path); !refusal.isEmpty()) return refusal;
     const QString shown = QDir::toNativeSeparators(path);
     // Written in memory first: the text map of its fonts is put right before the file is.
     QBuffer pdf;

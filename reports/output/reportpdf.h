@@ -25,7 +25,8 @@ bool PaintReport(QPainter& painter, QPagedPaintDevice& device, double dotsPerInc
 
 // Writes the report to `path` (through a temporary file, so a failed write leaves an
 // existing file as it was), its text as drawn for a reader to copy or search. Empty on
-// success, else the message naming the file.
+// success, else the message naming the file. A project's or calculation's file is never
+// written (ReportFileRefusal).
 QString WriteReportPdf(const QString& path, const TReportRequest& request);
 
 } // namespace sorvo

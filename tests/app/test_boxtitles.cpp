@@ -6,12 +6,14 @@
 #include "dialogprompts.h"
 #include "materialsreportcommands.h"
 #include "outdoorreportcommands.h"
+#include "refusingfiledialog.h"
 #include "reportprinting.h"
 #include "session.h"
 #include "testapp.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,7 @@ TEST(BoxTitles, EveryBoxIsTitledWithTheProgramsName) {
     TOutdoorReportCommands outdoor(session, [] { return TJobInfo(); });
     TCompositeCalculator calc;
     TCompositeTLForm composite(calc);
+    QTemporaryDir dir;
     const struct {
         const char* Box;
         std::function<void()> Show;
@@ -60,6 +63,15 @@ TEST(BoxTitles, EveryBoxIsTitledWithTheProgramsName) {
         {"the PDF replace question", [] { AskPdfReplace(nullptr, "report.pdf"); }},
         {"the composite calculator's message", [&] { composite.ShowMessage("x"); }},
         {"the composite calculator's close question", [&] { composite.AskClosePrompt(); }},
+        {"a refused file name",
+         [&] {
+             TRefusingFileDialog dialog(nullptr, "Save", [](const QString&) { return "no"; });
+             dialog.setOption(QFileDialog::DontUseNativeDialog);
+             dialog.setAcceptMode(QFileDialog::AcceptSave);
+             dialog.setDirectory(dir.path());
+             dialog.selectFile("job.xml");
+             dialog.accept();
+         }},
     };
     for (const auto& b : boxes) EXPECT_EQ(TitleOfTheBox(b.Show).toStdString(), "Sorvo") << b.Box;
 }

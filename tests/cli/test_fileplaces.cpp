@@ -141,6 +141,49 @@ TEST(FilePlaces, OnlyRegularFilesOfBoundedSizeAreRead) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.xml")));
 }
 
+// The datasheet and the reports are files of another kind than the user's work: a name that
+// is a project's or a calculation's is refused by name, and the file stays as it was. A report
+// also refuses a file that holds a project whatever its name.
+TEST(FilePlaces, AWriterOfAnotherKindNeverReplacesAProjectOrCalculation) {
+    QTemporaryDir dir;
+    const QString wall = QStringLiteral(SORVO_TEST_DATA_DIR "/projects/wall.sxl");
+    std::vector<QStringList> commands = {{"datasheet", wall}};
+#ifdef SORVO_WITH_REPORTS
+    commands.push_back({"report", "main", wall});
+    commands.push_back(
+        {"report", "composite", QStringLiteral(SORVO_TEST_DATA_DIR "/composite/older-v6.4.cns")});
+    commands.push_back({"report", "materials", "profiles"});
+#endif
+    const QByteArray work = "the user's work\n";
+    for (const QStringList& command : commands) {
+        for (const char* name : {"job.sxl", "job.SOR", "calc.cns", "room.Soz"}) {
+            const QString target = dir.filePath(QString::fromLatin1(name));
+            {
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(work);
+            }
+            SCOPED_TRACE((command.join(' ') + ' ' + name).toStdString());
+            const TCalcRun r = RunCalc(command + QStringList{target});
+            EXPECT_EQ(r.ExitCode, 2) << r.Err;
+            EXPECT_TRUE(Contains(r.Err, QDir::toNativeSeparators(target).toStdString() +
+                                            " is a Sorvo project or calculation"))
+                << r.Err;
+            EXPECT_EQ(FileBytes(target), work);
+        }
+    }
+#ifdef SORVO_WITH_REPORTS
+    // A project saved under a PDF's name.
+    const QString renamed = dir.filePath("wall.pdf");
+    ASSERT_TRUE(QFile::copy(wall, renamed));
+    const QByteArray project = FileBytes(renamed);
+    const TCalcRun r = RunCalc({"report", "main", wall, renamed});
+    EXPECT_EQ(r.ExitCode, 2) << r.Err;
+    EXPECT_TRUE(Contains(r.Err, "is a Sorvo project or calculation")) << r.Err;
+    EXPECT_EQ(FileBytes(renamed), project);
+#endif
+}
+
 // A settings file that is a pipe or a device is refused before anything opens it: nothing is
 // read from it or written to it.
 TEST(FilePlaces, ASettingsFileThatIsNoRegularFileIsRefused) {

@@ -16,9 +16,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace sorvo;
 using namespace sorvo::testing;
@@ -160,6 +164,68 @@ TEST(SONExportWindow, ACancelledSaveWritesNothingAndAFailedOneKeepsTheWindow) {
     EXPECT_TRUE(messages[0].contains("Sorvo.xml")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(bad));
     w.hide();
+}
+
+// "Export to file" under a project's name (or an older release's, or a calculation's): the
+// save dialog refuses the name by name before Qt's question whether to replace the file, which
+// a Yes made a workbook of the project. The dialog stays open for another name.
+TEST(SONExportWindow, TheSaveDialogRefusesAProjectsNameBeforeAskingToReplaceIt) {
+    App();
+    TCoreFixture f;
+    ASSERT_TRUE(f.Calc());
+    QTemporaryDir dir;
+    for (const char* name : {"job.sxl", "old.SOR", "calc.cns", "room.soz"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.filePath(QString::fromLatin1(name));
+        const QByteArray work = "the user's work\n";
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(work);
+        }
+        TExportWindow e(f);
+        TFmSONexport& w = e.Window;
+        w.show();
+        // The dialog: the name typed; then the box that follows, answered Yes where it asks;
+        // then the dialog again, cancelled.
+        int step = 0;
+        QString box;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            if (step == 0 && dialog != nullptr) {
+                // Typed into the name field, as the user does.
+                dialog->setDirectory(dir.path());
+                auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(typed, nullptr);
+                typed->setText(QString::fromLatin1(name));
+                ASSERT_EQ(dialog->selectedFiles().value(0), target);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                step = 1;
+            } else if (step == 1 && message != nullptr) {
+                box = message->text();
+                if (QAbstractButton* yes = message->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    message->accept();
+                step = 2;
+            } else if (step == 2 && dialog != nullptr) {
+                dialog->reject();
+                step = 3;
+            }
+        });
+        timer.start();
+        w.BbOKClick();
+        timer.stop();
+        EXPECT_EQ(step, 3) << "the dialog stayed open after the box";
+        EXPECT_TRUE(
+            box.contains(QDir::toNativeSeparators(target) + " is a Sorvo project or calculation"))
+            << box.toStdString();
+        EXPECT_EQ(ReadAll(target), work.toStdString());
+    }
 }
 
 TEST(SONExportWindow, AFloorIsExportedAsARoofAndStaysAFloor) {

@@ -2,11 +2,11 @@
 
 #include "datasheethost.h"
 #include "datasheetworkbook.h"
+#include "refusingfiledialog.h"
 #include "sontables.h"
 #include "ui_fmsonexport.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -27,7 +27,9 @@ TFmSONexport::TFmSONexport(TDatasheetHost& host, QWidget* parent)
     resize(width(), sizeHint().height()); // the memo shows only after "Show XML"
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     AskSaveFile = [this] {
-        QFileDialog dialog(this, tr("XML File Save"), QString(), tr("XML") + " (*.xml)");
+        // A project's or calculation's name is refused before the replace question.
+        TRefusingFileDialog dialog(this, tr("XML File Save"), DatasheetNameRefusal);
+        dialog.setNameFilter(tr("XML") + " (*.xml)");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("xml"));
         dialog.selectFile(QStringLiteral("Sorvo.xml"));

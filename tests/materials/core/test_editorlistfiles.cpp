@@ -399,6 +399,37 @@ TEST_F(EditorFiles, AnExportedEntryComesBackAsAnOpenUserEntry) {
     EXPECT_EQ(editor_->View().Rows[TabMaterials], 2);
 }
 
+// The editor's save dialog asks nothing before it replaces a file: a backup or an export
+// named as a project or a calculation is refused by name, and the file stays as it was.
+TEST_F(EditorFiles, ABackupOrExportNeverReplacesAProjectOrCalculation) {
+    const QByteArray work = "the user's work\n";
+    for (const char* name : {"job.sxl", "old.SOR", "calc.cns", "room.soz"}) {
+        const QString target = Path(QString::fromLatin1(name));
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(work);
+        }
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (backup ? " backup" : " export"));
+            prompter_.Files = {target};
+            if (backup)
+                editor_->Backup();
+            else
+                editor_->Export();
+            const std::vector<QString> messages = prompter_.Texts("message");
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(),
+                      "The list was not written: " + QDir::toNativeSeparators(target) +
+                          " is a Sorvo project or calculation, which a list never replaces. "
+                          "Give the list a name ending in .xml.");
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), work);
+        }
+    }
+}
+
 TEST_F(EditorFiles, TheRegionCommandReloadsOnlyWhenTheRegionsWereChanged) {
     editor_->Regions();
     EXPECT_EQ(prompter_.ProgramRegionDialogs, 1);

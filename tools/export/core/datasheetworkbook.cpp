@@ -1,7 +1,9 @@
 #include "datasheetworkbook.h"
 
+#include "project.h"
 #include "xmllib.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace sorvo {
@@ -37,7 +39,17 @@ std::string DatasheetWorkbookText(const std::vector<TDatasheetCell>& cells) {
     return XMLToText(doc);
 }
 
+QString DatasheetNameRefusal(const QString& path) {
+    if (!IsProjectOrCalculationName(path)) return {};
+    return QCoreApplication::translate(
+               "TFmSONexport", "The datasheet was not written: %1 is a Sorvo project or "
+                               "calculation, which a datasheet never replaces. Give the datasheet "
+                               "a name ending in .xml.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString SaveDatasheetWorkbook(const QString& path, const std::vector<TDatasheetCell>& cells) {
+    if (const QString refusal = DatasheetNameRefusal(path); !refusal.isEmpty()) return refusal;
     pugi::xml_document doc;
     BuildDatasheetWorkbook(doc, cells);
     try {

@@ -21,9 +21,13 @@ void BuildDatasheetWorkbook(pugi::xml_document& doc, const std::vector<TDatashee
 // The workbook's text, as it is saved.
 std::string DatasheetWorkbookText(const std::vector<TDatasheetCell>& cells);
 
+// Why the workbook may not be written to `path`: its name is a project's or calculation's
+// (IsProjectOrCalculationName), which a datasheet never replaces. Empty when it may.
+QString DatasheetNameRefusal(const QString& path);
+
 // Writes the workbook to `path` through a temporary file and a rename. Returns the empty
 // string on success, else a message naming the file; a failed save leaves the previous file
-// as it was.
+// as it was, and a name DatasheetNameRefusal refuses is not written.
 QString SaveDatasheetWorkbook(const QString& path, const std::vector<TDatasheetCell>& cells);
 
 } // namespace sorvo
