@@ -5,6 +5,9 @@
 #include "settingskeys.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace sorvo {
 
@@ -40,11 +43,13 @@ std::optional<long long> SettingsIntOf(const QVariant& v) {
 }
 
 QString SettingsFileProblem() {
-    const QString file = qEnvironmentVariable(kSettingsFileEnv);
-    if (file.isEmpty()) return {};
-    const std::string problem = ReadableFileProblem(file, "a settings file");
-    if (problem.empty()) return {};
-    return QDir::toNativeSeparators(file) + QStringLiteral(": ") + QString::fromStdString(problem);
+    for (const QString& file : SettingsFiles()) {
+        const std::string problem = ReadableFileProblem(file, "a settings file");
+        if (!problem.empty())
+            return QDir::toNativeSeparators(file) + QStringLiteral(": ") +
+                   QString::fromStdString(problem);
+    }
+    return {};
 }
 
 namespace {
@@ -97,6 +102,39 @@ std::unique_ptr<QSettings> TSettingsStore::Open() const {
 
 QString TSettingsStore::Location() const {
     return Open()->fileName();
+}
+
+QString TSettingsStore::WriteProblem() const {
+    QString file;
+    {
+        const auto s = Open();
+#ifdef Q_OS_WIN
+        if (s->format() == QSettings::NativeFormat) return {}; // the registry
+#endif
+        file = s->fileName();
+    }
+    const auto problem = [&file](const QString& why) {
+        return QDir::toNativeSeparators(file) + QStringLiteral(": ") + why;
+    };
+    const QFileInfo info(file);
+    const QString folder = info.absolutePath();
+    QDir().mkpath(folder); // as a save does
+    if (info.exists()) {
+        QFile existing(file);
+        if (!existing.open(QIODevice::ReadWrite)) return problem(existing.errorString());
+    }
+    QTemporaryFile beside(folder + QStringLiteral("/.Sorvo-XXXXXX"));
+    if (beside.open()) return {};
+    QString why = beside.errorString();
+    // A folder that could not be made: the reason lies with the nearest folder there is.
+    QString above = folder;
+    while (!QFileInfo::exists(above) && QFileInfo(above).absolutePath() != above)
+        above = QFileInfo(above).absolutePath();
+    if (above != folder && QFileInfo(above).isDir()) {
+        QTemporaryFile there(above + QStringLiteral("/.Sorvo-XXXXXX"));
+        if (!there.open()) why = there.errorString();
+    }
+    return problem(why);
 }
 
 bool TSettingsStore::Contains(const char* key) const {

@@ -41,6 +41,12 @@ public:
 
     // Where the settings are kept (the file, or the registry key), as messages name it.
     QString Location() const;
+    // Why the settings cannot be written: the file and the system's reason
+    // ("/home/ann/.config/Fernhold Vale Partners/Sorvo70.conf: Permission denied"); empty when
+    // they can, and for the registry. Tried as QSettings writes, changing nothing: its folder
+    // made where missing, the file opened for writing, and a file made and removed beside it
+    // (a save writes a new file that replaces the old one).
+    QString WriteProblem() const;
 
     bool Contains(const char* key) const;
     // Typed reads: none when the value is missing or not of that type. A Boolean is also
@@ -104,12 +110,13 @@ private:
     QString iniFile_;
 };
 
-// Why the settings file that SORVO_SETTINGS_FILE names cannot be used: its name and the
+// Why a settings file cannot be read (SettingsFiles: the file SORVO_SETTINGS_FILE names, or
+// the program's own and those QSettings reads behind it): the first such file's name and the
 // reason ("/tmp/settings.ini: The file cannot be read: it is no regular file (a folder,
-// device or pipe)"). Empty when it can, or when no file is named. Opening a pipe would wait
-// for a writer and a device would be read without end, so the program and sorvo-calc check
-// this before anything opens the settings, and refuse to start on such a file: nothing is
-// read from it or written to it.
+// device or pipe)", or larger than 32 MB). Empty when every one can, or is missing. Opening a
+// pipe would wait for a writer and a device would be read without end, so the program and
+// sorvo-calc check this before anything opens the settings, and refuse to start on such a
+// file: nothing is read from it or written to it.
 QString SettingsFileProblem();
 
 // The same conversions for a value read elsewhere.

@@ -474,6 +474,14 @@ void InitAppState(TAppState& s, const TSettingsStore& settings, const TPlatformI
     a.ISOcorrectionsFreqRange = 0;
     a.CiRange = 0;
     ReadStartupSettings(settings, s, options.WriteMissingSettings);
+    // Said once, at the start: every later write of the run would be lost as silently.
+    if (options.WriteMissingSettings)
+        if (const QString why = settings.WriteProblem(); !why.isEmpty())
+            messages << QCoreApplication::translate(
+                            "Sorvo", "The settings cannot be saved: %1. What you change in them "
+                                     "during this run (the units, the language, the recent "
+                                     "files) is lost when Sorvo closes.")
+                            .arg(why);
 
     TChartTexts& chart = s.Results.Chart;
     const char* titles[] = {"Transmission Loss  ", "Rw", "", "", "", "Ln"};

@@ -96,7 +96,8 @@ struct TStartOptions {
 };
 
 // Everything the window's creation does to the state, in its order. Messages of the
-// library loading and of the settings are collected; nothing stops the start. With
+// library loading and of the settings are collected (settings that cannot be saved are said
+// once here, when `options` write them); nothing stops the start. With
 // `libraryMessages` the loading's own messages go there instead (the window holds them back
 // on the first run, whose region dialog loads the library again).
 void InitAppState(TAppState& state, const TSettingsStore& settings, const TPlatformInfo& platform,

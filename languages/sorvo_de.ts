@@ -1788,6 +1788,10 @@ Bitte wählen Sie Ihre Region(en):</translation>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>Die Benutzerliste wurde unverändert gelassen, und ihre Einträge werden nicht angeboten. Öffnen Sie den Materialeditor, um sie zu reparieren.</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1. Was Sie während dieser Sitzung an ihnen ändern (die Einheiten, die Sprache, die zuletzt geöffneten Dateien), geht verloren, wenn Sorvo geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

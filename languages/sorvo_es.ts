@@ -1788,6 +1788,10 @@ Seleccione su(s) región(es):</translation>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>La lista de usuario se ha dejado tal como está y sus entradas no se ofrecen. Abra el editor de materiales para repararla.</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>No se puede guardar la configuración: %1. Lo que cambie en ella durante esta sesión (las unidades, el idioma, los archivos recientes) se pierde al cerrar Sorvo.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

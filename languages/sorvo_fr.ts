@@ -1788,6 +1788,10 @@ Veuillez choisir votre ou vos régions :</translation>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>La liste utilisateur a été laissée telle quelle et ses entrées ne sont pas proposées. Ouvrez l&apos;éditeur de matériaux pour la réparer.</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>Les paramètres ne peuvent pas être enregistrés : %1. Ce que vous y modifiez pendant cette session (les unités, la langue, les fichiers récents) est perdu à la fermeture de Sorvo.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

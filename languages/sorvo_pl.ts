@@ -1788,6 +1788,10 @@ Wybierz swój region (regiony):</translation>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>Lista użytkownika pozostała bez zmian, a jej pozycje nie są oferowane. Otwórz edytor materiałów, aby ją naprawić.</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>Nie można zapisać ustawień: %1. To, co zmienisz w nich podczas tej sesji (jednostki, język, ostatnio używane pliki), zostanie utracone po zamknięciu programu Sorvo.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1788,6 +1788,10 @@ Välj din(a) region(er):</translation>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>Användarlistan lämnades som den är och dess poster erbjuds inte. Öppna materialredigeraren för att reparera den.</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>Inställningarna kan inte sparas: %1. Det du ändrar i dem under den här körningen (enheterna, språket, de senaste filerna) går förlorat när Sorvo stängs.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

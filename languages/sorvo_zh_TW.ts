@@ -1788,6 +1788,10 @@ Please select your region(s):</source>
         <source>The user list was left as it is and its entries are not offered. Open the materials editor to repair it.</source>
         <translation>使用者清單保持原樣，其項目不提供選用。請開啟材料編輯器加以修復。</translation>
     </message>
+    <message>
+        <source>The settings cannot be saved: %1. What you change in them during this run (the units, the language, the recent files) is lost when Sorvo closes.</source>
+        <translation>無法儲存設定：%1。本次執行期間對設定所做的變更（單位、語言、最近使用的檔案）會在 Sorvo 關閉時遺失。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

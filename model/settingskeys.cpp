@@ -1,6 +1,27 @@
 #include "settingskeys.h"
 
+#include <QStandardPaths>
+
 namespace sorvo {
+
+QStringList SettingsFiles() {
+    const QString named = qEnvironmentVariable(kSettingsFileEnv);
+    if (!named.isEmpty()) return {named};
+#ifdef Q_OS_WIN
+    return {};
+#else
+    // As QSettings finds them: the user's folder first, then the system's.
+    const QString organisation = QString::fromLatin1(kOrganisationName);
+    QStringList files;
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        files << folder + QLatin1Char('/') + organisation + QLatin1Char('/') +
+                     QString::fromLatin1(kApplicationName) + QStringLiteral(".conf");
+        files << folder + QLatin1Char('/') + organisation + QStringLiteral(".conf");
+    }
+    return files;
+#endif
+}
 
 std::unique_ptr<QSettings> OpenSettings(const QString& iniFile) {
     std::unique_ptr<QSettings> s;

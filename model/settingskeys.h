@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -18,6 +19,14 @@ inline constexpr const char* kSettingsKeyPath =
 
 // Environment variable naming an INI file to use instead of the user's settings (tests).
 inline constexpr const char* kSettingsFileEnv = "SORVO_SETTINGS_FILE";
+
+// The files the program's settings are read from, the file they are written to first: the
+// file SORVO_SETTINGS_FILE names; or, where the settings are files (every system but Windows,
+// which keeps them in the registry: none), the program's file in the user's configuration
+// folder ("~/.config/Fernhold Vale Partners/Sorvo70.conf"), then the organisation's file
+// beside it and the two in each of the system's configuration folders, which QSettings reads
+// behind it. Opening the settings reads every one of them that exists.
+QStringList SettingsFiles();
 
 // Opens the program's settings with the group already entered; with `iniFile`, that INI file
 // instead. The settings store (appcore/settingsstore.h) is the program's one caller; tests

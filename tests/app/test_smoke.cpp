@@ -67,36 +67,47 @@ TEST(Smoke, StartsWhenTheProjectOnTheCommandLineCannotBeRead) {
                                   true);
 }
 
-// A settings file that is a pipe: the program says so and opens nothing (a reader on the pipe
-// would wait for a writer for ever); it ends when closed, with a failure.
+// A settings file that is a pipe, named by SORVO_SETTINGS_FILE or the user's own file at its
+// default place: the program says so and opens nothing (a reader on the pipe would wait for a
+// writer for ever); it ends when closed, with a failure.
 TEST(Smoke, RefusesASettingsFileThatIsAPipe) {
-    QTemporaryDir home;
-    const QString pipe = home.path() + "/settings.ini";
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("SORVO_SETTINGS_FILE", pipe);
-    env.insert("SORVO_USER_DATA_DIR", home.path() + "/user");
-    env.insert("SORVO_SHARED_DATA_DIR", home.path() + "/shared");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), {});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const int factor = std::max(1, qEnvironmentVariableIntValue("SORVO_TEST_TIME_FACTOR"));
-    EXPECT_FALSE(p.waitForFinished(2000 * factor)) << "the message waits for the user";
-    // Nobody has the pipe open for reading: a writer that will not wait finds no reader.
-    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-    EXPECT_EQ(fd, -1) << "the program opened the pipe";
-    if (fd >= 0) ::close(fd);
-    p.terminate();
-    ASSERT_TRUE(p.waitForFinished(10000 * factor));
-    EXPECT_EQ(p.exitCode(), 1);
-    const std::string err = p.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("Sorvo cannot start: its settings cannot be read."), std::string::npos)
-        << err;
-    EXPECT_NE(err.find(QDir::toNativeSeparators(pipe).toStdString() +
-                       ": The file cannot be read: it is no regular file"),
-              std::string::npos)
-        << err;
-    EXPECT_FALSE(QFileInfo(home.path() + "/shared").exists()) << "nothing was installed";
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "default place");
+        QTemporaryDir home;
+        const QString pipe = named ? home.path() + "/settings.ini"
+                                   : home.path() + "/config/Fernhold Vale Partners/Sorvo70.conf";
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pipe).absolutePath()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (named) {
+            env.insert("SORVO_SETTINGS_FILE", pipe);
+        } else {
+            env.remove("SORVO_SETTINGS_FILE");
+            env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        }
+        env.insert("SORVO_USER_DATA_DIR", home.path() + "/user");
+        env.insert("SORVO_SHARED_DATA_DIR", home.path() + "/shared");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(SORVO_BINARY_DIR "/app/sorvo"), {});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const int factor = std::max(1, qEnvironmentVariableIntValue("SORVO_TEST_TIME_FACTOR"));
+        EXPECT_FALSE(p.waitForFinished(2000 * factor)) << "the message waits for the user";
+        // Nobody has the pipe open for reading: a writer that will not wait finds no reader.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        EXPECT_EQ(fd, -1) << "the program opened the pipe";
+        if (fd >= 0) ::close(fd);
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(10000 * factor));
+        EXPECT_EQ(p.exitCode(), 1);
+        const std::string err = p.readAllStandardError().toStdString();
+        EXPECT_NE(err.find("Sorvo cannot start: its settings cannot be read."), std::string::npos)
+            << err;
+        EXPECT_NE(err.find(QDir::toNativeSeparators(pipe).toStdString() +
+                           ": The file cannot be read: it is no regular file"),
+                  std::string::npos)
+            << err;
+        EXPECT_FALSE(QFileInfo(home.path() + "/shared").exists()) << "nothing was installed";
+    }
 }

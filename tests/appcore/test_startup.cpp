@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace sorvo;
 using namespace sorvo::testing;
 
@@ -119,6 +121,56 @@ TEST(Settings, ReadOnlyStartWritesNothing) {
     TAppState& state = core.State();
     EXPECT_TRUE(ReadStartupSettings(TSettingsStore(), state, false).isEmpty());
     EXPECT_FALSE(QFile::exists(env.Path() + "/settings.ini"));
+}
+
+// Settings that cannot be written lose every change of the run at its end: the start says so
+// once, with the file and the system's reason, and a start that writes nothing (sorvo-calc)
+// says nothing.
+TEST(Startup, SettingsThatCannotBeSavedAreSaidOnceWithTheReason) {
+    TTempEnvironment env;
+    QFile blocker(env.FilePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct TCase {
+        QString Settings;
+        bool Writes;
+        const char* Reason; // none: nothing said
+    };
+    std::vector<TCase> cases = {
+        {env.SettingsFile(), true, nullptr},
+        // A folder that cannot be made: a file stands in its place.
+        {env.FilePath("blocker/settings.ini"), true, "Not a directory"},
+        {env.FilePath("blocker/settings.ini"), false, nullptr},
+    };
+    if (::geteuid() != 0) {
+        // A read-only file (the owner of every file may write it).
+        QFile f(env.FilePath("readonly.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner));
+        cases.push_back({f.fileName(), true, "Permission denied"});
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Settings.toStdString() + (c.Writes ? " written" : " read only"));
+        qputenv(kSettingsFileEnv, c.Settings.toLocal8Bit());
+        TAppCore core;
+        TFixedPlatform platform;
+        TStartOptions options;
+        options.WriteMissingSettings = c.Writes;
+        options.InstallFactoryLibrary = false;
+        QStringList messages;
+        InitAppState(core.State(), TSettingsStore(), platform, options, messages);
+        const QStringList said = messages.filter("The settings cannot be saved");
+        if (c.Reason == nullptr) {
+            EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_TRUE(said[0].startsWith("The settings cannot be saved: " +
+                                       QDir::toNativeSeparators(c.Settings) + ": " + c.Reason))
+            << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains("the recent files")) << said[0].toStdString();
+    }
 }
 
 TEST(Startup, CriteriaTrueStartsWithSTC) {

@@ -202,3 +202,35 @@ TEST(FilePlaces, ASettingsFileThatIsNoRegularFileIsRefused) {
         EXPECT_TRUE(r.Out.empty());
     }
 }
+
+// Without SORVO_SETTINGS_FILE the settings are the user's own file, which is checked alike: a
+// pipe there held the command for ever, and a file of 200 MB was read whole.
+TEST(FilePlaces, TheDefaultSettingsFileIsCheckedAsANamedOneIs) {
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath("Fernhold Vale Partners"));
+    const QString file = config.filePath("Fernhold Vale Partners/Sorvo70.conf");
+    for (const bool pipe : {true, false}) {
+        QFile::remove(file);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
+        }
+        SCOPED_TRACE(pipe ? "pipe" : "200 MB");
+        TCalcOptions options;
+        options.Unset = {"SORVO_SETTINGS_FILE"};
+        options.Set = {{"XDG_CONFIG_HOME", config.path()}};
+        options.TimeoutMs = 15000;
+        const TCalcRun r = RunCalc({"predict", "--defaults"}, options);
+        EXPECT_EQ(r.ExitCode, 2) << r.Err;
+        EXPECT_TRUE(Contains(r.Err, "the settings cannot be read: " +
+                                        QDir::toNativeSeparators(file).toStdString() + ": "))
+            << r.Err;
+        EXPECT_TRUE(
+            Contains(r.Err, pipe ? "it is no regular file" : "larger than a settings file can be"))
+            << r.Err;
+        EXPECT_TRUE(r.Out.empty());
+    }
+}

@@ -14,7 +14,8 @@ namespace sorvo::testing {
 
 TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options) {
     QProcess process;
-    if (!options.Home.isEmpty() || !options.SettingsFile.isEmpty() || !options.Unset.isEmpty()) {
+    if (!options.Home.isEmpty() || !options.SettingsFile.isEmpty() || !options.Unset.isEmpty() ||
+        !options.Set.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!options.Home.isEmpty()) {
             env.insert(QString::fromLatin1(kSettingsFileEnv), options.Home + "/settings.ini");
@@ -24,6 +25,7 @@ TCalcRun RunCalc(const QStringList& args, const TCalcOptions& options) {
             env.insert(QString::fromLatin1(kSettingsFileEnv), options.SettingsFile);
         }
         for (const QString& name : options.Unset) env.remove(name);
+        for (const auto& [name, value] : options.Set) env.insert(name, value);
         process.setProcessEnvironment(env);
     }
     if (const long long limit = options.FileSizeLimit; limit > 0)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,9 @@ struct TCalcOptions {
     // Written to the harness's standard input, which is then closed.
     std::string Input;
     // Variables of the test's environment the harness runs without (XDG_RUNTIME_DIR: a plain
-    // shell).
+    // shell), and variables set for it (name and value).
     QStringList Unset;
+    QList<QPair<QString, QString>> Set;
     // A file-size limit for the harness (filesizelimit.h), in bytes: its writes past it fail
     // as on a full disk. 0: none.
     long long FileSizeLimit = 0;
