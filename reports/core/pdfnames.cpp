@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace sorvo {
 
@@ -47,6 +48,13 @@ QString ProposedPdfName(const QString& projectName, const QString& documentsFold
         return QDir(documentsFolder)
             .filePath(WithExtension(QFileInfo(name).fileName(), QStringLiteral("pdf")));
     return WithExtension(name, QStringLiteral("pdf"));
+}
+
+QString ProposedPdfFolder() {
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::tempPath();
 }
 
 QString SaveAndPdfProjectName(const QString& pdfName) {

@@ -17,6 +17,11 @@ QString WithExtension(const QString& path, const QString& extension);
 // user's documents folder ("Sorvo.pdf" without a name).
 QString ProposedPdfName(const QString& projectName, const QString& documentsFolder);
 
+// The folder a PDF of a file never saved is proposed in: the user's documents folder, or where
+// the machine has none the home folder (the temporary folder without either), so the folder
+// proposed always exists.
+QString ProposedPdfFolder();
+
 // The project a "Save and PDF" writes: the PDF's name with ".sxl".
 QString SaveAndPdfProjectName(const QString& pdfName);
 

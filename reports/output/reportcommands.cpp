@@ -8,14 +8,11 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace sorvo {
 
 TReportCommands::TReportCommands() {
-    DocumentsFolder = [] {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    };
+    DocumentsFolder = ProposedPdfFolder;
 }
 
 TReportCommands::~TReportCommands() = default;

@@ -41,7 +41,8 @@ public:
         AskPdfName;
     // Whether the save before the PDF may replace `file`, another project or calculation.
     std::function<bool(QWidget* parent, const QString& file)> ConfirmOverwrite;
-    // Where the PDF of a file not yet saved goes (the user's documents folder).
+    // Where the PDF of a file not yet saved goes (ProposedPdfFolder: the user's documents
+    // folder where there is one).
     std::function<QString()> DocumentsFolder;
 
 protected:

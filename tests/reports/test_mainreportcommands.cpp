@@ -276,6 +276,31 @@ TEST(MainReportCommands, SaveAndPdfOfTheFileMenuTakesTheNameChosenNow) {
     EXPECT_EQ(proposed, dir.filePath(QStringLiteral("Documents/sorvo.pdf")));
 }
 
+// On a machine without a documents folder the first PDF was proposed there and failed ("No
+// such file or directory"): the folder proposed is one that exists, the home folder then.
+TEST(MainReportCommands, AnUnnamedProjectsPdfIsProposedInAFolderThatExists) {
+    ReportApp();
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    TTestHost host;
+    TTestWindow window;
+    window.Project = QStringLiteral("sorvo"); // never saved
+    TMainReportCommands commands(host, window.Make(host));
+    QString proposed;
+    commands.AskPdfName = [&](QWidget*, const QString& pdfName, const QString&) {
+        proposed = pdfName;
+        return TPdfDialogChoice{};
+    };
+    commands.MakePdf();
+    EXPECT_EQ(proposed, home.filePath(QStringLiteral("sorvo.pdf")));
+    // Where there is a documents folder, there.
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    commands.MakePdf();
+    EXPECT_EQ(proposed, home.filePath(QStringLiteral("Documents/sorvo.pdf")));
+    qputenv("HOME", homeBefore);
+}
+
 TEST(MainReportCommands, AStoppedCalculationMakesNoReport) {
     ReportApp();
     QTemporaryDir dir;
