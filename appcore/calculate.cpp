@@ -702,10 +702,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
             CoordinateJoistDepth(i, in, s.Settings, s.Project, s.Calc, fx);
     CoordCeilingVariables(in, s.Settings, s.Doc, s.Calc, fx);
 
-    // 8. The second frame and the third panel exist only with a second panel.
-    const bool panel2 = c.LayerSheetCounts[2] != 0 || c.LayerSheetCounts[3] != 0;
-    P.TabVisible[TControl::PcConstruction][PageFrame2] = panel2;
-    P.TabVisible[TControl::PcConstruction][PagePanel3] = panel2;
+    // 8.
+    ShowConstructionPages(in, P);
 
     // 9. - 10.
     switch (in.PcConstruction) {
@@ -753,8 +751,8 @@ void RunCalculation(TMainInputs& in, TAppState& s, const TCalcSnapshot& before, 
     for (size_t k = 0; k < 2; ++k) {
         MakeDoublePanel(c.DoublePanels[k], c.PanelRecords[0], c.PanelRecords[1],
                         p.CavityRecords[0]);
-        c.DoublePanels[k].LiningKind1 = s.Page.LiningKinds[k][0];
-        c.DoublePanels[k].LiningKind2 = s.Page.LiningKinds[k][1];
+        c.DoublePanels[k].LiningKind1 = s.Project.LiningKinds[k][0];
+        c.DoublePanels[k].LiningKind2 = s.Project.LiningKinds[k][1];
     }
     for (size_t k = 1; k < 3; ++k)
         MakeTriplePanel(c.TriplePanels[k], c.PanelRecords[0], c.PanelRecords[1], c.PanelRecords[2],
@@ -807,6 +805,12 @@ QString RatingText(const TCalcResults& results) {
                QStringLiteral(" dB");
     return results.RainLevelPrefix + QStringLiteral(" ") + r.RatingName + QStringLiteral(" ") +
            value;
+}
+
+void ShowConstructionPages(const TMainInputs& in, TPresentation& P) {
+    const bool panel2 = in.Panel2InnerLayer != 0 || in.Panel2OuterLayer != 0;
+    P.TabVisible[TControl::PcConstruction][PageFrame2] = panel2;
+    P.TabVisible[TControl::PcConstruction][PagePanel3] = panel2;
 }
 
 bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects) {

@@ -26,6 +26,11 @@ QString RatingNameOf(int ratingKind);
 // What a construction kind's model calculates, as its messages name it ("The single panel").
 QString ConstructionKindName(int constructionKind);
 
+// Which construction pages exist for the sheet counts the inputs hold: the second frame and
+// the third panel only with a second panel. The window makes them so before it shows a page
+// of the inputs, since a page that does not exist cannot be shown.
+void ShowConstructionPages(const TMainInputs& inputs, TPresentation& presentation);
+
 // Runs one calculation. Returns true when it completed (`effects.Completed`).
 bool Calculate(TAppState& state, TMainInputs& inputs, TCalcEffects& effects);
 

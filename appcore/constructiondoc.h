@@ -1,13 +1,12 @@
 // The construction document: what the main window edits and a project file holds.
 //
-//   Project  the project records (linings, cavities, joists, element size, room, covering,
-//            facing, leak, rain, header, reference spectra)
+//   Project  the project records (linings and their lining kinds, cavities, joists, element
+//            size, room, covering, facing, leak, rain, header, reference spectra)
 //   Inputs   the texts and choices of the main window's input controls (TMainInputs): the
 //            window puts what the user typed there before a calculation, and shows what the
 //            document holds after one
 //   Page     the page state that outlasts a calculation (partition type, the pages the
-//            glazing tab returns to, the ceiling-frame choice, the Z-girt notice, the lining
-//            kinds)
+//            glazing tab returns to, the ceiling-frame choice, the Z-girt notice)
 //
 // Who changes the construction from outside the number fields (a picker, a property dialog,
 // a reload, an undo) does it through the edit functions of constructionedits.h, which write
@@ -48,9 +47,6 @@ struct TPageState {
     bool CeilingFrameChosen = false;
     // The Z-girt notice of the ceiling frame group shows when the group moves onto it.
     bool ZGirtNoticeArmed = true;
-    // The lining kinds of the wall's [0] and the ceiling's [1] double leaf: the membrane's
-    // kind lets the point model follow a line frame (LiningKind1, LiningKind2 of the leaf).
-    std::array<std::array<std::uint8_t, 2>, 2> LiningKinds{{{1, 1}, {1, 1}}};
 
     friend bool operator==(const TPageState&, const TPageState&) = default;
 };

@@ -121,7 +121,7 @@ void ApplyLayerRecord(TConstructionDoc& doc, const TSession& session, int layer,
     ShowThicknessFieldEnabled(layer, target.Sort, fx);
     ShowLayerKind(layer, target.Sort, fx);
     ShowProfileLabel(layer, QString::fromStdString(target.Profile.Name.str()), fx);
-    auto& kinds = doc.Page().LiningKinds[0];
+    auto& kinds = doc.Project().LiningKinds[0];
     if (layer == Panel1Inner) kinds[0] = LiningKindOf(target.Name.str());
     if (layer == Panel2Inner) kinds[1] = LiningKindOf(target.Name.str());
     // The layer keeps it; the message says it cannot be calculated as meant.

@@ -21,8 +21,6 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-constexpr const char* kMembraneName = "Acoustiblok 16";
-
 struct TPickerInfo {
     TControl Control;
     TLibraryList List;
@@ -117,7 +115,7 @@ void RewriteLayerThickness(const TAppSettings& s, const TProjectData& project, T
 }
 
 void SetLiningKinds(TConstructionDoc& doc) {
-    auto& kinds = doc.Page().LiningKinds[0];
+    auto& kinds = doc.Project().LiningKinds[0];
     kinds[0] = LiningKindOf(doc.Project().LayerRecords[Panel1Inner].Name.str());
     kinds[1] = LiningKindOf(doc.Project().LayerRecords[Panel2Inner].Name.str());
 }
@@ -147,7 +145,7 @@ void ChooseMaterial(const TSession& s, TConstructionDoc& doc, TMainInputs& in, i
     });
     // The second panel's inner lining takes its kind from the slot chosen, named or not.
     if (layer == Panel2Inner)
-        doc.Page().LiningKinds[0][1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
+        doc.Project().LiningKinds[0][1] = LiningKindOf(table[static_cast<size_t>(slot)].Name.str());
 }
 
 void ChooseGlazing(const TSession& s, TConstructionDoc& doc, TMainInputs& in, int layer, int slot,
@@ -294,10 +292,6 @@ void AssignLibraryMaterial(TLayerRecord& layer, const TMaterialEntry& entry) {
         // No density or modulus to derive it from: the entry's own value stands.
         layer.FcM = entry.FcM;
     }
-}
-
-std::uint8_t LiningKindOf(std::string_view materialName) {
-    return materialName == kMembraneName ? kMembraneLiningKind : 1;
 }
 
 bool ChoosePickerItem(const TSession& s, TConstructionDoc& doc, TMainInputs& in, TPicker picker,

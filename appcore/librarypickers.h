@@ -98,10 +98,6 @@ int SlotOfConstruction(const TWorkingLists& lists, const TProjectData& project, 
 // protection and sheet count of the layer stay.
 void AssignLibraryMaterial(TLayerRecord& layer, const TMaterialEntry& entry);
 
-// The lining kind of a panel's inner lining by the material's name: the membrane
-// ("Acoustiblok 16") lets the point model follow a line frame.
-std::uint8_t LiningKindOf(std::string_view materialName);
-
 // The user chose the item of `slot` in `picker` (the items must come from the current lists:
 // `generation` is the lists' Generation they were filled from). Writes the entry into the
 // construction, rewrites the picker's thickness field(s) in `inputs`, and says in `effects`

@@ -150,42 +150,69 @@ void ResetToInitialConditions(TAppState& s, TMainInputs& in) {
     ClearComparisons(s.Results);
 }
 
-void StartConstruction(TAppState& s, TMainInputs& in) {
+namespace {
+
+// The construction the program starts with. `keepRunSettings`: the values the settings dialog
+// sets for the run (Sewell correction, edge damping, leak models, rain result and area), the
+// sound field, the date, the ceiling-frame choice and the window's results page and sound
+// field stay as they are, as New keeps them; otherwise they are a start's.
+void StartValues(TAppState& s, TMainInputs& in, bool keepRunSettings) {
     const TProjectData before = s.Project;
     const TMainInputs shown = in;
+    const bool ceilingFrameChosen = s.Page.CeilingFrameChosen;
 
     // The project the program starts with, then the start values of the construction: the
-    // same code as at start-up, so New and a fresh start give the same construction.
+    // same code as at start-up, so New, an open and a fresh start give the same construction.
     s.Project = TProjectData{};
     TProjectData& p = s.Project;
     p.ProjectJobInfo.Initials = s.Settings.UserInitials.toStdString();
-    p.ProjectJobInfo.Date = before.ProjectJobInfo.Date;
-    p.PartitionDimensions.SewellsCorrection = before.PartitionDimensions.SewellsCorrection;
-    p.SoundFieldSettings = before.SoundFieldSettings;
-    const bool ceilingFrameChosen = s.Page.CeilingFrameChosen;
     s.Calc = TCalcRecords{};
     s.Page = TPageState{};
-    s.Page.CeilingFrameChosen = ceilingFrameChosen;
+    if (keepRunSettings) {
+        p.ProjectJobInfo.Date = before.ProjectJobInfo.Date;
+        p.PartitionDimensions.SewellsCorrection = before.PartitionDimensions.SewellsCorrection;
+        p.SoundFieldSettings = before.SoundFieldSettings;
+        s.Page.CeilingFrameChosen = ceilingFrameChosen;
+    } else {
+        // What the models keep between calculations starts as a start leaves it.
+        s.Engine = TEngineContext{};
+        p.PartitionDimensions.SewellsCorrection = s.Settings.SewellCorrection;
+        p.RainParameters.RainOutPut = s.Settings.RainLevelType;
+    }
     InitStartValues(s.Settings, s.Lists, s.Project, s.Output);
 
-    // What the settings dialog decides stays as it was set.
-    p.PartitionDimensions.EdgeDamping = before.PartitionDimensions.EdgeDamping;
-    p.LeakInputs.ApertureModel = before.LeakInputs.ApertureModel;
-    p.LeakInputs.SlitModel = before.LeakInputs.SlitModel;
-    p.RainParameters.RainOutPut = before.RainParameters.RainOutPut;
-    p.RainParameters.RainAreaKind = before.RainParameters.RainAreaKind;
-    p.RainParameters.RainArea = before.RainParameters.RainArea;
+    if (keepRunSettings) {
+        // What the settings dialog decides stays as it was set.
+        p.PartitionDimensions.EdgeDamping = before.PartitionDimensions.EdgeDamping;
+        p.LeakInputs.ApertureModel = before.LeakInputs.ApertureModel;
+        p.LeakInputs.SlitModel = before.LeakInputs.SlitModel;
+        p.RainParameters.RainOutPut = before.RainParameters.RainOutPut;
+        p.RainParameters.RainAreaKind = before.RainParameters.RainAreaKind;
+        p.RainParameters.RainArea = before.RainParameters.RainArea;
+    }
 
     in = StartInputs(s.Settings, s.Texts, s.Project, s.Output);
-    // The window's own choices that are not the construction.
-    in.PcResults = shown.PcResults;
+    // The window's own choices that no project holds.
     in.RgEvaluationStandard = shown.RgEvaluationStandard;
-    in.RgSoundField = shown.RgSoundField;
-    in.SeIncidentAngle = shown.SeIncidentAngle;
     in.CBAutoscale = shown.CBAutoscale;
     in.CbFlankingLimit = shown.CbFlankingLimit;
     in.RgFrameTypeItems = shown.RgFrameTypeItems;
     in.RgFrame2TypeItems = shown.RgFrame2TypeItems;
+    if (keepRunSettings) {
+        in.PcResults = shown.PcResults;
+        in.RgSoundField = shown.RgSoundField;
+        in.SeIncidentAngle = shown.SeIncidentAngle;
+    }
+}
+
+} // namespace
+
+void StartConstruction(TAppState& s, TMainInputs& in) {
+    StartValues(s, in, true);
+}
+
+void OpeningConstruction(TAppState& s, TMainInputs& in) {
+    StartValues(s, in, false);
 }
 
 // --- Older releases' files ----------------------------------------------------------------

@@ -94,9 +94,16 @@ QString SaveChangesQuestion(const QString& projectName);
 // (evaluation standard, sound field and incidence angle), the results page, the chart's
 // scaling and flanking choice. The caller shows the inputs and calculates.
 void ResetToInitialConditions(TAppState& state, TMainInputs& inputs);
-// The same construction, with the comparisons kept: what an older release's file does not
-// hold is as New leaves it, whatever was shown before.
+// The same construction, with the comparisons kept.
 void StartConstruction(TAppState& state, TMainInputs& inputs);
+// The construction every open reads its file onto, whatever was open before: the
+// construction of a start, with the settings dialog's project values as a start has them (the
+// stored rain level type and Sewell correction, the defaults of the rest), the page state,
+// the working records and the models' state of a start, and the inputs that show it. Kept:
+// the comparisons and the window's choices that no project holds (the evaluation standard,
+// the chart's scaling and flanking limit, the frame captions). sorvo-calc opens a file from
+// the same state, so a file gives one result wherever and after whatever it is opened.
+void OpeningConstruction(TAppState& state, TMainInputs& inputs);
 
 // --- Older releases' files ------------------------------------------------------------
 

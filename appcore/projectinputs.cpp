@@ -31,6 +31,12 @@ QString General(const TAppSettings& s, double metres, int p) {
 QString Fixed(const TAppSettings& s, double metres, int precision, int decimals) {
     return FaithfulFixedText(metres * LF(s), std::max(0, decimals), Sep(s), precision);
 }
+// A field shown from a record: its text, and the record's own value behind it, which a
+// calculation takes while the text stands, so that an open and a save change no stored digit.
+void ShowField(TMainInputs& in, TControl field, const QString& text, double value) {
+    WriteFieldFromRecord(in, ControlName(field), text, value);
+}
+
 int ShownDecimals(const TAppSettings& s) {
     return s.Units.DisplayDecimals - 1;
 }
@@ -103,8 +109,9 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     in.CBRefSpect = p.ShowReferenceSpectrum;
     in.CBRef2Spect = p.ShowReferenceSpectrum2;
     if (ps.GlazingType <= 2) in.TsGlazing = ps.GlazingType;
-    if (ps.ConstructionType <= PtGlazing)
-        SelectPartitionTab(ps.ConstructionType, s.Project, s.Page, in);
+    // A facing alone (5) keeps the tab, and the page decides, as the tab's click would.
+    SelectPartitionTab(ps.ConstructionType <= PtGlazing ? ps.ConstructionType : in.TsPartitionType,
+                       s.Project, s.Page, in);
 
     // Leak, rain and sound field.
     SetLeakData(s.Settings, s.Project, in);
@@ -120,7 +127,9 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
         if (IsEmptyLiningSlot(L[k]))
             ShowLiningThickness(s.Settings, L[k], k, 3, in);
         else
-            in.EdThickness[k] = General(s.Settings, LayerThickness(L[k]), k < 6 ? 3 : 4);
+            ShowField(in, LayerThicknessField(static_cast<int>(k)),
+                      General(s.Settings, LayerThickness(L[k]), k < 6 ? 3 : 4),
+                      LayerThickness(L[k]));
     }
     SetSheetCounts(p, in);
 
@@ -128,30 +137,40 @@ void InputsFromProject(const TProjectData& project, TAppState& s, TMainInputs& i
     const auto& cav = p.CavityRecords;
     const bool ceilingFormats =
         p.ProgramState.ConstructionType >= PtCeiling && p.ProgramState.ConstructionType <= PtRoof;
+    const TAppSettings& a = s.Settings;
     if (ceilingFormats) {
-        in.EdFrame1Airgap = Fixed(s.Settings, cav[0].D, 5, ShownDecimals(s.Settings));
-        in.EdStudToStud = Fixed(s.Settings, cav[0].StudSpacing, 5, ShownDecimals(s.Settings));
+        ShowField(in, TControl::EdFrame1Airgap, Fixed(a, cav[0].D, 5, ShownDecimals(a)), cav[0].D);
+        ShowField(in, TControl::EdStudToStud, Fixed(a, cav[0].StudSpacing, 5, ShownDecimals(a)),
+                  cav[0].StudSpacing);
     } else {
-        in.EdFrame1Airgap = General(s.Settings, cav[0].D, 3);
-        in.EdStudToStud = General(s.Settings, cav[0].StudSpacing, 3);
+        ShowField(in, TControl::EdFrame1Airgap, General(a, cav[0].D, 3), cav[0].D);
+        ShowField(in, TControl::EdStudToStud, General(a, cav[0].StudSpacing, 3),
+                  cav[0].StudSpacing);
     }
-    in.EdFrame2Airgap = Fixed(s.Settings, cav[1].D, 5, ShownDecimals(s.Settings));
-    in.EdStudToStud2 = Fixed(s.Settings, cav[1].StudSpacing, 5, ShownDecimals(s.Settings));
-    in.LeResistance = FixedText(cav[0].Resistance, 0, Sep(s.Settings));
-    in.LeResistance2 = FixedText(cav[1].Resistance, 0, Sep(s.Settings));
+    ShowField(in, TControl::EdFrame2Airgap, Fixed(a, cav[1].D, 5, ShownDecimals(a)), cav[1].D);
+    ShowField(in, TControl::EdStudToStud2, Fixed(a, cav[1].StudSpacing, 5, ShownDecimals(a)),
+              cav[1].StudSpacing);
+    ShowField(in, TControl::LeResistance, FaithfulFixedText(cav[0].Resistance, 0, Sep(a), 15),
+              cav[0].Resistance);
+    ShowField(in, TControl::LeResistance2, FaithfulFixedText(cav[1].Resistance, 0, Sep(a), 15),
+              cav[1].Resistance);
     SetCavityAbsorber(s.Project, s.Engine, 0);
     SetCavityAbsorber(s.Project, s.Engine, 1);
-    in.EdAbsorptionThickness0 = General(s.Settings, cav[0].Absorber.Thickness, 3);
-    in.EdAbsorptionThickness1 = Fixed(s.Settings, cav[1].Absorber.Thickness, 4, 0);
+    ShowField(in, TControl::EdAbsorptionThickness0, General(a, cav[0].Absorber.Thickness, 3),
+              cav[0].Absorber.Thickness);
+    ShowField(in, TControl::EdAbsorptionThickness1, Fixed(a, cav[1].Absorber.Thickness, 4, 0),
+              cav[1].Absorber.Thickness);
     SetFrameGroups(p, in);
-    in.EdCavity2Airgap = Fixed(s.Settings, cav[4].D, 5, ShownDecimals(s.Settings));
-    in.EdCavity3Airgap = Fixed(s.Settings, cav[5].D, 5, ShownDecimals(s.Settings));
+    ShowField(in, TControl::EdCavity2Airgap, Fixed(a, cav[4].D, 5, ShownDecimals(a)), cav[4].D);
+    ShowField(in, TControl::EdCavity3Airgap, Fixed(a, cav[5].D, 5, ShownDecimals(a)), cav[5].D);
 
     // Facing, joists, covering and references.
     in.CbFacingMaterial = p.FacingRecord.Applied;
     SetPorousMaterialFromAbsorber(s.Engine.Porous.FacingPorousMaterial, p.FacingRecord.Absorber);
-    in.EdFloorJoistDepth = Fixed(s.Settings, p.Joists[0].Depth, 5, 0);
-    in.EdFloorJoistDepth2 = Fixed(s.Settings, p.Joists[1].Depth, 5, 0);
+    ShowField(in, TControl::EdFloorJoistDepth, Fixed(a, p.Joists[0].Depth, 5, 0),
+              p.Joists[0].Depth);
+    ShowField(in, TControl::EdFloorJoistDepth2, Fixed(a, p.Joists[1].Depth, 5, 0),
+              p.Joists[1].Depth);
     in.CheckBoxLinktoAirGap = p.Joists[0].LinkToAirgap;
     in.CbLinkToAirgap2 = p.Joists[1].LinkToAirgap;
     SelectFloorCovering(s.Lists, s.Project, in);
@@ -188,8 +207,8 @@ void InputsFromLegacyProject(const TLegacyProject& legacy, TAppState& s, TMainIn
     for (size_t k = 0; k < 2; ++k) {
         TDoublePanelRecord& dp = s.Calc.DoublePanels[k];
         dp.Cavity = legacy.DoubleCavities[k].Cavity;
-        s.Page.LiningKinds[k] = {legacy.DoubleCavities[k].LiningKind1,
-                                 legacy.DoubleCavities[k].LiningKind2};
+        p.LiningKinds[k] = {legacy.DoubleCavities[k].LiningKind1,
+                            legacy.DoubleCavities[k].LiningKind2};
     }
     const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
     in.EdFrame1Airgap = Fixed(s.Settings, wall.D, 4, dd);
@@ -273,18 +292,17 @@ QString ApplyProject(const QString& path, TAppState& s, TMainInputs& in, const T
 
 QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
     const TOpenUndo undo{TakeSnapshot(s), in, s.Texts};
+    // Every open reads its file onto the construction of a start, never onto what was shown
+    // before: what a file does not hold (an older release's file holds part of a construction
+    // only; a code out of its range keeps the value it is read onto) is the same every time,
+    // so a file gives the same construction and numbers whatever was open before it.
+    try {
+        OpeningConstruction(s, in);
+    } catch (const std::exception& e) {
+        undo.Restore(s, in);
+        return QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
     if (IsLegacyProjectName(path)) {
-        // An older release's file holds part of a construction only: not the partition type,
-        // the glazing type, the third panel or the second joist. The rest is the construction
-        // the program starts with, never what was shown before, so the file gives the same
-        // construction and numbers every time it is opened.
-        try {
-            StartConstruction(s, in);
-        } catch (const std::exception& e) {
-            undo.Restore(s, in);
-            return QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                   QString::fromUtf8(e.what());
-        }
         TFileRead<TLegacyProject> read = ReadLegacyProjectFile(path, s.Project);
         if (!read) {
             undo.Restore(s, in);
@@ -294,7 +312,10 @@ QString OpenProjectFile(const QString& path, TAppState& s, TMainInputs& in) {
                             [&] { InputsFromLegacyProject(*read.Value, s, in); });
     }
     TFileRead<TProjectData> read = ReadProjectFile(path, s.Project);
-    if (!read) return QString::fromStdString(read.Error);
+    if (!read) {
+        undo.Restore(s, in);
+        return QString::fromStdString(read.Error);
+    }
     return ApplyProject(path, s, in, undo, [&] { InputsFromProject(*read.Value, s, in); });
 }
 

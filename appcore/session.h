@@ -51,8 +51,13 @@ struct TAppSettings {
     int ISOcorrectionsFreqRange = 0;    // C and Ctr range 0..4
     int CiRange = 0;                    // CI range 0..1
     std::array<QString, 5> RecentFiles; // File1 (newest) .. File5
-    char DecimalSeparator = '.';        // the user's number format
-    QString UserInitials;               // the job header's initials at start-up and after New
+    // The stored rain level type and Sewell correction, which the construction of a start and
+    // of every open begins with (the project's own values may differ after the settings
+    // dialog or a file set them).
+    std::uint8_t RainLevelType = 3;
+    bool SewellCorrection = true;
+    char DecimalSeparator = '.'; // the user's number format
+    QString UserInitials;        // the job header's initials at start-up and after New
     TProgramFlags Flags;
     bool ShowAuralisationButtons = true;
     // Trapezoidal sheets may use the empirical crown-mode model: the profile dialog's "Use

@@ -227,7 +227,7 @@ void TSettingsStore::WriteAppliedSettings(const TAppSettings& a, int rainLevelTy
     s->setValue(QString::fromLatin1(keys::Language), a.LanguageIndex);
     // The sound power into the roof (1) comes only from a project; stored, the next start
     // would ignore it and the stored type would be lost.
-    if (rainLevelType == 0 || rainLevelType == 2 || rainLevelType == 3)
+    if (IsStoredRainLevelType(rainLevelType))
         s->setValue(QString::fromLatin1(keys::RainLevelType), rainLevelType);
 }
 

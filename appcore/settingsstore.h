@@ -77,6 +77,11 @@ public:
     // "UnitsOfMeasurement", "Language" and, from the project's rain output, "RainLevelType"
     // when it is a type the start reads back (0, 2 or 3).
     void WriteAppliedSettings(const TAppSettings& settings, int rainLevelType) const;
+    // The rain level types the start reads back: 0, 2 and 3. The sound power into the roof
+    // (1) comes only from a project.
+    static bool IsStoredRainLevelType(long long type) {
+        return type == 0 || type == 2 || type == 3;
+    }
     // "ShowMessageCompositeTLCloseForm", the composite calculator's close prompt: a missing
     // value, or one that is not a Boolean, counts as true and true is written back.
     bool ShowCompositeCloseForm() const;

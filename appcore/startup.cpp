@@ -240,12 +240,13 @@ QStringList ReadStartupSettings(const TSettingsStore& settings, TAppState& state
     state.Results.Rating.RatingKind = a.Criteria ? RatingSTC : RatingRw;
     // Only the four rain ratings exist: anything else rates as an A-weighted level.
     a.NoiseCriteria = static_cast<std::uint8_t>(r.Int(keys::NoiseCriteria, 4, 4, 7));
-    const long long rainType =
-        r.Int(keys::RainLevelType, 3, [](long long v) { return v == 0 || v == 2 || v == 3; });
-    state.Project.RainParameters.RainOutPut = static_cast<std::uint8_t>(rainType);
+    const long long rainType = r.Int(keys::RainLevelType, 3, TSettingsStore::IsStoredRainLevelType);
+    a.RainLevelType = static_cast<std::uint8_t>(rainType);
+    state.Project.RainParameters.RainOutPut = a.RainLevelType;
     a.DoubleGlazing = r.Bool(keys::DoubleGlazing, true);
     a.ShowFlanking = r.Bool(keys::ShowFlanking, true);
-    state.Project.PartitionDimensions.SewellsCorrection = r.Bool(keys::SewellCorrection, true);
+    a.SewellCorrection = r.Bool(keys::SewellCorrection, true);
+    state.Project.PartitionDimensions.SewellsCorrection = a.SewellCorrection;
     // A stored value outside its range counts as missing: its default is used and written.
     a.BackgroundColour = static_cast<TColour>(r.Int(keys::BackgroundColour, 8421440, 0, 0xFFFFFF));
     a.UnitsOfMeasurement = static_cast<std::uint8_t>(r.Int(keys::UnitsOfMeasurement, 0, 0, 1));

@@ -1,10 +1,16 @@
-// sorvo-calc resave IN OUT: reads a project (.sxl, or a .sor of an older release) and writes
-// it as a project file with '.' as the decimal separator. A file that cannot be read is
-// reported with its name (exit code 2); one that cannot be written gives exit code 1. An OUT
-// named as an older release's file (.sor) is refused (exit code 2): those are never written.
+// sorvo-calc resave IN OUT: reads a project (.sxl, or a .sor of an older release) as the main
+// window opens it (onto the construction of a start, with the library and the settings read),
+// calculates it, and writes what the window's Save would write then, with '.' as the decimal
+// separator and the file's own program state. So the file written gives the same prediction
+// as the file read. A file that cannot be read, or whose construction does not calculate
+// (the window saves no such construction), is reported and nothing is written (exit code 2);
+// so is a failed write. An OUT named as an older release's file (.sor) is refused (exit code
+// 2): those are never written.
+#include "calculate.h"
 #include "commands.h"
-#include "legacyproject.h"
 #include "project.h"
+#include "projectinputs.h"
+#include "projectrun.h"
 
 #include <QString>
 
@@ -14,19 +20,9 @@ namespace sorvo::cli {
 
 namespace {
 
-// The construction a legacy file leads to: its first double leaf's cavity is the wall
-// cavity, and the depths of the obsolete blocks are the two glazing gaps.
-TProjectData LegacyAsProject(const TLegacyProject& legacy) {
-    TProjectData p = legacy.Project;
-    const TCavityRecord& wall = legacy.DoubleCavities[0].Cavity;
-    p.CavityRecords[0].D = wall.D;
-    p.CavityRecords[0].StudSpacing = wall.StudSpacing;
-    p.CavityRecords[0].Connection = wall.Connection;
-    if (legacy.ObsoleteCavityDepths) {
-        p.CavityRecords[4].D = (*legacy.ObsoleteCavityDepths)[0];
-        p.CavityRecords[5].D = (*legacy.ObsoleteCavityDepths)[1];
-    }
-    return p;
+int Fail(const QString& message) {
+    std::cerr << "sorvo-calc resave: " << message.toStdString() << '\n';
+    return kExitUsage;
 }
 
 } // namespace
@@ -35,38 +31,25 @@ int RunResave(const CommandContext& context) {
     if (context.args.size() != 2) throw UsageError("usage: sorvo-calc resave IN OUT");
     const QString in = QString::fromLocal8Bit(context.args[0].c_str());
     const QString out = QString::fromLocal8Bit(context.args[1].c_str());
-    if (IsLegacyProjectName(out)) {
-        std::cerr << out.toStdString()
-                  << ": a project of an older release is read, never written; give a .sxl file\n";
-        return kExitUsage;
-    }
-    TProjectData start;
-    InitSimpleRoom(start.ReceivingRoom, 0.5, 50);
+    if (IsLegacyProjectName(out))
+        return Fail(out + QStringLiteral(": a project of an older release is read, never "
+                                         "written; give a .sxl file"));
 
-    TProjectData project;
-    std::string error;
-    if (IsLegacyProjectName(in)) {
-        auto read = ReadLegacyProjectFile(in, start);
-        if (read)
-            project = LegacyAsProject(*read.Value);
-        else
-            error = read.Error;
-    } else {
-        auto read = ReadProjectFile(in, start);
-        if (read)
-            project = std::move(*read.Value);
-        else
-            error = read.Error;
-    }
-    if (!error.empty()) {
-        std::cerr << error << '\n';
-        return kExitUsage;
-    }
-    error = WriteProjectFile(out, project, WriteOptionsFromProject(project, '.'));
-    if (!error.empty()) {
-        std::cerr << error << '\n';
-        return kExitCalcFailed;
-    }
+    TProjectRun run;
+    StartAsTheWindowDoes("resave", run);
+    TAppState& state = run.State();
+    if (const QString error = OpenProjectFile(in, state, run.Inputs()); !error.isEmpty())
+        return Fail(error);
+    // The records take what the window shows of the file, as before a save.
+    TCalcEffects effects;
+    if (!Calculate(state, run.Inputs(), effects))
+        return Fail(in +
+                    QStringLiteral(": the construction does not calculate, so it is not "
+                                   "written: ") +
+                    effects.Messages.back().Text);
+    const std::string error =
+        WriteProjectFile(out, state.Project, WriteOptionsFromProject(state.Project, '.'));
+    if (!error.empty()) return Fail(QString::fromStdString(error));
     return kExitOk;
 }
 

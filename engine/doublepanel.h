@@ -39,9 +39,6 @@ struct TDoublePanelRecord {
     friend bool operator==(const TDoublePanelRecord&, const TDoublePanelRecord&) = default;
 };
 
-// Lining kind byte of the membrane material: with a line frame the point model follows.
-inline constexpr std::uint8_t kMembraneLiningKind = 3;
-
 // Copies the two panels and the cavity; the resonance, limit and lining kinds stay.
 void MakeDoublePanel(TDoublePanelRecord& record, const TPanelRecord& panel1,
                      const TPanelRecord& panel2, const TCavityRecord& cavity);

@@ -1,6 +1,7 @@
 #include "constructioncontroller.h"
 #include "uitexts_shared.h"
 
+#include "calculate.h"
 #include "commandcore.h"
 #include "framecodes.h"
 #include "inputcheck.h"
@@ -249,6 +250,11 @@ void TConstructionController::Read(TMainInputs& in) const {
 }
 
 void TConstructionController::Show(const TMainInputs& in) {
+    // The pages the inputs' sheet counts give exist before one of them is shown: a page the
+    // construction shown before had no place for would not be shown, and another page read.
+    TPresentation pages;
+    ShowConstructionPages(in, pages);
+    SetConstructionTabsVisible(pages);
     pages_.PcConstruction->setCurrentIndex(in.PcConstruction);
     lastConstructionPage_ = pages_.PcConstruction->currentIndex();
     partitionTabs_.setCurrentIndex(in.TsPartitionType);
@@ -285,6 +291,17 @@ void TConstructionController::Show(const TMainInputs& in) {
     pages_.EdAbsorptionThickness1->setVisible(p.CavityRecords[1].Absorber.Installed);
 }
 
+// The construction pages that exist, as the presentation says; the signals stay blocked.
+void TConstructionController::SetConstructionTabsVisible(const TPresentation& P) {
+    const auto visible = P.TabVisible.constFind(TControl::PcConstruction);
+    if (visible == P.TabVisible.constEnd()) return;
+    QTabWidget* tabs = pages_.PcConstruction;
+    QSignalBlocker block(tabs);
+    // Only a tab that comes or goes: setting a tab as it is lays the notebook out again.
+    for (auto t = visible.value().cbegin(); t != visible.value().cend(); ++t)
+        if (tabs->isTabVisible(t.key()) != t.value()) tabs->setTabVisible(t.key(), t.value());
+}
+
 // The construction pages' own effects: the page shown and the pages that exist.
 void TConstructionController::ApplyPageEffects(const TCalcEffects& fx) {
     const TPresentation& P = fx.Presentation;
@@ -295,15 +312,9 @@ void TConstructionController::ApplyPageEffects(const TCalcEffects& fx) {
         tabs->setCurrentIndex(index.value());
         lastConstructionPage_ = tabs->currentIndex();
     }
-    const auto visible = P.TabVisible.constFind(TControl::PcConstruction);
-    if (visible == P.TabVisible.constEnd()) return;
+    if (!P.TabVisible.contains(TControl::PcConstruction)) return;
     const int page = tabs->currentIndex();
-    {
-        QSignalBlocker block(tabs);
-        // Only a tab that comes or goes: setting a tab as it is lays the notebook out again.
-        for (auto t = visible.value().cbegin(); t != visible.value().cend(); ++t)
-            if (tabs->isTabVisible(t.key()) != t.value()) tabs->setTabVisible(t.key(), t.value());
-    }
+    SetConstructionTabsVisible(P);
     // The page shown no longer exists: show panel 2's page, the one before it, and
     // calculate that once this calculation has finished.
     if (tabs->currentIndex() != page) {

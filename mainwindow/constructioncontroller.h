@@ -72,6 +72,7 @@ private:
     void Read(TMainInputs& in) const;
     void Show(const TMainInputs& in);
     void ApplyPageEffects(const TCalcEffects& effects);
+    void SetConstructionTabsVisible(const TPresentation& presentation);
     void PcConstructionChange(int page);
     void PickerChosen(TPicker picker, int slot);
     void ShowDeltaLnChart();

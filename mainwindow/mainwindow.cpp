@@ -658,6 +658,9 @@ void TForm1::ApplySettings(const TAppSettings& next) {
     ApplyLanguageToWindow();
     picture_->ApplyBackgroundColour();
     Session().Store.WriteAppliedSettings(a, s.Project.RainParameters.RainOutPut);
+    // A project opened from now on begins with the rain level type stored, as the next start.
+    if (TSettingsStore::IsStoredRainLevelType(s.Project.RainParameters.RainOutPut))
+        a.RainLevelType = s.Project.RainParameters.RainOutPut;
     // Another language alone tells nothing new about the construction: its messages are not
     // told again. Other units or another standard are a new calculation, told as any other.
     RunCalculation(QString(), !languageChanged || unitsChanged || criteriaChanged);

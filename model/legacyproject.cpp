@@ -65,6 +65,7 @@ void ReadLayerText(TLayerRecord& layer, LegacyTextReader& in) {
         layer.FcM = 30000;
         layer.eta = 0.01;
         layer.thickness = 10.0;
+        layer.Core.SkinT1 = layer.thickness;
         return;
     }
     try {

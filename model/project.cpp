@@ -25,6 +25,12 @@ std::string FileLabel(const QString& path) {
 
 } // namespace
 
+TLiningKinds NamedLiningKinds(const TProjectData& project) {
+    const auto& L = project.LayerRecords;
+    return {{{LiningKindOf(L[Panel1Inner].Name.str()), LiningKindOf(L[Panel2Inner].Name.str())},
+             {1, 1}}};
+}
+
 TProjectWriteOptions WriteOptionsFromProject(const TProjectData& project, char sep) {
     TProjectWriteOptions o;
     o.DecimalSeparator = sep;

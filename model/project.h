@@ -28,6 +28,8 @@ inline constexpr int kJoistCount = 2;
 inline constexpr int kConstructionPageCount = 7;
 inline constexpr int kResultsPageCount = 4;
 
+using TLiningKinds = std::array<std::array<std::uint8_t, 2>, 2>;
+
 struct TProjectData {
     // Construction.
     TPartitionRecord PartitionDimensions;
@@ -49,6 +51,10 @@ struct TProjectData {
     spectrum ReferenceSpectrum2{};
     bool ShowReferenceSpectrum = false;
     bool ShowReferenceSpectrum2 = false;
+    // The lining kinds of the wall's [0] and the ceiling's [1] double leaf (LiningKind1 and
+    // LiningKind2 of the leaf). A choice of material sets the wall's by the names of the inner
+    // linings (NamedLiningKinds); an older release's file holds its own.
+    TLiningKinds LiningKinds{{{1, 1}, {1, 1}}};
     // Version of the last file read (never the program's own version).
     BoundedText<4> FileVersionText;
     int FileReleaseNumber = 0;
@@ -56,6 +62,10 @@ struct TProjectData {
 
     friend bool operator==(const TProjectData&, const TProjectData&) = default;
 };
+
+// The lining kinds the names of a project's inner linings give: the wall's from panel 1's and
+// panel 2's inner lining, the ceiling's 1 and 1.
+TLiningKinds NamedLiningKinds(const TProjectData& project);
 
 // The result of reading a file: the value, or the message that names the file and the problem.
 template <typename T> struct TFileRead {

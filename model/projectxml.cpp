@@ -256,6 +256,26 @@ void ReadReferenceSpectrumXML(pugi::xml_node element, spectrum& s) {
     ReadBandElements(element, s);
 }
 
+namespace {
+
+constexpr const char* kLiningKindNames[2][2] = {{"Wall1", "Wall2"}, {"Ceiling1", "Ceiling2"}};
+
+} // namespace
+
+void WriteLiningKindsXML(pugi::xml_node root, const TLiningKinds& kinds) {
+    pugi::xml_node e = AddXMLElement(root, "LiningKinds");
+    for (size_t leaf = 0; leaf < 2; ++leaf)
+        for (size_t lining = 0; lining < 2; ++lining)
+            AddXMLTextElement(e, kLiningKindNames[leaf][lining], FormatInt(kinds[leaf][lining]));
+}
+
+void ReadLiningKindsXML(pugi::xml_node element, TLiningKinds& kinds) {
+    for (size_t leaf = 0; leaf < 2; ++leaf)
+        for (size_t lining = 0; lining < 2; ++lining)
+            SetIfInRange(kinds[leaf][lining], ReadInt(element, kLiningKindNames[leaf][lining]), 0,
+                         255);
+}
+
 void BuildProjectDocument(pugi::xml_document& doc, const TProjectData& p,
                           const TProjectWriteOptions& options) {
     const char sep = options.DecimalSeparator;
@@ -279,6 +299,9 @@ void BuildProjectDocument(pugi::xml_document& doc, const TProjectData& p,
     WriteFloorCoveringXML(root, p.FloorCovering, sep);
     WriteReferenceSpectrumXML(root, p.ReferenceSpectrum1, sep);
     WriteReferenceSpectrumXML(root, p.ReferenceSpectrum2, sep);
+    // Lining kinds other than the linings' names give (those of an older release's file) follow
+    // as an extra element, which older readers ignore; without it the names decide.
+    if (p.LiningKinds != NamedLiningKinds(p)) WriteLiningKindsXML(root, p.LiningKinds);
 }
 
 namespace {
@@ -382,6 +405,9 @@ void ReadProjectDocument(const pugi::xml_document& doc, TProjectData& p) {
     InContext("ReferenceSpectrum 1", [&] { ReadReferenceSpectrumXML(ref1, p.ReferenceSpectrum1); });
     const pugi::xml_node ref2 = ChildAt(root, kRootReferenceSpectrum2, "ReferenceSpectrum");
     InContext("ReferenceSpectrum 2", [&] { ReadReferenceSpectrumXML(ref2, p.ReferenceSpectrum2); });
+    p.LiningKinds = NamedLiningKinds(p);
+    if (const pugi::xml_node kinds = ChildElement(root, "LiningKinds"))
+        InContext("LiningKinds", [&] { ReadLiningKindsXML(kinds, p.LiningKinds); });
 }
 
 } // namespace sorvo

@@ -53,6 +53,10 @@ void WriteSoundFieldXML(pugi::xml_node header, const TSoundFieldRecord& field, c
 void ReadSoundFieldXML(pugi::xml_node header, TSoundFieldRecord& field);
 void WriteReferenceSpectrumXML(pugi::xml_node root, const spectrum& s, char sep);
 void ReadReferenceSpectrumXML(pugi::xml_node element, spectrum& s);
+// The lining kinds (LiningKinds: Wall1, Wall2, Ceiling1, Ceiling2); a kind out of 0..255 keeps
+// its value.
+void WriteLiningKindsXML(pugi::xml_node root, const TLiningKinds& kinds);
+void ReadLiningKindsXML(pugi::xml_node element, TLiningKinds& kinds);
 
 // Construction elements.
 pugi::xml_node WritePartitionXML(pugi::xml_node construction, const TPartitionRecord& p, char sep);

@@ -113,4 +113,8 @@ void MatTypeName(std::uint8_t kind, std::string& text) {
     }
 }
 
+std::uint8_t LiningKindOf(std::string_view materialName) {
+    return materialName == "Acoustiblok 16" ? kMembraneLiningKind : 1;
+}
+
 } // namespace sorvo

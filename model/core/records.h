@@ -6,6 +6,7 @@
 #include "physicalconstants.h"
 
 #include <string>
+#include <string_view>
 
 namespace sorvo {
 
@@ -121,5 +122,11 @@ double CalcDilatationalResonance(const TMaterialEntry& layer);
 double LayerThickness(const TMaterialEntry& layer);
 // Display text of a kind; any other value leaves `text` unchanged.
 void MatTypeName(std::uint8_t kind, std::string& text);
+
+// The lining kind of a double leaf's lining: the membrane material ("Acoustiblok 16", by its
+// name exactly) has kMembraneLiningKind, with which the point model follows a line frame;
+// every other material 1.
+inline constexpr std::uint8_t kMembraneLiningKind = 3;
+std::uint8_t LiningKindOf(std::string_view materialName);
 
 } // namespace sorvo

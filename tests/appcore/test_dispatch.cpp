@@ -147,7 +147,7 @@ TEST(Dispatch, EveryWallFrameRunsItsModelAtItsSpacing) {
 TEST(Dispatch, TimberStudWithTheMembraneLiningAddsThePointModel) {
     TFramed f(PtWall);
     f.Inputs.RgFrameType = 0; // timber stud, code 1
-    f.S().Page.LiningKinds[0][0] = kMembraneLiningKind;
+    f.S().Project.LiningKinds[0][0] = kMembraneLiningKind;
     ASSERT_TRUE(f.Calc());
     ExpectShownBandsEqual(f.S().Results.ResultSpectrum,
                           Direct(f.S(), 0, {M::LineThenPoint, 1, 0}, 0.6), "membrane");

@@ -221,7 +221,7 @@ TEST(Pickers, AssignLibraryMaterialCopiesTheLibraryFieldsAndKeepsTheLayersOwn) {
 
 TEST(Pickers, TheMembraneRuleSetsTheLiningKindsOfTheInnerLinings) {
     TPickerFixture f;
-    const auto& kinds = f.S().Page.LiningKinds[0];
+    const auto& kinds = f.S().Project.LiningKinds[0];
     ASSERT_TRUE(f.Choose(TPicker::MaterialList2, 3));
     EXPECT_EQ(kinds[0], kMembraneLiningKind);
     EXPECT_EQ(kinds[1], 1);
@@ -468,7 +468,7 @@ TEST(Pickers, AfterALoadTheConstructionTakesTheFirstEntries) {
     }
     EXPECT_EQ(f.LayerAt(GlazingPane2).Name.str(), "Float 6");
     EXPECT_EQ(f.S().Lists.BlankLayer.NumberOfLinings, 0);
-    EXPECT_EQ(f.S().Page.LiningKinds[0][0], 1) << "no membrane any more";
+    EXPECT_EQ(f.S().Project.LiningKinds[0][0], 1) << "no membrane any more";
     EXPECT_EQ(f.Rewritten(TControl::EdThickness1).toStdString(), "51");
     EXPECT_EQ(f.Rewritten(TControl::EdThickness7).toStdString(), "6");
     for (int k = 0; k < 4; ++k)

@@ -30,7 +30,7 @@ struct TWriteCommand {
 };
 
 std::vector<TWriteCommand> WriteCommands() {
-    std::vector<TWriteCommand> commands = {{{"resave", kProject}, 1}, {{"datasheet", kProject}, 2}};
+    std::vector<TWriteCommand> commands = {{{"resave", kProject}, 2}, {{"datasheet", kProject}, 2}};
 #ifdef SORVO_WITH_REPORTS
     commands.push_back({{"report", "main", kProject}, 2});
 #endif
@@ -74,6 +74,8 @@ TEST(FilePlaces, AWriteThatDoesNotFitKeepsThePreviousFile) {
         options.FileSizeLimit = size - 100;
         const TCalcRun r = RunCalc(c.Args + QStringList{out}, options);
         EXPECT_EQ(r.ExitCode, c.ExitCode) << r.Err;
+        // Told as every command tells a failure, after its name.
+        EXPECT_EQ(r.Err.rfind("sorvo-calc " + c.Args.front().toStdString() + ": ", 0), 0u) << r.Err;
         EXPECT_TRUE(Contains(r.Err, "File too large")) << r.Err;
         EXPECT_TRUE(Contains(r.Err, QDir::toNativeSeparators(out).toStdString())) << r.Err;
         EXPECT_EQ(FileBytes(out), before);

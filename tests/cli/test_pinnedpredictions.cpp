@@ -174,6 +174,21 @@ TEST(PinnedPredictions, EachCaseExercisesTheModelItIsNamedFor) {
               EXPECT_TRUE(p.RainParameters.RainHasCeiling);
               EXPECT_GT(p.RainParameters.RainfallRate, 0);
           }}},
+        {"triple-ceiling",
+         {KindTripleCeiling,
+          [](const TProjectData& p) { EXPECT_EQ(p.ProgramState.ConstructionType, PtCeiling); }}},
+        {"double-floor",
+         {KindDoubleFloor,
+          [](const TProjectData& p) { EXPECT_EQ(p.LayerRecords[2].NumberOfLinings, 1); }}},
+        {"triple-floor",
+         {KindTripleFloor,
+          [](const TProjectData& p) { EXPECT_EQ(p.LayerRecords[4].NumberOfLinings, 1); }}},
+        {"single-roof",
+         {KindSingleRoof,
+          [](const TProjectData& p) {
+              EXPECT_FALSE(p.RainParameters.RainHasCeiling);
+              EXPECT_GT(p.RainParameters.RainfallRate, 0);
+          }}},
         {"leak-aperture-gomperts", {KindDoubleWall, leak(LeakAperture, LeakModelGomperts)}},
         {"leak-aperture-mechel", {KindDoubleWall, leak(LeakAperture, LeakModelMechel)}},
         {"leak-slit-gomperts", {KindDoubleWall, leak(LeakSlit, LeakModelGomperts)}},

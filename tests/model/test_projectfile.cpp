@@ -243,6 +243,30 @@ TEST(ProjectFile, FieldsTheFileDoesNotHoldKeepTheirValues) {
     EXPECT_EQ(read.RainParameters.RainArea, 20);
 }
 
+// The lining kinds that pick the point model under a line frame: a file holds them only where
+// the inner linings' names would give others (an older release's file set them), in an extra
+// element after the others; without it the names decide, whatever the project read onto had.
+TEST(ProjectFile, LiningKindsTheNamesDoNotGiveTravelInTheirOwnElement) {
+    TProjectData membrane = SampleProject(SampleKind::Wall);
+    membrane.LayerRecords[Panel2Inner].Name = "Acoustiblok 16";
+    membrane.LiningKinds = NamedLiningKinds(membrane);
+    ASSERT_EQ(membrane.LiningKinds[0][1], kMembraneLiningKind);
+    TProjectData legacy = SampleProject(SampleKind::Wall);
+    legacy.LiningKinds = {{{1, kMembraneLiningKind}, {0, 0}}};
+    TProjectData current;
+    current.LiningKinds = {{{kMembraneLiningKind, kMembraneLiningKind}, {2, 2}}};
+    for (const TProjectData& p : {SampleProject(SampleKind::Wall), membrane, legacy}) {
+        const std::string xml = XmlOf(p, '.');
+        const bool named = p.LiningKinds == NamedLiningKinds(p);
+        EXPECT_EQ(ElementAfter(xml, "LiningKinds") == "<absent>", named) << xml;
+        EXPECT_EQ(ParseOver(xml, current).LiningKinds, p.LiningKinds);
+        EXPECT_EQ(ParseOver(xml, TProjectData{}).LiningKinds, p.LiningKinds);
+    }
+    EXPECT_GT(XmlOf(legacy, '.').find("<LiningKinds>"),
+              XmlOf(legacy, '.').find("<ReferenceSpectrum>"))
+        << "after the elements older readers take by position";
+}
+
 TEST(ProjectFile, ReadingFollowsTheFileOrder) {
     const TProjectData p = SampleProject(SampleKind::Wall);
     std::string xml = XmlOf(p, '.');

@@ -89,7 +89,8 @@ def body(o, v, opts):
     absorber(o, "Polyester 25mm", 0.025, 5000)
     # the two double-leaf cavities
     o.line(f(0.100, 7, 3) + f(0.600, 7, 3))
-    o.line(i(3, 3) + " 1 3")
+    # a line frame (1) under the membrane's lining kind (3) takes the point model too
+    o.line(i(opts.get("wall_frame", 3), 3) + " 1 3")
     absorber(o, "Glasswool 75mm", 0.075, 9000, 12, 421075)
     o.line(f(0.150, 7, 3) + f(0.450, 7, 3))
     o.line(i(13, 3))
@@ -179,6 +180,7 @@ FIXTURES = {
     "v6300.sor": project("6.3", "0"),
     "v6400.sor": project("6.4b", "0", large_cover=True, link_word="TRUE"),
     "v6400_unlinked.sor": project("6.4", "0"),
+    "v6400_membrane.sor": project("6.4", "0", wall_frame=1),
 }
 
 
