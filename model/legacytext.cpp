@@ -24,8 +24,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -59,47 +64,84 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at text[i], and i moved past it; nothing for a byte
+// that starts no valid sequence (i moved past that byte only).
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+        cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b & 0x07;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    bool valid = i + static_cast<std::size_t>(extra) < text.size();
+    for (int k = 1; valid && k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80)
+            valid = false;
+        else
+            cp = (cp << 6) | (c & 0x3F);
+    }
+    if (!valid) {
+        ++i;
+        return std::nullopt;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+} // namespace
+
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        bool valid = i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += EncodeCp1252(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+        const std::optional<char32_t> cp = NextCodePoint(text, i);
+        out += cp ? EncodeCp1252(*cp) : '?';
     }
     return out;
+}
+
+std::optional<char32_t> FirstCharNotKeptByCp1252(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::optional<char32_t> cp = NextCodePoint(text, i);
+        if (!cp) return U'\uFFFD';
+        // The same rule as the writer's: what it would write as '?' is lost.
+        if (*cp != U'?' && EncodeCp1252(*cp) == '?') return *cp;
+    }
+    return std::nullopt;
+}
+
+std::string CharacterLabel(char32_t c) {
+    std::string label = "'";
+    AppendUtf8(label, c);
+    label += "' (U+";
+    std::string digits;
+    for (char32_t v = c; v != 0 || digits.size() < 4; v >>= 4)
+        digits.insert(digits.begin(), "0123456789ABCDEF"[v & 0xF]);
+    return label + digits + ")";
+}
+
+std::string Cp1252TextProblem(std::string_view field, std::string_view text) {
+    const std::optional<char32_t> c = FirstCharNotKeptByCp1252(text);
+    if (!c) return {};
+    return std::string(field) + ": '" + ShortValue(text) + "' holds " + CharacterLabel(*c) +
+           ", which the file cannot keep";
 }
 
 std::string LegacyRecordMessage(std::string_view prefix, std::string_view text, std::size_t total) {
@@ -292,6 +334,17 @@ void ReadJobInfoText(TJobInfo& job, LegacyTextReader& in) {
         line = in.ReadText(120);
         in.NextLine();
     }
+}
+
+std::string JobInfoTextProblem(const TJobInfo& job) {
+    std::string problem = Cp1252TextProblem("the job number", job.JobNo.str());
+    if (problem.empty()) problem = Cp1252TextProblem("the job name", job.JobName.str());
+    if (problem.empty()) problem = Cp1252TextProblem("the date", job.Date.str());
+    if (problem.empty()) problem = Cp1252TextProblem("the initials", job.Initials.str());
+    for (std::size_t i = 0; i < job.Notes.size() && problem.empty(); ++i)
+        problem = Cp1252TextProblem("note " + FormatInt(static_cast<long long>(i) + 1),
+                                    job.Notes[i].str());
+    return problem;
 }
 
 // ---- Room record ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "entries.h"
 #include "projectrecords.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ namespace sorvo {
 // Windows-1252 bytes to UTF-8 and back; a character 1252 cannot hold becomes '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
+
+// The first character of a UTF-8 text that Windows-1252 cannot hold, so that Utf8ToCp1252
+// would write it as '?'; nothing when the files keep the whole text. A byte that is not part
+// of valid UTF-8 is not kept either and is given as U+FFFD.
+std::optional<char32_t> FirstCharNotKeptByCp1252(std::string_view text);
+// A character as a message names it: in quotes and with its code ("'窗' (U+7A97)"), so that
+// one that shows as a blank or a box is still told apart.
+std::string CharacterLabel(char32_t c);
+// What a save says of a text its file cannot keep ("element 2, description: 'Okno 窗' holds
+// '窗' (U+7A97), which the file cannot keep"); empty when the file keeps it.
+std::string Cp1252TextProblem(std::string_view field, std::string_view text);
 
 // A text file that cannot be read as it stands; the message gives the line.
 class LegacyTextError : public std::runtime_error {
@@ -100,6 +112,8 @@ std::string LegacyRecordMessage(std::string_view prefix, std::string_view text, 
 // initials on one line, then the ten note lines.
 void WriteJobInfoText(const TJobInfo& job, LegacyTextWriter& out);
 void ReadJobInfoText(TJobInfo& job, LegacyTextReader& in);
+// The first field of the job record that the file cannot keep, as Cp1252TextProblem says it.
+std::string JobInfoTextProblem(const TJobInfo& job);
 
 // Room record: volume, 28 reverberation times, eight surfaces.
 void WriteSoundAbsorptionText(const TSoundAbsorption& surface, LegacyTextWriter& out);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 using namespace sorvo;
 
@@ -87,6 +89,43 @@ TEST(Cp1252, DecodesAndEncodes) {
     EXPECT_EQ(Utf8ToCp1252(text), bytes);
     EXPECT_EQ(Utf8ToCp1252("\u6F22 ok"), "? ok") << "no place in 1252";
     EXPECT_EQ(Utf8ToCp1252("bad \xC3"), "bad ?") << "a cut UTF-8 sequence";
+}
+
+TEST(Cp1252, FirstCharNotKeptNamesWhatTheWriterWouldTurnIntoAQuestionMark) {
+    struct Case {
+        const char* text;
+        std::optional<char32_t> notKept;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"Window 1.2 m? (ok)", std::nullopt},
+        {"Caf\u00E9 \u00FC \u00DF \u00C5 \u00FF \u20AC", std::nullopt},
+        // The extras 1252 holds in 0x80..0x9F.
+        {"\u201Eq\u201C \u201D \u2013 \u2014 \u2122 \u0178 \u0160 \u0152 \u2026", std::nullopt},
+        {"\u0081", std::nullopt}, // an unassigned byte read from a file goes back as it came
+        {"Okno \u0142azienki", U'\u0142'},
+        {"\u0105\u0119", U'\u0105'},
+        {"Wall \u7A97\u6236", U'\u7A97'},
+        {"Door \U0001F6AA", U'\U0001F6AA'},
+        {"\u0085", U'\u0085'}, // a C1 control 1252 has no byte for
+        {"bad \xC3", U'\uFFFD'},
+        {"bad \xFF end", U'\uFFFD'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstCharNotKeptByCp1252(c.text), c.notKept) << c.text;
+        // The same rule as the writer's.
+        EXPECT_EQ(Utf8ToCp1252(c.text).find('?') != std::string::npos &&
+                      std::string_view(c.text).find('?') == std::string_view::npos,
+                  c.notKept.has_value())
+            << c.text;
+    }
+}
+
+TEST(Cp1252, CharacterLabelQuotesTheCharacterAndItsCode) {
+    EXPECT_EQ(CharacterLabel(U'\u7A97'), "'\u7A97' (U+7A97)");
+    EXPECT_EQ(CharacterLabel(U'\u0142'), "'\u0142' (U+0142)");
+    EXPECT_EQ(CharacterLabel(U'\U0001F6AA'), "'\U0001F6AA' (U+1F6AA)");
+    EXPECT_EQ(CharacterLabel(U'\u200B'), "'\u200B' (U+200B)");
 }
 
 namespace {

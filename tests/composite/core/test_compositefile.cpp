@@ -158,6 +158,38 @@ TEST(CompositeFile, ValuesOutsideTheirRangesAreRefusedByLineElementAndBand) {
     }
 }
 
+// The file is Windows-1252: a calculation built with a text it cannot keep (no window command
+// takes one in) is not saved, rather than saved with '?' for the text; the message names it.
+TEST(CompositeFile, ATextTheFileCannotKeepIsNotSaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.cns"));
+    const struct {
+        void (*Spoil)(TCompositeSnapshot&);
+        const char* Problem;
+    } cases[] = {
+        {[](TCompositeSnapshot& s) { s.Lines.Names[2] = "\u7A97\u6236"; },
+         "element 3, name: '\u7A97\u6236' holds '\u7A97' (U+7A97), which the file cannot keep"},
+        {[](TCompositeSnapshot& s) { s.Lines.Names[13] = "Okno \u0142"; },
+         "element 14, name: 'Okno \u0142' holds '\u0142' (U+0142), which the file cannot keep"},
+        {[](TCompositeSnapshot& s) { s.Job.JobName = "Biuro \u0141\u00F3d\u017A"; },
+         "the job name: 'Biuro \u0141\u00F3d\u017A' holds '\u0141' (U+0141), which the file "
+         "cannot keep"},
+        {[](TCompositeSnapshot& s) { s.Job.Notes[9] = "\U0001F3E0"; },
+         "note 10: '\U0001F3E0' holds '\U0001F3E0' (U+1F3E0), which the file cannot keep"},
+    };
+    EXPECT_EQ(CompositeFileProblem(Sample()), "") << "Fen\u00EAtre and the rest are kept";
+    for (const auto& t : cases) {
+        TCompositeSnapshot s = Sample();
+        t.Spoil(s);
+        EXPECT_EQ(CompositeFileProblem(s), t.Problem);
+        const std::string error = SaveCompositeFile(path, s);
+        EXPECT_NE(error.find(std::string("The calculation was not saved: ") + t.Problem),
+                  std::string::npos)
+            << error;
+        EXPECT_FALSE(QFile::exists(path)) << t.Problem;
+    }
+}
+
 TEST(CompositeFile, SavedAndReopenedCalculationIsTheSame) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Composite Sorvo Calc.cns"));

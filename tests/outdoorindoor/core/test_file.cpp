@@ -198,8 +198,9 @@ TEST(OutdoorFile, LevelsWithMoreDecimalsAreReadAsTheFileKeepsThem) {
               OutdoorIndoorFileBytes(back));
 }
 
-// No save writes a file that Open refuses: a value outside its range (taken in by no window
-// command, but a model can be built so) leaves the file unwritten, and says which value.
+// No save writes a file that Open refuses or that reads back otherwise: a value outside its
+// range or a text the file cannot keep (taken in by no window command, but a model can be
+// built so) leaves the file unwritten, and says which value.
 TEST(OutdoorFile, ACalculationTheReaderWouldRefuseIsNotWritten) {
     QTemporaryDir dir;
     const QString path = dir.filePath("refused.soz");
@@ -215,6 +216,19 @@ TEST(OutdoorFile, ACalculationTheReaderWouldRefuseIsNotWritten) {
          "element 5, area: 2000000 m² is outside 0.0001 to 1000000 m²"},
         {[](TOutdoorIndoorCalc& m) { m.TheRoom.ReverberationTimes[2] = 0; },
          "the reverberation time at 63 Hz: 0 s is outside 0.01 to 100 s"},
+        // Texts the Windows-1252 file cannot keep, which it would write as '?'.
+        {[](TOutdoorIndoorCalc& m) { m.Title = "Kamienica \u0141\u00F3d\u017A"; },
+         "the title: 'Kamienica \u0141\u00F3d\u017A' holds '\u0141' (U+0141), which the file "
+         "cannot keep"},
+        {[](TOutdoorIndoorCalc& m) { m.Comment = "Street side\r\n\u8857\u9053"; },
+         "the comment: 'Street side\r\n\u8857\u9053' holds '\u8857' (U+8857), which the file "
+         "cannot keep"},
+        {[](TOutdoorIndoorCalc& m) { m.Facade[6].Description = "\u7A97\u6236"; },
+         "element 7, description: '\u7A97\u6236' holds '\u7A97' (U+7A97), which the file cannot "
+         "keep"},
+        {[](TOutdoorIndoorCalc& m) { m.TheRoom.Surfaces[7].Text2 = "Ceiling \U0001F3E0"; },
+         "the room's surface 8, text: 'Ceiling \U0001F3E0' holds '\U0001F3E0' (U+1F3E0), which "
+         "the file cannot keep"},
     };
     for (const auto& t : cases) {
         TOutdoorIndoorCalc m;

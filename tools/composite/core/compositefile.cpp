@@ -185,9 +185,12 @@ void CTLReadSections(TCompositeSnapshot& calc, LegacyTextReader& in) {
 
 std::string CompositeFileProblem(const TCompositeSnapshot& calc) {
     const TCompositeTLData& d = calc.Data;
+    // A text the file's code page cannot hold would come back with '?' for it.
+    if (std::string problem = JobInfoTextProblem(calc.Job); !problem.empty()) return problem;
     for (int i = 0; i < kCompositeLines; ++i) {
         const size_t k = static_cast<size_t>(i);
-        std::string problem = AreaProblem(i, d.Areas[k]);
+        std::string problem = Cp1252TextProblem(LineName(i) + ", name", calc.Lines.Names[k].str());
+        if (problem.empty()) problem = AreaProblem(i, d.Areas[k]);
         for (int j = 0; j < kCompositeStoredOctaves && problem.empty(); ++j)
             problem = BandProblem(i, OctaveCentres[static_cast<size_t>(j)],
                                   d.OctaveTL[k][static_cast<size_t>(j)]);

@@ -40,7 +40,8 @@ TFileRead<TCompositeSnapshot> ParseCompositeText(std::string_view bytes, std::ui
 TFileRead<TCompositeSnapshot> ReadCompositeFile(const QString& path, std::uint8_t entryMode);
 
 // The first value of the calculation that the reader would refuse, in its words ("element 3,
-// area: 2000000 is outside 0.0001 to 1000000"); empty when the file it makes reads back.
+// area: 2000000 is outside 0.0001 to 1000000"), or the first text that the file cannot keep
+// ("element 2, name: ..."); empty when the file it makes reads back as it is.
 std::string CompositeFileProblem(const TCompositeSnapshot& calc);
 
 // Writes the file through a temporary file, so a failed save leaves the previous file; a

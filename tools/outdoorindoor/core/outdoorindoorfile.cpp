@@ -262,6 +262,21 @@ double KeptBandValue(double value) {
 }
 
 std::string OutdoorIndoorFileProblem(const TOutdoorIndoorCalc& calc) {
+    // The file is Windows-1252: a text it cannot hold would come back with '?' for it.
+    std::string problem = Cp1252TextProblem("the title", calc.Title);
+    if (problem.empty()) problem = Cp1252TextProblem("the comment", calc.Comment);
+    for (size_t k = 0; k < calc.Facade.size() && problem.empty(); ++k)
+        problem = Cp1252TextProblem("element " + FormatInt(static_cast<long long>(k) + 1) +
+                                        ", description",
+                                    calc.Facade[k].Description);
+    for (size_t k = 0; k < calc.TheRoom.Surfaces.size() && problem.empty(); ++k) {
+        const TSoundAbsorption& s = calc.TheRoom.Surfaces[k];
+        const std::string surface =
+            "the room's surface " + FormatInt(static_cast<long long>(k) + 1) + ", text";
+        for (const std::string* text : {&s.Text1, &s.Text2, &s.Text3})
+            if (problem.empty()) problem = Cp1252TextProblem(surface, *text);
+    }
+    if (!problem.empty()) return problem;
     try {
         CheckRanges(calc, TReadLines{});
     } catch (const TRefusal& r) {

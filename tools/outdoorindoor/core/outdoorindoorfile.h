@@ -33,8 +33,10 @@ double KeptBandValue(double value);
 // The bytes of the file.
 std::string OutdoorIndoorFileBytes(const TOutdoorIndoorCalc& calc);
 
-// The first value of the calculation that the reader would refuse, in its words ("element 2,
-// R at 125 Hz: 1768 dB is outside -50 to 300 dB"); empty when the file it makes reads back.
+// The first text of the calculation that the file cannot keep (a character outside
+// Windows-1252: "the title: ..."), else the first value that the reader would refuse, in its
+// words ("element 2, R at 125 Hz: 1768 dB is outside -50 to 300 dB"); empty when the file it
+// makes reads back as it is.
 std::string OutdoorIndoorFileProblem(const TOutdoorIndoorCalc& calc);
 
 // Reads a file's bytes into a new model. A comment without its end ("not an outdoor-to-indoor
