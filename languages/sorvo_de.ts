@@ -2962,6 +2962,22 @@ Sichtlinie</translation>
         <source>The area of element %1: %2</source>
         <translation>Die Fläche von Element %1: %2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1: Die Außen-innen-Datei kann %2 nicht speichern. Ihre Texte enthalten nur westeuropäische Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>Der Titel</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>Der Kommentar</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>Die Beschreibung von Element %1</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ Alle 14 Zeilen enthalten Daten.</translation>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>Zeilen des eingefügten Textes unterhalb der letzten Tabellenzeile wurden nicht übernommen: %1. Die Summen sind die der übernommenen Zeilen.</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>Die Datei der resultierenden Schalldämmung kann %1 nicht speichern: Elementnamen enthalten nur westeuropäische Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>Element %1: Der Name &apos;%2&apos; wird nicht übernommen. %3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>Die Namen dieser Elemente wurden nicht übernommen und behalten ihren bisherigen Inhalt: %1. %2</translation>
     </message>
 </context>
 <context>

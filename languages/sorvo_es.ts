@@ -2962,6 +2962,22 @@ línea de visión</translation>
         <source>The area of element %1: %2</source>
         <translation>El área del elemento %1: %2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1: el fichero exterior-interior no puede guardar %2. Sus textos solo admiten letras de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>El título</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>El comentario</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>La descripción del elemento %1</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ Las 14 filas contienen datos.</translation>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>No se han tomado las filas del texto pegado por debajo de la última fila de la tabla: %1. Los totales son los de las filas tomadas.</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>El fichero de datos compuestos no puede guardar %1: los nombres de elemento solo admiten letras de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>Elemento %1: el nombre &apos;%2&apos; no se acepta. %3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>Los nombres de estos elementos no se han aceptado y conservan lo que tenían: %1. %2</translation>
     </message>
 </context>
 <context>

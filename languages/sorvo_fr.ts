@@ -2962,6 +2962,22 @@ ligne de visée</translation>
         <source>The area of element %1: %2</source>
         <translation>La surface de l&apos;élément %1 : %2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1 : le fichier extérieur-intérieur ne peut pas enregistrer %2. Ses textes n&apos;admettent que les lettres d&apos;Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>Le titre</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>Le commentaire</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>La description de l&apos;élément %1</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ Les 14 lignes contiennent des données.</translation>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>Lignes du texte collé au-delà de la dernière ligne du tableau non reprises : %1. Les totaux sont ceux des lignes reprises.</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>Le fichier composite ne peut pas enregistrer %1 : les noms d&apos;élément n&apos;admettent que les lettres d&apos;Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>Élément %1 : le nom &apos;%2&apos; n&apos;est pas repris. %3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>Les noms de ces éléments n&apos;ont pas été repris et gardent leur contenu : %1. %2</translation>
     </message>
 </context>
 <context>

@@ -2962,6 +2962,22 @@ linii widzenia</translation>
         <source>The area of element %1: %2</source>
         <translation>Powierzchnia elementu %1: %2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1: plik zewnątrz-wewnątrz nie może zapisać %2. Jego teksty przyjmują tylko litery zachodnioeuropejskie.</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>Opis elementu %1</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ Wszystkie 14 rzędów zawierają dane.</translation>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>Wiersze wklejonego tekstu poniżej ostatniego wiersza tabeli nie zostały pobrane: %1. Sumy dotyczą pobranych wierszy.</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>Plik izolacyjności wypadkowej nie może zapisać %1: nazwy elementów przyjmują tylko litery zachodnioeuropejskie.</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>Element %1: nazwa &apos;%2&apos; nie została przyjęta. %3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>Nazwy tych elementów nie zostały przyjęte i zachowują poprzednią treść: %1. %2</translation>
     </message>
 </context>
 <context>

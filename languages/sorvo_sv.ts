@@ -2962,6 +2962,22 @@ höjd</translation>
         <source>The area of element %1: %2</source>
         <translation>Arean för element %1: %2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1: utomhus-inomhus-filen kan inte spara %2. Dess texter rymmer bara västeuropeiska bokstäver.</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>Titeln</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>Kommentaren</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>Beskrivningen av element %1</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ Alla 14 rader innehåller data.</translation>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>Rader i den inklistrade texten under tabellens sista rad togs inte med: %1. Summorna gäller de rader som togs med.</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>Filen för sammansatt reduktionstal kan inte spara %1: elementnamn rymmer bara västeuropeiska bokstäver.</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>Element %1: namnet &apos;%2&apos; tas inte med. %3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>Namnen på dessa element togs inte med och behåller sitt innehåll: %1. %2</translation>
     </message>
 </context>
 <context>

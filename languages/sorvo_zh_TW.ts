@@ -2962,6 +2962,22 @@ line of sight</source>
         <source>The area of element %1: %2</source>
         <translation>單元 %1 的面積：%2</translation>
     </message>
+    <message>
+        <source>%1: the outdoor-to-indoor file cannot keep %2. Its texts keep Western European letters only.</source>
+        <translation>%1：室外至室內檔案無法保存 %2。其文字只能使用西歐字母。</translation>
+    </message>
+    <message>
+        <source>The title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>The comment</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>The description of element %1</source>
+        <translation>單元 %1 的描述</translation>
+    </message>
 </context>
 <context>
     <name>TFmLeakPicture</name>
@@ -5052,6 +5068,18 @@ All 14 rows contain data.</source>
     <message>
         <source>Rows of the pasted text below the table&apos;s last row were not taken: %1. The totals are those of the rows taken.</source>
         <translation>貼上文字中超出表格最後一列的列未被採用：%1。總計為已採用各列的總計。</translation>
+    </message>
+    <message>
+        <source>The composite file cannot keep %1: element names keep Western European letters only.</source>
+        <translation>複合資料檔無法保存 %1：單元名稱只能使用西歐字母。</translation>
+    </message>
+    <message>
+        <source>Element %1: the name &apos;%2&apos; is not taken. %3</source>
+        <translation>單元 %1：名稱 &apos;%2&apos; 未被採用。%3</translation>
+    </message>
+    <message>
+        <source>The names of these elements were not taken and keep what they held: %1. %2</source>
+        <translation>下列單元的名稱未被採用，保留原有內容：%1。%2</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -244,6 +246,114 @@ TEST(CompositeWindowNames, ALongNameKeepsItsThirteenLettersAndTheEditorItsKeys) 
             closer.stop();
         }
     }
+}
+
+// The file is Windows-1252: a name's editor takes no character it cannot keep, typed, pasted
+// or committed by an input method; it stays open with what it had, a note beside it names the
+// character, and no box takes the focus. In the Chinese interface, where such names are typed.
+TEST(CompositeWindowNames, ANameTheFileCannotKeepIsRefusedInTheEditor) {
+    TestApp();
+    TLanguageSwitch language;
+    language.Install(LanguageChinese);
+    TLanguageSwitch::Deliver();
+    TCompositeCalculator calc;
+    TCompositeTLForm form(calc);
+    QStringList told;
+    form.ShowMessage = [&told](const QString& text) { told << text; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    QTableView* view = form.Grid(GridThirdOctave);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, kNameColumn));
+    for (const char ch : std::string("Wall "))
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : view,
+                        ch);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const auto note = [&form] { return form.findChild<QLabel*>(QStringLiteral("NameNote")); };
+    const struct {
+        const char* What;
+        std::function<void()> Enter;
+        QString Named;
+    } entries[] = {
+        {"a key",
+         [editor] {
+             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u7A97"));
+             QApplication::sendEvent(editor, &key);
+         },
+         QStringLiteral("'\u7A97' (U+7A97)")},
+        {"an input method",
+         [editor] {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("\u7A97\u6236"));
+             QApplication::sendEvent(editor, &commit);
+         },
+         QStringLiteral("'\u7A97' (U+7A97)")},
+        {"a paste",
+         [editor] {
+             QApplication::clipboard()->setText(QStringLiteral("\u0142azienki"));
+             QTest::keySequence(editor, QKeySequence::Paste);
+         },
+         QStringLiteral("'\u0142' (U+0142)")},
+    };
+    for (const auto& e : entries) {
+        e.Enter();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), editor) << e.What << ": the editor is still open";
+        EXPECT_EQ(editor->text(), "Wall ") << e.What;
+        EXPECT_EQ(calc.Lines().Names[2], "Wall ") << e.What;
+        ASSERT_NE(note(), nullptr) << e.What;
+        EXPECT_TRUE(note()->isVisible()) << e.What;
+        EXPECT_TRUE(note()->text().contains(e.Named))
+            << e.What << ": " << note()->text().toStdString();
+        EXPECT_FALSE(note()->text().startsWith(QStringLiteral("The composite file")))
+            << "told in Chinese";
+        EXPECT_TRUE(told.isEmpty()) << e.What << ": " << told.join('\n').toStdString();
+    }
+    EXPECT_TRUE(SaveArtefact(*note(), QStringLiteral("composite-name-not-kept-note-zh_TW.png")));
+    EXPECT_TRUE(SaveArtefact(form, QStringLiteral("composite-name-not-kept-zh_TW.png")));
+    // Letters the file keeps go on into the same name.
+    QTest::keyClick(editor, 'B');
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u00E9"));
+    QApplication::sendEvent(editor, &e);
+    EXPECT_EQ(editor->text(), "Wall B\u00E9");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_FALSE(note()->isVisible());
+    EXPECT_EQ(calc.Lines().Names[2], "Wall B\u00E9");
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    language.Install(LanguageEnglish);
+    TLanguageSwitch::Deliver();
+}
+
+// A pasted name the file cannot keep is not taken: the paste says which elements kept what
+// they held, and the rest of each row is taken.
+TEST_F(CompositeWindow, APastedNameTheFileCannotKeepIsNotTakenAndSaysWhichElements) {
+    calc.Edit().Lines.Names[1] = "Old";
+    QApplication::clipboard()->setText(QStringLiteral(
+        "Brick\t20\t40\r\n\u7A97\u6236\t2\t25\r\nDoor\t1.5\t30\r\nOkno \u0142\t3\t28\r\n"));
+    QTableView* grid = form->Grid(GridThirdOctave);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, kNameColumn));
+    Trigger("Pastez1");
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages[0].toStdString(),
+              "The names of these elements were not taken and keep what they held: 2, 4. The "
+              "composite file cannot keep '\u7A97' (U+7A97): element names keep Western European "
+              "letters only.");
+    EXPECT_EQ(Cell(GridThirdOctave, 1, kNameColumn), "Old");
+    EXPECT_EQ(Cell(GridThirdOctave, 3, kNameColumn), "");
+    EXPECT_EQ(Cell(GridOctave, 1, kNameColumn), "Old");
+    EXPECT_EQ(calc.Data().Areas[1], 2);
+    EXPECT_EQ(calc.Data().Areas[3], 3);
+    // What the window holds, its file keeps.
+    const QString path = dir.filePath(QStringLiteral("pasted.cns"));
+    ASSERT_EQ(SaveCompositeFile(path, calc.Current()), "");
+    const auto back = ReadCompositeFile(path, EntryThirdOctaves);
+    ASSERT_TRUE(back) << back.Error;
+    EXPECT_EQ(back.Value->Lines.Names, calc.Lines().Names);
 }
 
 // Escape in a cell's editor takes back what was typed into it: the value (or name) the cell

@@ -7,14 +7,17 @@
 #include "outdoorindoorfile.h"
 
 #include "calcwindow.h"
+#include "changelanguage.h"
 #include "charttexts.h"
 #include "clirunner.h"
+#include "languageswitch.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLegend>
 #include <QLineEdit>
@@ -698,4 +701,75 @@ TEST(OutdoorWindow, ASmallAreaShowsItsDigits) {
     w.Tab(0);
     EXPECT_EQ(w.Edit("LeArea").text(), "0.05");
     EXPECT_EQ(w.Form->Calculator().Model.Facade[0].Area, 0.05);
+}
+
+// The file is Windows-1252: a title, comment or element description it cannot keep is refused
+// with the field and the character, the field keeps the text and takes the focus, and nothing
+// is saved (it was saved with '?' for each such character). In the Chinese interface, where
+// such names are typed.
+TEST(OutdoorWindow, ATextTheFileCannotKeepIsRefusedAndNothingIsSaved) {
+    TCalcWindow w;
+    TLanguageSwitch language;
+    language.Install(LanguageChinese);
+    TLanguageSwitch::Deliver();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("texts.soz");
+    w.Form->AskSaveFile = [&path](const QString&) { return path; };
+    auto* memo = w.Form->findChild<QPlainTextEdit*>("MemoCalc");
+    const struct {
+        const char* Field;
+        std::function<void()> Enter;
+        QString Named;
+    } entries[] = {
+        {"EdTitle",
+         [&w] {
+             w.Type("EdTitle", QStringLiteral("Flat 3 "));
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("\u516C\u5BD3"));
+             QApplication::sendEvent(&w.Edit("EdTitle"), &commit);
+         },
+         QStringLiteral("'\u516C' (U+516C)")},
+        {"MemoCalc", [memo] { memo->setPlainText(QStringLiteral("Street side\n\u8857\u9053")); },
+         QStringLiteral("'\u8857' (U+8857)")},
+        {"LeDescription",
+         [&w] {
+             QApplication::clipboard()->setText(QStringLiteral("Okno \u0142azienki"));
+             w.Edit("LeDescription").selectAll();
+             w.Edit("LeDescription").paste();
+         },
+         QStringLiteral("'\u0142' (U+0142)")},
+    };
+    for (const auto& e : entries) {
+        w.Messages.clear();
+        e.Enter();
+        EXPECT_FALSE(w.Form->SaveClick()) << e.Field;
+        EXPECT_FALSE(QFileInfo::exists(path)) << e.Field;
+        ASSERT_EQ(w.Messages.size(), 1) << e.Field;
+        EXPECT_TRUE(w.Messages[0].contains(e.Named)) << w.Messages[0].toStdString();
+        EXPECT_FALSE(w.Messages[0].contains(QStringLiteral("Western European"))) << "in Chinese";
+        EXPECT_EQ(w.Form->focusWidget(), w.Form->findChild<QWidget*>(e.Field)) << e.Field;
+        // The text stays for the user to change; the model holds none of it.
+        EXPECT_EQ(w.Form->Calculator().Model.Title, "");
+        EXPECT_EQ(w.Form->Calculator().Model.Comment, "");
+        EXPECT_EQ(w.Form->Calculator().Model.Facade[0].Description, "");
+        if (e.Field == std::string("EdTitle")) {
+            EXPECT_EQ(w.Edit("EdTitle").text(), QStringLiteral("Flat 3 \u516C\u5BD3"));
+            EXPECT_TRUE(SaveArtefact(*w.Form, "outdoor-text-not-kept-zh_TW.png"));
+            w.Edit("EdTitle").setText(QStringLiteral("Flat 3 \u00E9t\u00E9 \u20AC"));
+        } else if (e.Field == std::string("MemoCalc")) {
+            memo->setPlainText(QStringLiteral("Street side \u2013 \u201Equiet\u201C"));
+        } else {
+            w.Edit("LeDescription").setText(QStringLiteral("Fen\u00EAtre"));
+        }
+    }
+    // Mended, it is saved and read back as it stands.
+    w.Messages.clear();
+    ASSERT_TRUE(w.Form->SaveClick()) << w.Messages.join('\n').toStdString();
+    const TFileRead<TOutdoorIndoorCalc> read = ReadOutdoorIndoorFile(path);
+    ASSERT_TRUE(read) << read.Error;
+    EXPECT_EQ(read.Value->Title, "Flat 3 \u00E9t\u00E9 \u20AC");
+    EXPECT_EQ(read.Value->Comment, "Street side \u2013 \u201Equiet\u201C");
+    EXPECT_EQ(read.Value->Facade[0].Description, "Fen\u00EAtre");
+    language.Install(LanguageEnglish);
+    TLanguageSwitch::Deliver();
 }

@@ -2,6 +2,7 @@
 
 #include "compositecalculator.h"
 #include "compositedata.h"
+#include "legacytext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,12 +11,33 @@
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QStyle>
+#include <QValidator>
+
+#include <optional>
+#include <utility>
 
 namespace sorvo {
 
 namespace {
+
 constexpr double kSmallestPoints = 5;
-}
+
+// A name's editor refuses a change that would give it a character the file cannot keep; the
+// editor undoes it and reports inputRejected, and the character refused is taken from here.
+class TNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        refused_ = FirstCharNotKeptByCp1252(input.toStdString());
+        return refused_ ? Invalid : Acceptable;
+    }
+    std::optional<char32_t> TakeRefused() { return std::exchange(refused_, std::nullopt); }
+
+private:
+    mutable std::optional<char32_t> refused_;
+};
+
+} // namespace
 
 int TFitTextDelegate::TextRoom(const QStyleOptionViewItem& option) {
     const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
@@ -54,9 +76,18 @@ QWidget* TCompositeCellDelegate::createEditor(QWidget* parent, const QStyleOptio
                                               const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    if (index.column() == kNameColumn) editor->setMaxLength(kCompositeNameChars);
     const QPersistentModelIndex cell(index);
     auto* self = const_cast<TCompositeCellDelegate*>(this);
+    if (index.column() == kNameColumn) {
+        editor->setMaxLength(kCompositeNameChars);
+        auto* validator = new TNameValidator(editor);
+        editor->setValidator(validator);
+        connect(editor, &QLineEdit::inputRejected, self, [self, editor, validator] {
+            // Rejected for its length too, which the key filter tells.
+            if (const std::optional<char32_t> c = validator->TakeRefused())
+                emit self->nameNotKept(editor, QString::fromStdString(CharacterLabel(*c)));
+        });
+    }
     emit self->editorOpened(index);
     connect(editor, &QLineEdit::textEdited, self,
             [self, cell](const QString& text) { emit self->cellTextEdited(cell, text); });

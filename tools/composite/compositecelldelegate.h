@@ -3,7 +3,9 @@
 // opening is reported, every keystroke reports the cell's text (the calculator stores a valid
 // text at once), Enter and Escape report themselves, and closing the editor (however it
 // closes) is reported once it has gone. A name's editor takes no more characters than a name
-// holds and stays open with them; each keystroke or paste it refuses is reported.
+// holds, and no character the file cannot keep (outside Windows-1252), however it comes
+// (typed, pasted, dropped or from an input method); it stays open with what it had, and each
+// keystroke or paste it refuses is reported.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -45,6 +47,8 @@ signals:
     // A name's editor refused characters beyond the name's length and keeps the focus: what
     // tells the user so must not take it.
     void nameTooLong(QWidget* editor);
+    // The same for a character the file cannot keep, named as a message names it.
+    void nameNotKept(QWidget* editor, const QString& character);
     // The editor has gone (Enter, leaving the cell, the view moving on).
     void editorGone();
 

@@ -6,6 +6,7 @@
 #include "compositefile.h"
 #include "compositegridmodel.h"
 #include "compositeview.h"
+#include "legacytext.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "programname.h"
@@ -169,8 +170,13 @@ void TCompositeTLForm::SetUpGrids() {
             QMetaObject::invokeMethod(
                 this, [this] { CellLeft(); }, Qt::QueuedConnection);
         });
-        connect(delegate, &TCompositeCellDelegate::nameTooLong, this,
-                [this](QWidget* editor) { TellNameTooLong(editor); });
+        connect(delegate, &TCompositeCellDelegate::nameTooLong, this, [this](QWidget* editor) {
+            TellNameNote(editor, tr("The Element name maximum number of characters is 13"));
+        });
+        connect(delegate, &TCompositeCellDelegate::nameNotKept, this,
+                [this](QWidget* editor, const QString& character) {
+                    TellNameNote(editor, NameNotKeptText(character));
+                });
         connect(delegate, &TCompositeCellDelegate::enterPressed, this, [this] {
             QMetaObject::invokeMethod(
                 this, [this] { GridEnter(); }, Qt::QueuedConnection);
@@ -274,7 +280,7 @@ void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QStri
         GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, text);
 }
 
-void TCompositeTLForm::TellNameTooLong(QWidget* editor) {
+void TCompositeTLForm::TellNameNote(QWidget* editor, const QString& text) {
     // A note under the editor, not a box: a box takes the focus, its OK takes the next blank
     // typed and the letters after it start a new name over the 13 kept. The note takes no key
     // and goes with the editor.
@@ -288,14 +294,24 @@ void TCompositeTLForm::TellNameTooLong(QWidget* editor) {
         nameNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
         nameNote_->setMargin(2);
     }
-    nameNote_->setText(tr("The Element name maximum number of characters is 13"));
+    nameNote_->setText(text);
     nameNote_->adjustSize();
     nameNote_->move(editor->mapToGlobal(QPoint(0, editor->height())));
     nameNote_->show();
 }
 
+QString TCompositeTLForm::NameNotKeptText(const QString& character) {
+    return tr("The composite file cannot keep %1: element names keep Western European letters "
+              "only.")
+        .arg(character);
+}
+
 QString TCompositeTLForm::ProblemText(const TCellProblem& problem) const {
     const QString text = QString::fromStdString(ShortValue(problem.Text));
+    if (problem.Kind == TCellProblem::NameNotKept)
+        return tr("Element %1: the name '%2' is not taken. %3")
+            .arg(QString::fromStdString(FormatInt(problem.Line + 1)), text,
+                 NameNotKeptText(QString::fromStdString(CharacterLabel(problem.Character))));
     if (problem.Kind == TCellProblem::NegativeArea)
         return tr("An area cannot be negative: '%1'").arg(text);
     if (problem.Kind == TCellProblem::OutOfRange) {
@@ -761,6 +777,16 @@ void TCompositeTLForm::PasteClick() {
         const TPasteResult r =
             calc_.Paste(grid, at.column(), at.row() + kFirstLineRow, Std(text), sep_);
         if (r.AnyNameCut()) told << tr("The Element name maximum number of characters is 13");
+        if (const std::vector<TCellProblem> names = r.NamesNotKept(); !names.empty()) {
+            QStringList elements;
+            for (const TCellProblem& p : names)
+                elements << QString::fromStdString(FormatInt(p.Line + 1));
+            told << tr("The names of these elements were not taken and keep what they held: "
+                       "%1. %2")
+                        .arg(elements.join(QStringLiteral(", ")),
+                             NameNotKeptText(
+                                 QString::fromStdString(CharacterLabel(names.front().Character))));
+        }
         if (const auto problem = r.FirstProblem()) told << ProblemText(*problem);
         if (r.RowsNotTaken > 0)
             told << tr("Rows of the pasted text below the table's last row were not taken: %1. "

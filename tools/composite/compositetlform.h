@@ -155,13 +155,15 @@ private:
     void FitSize();
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
-    // A name's editor refused a character beyond what a name holds: told beside it.
-    void TellNameTooLong(QWidget* editor);
+    // A note under a name's editor that refused a character: `text` says why.
+    void TellNameNote(QWidget* editor, const QString& text);
     void GridClicked(int grid, int row);
     void PageChanged();
     int FocusedElementGrid() const;
     void DefaultCaption();
     QString ProblemText(const TCellProblem& problem) const;
+    // What a name's editor, a paste or a typed name tells of a character the file cannot keep.
+    static QString NameNotKeptText(const QString& character);
     void Report(int choice);
 
     TCompositeCalculator& calc_;

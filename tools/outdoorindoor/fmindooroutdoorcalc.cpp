@@ -282,6 +282,15 @@ bool TFmIndoorOutDoorCalc::GetDataFromForm(const QString& refusal) {
     ShowMessage(refusal.isEmpty() ? error->Message
                                   : refusal + QStringLiteral("\n\n") + error->Message);
     switch (error->Field) {
+    case TOutdoorInputError::TitleField:
+        ui_->EdTitle->setFocus();
+        break;
+    case TOutdoorInputError::CommentField:
+        ui_->MemoCalc->setFocus();
+        break;
+    case TOutdoorInputError::DescriptionField:
+        ui_->LeDescription->setFocus();
+        break;
     case TOutdoorInputError::AreaField:
         ui_->LeArea->setFocus();
         break;

@@ -191,6 +191,33 @@ TEST(CompositePaste, BehavesAsTypedInOneUndoStep) {
     EXPECT_EQ(c.Lines().Names[1], "");
 }
 
+TEST(CompositePaste, NamesTheFileCannotKeepAreNotTakenAndAreToldByElement) {
+    TCompositeCalculator c;
+    c.TypeCell(GridThirdOctave, kNameColumn, 3, "Old", '.');
+    const TPasteResult r = c.Paste(GridThirdOctave, kNameColumn, 2,
+                                   "Okno \u0142azienki\t2\r\n\u7A97\u6236\t3\r\nT\u00FCr\tx\r\n"
+                                   "Door \U0001F6AA\t5",
+                                   '.');
+    // Each row's other cells are taken as they would be without the name.
+    EXPECT_EQ(c.Lines().Names[1], "");
+    EXPECT_EQ(c.Data().Areas[1], 2);
+    EXPECT_EQ(c.Lines().Names[2], "Old");
+    EXPECT_EQ(c.Data().Areas[2], 3);
+    EXPECT_EQ(c.Lines().Names[3], "T\u00FCr");
+    EXPECT_EQ(c.Lines().Names[4], "");
+    const std::vector<TCellProblem> names = r.NamesNotKept();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0].Line, 1);
+    EXPECT_EQ(names[0].Character, U'\u0142');
+    EXPECT_EQ(names[1].Line, 2);
+    EXPECT_EQ(names[1].Character, U'\u7A97');
+    EXPECT_EQ(names[2].Line, 4);
+    EXPECT_EQ(names[2].Character, U'\U0001F6AA');
+    // The first value that is no number is told on its own.
+    ASSERT_TRUE(r.FirstProblem());
+    EXPECT_EQ(r.FirstProblem()->Text, "x");
+}
+
 TEST(CompositeCopy, CopyAllOfBothPagesAndStandards) {
     const TCompositeCalculator iso = TwoLines(false);
     const std::vector<std::string> rows = Rows(CopyAllText(iso, PageThirdOctaves, ',', {}));

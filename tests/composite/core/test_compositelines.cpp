@@ -165,6 +165,50 @@ TEST(CompositeTyping, AnUnfinishedOrNegativeTextStoresNothingAndIsReportedOnce) 
     EXPECT_EQ(c.TypeCell(GridThirdOctave, 4, 1, "-3", kSep).Result, TCellEdit::Stored);
 }
 
+// The file is Windows-1252: a name it cannot keep is refused where it is typed, in either grid,
+// and the name stays what it was; Western European letters and the 1252 extras are names.
+TEST(CompositeTyping, ANameTheFileCannotKeepIsRefused) {
+    struct Case {
+        const char* Name;
+        char32_t NotKept; // 0: stored
+    };
+    const Case cases[] = {
+        {"Fen\u00EAtre \u00E9t\u00E9", 0},
+        {"Stra\u00DFe \u20AC", 0},
+        {"\u201ET\u00FCr\u201C \u2013 \u2122", 0},
+        {"Okno \u0142azienki", U'\u0142'},
+        {"\u7A97\u6236", U'\u7A97'},
+        {"Door \U0001F6AA", U'\U0001F6AA'},
+        {"bad \xC3", U'\uFFFD'},
+    };
+    for (int grid : {GridThirdOctave, GridOctave}) {
+        for (const Case& t : cases) {
+            TCompositeCalculator c;
+            c.TypeCell(grid, kNameColumn, 4, "Wall", kSep);
+            const TCellEdit e = c.TypeCell(grid, kNameColumn, 4, t.Name, kSep);
+            if (t.NotKept == 0) {
+                EXPECT_EQ(e.Result, TCellEdit::Stored) << t.Name;
+                EXPECT_EQ(c.Lines().Names[3], t.Name);
+                EXPECT_FALSE(c.HasPendingProblem()) << t.Name;
+                continue;
+            }
+            EXPECT_EQ(e.Result, TCellEdit::Refused) << t.Name;
+            EXPECT_EQ(e.Problem, (TCellProblem{TCellProblem::NameNotKept, t.Name, grid, 3,
+                                               kNameColumn, t.NotKept}))
+                << t.Name;
+            EXPECT_EQ(c.Lines().Names[3], "Wall") << t.Name;
+            const auto p = c.TakePendingProblem();
+            ASSERT_TRUE(p) << t.Name;
+            EXPECT_EQ(p->Character, t.NotKept);
+        }
+    }
+    // Nothing refused puts a line into use.
+    TCompositeCalculator c;
+    c.TypeCell(GridOctave, kNameColumn, 2, "\u7A97", kSep);
+    EXPECT_FALSE(c.Lines().LineUsed[1]);
+    EXPECT_EQ(c.Lines().Names[1], "");
+}
+
 // Areas and band values are stored only within their ranges; the ends of a range are in it,
 // and an area of 0 leaves the line out of the sums.
 TEST(CompositeTyping, ValuesOutsideTheirRangesStoreNothing) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace sorvo;
 
@@ -216,6 +217,55 @@ TEST(OutdoorFormInput, AFieldOrCellThatCannotBeReadChangesNothing) {
         if (t.Field == TOutdoorInputError::Cell) {
             EXPECT_EQ(error->Row, TOutdoorInputRow::ReverberationTimes);
             EXPECT_EQ(error->Column, 6);
+        }
+    }
+}
+
+// The file is Windows-1252: each text field refuses a character it cannot keep (which the save
+// would write as '?'), naming the field and the character, and changes nothing; Western
+// European letters and the 1252 extras are taken.
+TEST(OutdoorFormInput, ATextTheFileCannotKeepIsRefusedByField) {
+    const struct {
+        const char* Text;
+        const char* NotKept; // "" when taken
+    } texts[] = {
+        {"Fen\u00EAtre \u00E9t\u00E9, Stra\u00DFe \u20AC", ""},
+        {"\u201EFenster\u201C \u2013 \u2122 \u0178", ""},
+        {"Okno \u0142azienki", "'\u0142' (U+0142)"},
+        {"\u7A97\u6236", "'\u7A97' (U+7A97)"},
+        {"Vent \U0001F32C", "'\U0001F32C' (U+1F32C)"},
+    };
+    const struct {
+        const char* Name;
+        std::string TOutdoorFormInput::*Field;
+        TOutdoorInputError::Where Where;
+        const char* Named;
+    } fields[] = {
+        {"title", &TOutdoorFormInput::Title, TOutdoorInputError::TitleField, "The title: "},
+        {"comment", &TOutdoorFormInput::Comment, TOutdoorInputError::CommentField, "The comment: "},
+        {"description", &TOutdoorFormInput::Description, TOutdoorInputError::DescriptionField,
+         "The description of element 3: "},
+    };
+    for (const auto& f : fields) {
+        for (const auto& t : texts) {
+            TOutdoorIndoorCalculator c;
+            c.CurrentElement = 2;
+            const TOutdoorIndoorCalc before = c.Model;
+            TOutdoorFormInput in = Texts();
+            in.AreaText = "7";
+            in.*f.Field = std::string("Line 1\r\n") + t.Text;
+            const std::optional<TOutdoorInputError> error = ApplyFormInput(c, in, Metric(), ',');
+            if (*t.NotKept == 0) {
+                ASSERT_FALSE(error) << f.Name << ": " << error->Message.toStdString();
+                EXPECT_EQ(OutdoorIndoorFileProblem(c.Model), "") << f.Name << " " << t.Text;
+                continue;
+            }
+            ASSERT_TRUE(error) << f.Name << " " << t.Text;
+            EXPECT_EQ(error->Field, f.Where) << f.Name;
+            EXPECT_EQ(error->Message.toStdString(),
+                      std::string(f.Named) + "the outdoor-to-indoor file cannot keep " + t.NotKept +
+                          ". Its texts keep Western European letters only.");
+            EXPECT_EQ(c.Model, before) << f.Name << " " << t.Text;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "compositecalc.h"
 #include "compositeclipboard.h"
+#include "legacytext.h"
 #include "numtext.h"
 
 namespace sorvo {
@@ -31,8 +32,17 @@ bool TPasteResult::AnyNameCut() const {
 
 std::optional<TCellProblem> TPasteResult::FirstProblem() const {
     for (const TCellEdit& e : Edits)
-        if (e.Result == TCellEdit::Refused) return e.Problem;
+        if (e.Result == TCellEdit::Refused && e.Problem.Kind != TCellProblem::NameNotKept)
+            return e.Problem;
     return std::nullopt;
+}
+
+std::vector<TCellProblem> TPasteResult::NamesNotKept() const {
+    std::vector<TCellProblem> names;
+    for (const TCellEdit& e : Edits)
+        if (e.Result == TCellEdit::Refused && e.Problem.Kind == TCellProblem::NameNotKept)
+            names.push_back(e.Problem);
+    return names;
 }
 
 TCompositeCalculator::TCompositeCalculator() {
@@ -207,6 +217,12 @@ TCellEdit TCompositeCalculator::EditCell(int grid, int column, int row, const st
     l.CurrentLine = line;
 
     if (column == kNameColumn) {
+        // The file is Windows-1252: a name it cannot keep would come back with '?'.
+        if (const std::optional<char32_t> c = FirstCharNotKeptByCp1252(text)) {
+            edit.Result = TCellEdit::Refused;
+            edit.Problem = {TCellProblem::NameNotKept, text, grid, line, column, *c};
+            return edit;
+        }
         // An emptied cell empties the name but leaves the line's use alone.
         if (CharCount(text) > static_cast<size_t>(kCompositeNameChars)) {
             edit.Result = TCellEdit::NameCut;

@@ -41,6 +41,7 @@ struct TCellProblem {
         NotANumber,   // "'<text>' is not a valid floating point value"
         NegativeArea, // an area below 0
         OutOfRange,   // an area or band value outside its range (ranges.h)
+        NameNotKept,  // a name holding a character the file cannot keep (Windows-1252)
     };
     TKind Kind = NotANumber;
     std::string Text; // as typed
@@ -48,6 +49,8 @@ struct TCellProblem {
     int Grid = GridThirdOctave;
     int Line = 0;
     int Column = kAreaColumn;
+    // NameNotKept: the first character of Text that the file cannot keep.
+    char32_t Character = 0;
     friend bool operator==(const TCellProblem&, const TCellProblem&) = default;
 };
 
@@ -83,8 +86,10 @@ struct TPasteResult {
     std::vector<TCellEdit> Edits;
     int RowsNotTaken = 0; // rows of the text below the grid's last row
     bool AnyNameCut() const;
-    // The first text that could not be stored.
+    // The first value that could not be stored (a name the file cannot keep is told apart).
     std::optional<TCellProblem> FirstProblem() const;
+    // The names that were not taken because the file cannot keep one of their characters.
+    std::vector<TCellProblem> NamesNotKept() const;
 };
 
 // What the close prompt answered.
@@ -144,9 +149,10 @@ public:
 
     // A text typed into a cell of an element grid (every keystroke). The first change of
     // another cell, or the first after a calculation, starts a new undo step. A valid text is
-    // stored at once; one that is not (an unfinished "1e", "-", or a negative area) is kept
-    // as pending for PendingProblem and stores nothing; one out of its range also puts the
-    // cell back as it was before its edit began.
+    // stored at once; one that is not (an unfinished "1e", "-", a negative area, or a name
+    // holding a character the file cannot keep) is kept as pending for PendingProblem and
+    // stores nothing; one out of its range also puts the cell back as it was before its edit
+    // began.
     TCellEdit TypeCell(int grid, int column, int row, const std::string& text, char sep);
     // A cell's editor opened on (grid, column, row): Escape in it brings back what the cell
     // holds now.

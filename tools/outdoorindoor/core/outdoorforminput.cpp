@@ -2,6 +2,7 @@
 
 #include "areaexpression.h"
 #include "boundedtext.h"
+#include "legacytext.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "outdoorindoorfile.h"
@@ -76,11 +77,42 @@ QString OutsideText(double shown, TQuantity q, double factor, const QString& uni
              Number(r.Max * factor, sep, 15) + u);
 }
 
+// A text field the file cannot keep: its name, the character and what the file keeps.
+std::optional<TOutdoorInputError> TextNotKept(TOutdoorInputError::Where field, const QString& name,
+                                              const std::string& text) {
+    const std::optional<char32_t> c = FirstCharNotKeptByCp1252(text);
+    if (!c) return std::nullopt;
+    return TOutdoorInputError{
+        field,
+        {},
+        0,
+        QCoreApplication::translate("TFmIndoorOutDoorCalc",
+                                    "%1: the outdoor-to-indoor file cannot keep %2. Its texts "
+                                    "keep Western European letters only.")
+            .arg(name, QString::fromStdString(CharacterLabel(*c)))};
+}
+
 } // namespace
 
 std::optional<TOutdoorInputError> ApplyFormInput(TOutdoorIndoorCalculator& calc,
                                                  const TOutdoorFormInput& input,
                                                  const TUnitSystem& units, char sep) {
+    // The texts go into a Windows-1252 file: what it cannot keep is refused here, where the
+    // user can still change it, not turned into '?' by the save.
+    if (auto error = TextNotKept(TOutdoorInputError::TitleField,
+                                 QCoreApplication::translate("TFmIndoorOutDoorCalc", "The title"),
+                                 input.Title))
+        return error;
+    if (auto error = TextNotKept(TOutdoorInputError::CommentField,
+                                 QCoreApplication::translate("TFmIndoorOutDoorCalc", "The comment"),
+                                 input.Comment))
+        return error;
+    if (auto error = TextNotKept(
+            TOutdoorInputError::DescriptionField,
+            QCoreApplication::translate("TFmIndoorOutDoorCalc", "The description of element %1")
+                .arg(QString::fromStdString(FormatInt(calc.CurrentElement + 1))),
+            input.Description))
+        return error;
     TOutdoorIndoorCalc m = calc.Model;
     TFacadeElement& e = m.Facade[static_cast<size_t>(calc.CurrentElement)];
     m.Title = input.Title;

@@ -28,14 +28,23 @@ struct TOutdoorFormInput {
 };
 
 struct TOutdoorInputError {
-    enum Where { AreaField, VolumeField, Cell } Field = Cell;
+    enum Where {
+        AreaField,
+        VolumeField,
+        Cell,
+        TitleField,
+        CommentField,
+        DescriptionField
+    } Field = Cell;
     TOutdoorInputRow Row = TOutdoorInputRow::Incident;
     int Column = 0;
     QString Message;
 };
 
 // Writes the input into the model (texts; the current element's area, description, R and
-// ΔLfs; the room's volume and reverberation times; the incident level). Cells are read with
+// ΔLfs; the room's volume and reverberation times; the incident level). A title, comment or
+// description holding a character the file cannot keep (outside Windows-1252) is refused with
+// the field and the character. Cells are read with
 // the decimal separator `sep` and the -R and -ΔLfs rows negated (a positive -R cell, a
 // negative loss, is refused); area and volume are expressions in the unit system's units
 // with the same separator ("" gives 1.0). Returns the first error, and then changes nothing.
