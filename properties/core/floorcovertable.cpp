@@ -134,10 +134,12 @@ std::string TFloorCoverTable::FileText(const std::vector<TFloorCoverEntry>& entr
 
 TFloorCoverTable::TSaved TFloorCoverTable::Save(const QString& path) {
     std::vector<TFloorCoverEntry> list = Entries();
-    // A covering the list and project readers would refuse (a gain of 1E300 dB) never reaches
-    // the construction: nothing is saved.
+    // A covering the list and project readers would refuse (a gain of 1E300 dB), or one whose
+    // description the file cannot keep, never reaches the construction: nothing is saved.
     for (size_t k = 0; k < list.size(); ++k) {
-        const std::string problem = EntryRangeProblem(list[k]);
+        std::string problem = EntryRangeProblem(list[k]);
+        // The file is Windows-1252: a description it cannot keep would come back as '?'.
+        if (problem.empty()) problem = Cp1252TextProblem("description", list[k].Description.str());
         if (problem.empty()) continue;
         return {std::nullopt, QCoreApplication::translate("sorvo::TFloorCoverTable",
                                                           "Row %1 (%2): %3. Nothing was saved.")

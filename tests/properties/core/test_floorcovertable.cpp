@@ -143,7 +143,8 @@ TEST(FloorCoverTable, FailedSaveChangesNothing) {
     EXPECT_EQ(t.Entries()[0].Thickness, 0.007);
 }
 
-// A gain or thickness outside the range the readers take is never saved nor handed back.
+// A gain or thickness outside the range the readers take, or a description the file cannot
+// keep, is never saved nor handed back.
 TEST(FloorCoverTable, ValuesOutsideTheirRangesSaveNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("flooring.txt");
@@ -156,6 +157,9 @@ TEST(FloorCoverTable, ValuesOutsideTheirRangesSaveNothing) {
          "Row 2 (Vinyl): IsolationGain/Data/Hz80: 1E300 dB is outside -50 to 100 dB. Nothing was "
          "saved."},
         {1, "-5", "Row 2 (Vinyl): Properties/Thickness: -0.005 m is outside 0 to 1 m."},
+        {0, "Vinyl 地板",
+         "Row 2 (Vinyl 地板): description: 'Vinyl 地板' holds '地' (U+5730), which the file "
+         "cannot keep. Nothing was saved."},
     };
     for (const auto& c : cases) {
         TFloorCoverTable t(List(), Metric(), '.');
