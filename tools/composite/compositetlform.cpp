@@ -4,13 +4,13 @@
 #include "compositechart.h"
 #include "compositeclipboard.h"
 #include "compositefile.h"
+#include "compositegridlook.h"
 #include "compositegridmodel.h"
+#include "compositemessages.h"
 #include "compositeview.h"
-#include "legacytext.h"
 #include "numeric.h"
 #include "numtext.h"
 #include "programname.h"
-#include "ranges.h"
 #include "screenfit.h"
 #include "settingsstore.h"
 #include "ui_compositetlform.h"
@@ -26,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -35,14 +33,6 @@
 namespace sorvo {
 
 namespace {
-
-constexpr int kRowHeight = 18;
-// Column widths in pixels: name, area, then the values and the two ratings.
-constexpr std::array<int, kThirdOctaveColumns> kThirdOctaveWidths = {
-    90, 44, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25,
-    25, 25, 25, 28, 28, 28, 28, 28, 28, 28, 30, 46};
-constexpr std::array<int, kOctaveColumns> kOctaveWidths = {90, 44, 40, 40, 40, 40,
-                                                           40, 40, 40, 40, 44};
 
 QStringList ToQt(const std::vector<std::string>& texts) {
     QStringList list;
@@ -136,8 +126,6 @@ TCompositeTLForm::~TCompositeTLForm() {
 void TCompositeTLForm::SetUpGrids() {
     const std::array<QTableView*, 2> views = {ui_->CTLthirdOctaveSG, ui_->CTLoctaveSG};
     const std::array<QTableView*, 2> totals = {ui_->CTLthirdOctaveTotalSG, ui_->CTLOctaveTotalSG};
-    QFont small = font();
-    small.setPointSize(8);
     for (int g = 0; g < 2; ++g) {
         const int columns = GridColumnCount(g);
         grids_[static_cast<size_t>(g)] = new TCompositeGridModel(kCompositeLines, columns, this);
@@ -166,16 +154,15 @@ void TCompositeTLForm::SetUpGrids() {
         });
         // Checked once the editor has gone.
         connect(delegate, &TCompositeCellDelegate::editorGone, this, [this] {
-            if (nameNote_ != nullptr) nameNote_->hide();
+            nameNote_.Hide();
             QMetaObject::invokeMethod(
                 this, [this] { CellLeft(); }, Qt::QueuedConnection);
         });
-        connect(delegate, &TCompositeCellDelegate::nameTooLong, this, [this](QWidget* editor) {
-            TellNameNote(editor, tr("The Element name maximum number of characters is 13"));
-        });
+        connect(delegate, &TCompositeCellDelegate::nameTooLong, this,
+                [this](QWidget* editor) { nameNote_.Tell(*editor, NameTooLongText()); });
         connect(delegate, &TCompositeCellDelegate::nameNotKept, this,
                 [this](QWidget* editor, const QString& character) {
-                    TellNameNote(editor, NameNotKeptText(character));
+                    nameNote_.Tell(*editor, NameNotKeptText(character));
                 });
         connect(delegate, &TCompositeCellDelegate::enterPressed, this, [this] {
             QMetaObject::invokeMethod(
@@ -188,20 +175,7 @@ void TCompositeTLForm::SetUpGrids() {
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setItemDelegate(new TFitTextDelegate(t));
         t->horizontalHeader()->hide();
-        for (QTableView* w : {v, t}) {
-            w->setFont(small);
-            w->horizontalHeader()->setFont(small);
-            w->verticalHeader()->hide();
-            w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            w->verticalHeader()->setDefaultSectionSize(kRowHeight);
-            w->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            w->horizontalHeader()->setMinimumSectionSize(10);
-            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            w->setTabKeyNavigation(true);
-            w->installEventFilter(this);
-        }
-        v->horizontalHeader()->setFixedHeight(kRowHeight + 2);
+        for (QTableView* w : {v, t}) StyleCompositeGrid(*w, this);
         connect(v, &QTableView::clicked, this,
                 [this, g](const QModelIndex& i) { GridClicked(g, i.row()); });
         connect(v->model(), &QAbstractItemModel::headerDataChanged, this,
@@ -211,27 +185,8 @@ void TCompositeTLForm::SetUpGrids() {
 }
 
 void TCompositeTLForm::SetColumnWidths() {
-    // A column is as wide as its heading needs in the language, at the least its own width.
-    const auto apply = [](QTableView* v, QTableView* t, auto widths) {
-        const QHeaderView* header = v->horizontalHeader();
-        // Half the header's margin on either side of the text.
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        int total = 0;
-        for (size_t c = 0; c < widths.size(); ++c) {
-            const QString heading =
-                v->model()->headerData(static_cast<int>(c), Qt::Horizontal).toString();
-            widths[c] =
-                std::max(widths[c], header->fontMetrics().horizontalAdvance(heading) + margin);
-            v->setColumnWidth(static_cast<int>(c), widths[c]);
-            t->setColumnWidth(static_cast<int>(c), widths[c]);
-            total += widths[c];
-        }
-        const int frame = 2 * v->frameWidth();
-        v->setFixedSize(total + frame, kRowHeight * kCompositeLines + kRowHeight + 2 + frame);
-        t->setFixedSize(total + frame, kRowHeight + frame);
-    };
-    apply(ui_->CTLthirdOctaveSG, ui_->CTLthirdOctaveTotalSG, kThirdOctaveWidths);
-    apply(ui_->CTLoctaveSG, ui_->CTLOctaveTotalSG, kOctaveWidths);
+    for (int g : {GridThirdOctave, GridOctave})
+        SetCompositeColumnWidths(g, *Grid(g), *TotalsGrid(g));
     // Wider headings of another language widen the window with its grids.
     FitSize();
 }
@@ -280,60 +235,10 @@ void TCompositeTLForm::CellTextEdited(int grid, int row, int column, const QStri
         GridModel(grid == GridOctave ? GridThirdOctave : GridOctave)->SetText(row, column, text);
 }
 
-void TCompositeTLForm::TellNameNote(QWidget* editor, const QString& text) {
-    // A note under the editor, not a box: a box takes the focus, its OK takes the next blank
-    // typed and the letters after it start a new name over the 13 kept. The note takes no key
-    // and goes with the editor.
-    if (nameNote_ == nullptr) {
-        nameNote_ = new QLabel(this, Qt::ToolTip);
-        nameNote_->setObjectName(QStringLiteral("NameNote"));
-        nameNote_->setAttribute(Qt::WA_ShowWithoutActivating);
-        nameNote_->setForegroundRole(QPalette::ToolTipText);
-        nameNote_->setBackgroundRole(QPalette::ToolTipBase);
-        nameNote_->setPalette(QToolTip::palette());
-        nameNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        nameNote_->setMargin(2);
-    }
-    nameNote_->setText(text);
-    nameNote_->adjustSize();
-    nameNote_->move(editor->mapToGlobal(QPoint(0, editor->height())));
-    nameNote_->show();
-}
-
-QString TCompositeTLForm::NameNotKeptText(const QString& character) {
-    return tr("The composite file cannot keep %1: element names keep Western European letters "
-              "only.")
-        .arg(character);
-}
-
-QString TCompositeTLForm::ProblemText(const TCellProblem& problem) const {
-    const QString text = QString::fromStdString(ShortValue(problem.Text));
-    if (problem.Kind == TCellProblem::NameNotKept)
-        return tr("Element %1: the name '%2' is not taken. %3")
-            .arg(QString::fromStdString(FormatInt(problem.Line + 1)), text,
-                 NameNotKeptText(QString::fromStdString(CharacterLabel(problem.Character))));
-    if (problem.Kind == TCellProblem::NegativeArea)
-        return tr("An area cannot be negative: '%1'").arg(text);
-    if (problem.Kind == TCellProblem::OutOfRange) {
-        const TRange& r = RangeOf(CellQuantity(problem.Column));
-        const QString line = QString::fromStdString(FormatInt(problem.Line + 1));
-        const QString low = QString::fromStdString(FormatGeneral(r.Min, 15, sep_));
-        const QString high = QString::fromStdString(FormatGeneral(r.Max, 15, sep_));
-        if (problem.Column == kAreaColumn)
-            return tr("Element %1: the area '%2' is outside %3 to %4 %5.")
-                .arg(line, text, low, high, QString::fromStdString(units_.AreaLabel).trimmed());
-        const QString band = QString::fromStdString(
-            FormatGeneral(ColumnFrequency(problem.Grid, problem.Column), 5, sep_));
-        return tr("Element %1 at %2 Hz: '%3' is outside %4 to %5 dB.")
-            .arg(line, band, text, low, high);
-    }
-    return tr("'%1' is not a valid floating point value").arg(text);
-}
-
 bool TCompositeTLForm::CheckPendingProblem() {
     const std::optional<TCellProblem> problem = calc_.TakePendingProblem();
     if (!problem) return false;
-    ShowMessage(ProblemText(*problem));
+    ShowMessage(CellProblemText(*problem, sep_, units_));
     return true;
 }
 
@@ -476,13 +381,7 @@ bool TCompositeTLForm::AddMainResult(const TAddResultInput& input, const spectru
     // A result the calculator's file could not hold is not taken (a file saved with it would
     // be refused when opened).
     if (const auto band = ResultBandOutsideRange(thirds, octaves)) {
-        const TRange& r = RangeOf(TQuantity::TransmissionLoss);
-        ShowMessage(tr("The result is not added: at %1 Hz its transmission loss of %2 dB is "
-                       "outside %3 to %4 dB.")
-                        .arg(QString::fromStdString(FormatGeneral(band->Hz, 5, sep_)),
-                             QString::fromStdString(FormatGeneral(band->Value, 6, sep_)),
-                             QString::fromStdString(FormatGeneral(r.Min, 15, sep_)),
-                             QString::fromStdString(FormatGeneral(r.Max, 15, sep_))));
+        ShowMessage(ResultBandRefusedText(*band, sep_));
         showCalculator();
         return false;
     }
@@ -490,7 +389,7 @@ bool TCompositeTLForm::AddMainResult(const TAddResultInput& input, const spectru
     const QString unit = QString::fromStdString(units_.AreaLabel).trimmed();
     const auto area = ParseAddResultArea(Std(AskArea(proposal, unit)), sep_, line);
     if (const auto* problem = std::get_if<TCellProblem>(&area)) {
-        ShowMessage(ProblemText(*problem));
+        ShowMessage(CellProblemText(*problem, sep_, units_));
         showCalculator();
         return false;
     }
@@ -688,7 +587,7 @@ void TCompositeTLForm::SaveClick() {
     // cell shows what is stored again.
     if (const std::optional<TCellProblem> problem = calc_.TakePendingProblem()) {
         ShowMessage(tr("The calculation was not saved: a value in the window is not accepted.") +
-                    QStringLiteral("\n\n") + ProblemText(*problem));
+                    QStringLiteral("\n\n") + CellProblemText(*problem, sep_, units_));
         CTLCalculate();
         return;
     }
@@ -776,22 +675,7 @@ void TCompositeTLForm::PasteClick() {
         const QModelIndex at = Grid(grid)->currentIndex();
         const TPasteResult r =
             calc_.Paste(grid, at.column(), at.row() + kFirstLineRow, Std(text), sep_);
-        if (r.AnyNameCut()) told << tr("The Element name maximum number of characters is 13");
-        if (const std::vector<TCellProblem> names = r.NamesNotKept(); !names.empty()) {
-            QStringList elements;
-            for (const TCellProblem& p : names)
-                elements << QString::fromStdString(FormatInt(p.Line + 1));
-            told << tr("The names of these elements were not taken and keep what they held: "
-                       "%1. %2")
-                        .arg(elements.join(QStringLiteral(", ")),
-                             NameNotKeptText(
-                                 QString::fromStdString(CharacterLabel(names.front().Character))));
-        }
-        if (const auto problem = r.FirstProblem()) told << ProblemText(*problem);
-        if (r.RowsNotTaken > 0)
-            told << tr("Rows of the pasted text below the table's last row were not taken: %1. "
-                       "The totals are those of the rows taken.")
-                        .arg(QString::fromStdString(FormatInt(r.RowsNotTaken)));
+        told = PasteResultTexts(r, sep_, units_);
     }
     CTLCalculate();
     // Told over the grids as they now stand.
@@ -824,7 +708,7 @@ void TCompositeTLForm::ReturnClick() {
 // --- Window events -------------------------------------------------------------------------
 
 void TCompositeTLForm::closeEvent(QCloseEvent* event) {
-    if (nameNote_ != nullptr) nameNote_->hide();
+    nameNote_.Hide();
     CheckPendingProblem();
     TCompositeCloseResult answer{TClosePromptAnswer::NotShown, false};
     // Without the program's settings the prompt is shown, as on a first run.

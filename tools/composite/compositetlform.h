@@ -12,6 +12,7 @@
 
 #include "compositeaddresult.h"
 #include "compositecalculator.h"
+#include "compositegridlook.h"
 #include "compositetlclose.h"
 #include "units.h"
 
@@ -156,14 +157,10 @@ private:
     // A text typed and left unfinished is reported once; true when there was one.
     bool CheckPendingProblem();
     // A note under a name's editor that refused a character: `text` says why.
-    void TellNameNote(QWidget* editor, const QString& text);
     void GridClicked(int grid, int row);
     void PageChanged();
     int FocusedElementGrid() const;
     void DefaultCaption();
-    QString ProblemText(const TCellProblem& problem) const;
-    // What a name's editor, a paste or a typed name tells of a character the file cannot keep.
-    static QString NameNotKeptText(const QString& character);
     void Report(int choice);
 
     TCompositeCalculator& calc_;
@@ -173,7 +170,7 @@ private:
     std::array<TCompositeCellDelegate*, 2> delegates_{};
     TCompositeChart* chart_ = nullptr;
     TFmCompositeTLClose* closePrompt_ = nullptr;
-    QLabel* nameNote_ = nullptr; // the note beside a name's editor that refused a character
+    TNameNote nameNote_{*this}; // the note beside a name's editor that refused a character
     char sep_ = '.';
     TUnitSystem units_;
     bool unitsSet_ = false;
