@@ -114,12 +114,6 @@ void RewriteLayerThickness(const TAppSettings& s, const TProjectData& project, T
                            GeneralText(t * LF(s), precision, Sep(s)), t);
 }
 
-void SetLiningKinds(TConstructionDoc& doc) {
-    auto& kinds = doc.Project().LiningKinds[0];
-    kinds[0] = LiningKindOf(doc.Project().LayerRecords[Panel1Inner].Name.str());
-    kinds[1] = LiningKindOf(doc.Project().LayerRecords[Panel2Inner].Name.str());
-}
-
 // --- Choosing one item ---------------------------------------------------------------------
 
 // The edit functions write the document's input texts; the caller's snapshot is those texts.
@@ -338,7 +332,7 @@ void UpdateComboBoxes(const TAppSettings& settings, TWorkingLists& lists, TConst
     }
     for (int k = GlazingPane1; k <= GlazingPane3; ++k)
         ShowThicknessFieldEnabled(k, layers[static_cast<size_t>(k)].Sort, fx);
-    SetLiningKinds(doc);
+    project.LiningKinds[0] = NamedLiningKinds(project)[0];
     auto& cav = project.CavityRecords;
     // The absorber thickness fields keep what they show: the next calculation reads the
     // thickness from them, as it reads the cavity depths.
