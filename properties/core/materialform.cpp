@@ -44,19 +44,6 @@ int TLayerFields::Of(const TMaterialField& row) const {
     return -1;
 }
 
-int TLayerFields::At(const void* (*address)(TMaterialEntry&)) const {
-    TMaterialEntry probe;
-    const void* wanted = address(probe);
-    auto holds = [&](const TMaterialField* row) {
-        if (row == nullptr) return false;
-        const TMember<TMaterialEntry>& m = row->Member;
-        return (m.Real && m.Real(probe) == wanted) || (m.Integer && m.Integer(probe) == wanted);
-    };
-    for (int f = 0; f < Count(); ++f)
-        if (holds(&Row(f)) || holds(Mirror(f))) return f;
-    return -1;
-}
-
 int TLayerFields::DensityOf(int field) const {
     for (int f = 0; f < Count(); ++f)
         if (Row(f).Part == Row(field).Part && IsDensityRow(Row(f))) return f;

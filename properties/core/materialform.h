@@ -42,14 +42,15 @@ public:
     // Of<&TMaterialEntry::Core, &TCoreRecord::T>()); -1 when the dialog has none. The name is
     // field 0: the table's first row.
     template <auto... P> int Of() const {
-        return At([](TMaterialEntry& e) -> const void* { return &fields::TPath<P...>::Of(e); });
+        for (int f = 0; f < Count(); ++f)
+            if (fields::RowHolds<P...>(Row(f)) || (Mirror(f) && fields::RowHolds<P...>(*Mirror(f))))
+                return f;
+        return -1;
     }
     // The density field of a field's part (the density that goes with a modulus); -1 if none.
     int DensityOf(int field) const;
 
 private:
-    int At(const void* (*address)(TMaterialEntry&)) const;
-
     std::vector<const TMaterialField*> rows_;
     std::vector<const TMaterialField*> mirrors_;
 };
