@@ -59,15 +59,7 @@ std::vector<TFieldStyle> DialogStyles(const std::vector<const TAbsorberField*>& 
 TFacingAbsorberForm::TFacingAbsorberForm(const TAbsorptionEntry& absorber, const TUnitSystem& units,
                                          char sep, std::span<const TAbsorberField> table)
     : rows_(DialogRows(table)), units_(units), form_(DialogStyles(rows_, units), sep) {
-    for (int f = 0; f < form_.Count(); ++f) {
-        const TMember<TAbsorptionEntry>& m = Row(f).Member;
-        if (m.Type == TValueType::Text)
-            form_.ShowText(f, QString::fromStdString(std::string(m.GetText(absorber))));
-        else if (m.Integer)
-            form_.Show(f, *m.Integer(absorber));
-        else if (m.Real)
-            form_.Show(f, *m.Real(absorber));
-    }
+    for (int f = 0; f < form_.Count(); ++f) ShowMember(form_, f, Row(f).Member, absorber);
 }
 
 TColour TFacingAbsorberForm::Colour() const {
@@ -99,14 +91,7 @@ TFacingAbsorberForm::TResult TFacingAbsorberForm::Write(const TAbsorptionEntry& 
     const auto error = ReadError([&] {
         for (int f = 0; f < form_.Count(); ++f) {
             field = f;
-            if (!form_.Changed(f)) continue;
-            const TMember<TAbsorptionEntry>& m = Row(f).Member;
-            if (m.Type == TValueType::Text)
-                m.SetText(a, form_.Text(f).toStdString());
-            else if (m.Integer)
-                *m.Integer(a) = form_.ReadInt(f);
-            else if (m.Real)
-                *m.Real(a) = form_.Read(f);
+            if (form_.Changed(f)) WriteMember(form_, f, Row(f).Member, a);
         }
     });
     if (error) return {std::nullopt, *error, field};

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace sorvo {
@@ -97,6 +99,30 @@ private:
     std::vector<TState> accepted_;
     char sep_ = '.';
 };
+
+// The member a row of a field table stands for, in a field and back: a name as its text, a
+// colour or texture as an integer, a number in the field's style; a member of another type is
+// not a field's. The write throws ConvertError for a text that is not a number.
+template <class Entry>
+void ShowMember(TFieldForm& form, int field, const TMember<Entry>& m,
+                const std::type_identity_t<Entry>& e) {
+    if (m.Type == TValueType::Text)
+        form.ShowText(field, QString::fromStdString(std::string(m.GetText(e))));
+    else if (m.Integer)
+        form.Show(field, *m.Integer(e));
+    else if (m.Real)
+        form.Show(field, *m.Real(e));
+}
+template <class Entry>
+void WriteMember(const TFieldForm& form, int field, const TMember<Entry>& m,
+                 std::type_identity_t<Entry>& e) {
+    if (m.Type == TValueType::Text)
+        m.SetText(e, form.Text(field).toStdString());
+    else if (m.Integer)
+        *m.Integer(e) = form.ReadInt(field);
+    else if (m.Real)
+        *m.Real(e) = form.Read(field);
+}
 
 // Runs `read`, which reads fields: the message of a text that is not a number (or of a value
 // the models cannot take), or nothing when it ran through.

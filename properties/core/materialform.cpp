@@ -102,11 +102,7 @@ TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUni
     for (int f = 0; f < fields_.Count(); ++f) {
         const TMaterialField& row = fields_.Row(f);
         const TMember<TMaterialEntry>& m = (fields_.Mirror(f) ? *fields_.Mirror(f) : row).Member;
-        if (m.Type == TValueType::Text) {
-            form_.ShowText(f, QString::fromStdString(std::string(m.GetText(layer))));
-        } else if (m.Integer) {
-            form_.Show(f, *m.Integer(layer));
-        } else if (f == modulus_) {
+        if (f == modulus_) {
             // The modulus shown is the one the density and fc.m stand for.
             if (layer.Density > 0 && layer.FcM > 0)
                 form_.Show(f, CalcYoungsModulus(layer.Density, layer.FcM));
@@ -121,8 +117,8 @@ TMaterialForm::TMaterialForm(const TLayerRecord& layer, bool glazing, const TUni
                 form_.Show(f, *fcm);
             else
                 form_.ShowText(f, QString());
-        } else if (m.Real) {
-            form_.Show(f, *m.Real(layer));
+        } else {
+            ShowMember(form_, f, m, layer);
         }
     }
 }

@@ -132,20 +132,10 @@ void TPartGridForm::Load() {
     const TLayerRecord& L = value_.Layer;
     const TAbsorptionEntry& a = AbsorberOf(std::as_const(value_));
     for (int f = 0; f < fields_.Count(); ++f) {
-        const TMaterialField* material = fields_.Material(f);
-        const TAbsorberField* absorber = fields_.Absorber(f);
-        if (material && material->Member.Type == TValueType::Text)
-            form_.ShowText(f, QString::fromStdString(std::string(material->Member.GetText(L))));
-        else if (material && material->Member.Integer)
-            form_.Show(f, *material->Member.Integer(L));
-        else if (material && material->Member.Real)
-            form_.Show(f, *material->Member.Real(L));
-        else if (absorber && absorber->Member.Type == TValueType::Text)
-            form_.ShowText(f, QString::fromStdString(std::string(absorber->Member.GetText(a))));
-        else if (absorber && absorber->Member.Integer)
-            form_.Show(f, *absorber->Member.Integer(a));
-        else if (absorber && absorber->Member.Real)
-            form_.Show(f, *absorber->Member.Real(a));
+        if (const TMaterialField* material = fields_.Material(f))
+            ShowMember(form_, f, material->Member, L);
+        else if (const TAbsorberField* absorber = fields_.Absorber(f))
+            ShowMember(form_, f, absorber->Member, a);
         else if (f == fields_.Linings())
             form_.Show(f, L.NumberOfLinings);
         else if (f == fields_.Airgap())
@@ -402,14 +392,8 @@ TPartGridForm::TResult TPartGridForm::Write() const {
     // Writes a changed field that the part shows into its member.
     auto write = [&](int f, const auto* row, auto& entry) {
         field = f;
-        if (row == nullptr || !form_.Changed(f) || !Shown(f)) return;
-        const auto& m = row->Member;
-        if (m.Type == TValueType::Text)
-            m.SetText(entry, form_.Text(f).toStdString());
-        else if (m.Integer)
-            *m.Integer(entry) = form_.ReadInt(f);
-        else if (m.Real)
-            *m.Real(entry) = form_.Read(f);
+        if (row != nullptr && form_.Changed(f) && Shown(f))
+            WriteMember(form_, f, row->Member, entry);
     };
     const int density = fields_.Of<&TMaterialEntry::Density>();
     const int modulus = fields_.Of<&TMaterialEntry::YoungsModulus>();
