@@ -96,6 +96,14 @@ std::vector<int> TPartGridFields::OfView(TPartView view) const {
     return fields;
 }
 
+int TPartGridFields::DensityOf(int field) const {
+    const TMaterialField* row = Material(field);
+    if (row == nullptr) return -1;
+    for (int f = 0; f < Count(); ++f)
+        if (Material(f) && Material(f)->Part == row->Part && IsDensityRow(*Material(f))) return f;
+    return -1;
+}
+
 namespace {
 
 std::vector<TFieldStyle> GridStyles(const TPartGridFields& fields, const TUnitSystem& u) {
@@ -370,11 +378,7 @@ std::optional<QString> TPartGridForm::RangeRefusal(int field) const {
         if (modulus == nullptr || modulus->Range.WaveSpeed == TUse::Never ||
             !UsedBy(modulus->Range.WaveSpeed, kind, sideB))
             continue;
-        int d = -1;
-        for (int f = 0; f < fields_.Count(); ++f)
-            if (fields_.Material(f) && fields_.Material(f)->Part == modulus->Part &&
-                IsDensityRow(*fields_.Material(f)))
-                d = f;
+        const int d = fields_.DensityOf(m);
         if (d < 0) continue;
         if (auto refused =
                 RefuseWaveSpeed(form_, field, d, m, MessageName(d), UnitOf(d).MessageUnit,

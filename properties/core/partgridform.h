@@ -95,6 +95,9 @@ public:
             if (Absorber(f) && fields::RowHolds<P...>(*Absorber(f))) return f;
         return -1;
     }
+    // The density field of a material field's part (the density that goes with a modulus); -1
+    // if none.
+    int DensityOf(int field) const;
     int Linings() const { return linings_; }
     int Airgap() const { return airgap_; }
     int StudSpacing() const { return studSpacing_; }
