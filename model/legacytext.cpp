@@ -387,10 +387,10 @@ void WriteSimpleRoomText(const TSimpleRoom& room, LegacyTextWriter& out) {
     // value has (to fifteen digits, which drop a unit factor's binary noise), so that what
     // is read back is the value used: a time of 0.45 s written as 0.5 would move the level
     // by 0.46 dB, one of 0.04 s written as 0.0 would not be read back at all.
-    out.Text(FormatShortest(RoundToDigits(room.Volume, 15), 3, '.'), 8);
+    out.Text(FormatShortest15(room.Volume, 3, '.'), 8);
     out.EndLine();
     for (double t : room.ReverberationTimes) {
-        out.Text(FormatShortest(RoundToDigits(t, 15), 1, '.'), 6);
+        out.Text(FormatShortest15(t, 1, '.'), 6);
         out.Blank();
     }
     out.EndLine();

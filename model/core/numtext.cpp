@@ -249,6 +249,10 @@ double RoundToDigits(double value, int precision) {
     return ParseFloat(FormatGeneral(value, precision, '.'), '.');
 }
 
+std::string FormatShortest15(double value, int decimals, char sep) {
+    return FormatShortest(RoundToDigits(value, 15), decimals, sep);
+}
+
 double ParseFloat(std::string_view text, char sep) {
     if (auto v = TryParseFloat(text, sep)) return *v;
     throw ConvertError("'" + ShortValue(text) + "' is not a valid floating point value");

@@ -36,6 +36,11 @@ std::string FormatGeneralExact(double value, int precision, char sep);
 // to fifteen digits). Not finite: as it is.
 double RoundToDigits(double value, int precision);
 
+// FormatShortest of the value to fifteen significant digits (RoundToDigits): a length, area or
+// time a user typed keeps every digit, and one that a calculation made is shown without the
+// last binary digits of its product or sum (7.44, not 7.4399999999999995).
+std::string FormatShortest15(double value, int decimals, char sep);
+
 // General form: at most `precision` significant digits, trailing zeros removed; fixed
 // notation when the integer digits fit the precision and |value| >= 1e-5, otherwise
 // scientific ("1.5E20", "1E-6").

@@ -143,6 +143,10 @@ TEST(NumTextRounding, RoundToDigitsDropsTheNoiseOfArithmetic) {
     EXPECT_EQ(RoundToDigits(1.5e-300, 15), 1.5e-300);
     EXPECT_EQ(RoundToDigits(0, 15), 0);
     EXPECT_TRUE(std::isinf(RoundToDigits(HUGE_VAL, 15)));
+    // Shown with the fewest digits that keep it, without the noise.
+    EXPECT_EQ(FormatShortest15(2.4 * 3.1, 1, ','), "7,44");
+    EXPECT_EQ(FormatShortest15(0.45, 1, '.'), "0.45");
+    EXPECT_EQ(FormatShortest15(10, 1, '.'), "10.0");
 }
 
 TEST_P(NumText, StrictParse) {

@@ -15,7 +15,7 @@ std::string AddResultProposal(const TAddResultInput& in, char sep) {
     const double area = squareFactor * (in.LeakOnly ? in.LeakArea : in.Height * in.Length);
     // Every digit the area has, so that a small element is never proposed as 0; to fifteen
     // digits, which drop the noise of the multiplication (2.4 x 3.1 is 7.4399999999999995).
-    return FormatShortest(RoundToDigits(area, 15), 1, sep);
+    return FormatShortest15(area, 1, sep);
 }
 
 std::variant<double, TCellProblem> ParseAddResultArea(const std::string& text, char sep, int line) {

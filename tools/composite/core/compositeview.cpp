@@ -83,7 +83,7 @@ std::string FreqRangeText(int range, int page) {
 }
 
 std::string AreaText(double area, char sep) {
-    return FormatShortest(RoundToDigits(area, 15), 1, sep);
+    return FormatShortest15(area, 1, sep);
 }
 
 TCompositeGridView GridView(const TCompositeCalculator& calc, int grid, char sep,

@@ -91,12 +91,12 @@ QString OutdoorAreaText(double area, const TUnitSystem& units, int decimals, cha
     // noise in the last ones (0.35 ft2 is held as 0.3499999999999999 ft2, 2.4*3.1 m2 as
     // 7.4399999999999995 m2), which the text drops.
     const double shown = area * units.MetreFactor * units.MetreFactor;
-    return QString::fromStdString(FormatShortest(RoundToDigits(shown, 15), decimals, sep));
+    return QString::fromStdString(FormatShortest15(shown, decimals, sep));
 }
 
 QString OutdoorVolumeText(double volume, const TUnitSystem& units, int decimals, char sep) {
     const double shown = volume * units.VolumeFactor;
-    return QString::fromStdString(FormatShortest(RoundToDigits(shown, 15), decimals, sep));
+    return QString::fromStdString(FormatShortest15(shown, decimals, sep));
 }
 
 TOutdoorRowTitles OutdoorRowTitles(const TUiTexts& texts, int standard, char sep) {

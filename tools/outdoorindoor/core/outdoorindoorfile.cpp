@@ -65,7 +65,7 @@ void WriteElement(LegacyTextWriter& out, const TFacadeElement& e) {
     Section(out, "[Area]");
     // Two decimals, and as many more as the area has (a vent of 0.004 m2, a window of
     // 9.125 m2), so that the file calculates as the window did.
-    out.Text(FormatShortest(RoundToDigits(e.Area, 15), 2, '.'), 7);
+    out.Text(FormatShortest15(e.Area, 2, '.'), 7);
     out.EndLine();
     Section(out, "[Transmission Loss]");
     SpectrumLine(out, e.R);
