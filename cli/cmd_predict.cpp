@@ -3,12 +3,10 @@
 // same start-up (settings read, never written; library; start values), the same input
 // snapshot and the same calculation. One line of JSON on standard output.
 #include "appstate.h"
-#include "calculate.h"
 #include "commands.h"
 #include "json.h"
 #include "maininputs.h"
 #include "numtext.h"
-#include "projectinputs.h"
 #include "projectrun.h"
 
 #include <iostream>
@@ -50,24 +48,20 @@ int RunPredict(const CommandContext& context) {
     const std::string& what = context.args.front();
 
     TProjectRun run;
-    TAppState* state = &run.State();
     // What the start-up reported (library files) goes to standard error; the warnings of the
     // output are the calculation's own.
-    StartAsTheWindowDoes("predict", run);
-    TMainInputs& inputs = run.Inputs();
-    if (what != "--defaults") {
-        const QString error = OpenProjectFile(QString::fromStdString(what), *state, inputs);
-        if (!error.isEmpty()) {
-            std::cerr << "sorvo-calc predict: " << error.toStdString() << '\n';
-            return kPredictFailed;
-        }
-    }
-
+    QString error;
+    if (what == "--defaults")
+        StartAsTheWindowDoes("predict", run);
+    else
+        error = OpenAsTheWindowDoes(QString::fromStdString(what), "predict", run);
     TCalcEffects effects;
-    if (!Calculate(*state, inputs, effects)) {
-        std::cerr << "sorvo-calc predict: " << effects.Messages.back().Text.toStdString() << '\n';
+    if (error.isEmpty()) error = CalculateAsTheWindowDoes(run, effects);
+    if (!error.isEmpty()) {
+        std::cerr << "sorvo-calc predict: " << error.toStdString() << '\n';
         return kPredictFailed;
     }
+    const TAppState* state = &run.State();
     const TCalcResults& r = state->Results;
     // A construction the calculation refuses (a roof of three leaves) has nothing to print.
     if (!r.HasResult) {

@@ -25,18 +25,14 @@
 #include "materialsreport.h"
 #include "outdoorindoorfile.h"
 #include "outdoorreport.h"
-#include "platforminfo.h"
-#include "projectinputs.h"
+#include "projectrun.h"
 #include "reportpdf.h"
-#include "settingskeys.h"
-#include "startup.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <array>
 #include <iostream>
@@ -60,12 +56,6 @@ int Fail(const QString& message) {
     return kReportFailed;
 }
 
-char UserSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
-    return '.';
-}
-
 // What Qt says while the application starts: its notes (in a shell without XDG_RUNTIME_DIR,
 // "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ...") are no message of the command
 // and are dropped; an error that stops it is still written.
@@ -87,21 +77,12 @@ std::unique_ptr<QGuiApplication> ReportApplication() {
     return app;
 }
 
-// The program's state as sorvo-calc starts it: settings read and never written, the library
-// of every region on a first run, the stored language.
+// The program's state as sorvo-calc starts it, as the window starts it: settings read and
+// never written, the library of every region on a first run, the stored language.
 std::unique_ptr<TAppCore> StartCore() {
-    auto core = std::make_unique<TAppCore>();
-    TAppState* state = &core->State();
-    QStringList messages;
-    TSystemPlatformInfo platform;
-    TStartOptions options;
-    options.WriteMissingSettings = false;
-    options.DecimalSeparator = UserSeparator();
-    options.AllRegionsOnFirstRun = true;
-    InitAppState(*state, TSettingsStore(), platform, options, messages);
-    for (const QString& m : messages) std::cerr << "sorvo-calc report: " << m.toStdString() << '\n';
-    ApplyLanguage(state->Session, state->Project, state->Results);
-    return core;
+    TProjectRun run;
+    StartAsTheWindowDoes("report", run);
+    return std::move(run.Core);
 }
 
 TReportEnvironment Environment(const QString& file) {
@@ -124,14 +105,12 @@ int MainReport(const TReportArgs& args) {
     const QString project = QString::fromStdString(args.Files[0]);
     const QString pdf = QString::fromStdString(args.Files[1]);
 
-    auto core = StartCore();
-    TAppState* state = &core->State();
-    TMainInputs& inputs = core->Doc().Inputs();
-    inputs = StartInputs(state->Settings, state->Texts, state->Project, state->Output);
-    const QString error = OpenProjectFile(project, *state, inputs);
-    if (!error.isEmpty()) return Fail(error);
-    TCalcEffects effects;
-    if (!Calculate(*state, inputs, effects)) return Fail(effects.Messages.back().Text);
+    TProjectRun run;
+    if (const QString error = OpenAndCalculate(project, "report", run); !error.isEmpty())
+        return Fail(error);
+    const std::unique_ptr<TAppCore>& core = run.Core;
+    const TAppState* state = &run.State();
+    const TMainInputs& inputs = run.Inputs();
     // No report without a result of this construction.
     if (!state->Results.HasResult) return Fail(state->Results.NoResultReason);
     const TChartData chart = PlotResults(state->Session, state->Project, state->Output, inputs);

@@ -6,10 +6,8 @@
 // (the window saves no such construction), is reported and nothing is written (exit code 2);
 // so is a failed write. An OUT named as an older release's file (.sor) is refused (exit code
 // 2): those are never written.
-#include "calculate.h"
 #include "commands.h"
 #include "project.h"
-#include "projectinputs.h"
 #include "projectrun.h"
 
 #include <QString>
@@ -36,17 +34,16 @@ int RunResave(const CommandContext& context) {
                                          "written; give a .sxl file"));
 
     TProjectRun run;
-    StartAsTheWindowDoes("resave", run);
-    TAppState& state = run.State();
-    if (const QString error = OpenProjectFile(in, state, run.Inputs()); !error.isEmpty())
+    if (const QString error = OpenAsTheWindowDoes(in, "resave", run); !error.isEmpty())
         return Fail(error);
     // The records take what the window shows of the file, as before a save.
     TCalcEffects effects;
-    if (!Calculate(state, run.Inputs(), effects))
+    if (const QString error = CalculateAsTheWindowDoes(run, effects); !error.isEmpty())
         return Fail(in +
                     QStringLiteral(": the construction does not calculate, so it is not "
                                    "written: ") +
-                    effects.Messages.back().Text);
+                    error);
+    const TAppState& state = run.State();
     const std::string error =
         WriteProjectFile(out, state.Project, WriteOptionsFromProject(state.Project, '.'));
     if (!error.empty()) return Fail(QString::fromStdString(error));

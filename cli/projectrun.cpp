@@ -33,15 +33,20 @@ void StartAsTheWindowDoes(std::string_view command, TProjectRun& run) {
     run.Inputs() = StartInputs(state.Settings, state.Texts, state.Project, state.Output);
 }
 
-QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run) {
+QString OpenAsTheWindowDoes(const QString& path, std::string_view command, TProjectRun& run) {
     StartAsTheWindowDoes(command, run);
-    TAppState& state = run.State();
-    TMainInputs& inputs = run.Inputs();
-    const QString error = OpenProjectFile(path, state, inputs);
-    if (!error.isEmpty()) return error;
-    TCalcEffects effects;
-    if (!Calculate(state, inputs, effects)) return effects.Messages.back().Text;
+    return OpenProjectFile(path, run.State(), run.Inputs());
+}
+
+QString CalculateAsTheWindowDoes(TProjectRun& run, TCalcEffects& effects) {
+    if (!Calculate(run.State(), run.Inputs(), effects)) return effects.Messages.back().Text;
     return {};
+}
+
+QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run) {
+    if (QString error = OpenAsTheWindowDoes(path, command, run); !error.isEmpty()) return error;
+    TCalcEffects effects;
+    return CalculateAsTheWindowDoes(run, effects);
 }
 
 } // namespace sorvo::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "appstate.h"
+#include "calculate.h"
 #include "maininputs.h"
 
 #include <QString>
@@ -27,9 +28,16 @@ char UserDecimalSeparator();
 // "sorvo-calc <command>: ".
 void StartAsTheWindowDoes(std::string_view command, TProjectRun& run);
 
-// Starts, opens `path` and calculates. The start-up's own messages (library files) go to
-// standard error after "sorvo-calc <command>: ". Returns the empty string when the project
-// was read and calculated, else the message that says why not.
+// Starts and opens `path` onto the construction of a start, as the window opens a file. The
+// start-up's own messages (library files) go to standard error after "sorvo-calc <command>: ".
+// Returns the empty string when the project was read, else the message that says why not.
+QString OpenAsTheWindowDoes(const QString& path, std::string_view command, TProjectRun& run);
+
+// Calculates what the run holds as the window's Calculate does, its warnings into `effects`.
+// Returns the empty string when it calculated, else the calculation's message.
+QString CalculateAsTheWindowDoes(TProjectRun& run, TCalcEffects& effects);
+
+// OpenAsTheWindowDoes, then CalculateAsTheWindowDoes: the first message that says why not.
 QString OpenAndCalculate(const QString& path, std::string_view command, TProjectRun& run);
 
 } // namespace sorvo::cli
